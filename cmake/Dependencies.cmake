@@ -1,0 +1,15 @@
+find_package(PkgConfig REQUIRED)
+find_package(fmt REQUIRED)
+find_package(glm REQUIRED)
+find_package(nlohmann_json REQUIRED)
+
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(Media REQUIRED IMPORTED_TARGET SDL2_image SDL2_ttf epoxy openal)
+pkg_check_modules(Box2D REQUIRED IMPORTED_TARGET box2d)
+pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
+pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
+
+if(GRELVASH_DEVELOPER)
+  find_package(GTest REQUIRED)
+  find_package(benchmark REQUIRED)
+endif()
