@@ -1,0 +1,89 @@
+#include "base/Archive.h"
+
+#include <algorithm>
+
+namespace Trovane {
+namespace {
+
+constexpr std::uint8_t PayloadBits = 0x7F;
+constexpr std::uint8_t MoreFollows = 0x80;
+
+}  // namespace
+
+// Seven bits to a byte, lowest first.
+void Archive::Unsigned(std::uint64_t& number) {
+  if (!_isReading) {
+    std::uint64_t rest = number;
+    for (; rest > PayloadBits; rest >>= 7) _output.push_back(static_cast<char>(rest | MoreFollows));
+    _output.push_back(static_cast<char>(rest));
+    return;
+  }
+  number = 0;
+  for (int shift = 0;; shift += 7) {
+    Require(!_input.empty(), "Unexpected end of data");
+    Require(shift < 64, "Number too long");
+    const auto byte = static_cast<std::uint8_t>(_input.front());
+    _input.remove_prefix(1);
+    number |= static_cast<std::uint64_t>(byte & PayloadBits) << shift;
+    if ((byte & MoreFollows) == 0) return;
+  }
+}
+
+// The sign goes in the lowest bit, which keeps small negative numbers short.
+void Archive::Signed(std::int64_t& number) {
+  auto folded = static_cast<std::uint64_t>(number) << 1 ^ static_cast<std::uint64_t>(number >> 63);
+  Unsigned(folded);
+  number = static_cast<std::int64_t>(folded >> 1) ^ -static_cast<std::int64_t>(folded & 1);
+}
+
+std::size_t Archive::Length(std::size_t length) {
+  std::uint64_t wide = length;
+  Unsigned(wide);
+  Require(!_isReading || wide <= _input.size(), "List longer than the data");
+  return wide;
+}
+
+std::string_view Archive::Text(std::string_view text) {
+  const std::size_t length = Length(text.size());
+  if (_isReading) {
+    text = _input.substr(0, length);
+    _input.remove_prefix(length);
+  } else {
+    _output += text;
+  }
+  return text;
+}
+
+void Archive::Symbol(std::string_view& name) {
+  std::uint64_t index = _isReading ? 0 : std::ranges::find(_symbols, name) - _symbols.begin();
+  Unsigned(index);
+  Require(index <= _symbols.size(), "Unknown symbol");
+  if (index == _symbols.size()) _symbols.push_back(Text(name));
+  name = _symbols[index];
+}
+
+void Archive::Transfer(bool& flag) {
+  std::uint64_t number = !_isReading && flag ? 1 : 0;
+  Unsigned(number);
+  Require(number <= 1, "Not a flag");
+  if (_isReading) flag = number == 1;
+}
+
+void Archive::Transfer(float& number) {
+  auto bits = std::bit_cast<std::int32_t>(number);
+  Transfer(bits);
+  if (_isReading) number = std::bit_cast<float>(bits);
+}
+
+void Archive::Transfer(double& number) {
+  auto bits = std::bit_cast<std::uint64_t>(number);
+  Unsigned(bits);
+  if (_isReading) number = std::bit_cast<double>(bits);
+}
+
+void Archive::Transfer(std::string& text) {
+  const std::string_view transferred = Text(text);
+  if (_isReading) text = transferred;
+}
+
+}  // namespace Trovane

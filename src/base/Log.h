@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <utility>
+
+#include <fmt/core.h>
+
+#include "base/Enum.h"
+#include "base/Signal.h"
+
+namespace Trovane {
+
+TROVANE_ENUM(LogLevel, Information, Warning, Error)
+
+/// The game's log, for the main thread only. Warnings and errors also go to the standard error stream.
+namespace Log {
+
+void Write(LogLevel level, std::string_view message);
+
+/// Calls `listener` with every message from now on. What a listener logs is not sent round again.
+Connection Listen(std::function<void(LogLevel, std::string_view)> listener);
+
+template <class... Args>
+void Info(fmt::format_string<Args...> format, Args&&... args) {
+  Write(LogLevel::Information, fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <class... Args>
+void Warning(fmt::format_string<Args...> format, Args&&... args) {
+  Write(LogLevel::Warning, fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <class... Args>
+void Error(fmt::format_string<Args...> format, Args&&... args) {
+  Write(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
+}
+
+}  // namespace Log
+}  // namespace Trovane

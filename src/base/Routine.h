@@ -1,0 +1,92 @@
+#pragma once
+
+#include <coroutine>
+#include <functional>
+#include <utility>
+
+namespace Trovane {
+
+class Strand;
+
+/// A piece of work that can wait: for another routine, a frame, a time or a condition.
+///
+/// It does nothing until it is awaited or started (see `RoutineScope`). An empty routine, `{}`, is already finished and
+/// costs nothing. Routines take their parameters by value, and a capturing lambda is never one.
+class [[nodiscard]] Routine {
+ public:
+  struct promise_type;
+  using Frame = std::coroutine_handle<promise_type>;
+
+  struct promise_type {
+    Strand* Owner = nullptr;
+
+    Routine get_return_object() { return Routine(Frame::from_promise(*this)); }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    std::suspend_always final_suspend() noexcept { return {}; }
+    void return_void() {}
+    void unhandled_exception() const;
+  };
+
+  Routine() = default;
+  Routine(Routine&& other) noexcept : _frame(std::exchange(other._frame, nullptr)) {}
+  Routine& operator=(Routine other) noexcept {
+    std::swap(_frame, other._frame);
+    return *this;
+  }
+  ~Routine() {
+    if (_frame) _frame.destroy();
+  }
+
+  // Awaiting hands the frame to the parent's strand. An exception in the child is thrown again in the parent.
+  bool await_ready() const noexcept { return !_frame; }
+  void await_suspend(Frame parent);
+  void await_resume() const {
+    if (_strand != nullptr) RethrowFailure();
+  }
+
+ private:
+  friend class Strand;
+
+  explicit Routine(Frame frame) : _frame(frame) {}
+  void RethrowFailure() const;
+
+  Frame _frame;
+  Strand* _strand = nullptr;
+};
+
+/// Something other than a routine to `co_await`. The functions below make them.
+struct [[nodiscard]] WaitInstruction {
+  enum class Kind { NextFrame, EndOfFrame, GameTime, RealTime, Condition };
+
+  Kind For = Kind::NextFrame;
+  double Seconds = 0;
+  std::function<bool()> IsOver;
+
+  bool await_ready() const { return For == Kind::Condition && IsOver(); }
+  void await_suspend(Routine::Frame waiter) const;
+  void await_resume() const noexcept {}
+};
+
+inline WaitInstruction NextFrame() { return {}; }
+
+inline WaitInstruction EndOfFrame() { return {.For = WaitInstruction::Kind::EndOfFrame}; }
+
+/// Waits in game time, which the time scale stretches. However short, it lasts until the next frame.
+inline WaitInstruction WaitForSeconds(double seconds) {
+  return {.For = WaitInstruction::Kind::GameTime, .Seconds = seconds};
+}
+
+inline WaitInstruction WaitForRealSeconds(double seconds) {
+  return {.For = WaitInstruction::Kind::RealTime, .Seconds = seconds};
+}
+
+/// Tests `condition` now and then once a frame.
+inline WaitInstruction WaitUntil(std::function<bool()> condition) {
+  return {.For = WaitInstruction::Kind::Condition, .IsOver = std::move(condition)};
+}
+
+inline WaitInstruction WaitWhile(std::function<bool()> condition) {
+  return WaitUntil(std::not_fn(std::move(condition)));
+}
+
+}  // namespace Trovane

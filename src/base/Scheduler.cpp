@@ -1,0 +1,104 @@
+#include "base/Scheduler.h"
+
+#include <cmath>
+
+#include "base/Strand.h"
+
+namespace Trovane {
+namespace {
+
+/// Sums of frame times are inexact; a timer this close to its time is due.
+constexpr double TimerTolerance = 1e-9;
+
+Routine CallAfter(double seconds, std::function<void()> action) {
+  co_await WaitForSeconds(seconds);
+  action();
+}
+
+}  // namespace
+
+bool RoutineHandle::IsRunning() const { return _strand && _strand->IsRunning(); }
+
+bool RoutineHandle::HasFailed() const { return _strand && _strand->HasFailed(); }
+
+void RoutineHandle::Stop() const {
+  // The copy matters: this handle may live in a frame that the stop destroys.
+  if (const auto strand = _strand) strand->Stop();
+}
+
+Scheduler::~Scheduler() {
+  for (const auto& strand : std::exchange(_strands, {})) strand->Stop();
+}
+
+void Scheduler::BeginFrame(double realSeconds) {
+  ++_frameCount;
+  _realTime += realSeconds;
+  _time += realSeconds * _timeScale;
+  _realDeltaTime = static_cast<float>(realSeconds);
+  _deltaTime = _realDeltaTime * _timeScale;
+
+  std::erase_if(_strands, [](const auto& strand) { return !strand->IsRunning(); });
+  std::vector<std::pair<double, std::size_t>> due;
+  due.reserve(_strands.size());
+  for (std::size_t index = 0; index < _strands.size(); ++index) {
+    const double left = _strands[index]->TimeLeft();
+    if (left <= TimerTolerance && !_strands[index]->WaitsForEndOfFrame()) due.emplace_back(std::min(left, 0.0), index);
+  }
+  std::ranges::sort(due);
+
+  for (const auto& [left, index] : due) {
+    Strand& strand = *_strands[index];
+    if (strand.IsRunning() && (!strand.WaitsForCondition() || strand.IsConditionMet())) strand.Resume();
+  }
+}
+
+void Scheduler::EndFrame() {
+  std::vector<Strand*> due;
+  for (const auto& strand : _strands) {
+    if (strand->WaitsForEndOfFrame()) due.push_back(strand.get());
+  }
+  for (Strand* strand : due) {
+    if (strand->IsRunning()) strand->Resume();
+  }
+}
+
+void Scheduler::RunFrame(double realSeconds) {
+  BeginFrame(realSeconds);
+  EndFrame();
+}
+
+bool Scheduler::RunUntilNextEvent() {
+  double soonest = std::numeric_limits<double>::infinity();
+  for (std::size_t index = 0; index < _strands.size() && soonest > 0; ++index) {
+    Strand& strand = *_strands[index];
+    if (strand.IsRunning() && (!strand.WaitsForCondition() || strand.IsConditionMet())) {
+      soonest = std::min(soonest, strand.TimeLeft());
+    }
+  }
+  if (std::isinf(soonest)) return false;
+  RunFrame(std::max(soonest, VirtualFrameTime));
+  return true;
+}
+
+RoutineHandle Scheduler::Start(Routine routine, RunPolicy policy, std::vector<RoutineHandle>& owned) {
+  const auto strand = std::make_shared<Strand>(*this, std::move(routine), std::move(policy));
+  _strands.push_back(strand);
+  owned.emplace_back(strand);  // Before the first step, which may already stop its owner.
+  strand->Resume();
+  return RoutineHandle(strand);
+}
+
+RoutineHandle RoutineScope::Start(Routine routine, RunPolicy policy) {
+  std::erase_if(_started, [](const RoutineHandle& handle) { return !handle.IsRunning(); });
+  return _scheduler.Start(std::move(routine), std::move(policy), _started);
+}
+
+RoutineHandle RoutineScope::After(double seconds, std::function<void()> action) {
+  return Start(CallAfter(seconds, std::move(action)));
+}
+
+void RoutineScope::StopAll() {
+  for (const RoutineHandle& handle : std::exchange(_started, {})) handle.Stop();
+}
+
+}  // namespace Trovane

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <exception>
+#include <vector>
+
+#include "base/Routine.h"
+#include "base/Scheduler.h"
+
+namespace Trovane {
+
+/// A started routine with the chain of routines that it is waiting on. The chain is a list on the heap, stepped and
+/// torn down in a loop, so nesting of any depth uses no native stack. Only the scheduler deals in strands.
+class Strand {
+ public:
+  Strand(const Scheduler& scheduler, Routine routine, RunPolicy policy);
+  Strand(const Strand&) = delete;
+  Strand& operator=(const Strand&) = delete;
+  ~Strand() { TearDown(); }
+
+  /// Runs the innermost routines until one waits or the outermost ends.
+  void Resume();
+  /// Ends the chain: at once, or at its next `co_await` if it is the one running.
+  void Stop();
+
+  bool IsRunning() const { return !_frames.empty() && !_isStopped; }
+  bool HasFailed() const { return _hasFailed; }
+  bool WaitsForEndOfFrame() const { return _wait.For == WaitInstruction::Kind::EndOfFrame; }
+  bool WaitsForCondition() const { return _wait.For == WaitInstruction::Kind::Condition; }
+  /// A condition that throws ends the strand.
+  bool IsConditionMet();
+  /// Real seconds until the timer that it waits for is due: negative once overdue, 0 when it waits for no timer.
+  double TimeLeft() const;
+
+  void Push(Routine& child);
+  void Await(const WaitInstruction& wait);
+  void Fail(std::exception_ptr failure);
+  void RethrowFailure();
+
+ private:
+  void Step();
+  void TearDown();
+  void Abort(const std::exception_ptr& failure);
+
+  const Scheduler& _scheduler;
+  RunPolicy _policy;
+  std::vector<Routine::Frame> _frames;
+  WaitInstruction _wait;
+  double _dueTime = 0;
+  std::exception_ptr _failure;
+  long _steps = 0;
+  bool _isWaiting = false;
+  bool _isResuming = false;
+  bool _isStopped = false;
+  bool _hasFailed = false;
+};
+
+}  // namespace Trovane
