@@ -135,7 +135,7 @@ class Archive {
       std::size_t candidate = 0;
       ((candidate++ == index ? void(value.template emplace<Ts>()) : void()), ...);
     }
-    std::visit([this](auto& held) { Transfer(held); }, value);
+    std::visit([this](auto& held) { this->Transfer(held); }, value);
   }
 
   template <class T, std::size_t N>
