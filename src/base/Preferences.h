@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace Trovane {
+
+/// Small texts and whole numbers by key that belong to the installation, not to a save profile.
+/// Changes reach the disk only on `Save`.
+class Preferences {
+ public:
+  /// Reads the store kept in `file`. A missing file is an empty store, and so is a damaged one, which is logged.
+  explicit Preferences(std::filesystem::path file);
+
+  bool HasKey(std::string_view key) const { return _values.contains(key); }
+  /// A key that is absent, or holds the other kind of value, gives the fallback.
+  int GetInt(std::string_view key, int fallback = 0) const;
+  std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+
+  void SetInt(std::string_view key, int value);
+  void SetString(std::string_view key, std::string_view value);
+  void DeleteAll() { _values.clear(); }
+
+  /// Returns whether the store was written; a failure is logged.
+  bool Save() const;
+
+ private:
+  void Load();
+  template <typename T>
+  const T* Find(std::string_view key) const;
+
+  std::filesystem::path _file;
+  std::map<std::string, std::variant<int, std::string>, std::less<>> _values;
+};
+
+}  // namespace Trovane
