@@ -1,0 +1,33 @@
+#include "rules/core/RandomPicks.h"
+
+#include <numeric>
+#include <stdexcept>
+
+namespace Trovane::Detail {
+
+std::vector<std::size_t> ShuffledOrder(std::size_t count, Random& random) {
+  std::vector<double> keys(count);
+  for (double& key : keys) key = random.NextDouble();
+
+  std::vector<std::size_t> order(count);
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::ranges::sort(order, {}, [&](std::size_t index) { return std::pair(keys[index], index); });
+  return order;
+}
+
+std::ptrdiff_t DrawWeightedIndex(std::span<const float> weights, Random& random) {
+  const auto total = static_cast<float>(std::accumulate(weights.begin(), weights.end(), 0.0));
+  const float threshold = total * static_cast<float>(random.NextDouble());
+
+  float running = 0;
+  for (auto weight = weights.begin(); weight != weights.end(); ++weight) {
+    if (*weight == 0) throw std::invalid_argument("Weighted random shouldn't have weights of 0");
+    running += *weight;
+    if (running > threshold) return weight - weights.begin();
+  }
+  return std::ssize(weights) - 1;  // A draw just below 1 rounds up to the whole total.
+}
+
+void ThrowNothingToPick() { throw std::out_of_range("There is nothing to pick from"); }
+
+}  // namespace Trovane::Detail

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <algorithm>
+#include <concepts>
+#include <cstddef>
+#include <functional>
+#include <ranges>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "rules/core/Random.h"
+
+// Shuffles and picks over any range. Each takes one draw for every candidate, however few it returns: that count is
+// part of what a seed means. The rules pass the run's generator; without one, the shared generator is used.
+
+namespace Trovane {
+
+template <std::ranges::input_range Range>
+using ListOf = std::vector<std::ranges::range_value_t<Range>>;
+
+namespace Detail {
+
+std::vector<std::size_t> ShuffledOrder(std::size_t count, Random& random);
+std::ptrdiff_t DrawWeightedIndex(std::span<const float> weights, Random& random);
+[[noreturn]] void ThrowNothingToPick();
+
+template <class Range>
+ListOf<Range> ToList(Range&& source) {
+  ListOf<Range> list;
+  for (auto&& item : source) list.push_back(item);
+  return list;
+}
+
+template <class T>
+T FirstOf(std::vector<T> shuffled) {
+  if (shuffled.empty()) ThrowNothingToPick();
+  return std::move(shuffled.front());
+}
+
+/// The head of one shuffle, or with replacement the first item of each of `count` shuffles.
+template <class Shuffle>
+auto Deal(Shuffle shuffle, int count, bool withReplacement) {
+  decltype(shuffle()) picks;
+  if (withReplacement) {
+    for (int i = 0; i < count; ++i) picks.push_back(FirstOf(shuffle()));
+  } else {
+    picks = shuffle();
+    if (std::cmp_less(count, picks.size())) picks.erase(picks.begin() + std::max(count, 0), picks.end());
+  }
+  return picks;
+}
+
+}  // namespace Detail
+
+template <std::ranges::input_range Range>
+ListOf<Range> Randomize(Range&& source, Random& random = SharedRandom()) {
+  auto items = Detail::ToList(source);
+  ListOf<Range> shuffled;
+  shuffled.reserve(items.size());
+  for (const std::size_t index : Detail::ShuffledOrder(items.size(), random))
+    shuffled.push_back(std::move(items[index]));
+  return shuffled;
+}
+
+/// Throws when there is nothing to pick from.
+template <std::ranges::input_range Range>
+std::ranges::range_value_t<Range> PickRandom(Range&& source, Random& random = SharedRandom()) {
+  return Detail::FirstOf(Randomize(source, random));
+}
+
+/// Without replacement, a source shorter than `count` comes back whole.
+template <std::ranges::forward_range Range>
+ListOf<Range> PickRandom(Range&& source, int count, Random& random = SharedRandom(), bool withReplacement = false) {
+  return Detail::Deal([&] { return Randomize(source, random); }, count, withReplacement);
+}
+
+/// A shuffle in which heavier items tend to come first. Throws on a weight of 0.
+template <std::ranges::input_range Range, class Weight>
+ListOf<Range> WeightedRandomize(Range&& source, Weight weightOf, Random& random = SharedRandom()) {
+  auto remaining = Detail::ToList(source);
+  std::vector<float> weights;
+  for (const auto& item : remaining) weights.push_back(static_cast<float>(std::invoke(weightOf, item)));
+
+  ListOf<Range> shuffled;
+  while (!remaining.empty()) {
+    auto picked = remaining.begin() + Detail::DrawWeightedIndex(weights, random);
+    // Where an item is listed twice it is its first entry that goes, whichever entry the draw hit.
+    if constexpr (std::equality_comparable<std::ranges::range_value_t<Range>>) {
+      picked = std::find(remaining.begin(), picked, *picked);
+    }
+    shuffled.push_back(std::move(*picked));
+    weights.erase(weights.begin() + (picked - remaining.begin()));
+    remaining.erase(picked);
+  }
+  return shuffled;
+}
+
+template <std::ranges::input_range Range, class Weight>
+std::ranges::range_value_t<Range> PickRandomWeighted(Range&& source, Weight weightOf, Random& random = SharedRandom()) {
+  return Detail::FirstOf(WeightedRandomize(source, weightOf, random));
+}
+
+template <std::ranges::forward_range Range, class Weight>
+ListOf<Range> PickRandomWeighted(Range&& source, Weight weightOf, int count, Random& random = SharedRandom(),
+                                 bool withReplacement = false) {
+  return Detail::Deal([&] { return WeightedRandomize(source, weightOf, random); }, count, withReplacement);
+}
+
+}  // namespace Trovane
