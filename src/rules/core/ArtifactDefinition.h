@@ -1,0 +1,59 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "rules/core/ArtifactName.h"
+#include "rules/core/ArtifactType.h"
+#include "rules/core/CommanderName.h"
+#include "rules/core/ContextTag.h"
+#include "rules/core/EntityName.h"
+#include "rules/core/Ids.h"
+#include "rules/core/NestedTooltipName.h"
+#include "rules/core/Rarity.h"
+#include "rules/core/ValuePerLevelType.h"
+#include "rules/engine/Fwd.h"
+#include "rules/engine/TriggerEffect.h"
+
+namespace Trovane {
+
+/// What one artifact is and does. A definition names only what differs from these defaults.
+struct ArtifactDefinition {
+  Trovane::ArtifactType ArtifactType = ArtifactType::Column;
+  Trovane::Rarity Rarity = Rarity::Common;
+  /// The price in the draft.
+  int Cost = 2;
+  float BaseValue = 1;
+  float ValuePerLevel = 1;
+  Trovane::ValuePerLevelType ValuePerLevelType = ValuePerLevelType::None;
+
+  /// Running its tasks doesn't count as a trigger, and effects that trigger artifacts pass it over.
+  bool IsCannotBeTriggered = false;
+  /// An invader that its tooltip explains.
+  EntityName NestedEntity = EntityName::None;
+  /// Offered only while this commander is played.
+  CommanderName CommanderUnique = CommanderName::None;
+  /// Offered only while the run holds this constellation.
+  ArtifactName ConstellationUnique = ArtifactName::None;
+  /// For a constellation: the rarity it gives to its invaders, and the artifacts bound to it.
+  Trovane::Rarity AlteredRarity = Rarity::None;
+  std::vector<ArtifactName> UniqueArtifacts{};
+  /// How many dice are marked on its slot; -1 shows the special mark.
+  int DiceColumnIndicatorCount = 0;
+  ContextTag ContextHighlight = ContextTag::None;
+  std::vector<NestedTooltipName> NestedTooltips{};
+  std::vector<ContextTag> ContextTags{};
+
+  /// Its effect, run whenever it is processed.
+  Trovane::TaskList TaskList{};
+  /// Armed, and the spawn list run, each time it is put into a slot.
+  std::vector<TriggerEffect> TriggerEffects{};
+  Trovane::TaskList SpawnTaskList{};
+};
+
+struct ArtifactDefinitionRegistry {
+  /// The definition of `name` with its tasks speaking of `self`, or nothing for a name that has none.
+  static std::optional<ArtifactDefinition> Define(ArtifactName name, ArtifactID self);
+};
+
+}  // namespace Trovane

@@ -1,0 +1,145 @@
+#pragma once
+
+#include <cstddef>
+#include <iterator>
+#include <optional>
+#include <stdexcept>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "base/Archive.h"
+
+namespace Trovane {
+
+/// A map whose order is the same on every machine: that of insertion, except that a new entry takes the place of the
+/// one most recently removed. Adding an entry invalidates references to the others.
+template <class K, class V>
+class CloneableDict {
+ public:
+  using Entry = std::pair<K, V>;
+
+  class Iterator {
+   public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = Entry;
+    using difference_type = std::ptrdiff_t;
+
+    Iterator() = default;
+    Iterator(const std::optional<Entry>* slot, const std::optional<Entry>* end) : _slot(slot), _end(end) {
+      while (_slot != _end && !*_slot) ++_slot;
+    }
+
+    const Entry& operator*() const { return **_slot; }
+    const Entry* operator->() const { return &**_slot; }
+    Iterator& operator++() { return *this = {_slot + 1, _end}; }
+    Iterator operator++(int) { return std::exchange(*this, {_slot + 1, _end}); }
+    bool operator==(const Iterator&) const = default;
+
+   private:
+    const std::optional<Entry>* _slot = nullptr;
+    const std::optional<Entry>* _end = nullptr;
+  };
+
+  CloneableDict() = default;
+  /// Like a map read from a save, a copy keeps the order and forgets the free places.
+  CloneableDict(const CloneableDict& other) {
+    _slots.reserve(other.size());
+    for (const auto& [key, value] : other) Insert(key, value);
+  }
+  CloneableDict(CloneableDict&&) noexcept = default;
+  CloneableDict& operator=(const CloneableDict& other) { return *this = CloneableDict(other); }
+  CloneableDict& operator=(CloneableDict&&) noexcept = default;
+  ~CloneableDict() = default;
+
+  Iterator begin() const { return {_slots.data(), _slots.data() + _slots.size()}; }
+  Iterator end() const { return {_slots.data() + _slots.size(), _slots.data() + _slots.size()}; }
+  std::size_t size() const { return _slots.size() - _freeSlots.size(); }
+  bool empty() const { return size() == 0; }
+
+  bool ContainsKey(const K& key) const { return SlotOf(key).has_value(); }
+
+  /// Null when the key is absent.
+  const V* Find(const K& key) const {
+    const auto slot = SlotOf(key);
+    return slot ? &_slots[*slot]->second : nullptr;
+  }
+
+  const V& At(const K& key) const {
+    if (const V* value = Find(key)) return *value;
+    throw std::out_of_range("The key is not in the map");
+  }
+
+  /// Throws when the key is already there.
+  void Add(const K& key, V value) {
+    if (ContainsKey(key)) throw std::invalid_argument("The key is already in the map");
+    Insert(key, std::move(value));
+  }
+
+  /// Adds the entry, or overwrites it in its place.
+  void Set(const K& key, V value) {
+    if (const auto slot = SlotOf(key)) {
+      _slots[*slot]->second = std::move(value);
+    } else {
+      Insert(key, std::move(value));
+    }
+  }
+
+  bool Remove(const K& key) {
+    const auto slot = SlotOf(key);
+    if (!slot) return false;
+    _index.erase(key);
+    _slots[*slot].reset();
+    _freeSlots.push_back(*slot);
+    return true;
+  }
+
+  void Clear() { *this = {}; }
+
+  void Serialize(Archive& archive) {
+    std::vector<Entry> entries;
+    for (const Entry& entry : *this) entries.push_back(entry);
+    archive(entries);
+    if (!archive.IsReading()) return;
+    Clear();
+    for (auto& [key, value] : entries) {
+      Archive::Require(!ContainsKey(key), "A map lists a key twice");
+      Insert(key, std::move(value));
+    }
+  }
+
+ private:
+  /// Up to this size a scan beats hashing, and the map is cheap to copy. A full board just fits.
+  static constexpr std::size_t ScanLimit = 24;
+
+  std::optional<std::size_t> SlotOf(const K& key) const {
+    if (_slots.size() > ScanLimit) {
+      const auto found = _index.find(key);
+      return found == _index.end() ? std::nullopt : std::optional(found->second);
+    }
+    for (std::size_t slot = 0; slot < _slots.size(); ++slot) {
+      if (_slots[slot] && _slots[slot]->first == key) return slot;
+    }
+    return std::nullopt;
+  }
+
+  void Insert(const K& key, V value) {
+    if (_freeSlots.empty()) {
+      _slots.emplace_back(std::in_place, key, std::move(value));
+      if (_slots.size() <= ScanLimit) return;
+      // No slot is free, so the index lacks exactly the slots from its own size on.
+      for (std::size_t slot = _index.size(); slot < _slots.size(); ++slot) _index.emplace(_slots[slot]->first, slot);
+    } else {
+      const std::size_t slot = _freeSlots.back();
+      _freeSlots.pop_back();
+      _slots[slot].emplace(key, std::move(value));
+      if (_slots.size() > ScanLimit) _index.emplace(key, slot);
+    }
+  }
+
+  std::vector<std::optional<Entry>> _slots;
+  std::vector<std::size_t> _freeSlots;
+  std::unordered_map<K, std::size_t> _index;  // Empty until the slots outgrow the scan limit.
+};
+
+}  // namespace Trovane

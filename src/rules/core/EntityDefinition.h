@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "rules/core/CommanderName.h"
+#include "rules/core/ContextTag.h"
+#include "rules/core/EntityName.h"
+#include "rules/core/Ids.h"
+#include "rules/core/NestedTooltipName.h"
+#include "rules/core/Rarity.h"
+#include "rules/engine/Fwd.h"
+#include "rules/engine/TriggerEffect.h"
+
+namespace Trovane {
+
+/// What one kind of invader is and does. A definition names only what differs from these defaults.
+struct EntityDefinition {
+  Trovane::Rarity Rarity = Rarity::Common;
+  /// The price in the draft.
+  int Cost = 2;
+  int BaseValue = 10;
+
+  bool IsShielded = false;
+  int MaxCharge = 0;
+  int StartingCharge = 0;
+  /// Gains a charge when a turn begins.
+  bool IsRecharging = false;
+  bool HasFullChargeIcon = false;
+
+  /// Its attack is taken off the score.
+  bool IsNegative = false;
+  /// Offered only while this commander is played.
+  CommanderName CommanderUnique = CommanderName::None;
+  /// Another invader that its tooltip explains.
+  EntityName NestedEntity = EntityName::None;
+  ContextTag ContextHighlight = ContextTag::None;
+  std::vector<NestedTooltipName> NestedTooltips{};
+  std::vector<ContextTag> ContextTags{};
+
+  /// Runs once per scoring, and decides whether the on-score list runs.
+  TaskList OnScoreCostTaskList{};
+  TaskList OnScoreTaskList{};
+  TaskList OnBuyTaskList{};
+  TaskList SpawnTaskList{};
+  TaskList OnDestroyTaskList{};
+  std::vector<TriggerEffect> TriggerEffects{};
+};
+
+struct EntityDefinitionRegistry {
+  /// The definition of `name` with its tasks speaking of `self`, or nothing for a name that is no invader.
+  static std::optional<EntityDefinition> Define(EntityName name, EntityID self);
+};
+
+}  // namespace Trovane

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include "base/Enum.h"
+#include "rules/core/BiDictionary.h"
+#include "rules/core/CloneableDict.h"
+#include "rules/core/Coord.h"
+#include "rules/core/Ids.h"
+
+namespace Trovane {
+
+class EncounterModel;
+
+TROVANE_ENUM(TileStatus, None = 0, Cloud)
+
+/// A cell as an item that tasks can target. What lies on it is the grid's to know.
+struct TileModel {
+  Coord ID;
+};
+
+/// The board: who stands where, which cells are built and which are clouded.
+/// Lists of cells run column by column from the left, and upwards within a column.
+class GridModel {
+ public:
+  /// Where an invader that has been set aside is said to be.
+  static constexpr Coord OffGridCoord{-1, -1};
+  /// Where an invader that is neither on the board nor set aside is said to be.
+  static constexpr Coord NoCoord{-3, -3};
+  static constexpr int NoLimit = std::numeric_limits<int>::max();
+
+  explicit GridModel(Coord shape);
+
+  /// Columns and rows.
+  Coord GridShape() const { return _shape; }
+
+  // These throw, leaving the board as it was, when the cell is taken or the invader is not where it should be.
+  // Staying inside the board is up to the caller.
+  void AddEntityAtCoord(EntityID entity, Coord coord);
+  void MoveEntityToCoord(EntityID entity, Coord coord);
+  /// Remembers the cell on which the invader first died, unless it had been set aside.
+  void RemoveEntity(EntityID entity);
+  /// Sets the invader aside, alive, until it is placed again.
+  void SetEntityCoordOffGrid(EntityID entity);
+
+  bool IsCoordInGridRange(Coord coord) const;
+  bool IsCoordEmpty(Coord coord) const { return !EntityCoordMap.Reverse().ContainsKey(coord); }
+  bool IsEntityOnGrid(EntityID entity) const { return EntityCoordMap.ContainsKey(entity); }
+  /// Throws on an empty cell.
+  EntityID GetEntityAtCoord(Coord coord) const { return EntityCoordMap.Reverse().At(coord); }
+  std::optional<EntityID> TryGetEntityAtCoord(Coord coord) const;
+  Coord GetEntityCoord(EntityID entity, bool includeDeathCoord) const;
+
+  bool HasTileStatusAtCoord(Coord coord) const { return TileStatusMap.ContainsKey(coord); }
+  TileStatus GetTileStatusAtCoord(Coord coord) const { return TileStatusMap.At(coord); }
+  std::optional<TileStatus> TryGetTileStatusAtCoord(Coord coord) const;
+  void AddTileStatusAtCoord(TileStatus status, Coord coord) { TileStatusMap.Set(coord, status); }
+
+  bool IsCoordBuilt(Coord coord) const;
+  void SetCoordBuilt(Coord coord, bool isBuilt);
+  /// Columns are built from the bottom up, and a cramped grid bars the two outer ones.
+  bool IsBuildableCoord(Coord coord, const EncounterModel& encounter) const;
+  /// An invader needs an empty built cell, and rests on the bottom row or on another invader.
+  bool IsSpawnableCoord(Coord coord) const;
+
+  std::vector<Coord> GetAllCoords() const;
+  std::vector<Coord> GetEmptyCoords() const;
+  std::vector<Coord> GetSpawnableCoords() const;
+  std::vector<Coord> GetBuildableCoords(const EncounterModel& encounter) const;
+  /// An invader can move to wherever one could spawn, no matter where it stands.
+  std::vector<Coord> GetMoveableCoords() const { return GetSpawnableCoords(); }
+  /// The column that a die showing `value` lands in.
+  std::vector<Coord> GetCoordsInValueColumn(int value) const;
+  /// At most `distance` cells, nearest first, up to the edge of the board.
+  std::vector<Coord> GetCoordsInDirection(Coord source, Direction direction, int distance, bool inclusive) const;
+
+  /// Nearest first, without whoever stands on `source`.
+  std::vector<EntityID> GetEntitiesInDirection(Direction direction, Coord source) const;
+  /// Row by row from the bottom, each from the left.
+  std::vector<EntityID> GetEntitiesOnGrid() const;
+  /// Those on the board, then those set aside.
+  std::vector<EntityID> GetAllEntities() const;
+  /// As above, with the dead sorted in by the cell they died on.
+  std::vector<EntityID> GetAllEntitiesIncludingDead() const;
+
+  void Serialize(Archive& archive);
+
+  BiDictionary<EntityID, Coord> EntityCoordMap;
+  std::vector<EntityID> OffGridEntities;
+  CloneableDict<EntityID, Coord> DeadEntityCoordMap;
+  CloneableDict<Coord, TileStatus> TileStatusMap;
+  std::vector<Coord> BuiltCoords;
+
+ private:
+  bool IsOffGrid(EntityID entity) const;
+
+  Coord _shape;
+};
+
+}  // namespace Trovane
