@@ -159,7 +159,7 @@ class Archive {
   }
 
   template <class T>
-    requires std::is_class_v<T>
+    requires std::is_class_v<T> || std::is_pointer_v<T>
   void Transfer(T& object) {
     Require(++_depth <= MaxDepth, "Nested too deeply");
     if constexpr (requires { object.Serialize(*this); }) {

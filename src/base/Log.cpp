@@ -17,9 +17,10 @@ Signal<LogLevel, std::string_view>& Listeners() {
 void Write(LogLevel level, std::string_view message) {
   if (level != LogLevel::Information) std::fputs(fmt::format("{}: {}\n", level, message).c_str(), stderr);
 
-  static bool isNotifying = false;
-  if (std::exchange(isNotifying, true)) return;
-  const ScopeExit done([] { isNotifying = false; });
+  // A listener may answer a message with one of its own, but the answer gets no answer.
+  static int depth = 0;
+  const ScopeExit done([] { --depth; });
+  if (++depth > 2) return;
   Listeners().Emit(level, message);
 }
 

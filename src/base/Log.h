@@ -18,7 +18,7 @@ namespace Log {
 
 void Write(LogLevel level, std::string_view message);
 
-/// Calls `listener` with every message from now on. What a listener logs is not sent round again.
+/// Calls `listener` with every message from now on.
 Connection Listen(std::function<void(LogLevel, std::string_view)> listener);
 
 template <class... Args>

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "base/Routine.h"
+#include "rules/core/EncounterValue.h"
+
+namespace Trovane {
+
+/// Shows what surrounds the board: counters, the score board, buttons and banners. This default shows nothing.
+class HudPresenter {
+ public:
+  virtual ~HudPresenter() = default;
+
+  /// A counter has just been changed in the model.
+  virtual void UpdateUI(EncounterValue /*counter*/) {}
+  virtual void UpdateTextEverywhere() {}
+  /// The tallies that the pause menu lists have changed.
+  virtual void UpdateDetails() {}
+};
+
+}  // namespace Trovane

@@ -1,0 +1,136 @@
+#include "rules/engine/TaskEngine.h"
+
+#include "rules/core/EncounterModel.h"
+#include "rules/engine/EnumeratorRunner.h"
+#include "rules/engine/TaskEngineLogger.h"
+#include "rules/engine/TriggerEffect.h"
+
+namespace Trovane {
+namespace {
+
+/// The faster the pace already is, the less a wait adds to it.
+float Acceleration(float speedUp) {
+  if (speedUp <= 0.1F) return 0.995F;
+  if (speedUp <= 0.5F) return 0.99F;
+  return speedUp <= 0.75F ? 0.985F : 0.98F;
+}
+
+}  // namespace
+
+TaskEngine::TaskEngine(EngineHost& host, EncounterModel& model) : _host(host), _model(model) {
+  TaskEngineLogger::ClearLogHistory();
+}
+
+TaskEngine::TaskEngine(const TaskEngine& source, std::unique_ptr<EncounterModel> model)
+    : _host(source._host),
+      _previewModel(std::move(model)),
+      _model(*_previewModel),
+      _runningStack(source._runningStack) {}
+
+TaskEngine::~TaskEngine() = default;
+
+std::unique_ptr<TaskEngine> TaskEngine::Clone() const {
+  return std::unique_ptr<TaskEngine>(new TaskEngine(*this, std::make_unique<EncounterModel>(_model)));
+}
+
+Routine TaskEngine::Processor() {
+  while (!_host.EncounterEnded) {
+    co_await NextFrame();
+    co_await WaitUntil([this] { return IsBusy(); });
+    if (_host.EncounterEnded) break;
+
+    _host.StartWaitForInfinite();
+    const RoutineHandle process = RunEnumeratorProcess(*this, ProcessHeadOfQueue());
+    co_await process;
+    _host.StopWaitForInfinite();
+    if (process.HasFailed()) {
+      _host.OnEngineCrashed();
+      break;
+    }
+    if (!IsBusy() && !_host.EncounterEnded) _host.OnQueueEmptied();
+    _isStopped = false;
+  }
+}
+
+Routine TaskEngine::ProcessHeadOfQueue() {
+  co_await ProcessTask(_taskQueue.front());
+  _taskQueue.pop_front();
+  co_await RunTriggerEffects(Trigger::BetweenSeperateTasks);
+}
+
+Routine TaskEngine::ProcessTask(const TaskPtr& task, bool isSkipView) {
+  if (std::ranges::find(_cancelled, task) != _cancelled.end()) return {};
+  return ProcessFreshTask(task->DeepClone(), isSkipView);
+}
+
+Routine TaskEngine::ProcessFreshTask(std::unique_ptr<ATask> task, bool isSkipView) {
+  const auto running = _runningStack.Push(*task);
+  const bool isEffectable = task->IsTriggerEffectable();
+
+  if (isEffectable) co_await RunTriggerEffects(Trigger::PreSkipTask);
+  if (std::exchange(_skipNextTask, false)) co_return;
+  if (isEffectable) co_await RunTriggerEffects(Trigger::PreInit);
+  task->Initialize(*this, isSkipView);
+  if (isEffectable) co_await RunTriggerEffects(Trigger::PreTask);
+  co_await task->Execute();
+  if (isEffectable) co_await RunTriggerEffects(Trigger::PostTask);
+}
+
+Routine TaskEngine::ProcessTaskList(TaskList tasks, bool isSkipView) {
+  for (const TaskPtr& task : tasks) co_await ProcessTask(task, isSkipView);
+}
+
+Routine TaskEngine::RunTriggerEffects(Trigger trigger) {
+  const ATask* task = _runningStack.TryGetTop();
+  const Kind* innermost = task != nullptr ? &task->GetKind() : nullptr;
+  return _model.ActiveTriggerEffects.AnyMayReact(trigger, innermost) ? TestEffects(trigger, innermost) : Routine();
+}
+
+// The pass walks a snapshot: an effect armed during it waits for the next, and one that a nested pass has retired still
+// gets its turn in this one.
+Routine TaskEngine::TestEffects(Trigger trigger, const Kind* innermost) {
+  const auto snapshot = _model.ActiveTriggerEffects.Snapshot();
+  std::vector<const ArmedEffects::Armed*> retired;
+
+  for (const auto& armed : *snapshot) {
+    if (!armed->Interest.Covers(trigger, innermost) || _skipNextTask || armed->SelfRemovingTriggered) continue;
+    const TriggerEffect& effect = *armed->Effect;
+    if (effect.IsSkipPreview && IsPreviewMode()) continue;
+
+    const auto testing = _runningStack.PushTriggerEffect();
+    if (effect.StartIsSatisfied(trigger, *this)) {
+      if (effect.IsSelfRemoving) {
+        retired.push_back(armed.get());
+        armed->SelfRemovingTriggered = true;
+      }
+      if (effect.IsQueued) {
+        QueueTaskList(effect.TaskList);
+      } else {
+        co_await ProcessTaskList(effect.TaskList);
+      }
+    }
+    if (effect.EndIsSatisfied(trigger, *this)) retired.push_back(armed.get());
+  }
+
+  for (const auto* armed : retired) _model.ActiveTriggerEffects.Remove(*armed);
+}
+
+void TaskEngine::AddTriggerEffect(TriggerEffect effect) { _model.ActiveTriggerEffects.Add(std::move(effect)); }
+
+Routine TaskEngine::Wait(float duration) {
+  const float seconds = duration * _host.SpeedUp;
+  _frameWaiter += seconds;
+
+  if (_frameWaiter > _host.Routines().Clock().DeltaTime()) {
+    co_await WaitForSeconds(seconds);
+    _frameWaiter = 0;
+    _host.SpeedUp *= Acceleration(_host.SpeedUp);
+  } else if (_frameCounter > 0) {
+    --_frameCounter;
+  } else {
+    co_await EndOfFrame();
+    _frameCounter = FreeWaitsPerFrame;
+  }
+}
+
+}  // namespace Trovane

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <span>
+
+#include "rules/core/Trigger.h"
+#include "rules/engine/EngineHost.h"
+#include "rules/engine/RunningStack.h"
+#include "rules/engine/Task.h"
+
+namespace Trovane {
+
+struct TriggerEffect;
+
+/// The encounter's main loop. It runs queued tasks one at a time, each with the tasks nested in it and the armed
+/// effects that fire around them.
+class TaskEngine {
+ public:
+  TaskEngine(EngineHost& host, EncounterModel& model);
+  TaskEngine(const TaskEngine&) = delete;
+  TaskEngine& operator=(const TaskEngine&) = delete;
+  ~TaskEngine();
+
+  /// An engine for a preview, over copies of the model and the running stack, with an empty queue.
+  std::unique_ptr<TaskEngine> Clone() const;
+
+  /// Works the queue off from the next frame on, until the encounter ends or a task throws.
+  Routine Processor();
+
+  void QueueTask(TaskPtr task) { _taskQueue.push_back(std::move(task)); }
+  void QueueTaskList(const TaskList& tasks) { _taskQueue.insert(_taskQueue.end(), tasks.begin(), tasks.end()); }
+  template <std::derived_from<ATask> T, class... Arguments>
+  void Queue(Arguments&&... arguments) {
+    QueueTask(Make<T>(std::forward<Arguments>(arguments)...));
+  }
+  /// The task in progress stays at the head of the queue until it has finished.
+  const std::deque<TaskPtr>& TaskQueue() const { return _taskQueue; }
+  bool IsBusy() const { return !_taskQueue.empty(); }
+
+  /// Runs a copy of `task` through its trigger points.
+  Routine ProcessTask(const TaskPtr& task, bool isSkipView = false);
+  Routine ProcessFreshTask(std::unique_ptr<ATask> task, bool isSkipView = false);
+  Routine ProcessTaskList(TaskList tasks, bool isSkipView = false);
+  template <std::derived_from<ATask> T, class... Arguments>
+  Routine Run(Arguments&&... arguments) {
+    return ProcessFreshTask(Detail::MakeAs<ATask, T>(std::forward<Arguments>(arguments)...));
+  }
+
+  /// Tests the armed effects at a moment, runs those that fire and retires those that end. Await it at once.
+  Routine RunTriggerEffects(Trigger trigger);
+  void AddTriggerEffect(TriggerEffect effect);
+
+  /// Waits `duration` at the encounter's pace. Waits shorter than a frame are free until they add up, and every real
+  /// wait makes the next a little shorter, so that a long chain accelerates.
+  Routine Wait(float duration);
+
+  /// The next task, whatever it is, is dropped, and until then no effect is tested.
+  void SkipNextTask() { _skipNextTask = true; }
+  /// From now on this very task is passed over, wherever it is queued or listed.
+  void Cancel(TaskPtr task) { _cancelled.push_back(std::move(task)); }
+  /// Asks the scoring tasks to cut the queued task in progress short.
+  void StopScoreProcess() { _isStopped = true; }
+  bool IsStopped() const { return _isStopped; }
+
+  bool IsPreviewMode() const { return _previewModel != nullptr; }
+  EngineHost& Host() const { return _host; }
+  EncounterModel& Model() const { return _model; }
+  RunningStack& Stack() { return _runningStack; }
+
+ private:
+  static constexpr int FreeWaitsPerFrame = 30;
+
+  TaskEngine(const TaskEngine& source, std::unique_ptr<EncounterModel> model);
+
+  Routine ProcessHeadOfQueue();
+  Routine TestEffects(Trigger trigger, const Kind* innermost);
+
+  EngineHost& _host;
+  std::unique_ptr<EncounterModel> _previewModel;
+  EncounterModel& _model;
+  RunningStack _runningStack;
+  std::deque<TaskPtr> _taskQueue;
+  TaskList _cancelled;
+  bool _skipNextTask = false;
+  bool _isStopped = false;
+  int _frameCounter = FreeWaitsPerFrame;
+  float _frameWaiter = 0;
+};
+
+}  // namespace Trovane

@@ -1,0 +1,100 @@
+#include "rules/engine/TriggerEffect.h"
+
+#include <algorithm>
+#include <span>
+
+#include "base/Archive.h"
+#include "rules/engine/Value.h"
+
+namespace Trovane {
+namespace {
+
+constexpr std::uint64_t AnyKind = ~std::uint64_t{0};
+
+bool AnyHolds(std::span<const TriggerCondition> pairs, Trigger trigger, TaskEngine& engine) {
+  return std::ranges::any_of(pairs,
+                             [&](const auto& pair) { return pair.At == trigger && pair.If->IsSatisfied(engine); });
+}
+
+std::shared_ptr<ArmedEffects::Armed> Arm(TriggerEffect effect, bool hasFired) {
+  const Interest interest(effect);
+  return std::make_shared<ArmedEffects::Armed>(std::make_shared<const TriggerEffect>(std::move(effect)), interest,
+                                               hasFired);
+}
+
+}  // namespace
+
+void TriggerCondition::Serialize(Archive& archive) { archive(At, If); }
+
+bool TriggerEffect::StartIsSatisfied(Trigger trigger, TaskEngine& engine) const {
+  return AnyHolds(StartTriggerConditions, trigger, engine);
+}
+
+bool TriggerEffect::EndIsSatisfied(Trigger trigger, TaskEngine& engine) const {
+  return AnyHolds(EndTriggerConditions, trigger, engine);
+}
+
+void TriggerEffect::Serialize(Archive& archive) {
+  archive(StartTriggerConditions, EndTriggerConditions, TaskList, IsSelfRemoving, IsQueued, Priority, IsSkipPreview);
+}
+
+Interest::Interest(const TriggerEffect& effect) {
+  for (const auto* pairs : {&effect.StartTriggerConditions, &effect.EndTriggerConditions}) {
+    for (const auto& [trigger, condition] : *pairs) {
+      const Kind* required = condition->RequiredTask();
+      _kindBits[static_cast<std::size_t>(trigger)] |= required != nullptr ? required->Bit : AnyKind;
+    }
+  }
+}
+
+bool Interest::Covers(Trigger trigger, const Kind* innermost) const {
+  return (_kindBits[static_cast<std::size_t>(trigger)] & (innermost != nullptr ? innermost->Bit : AnyKind)) != 0;
+}
+
+void Interest::Include(const Interest& other) {
+  std::ranges::transform(_kindBits, other._kindBits, _kindBits.begin(), std::bit_or());
+}
+
+ArmedEffects::ArmedEffects(const ArmedEffects& other) : _interest(other._interest) {
+  List list = *other._list;
+  for (auto& armed : list) armed = std::make_shared<Armed>(*armed);
+  _list = std::make_shared<const List>(std::move(list));
+}
+
+ArmedEffects& ArmedEffects::operator=(ArmedEffects other) noexcept {
+  _list = std::move(other._list);
+  _interest = other._interest;
+  return *this;
+}
+
+void ArmedEffects::Add(TriggerEffect effect) {
+  List list = *_list;
+  const auto place = std::ranges::find_if(list, [&](auto& armed) { return armed->Effect->Priority < effect.Priority; });
+  list.insert(place, Arm(std::move(effect), false));
+  Replace(std::move(list));
+}
+
+void ArmedEffects::Remove(const Armed& armed) {
+  List list = *_list;
+  std::erase_if(list, [&](const auto& listed) { return listed.get() == &armed; });
+  Replace(std::move(list));
+}
+
+void ArmedEffects::Replace(List list) {
+  _interest = {};
+  for (const auto& armed : list) _interest.Include(armed->Interest);
+  _list = std::make_shared<const List>(std::move(list));
+}
+
+void ArmedEffects::Serialize(Archive& archive) {
+  std::vector<std::pair<TriggerEffect, bool>> entries;
+  for (const auto& armed : *_list) entries.emplace_back(*armed->Effect, armed->SelfRemovingTriggered);
+  archive(entries);
+  if (!archive.IsReading()) return;
+
+  List list;
+  for (auto& [effect, hasFired] : entries) list.push_back(Arm(std::move(effect), hasFired));
+  Replace(std::move(list));
+}
+
+}  // namespace Trovane
