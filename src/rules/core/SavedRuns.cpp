@@ -1,0 +1,13 @@
+#include "rules/core/SavedRuns.h"
+
+#include <utility>
+
+#include "rules/core/EncounterModel.h"
+
+namespace Trovane {
+
+void SavedRuns::Store(SavePoint point, EncounterModel model) {
+  (*this)[point] = std::make_shared<const EncounterModel>(std::move(model));
+}
+
+}  // namespace Trovane

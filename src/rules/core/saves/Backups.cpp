@@ -1,0 +1,64 @@
+#include "rules/core/saves/Backups.h"
+
+#include <algorithm>
+#include <chrono>
+#include <exception>
+#include <functional>
+#include <tuple>
+#include <vector>
+
+#include "base/Log.h"
+#include "rules/core/saves/RecordJson.h"
+#include "rules/core/saves/SavePaths.h"
+
+namespace Trovane {
+namespace {
+
+namespace fs = std::filesystem;
+using SaveManager::LoggerDataSaveName;
+
+fs::path DatedName(const fs::path& backup) {
+  using namespace std::chrono;
+  const year_month_day date = floor<days>(file_clock::to_sys(fs::last_write_time(backup)));
+  const std::string stem = fmt::format("{}_{:04}_{:02}_{:02}", backup.stem().string(), static_cast<int>(date.year()),
+                                       static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+  return backup.parent_path() / stem += backup.extension();
+}
+
+std::vector<fs::path> ListNewestFirst(const fs::path& folder) {
+  std::vector<fs::path> files;
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+    if (entry.is_regular_file(error) && entry.path().extension() != UnfinishedFileSuffix) files.push_back(entry.path());
+  }
+  // File times are coarse, and copying a folder can level them. Then the names tell which is newer.
+  std::ranges::sort(files, std::greater{}, [&](const fs::path& file) {
+    return std::tuple(fs::last_write_time(file, error), file.filename() == LoggerDataSaveName, file);
+  });
+  return files;
+}
+
+}  // namespace
+
+void WriteBackup(const fs::path& folder, std::string_view progressJson, Durability durability) {
+  const fs::path latest = folder / LoggerDataSaveName;
+  if (fs::exists(latest)) fs::rename(latest, DatedName(latest));
+  WriteFileAtomically(latest, progressJson, durability);
+}
+
+std::optional<std::string> ReadNewestBackup(const fs::path& folder) {
+  for (const fs::path& file : ListNewestFirst(folder)) {
+    try {
+      std::string text = ReadFile(file).value();
+      ParseProgress(text);
+      Log::Info("Found non-empty logger data in backup folder {} with file name {}", folder.string(), file.string());
+      return text;
+    } catch (const std::exception& error) {
+      Log::Error("Error loading logger data from {}: {}", file.string(), error.what());
+    }
+  }
+  Log::Info("No non-empty logger data found in backup folder {}", folder.string());
+  return std::nullopt;
+}
+
+}  // namespace Trovane

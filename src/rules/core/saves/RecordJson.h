@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "rules/core/LoggerDataSO.h"
+#include "rules/core/SettingsDataSO.h"
+
+namespace Trovane {
+
+/// The text of a record's file: indented JSON in which every object and collection names its type.
+std::string SerializeAsTypedJson(const SettingsDataSO& settings);
+std::string SerializeAsTypedJson(const LoggerDataSO& progress);
+
+// The readers throw on text that is no such record. A member that is absent or null keeps its default, an unknown one
+// is ignored, and a number out of range is brought back into it.
+SettingsDataSO ParseSettings(std::string_view text);
+LoggerDataSO ParseProgress(std::string_view text);
+
+}  // namespace Trovane

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Puts the content of `DataManager` on disk and brings it back. Failures are logged and never stop the game, and no
+/// save overwrites a file that could not be read: that is first set aside under another name.
+namespace Trovane::SaveManager {
+
+/// Writes the settings, the progress, the saved runs and a backup of the progress.
+/// Returns whether the first three were written.
+bool SaveGame();
+/// Loads the settings, notices a change of version, and loads the selected profile.
+void LoadGame();
+/// Selects a profile and replaces the progress, the saved runs and the run choice by its own.
+void LoadGameAtIndex(int profileIndex);
+/// When the save folder holds no profile at all, brings back each profile's progress from its backups.
+void RestoreFromBackupsIfNeeded();
+
+/// The profiles that have a folder, in ascending order.
+std::vector<int> GetSaveProfileIndices();
+/// Leaves the profile's backups. Throws when there is no such profile.
+void DeleteSaveProfile(int index);
+
+/// Returns whether the input binding overrides were written.
+bool SaveBindings(std::string_view bindingJson);
+/// Empty when none are stored.
+std::string LoadBindings();
+
+/// Saves, and packs the current profile for a bug report. Nothing when it cannot be packed.
+std::optional<std::string> GetZippedSavesAsBytes();
+
+}  // namespace Trovane::SaveManager
