@@ -1,0 +1,160 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "rules/core/ArtifactName.h"
+#include "rules/core/ArtifactType.h"
+#include "rules/core/ChallengeName.h"
+#include "rules/core/CommanderName.h"
+#include "rules/core/DifficultyName.h"
+#include "rules/core/EntityName.h"
+#include "rules/core/Rarity.h"
+#include "rules/core/RunModName.h"
+
+namespace Trovane {
+
+struct ArtifactModel;
+class EncounterModel;
+struct EntityModel;
+class Random;
+
+/// What exists in the game, what the player has unlocked, and what may turn up in a run. It holds no state of its own.
+namespace ContentGetter {
+
+// The catalogue. Its models are built once, last for ever and belong to no run. Lists follow the order of the names'
+// numbers, on which every seeded pick relies.
+
+using ArtifactList = std::vector<const ArtifactModel*>;
+using EntityList = std::vector<const EntityModel*>;
+
+const ArtifactModel& GetCatalogueModel(ArtifactName name);
+const EntityModel& GetCatalogueModel(EntityName name);
+
+/// Without the locks, the income tokens and the few artifacts that only a run's set-up places.
+ArtifactList GetAllArtifactsOfType(ArtifactType type);
+ArtifactList GetAllColumnArtifactsOfRarity(Rarity rarity);
+/// By printed rarity.
+EntityList GetAllEntitiesOfRarity(Rarity rarity);
+/// The invaders that may appear in this run and count as that rarity in it.
+EntityList GetAllGettableEntitiesOfRarity(Rarity rarity, const EncounterModel& model);
+/// The cards of the final boss's draft, in order.
+std::span<const ArtifactName> GetStarCards();
+
+/// Constellations change an invader's rarity, and with Commonwealth a common one also counts as uncommon.
+bool CheckEntityRarity(const EntityModel& entity, Rarity rarity, const EncounterModel& model);
+bool IsEntityGettableInCurrentRun(EntityName name);
+bool IsArtifactGettableInCurrentRun(ArtifactName name, const EncounterModel& model);
+/// Whether one of the run's modifiers bans the artifact.
+bool IsArtifactChallengeLocked(ArtifactName name, const EncounterModel& model);
+/// The extra experience that the draft's experience cards give.
+int GetAdditionalXP(const EncounterModel& model);
+
+// Odds and draws.
+
+/// The current commander's own content is picked twice as often.
+float EntityWeight(const EntityModel* entity);
+float ArtifactWeight(const ArtifactModel* artifact);
+
+/// From 0 to 1, at the run's shop rarity. The four chances need not add up: a roll gives `Common` whatever is left.
+float GetChanceForRarity(Rarity rarity, const EncounterModel& model);
+Rarity GetRandomRarity(EncounterModel& model);
+/// Whether one roll is at least `rarity`. Every roll passes a rarity that is not one of the draft's four.
+bool GetRandomRarityIsGreaterThan(EncounterModel& model, Rarity rarity);
+/// The invader of a draft card. Where the rolled rarity has none, a common one is drawn.
+EntityName GetRandomShopEntity(EncounterModel& model);
+/// By printed rarity; nothing when the commander can get no such invader.
+std::optional<EntityName> GetRandomEntityOfRarity(Random& random, Rarity rarity);
+/// Any artifact but a starter that the run has never had; nothing when there is none.
+std::optional<ArtifactName> GetRandomArtifact(EncounterModel& model);
+
+// Colours.
+
+/// Red, green, blue and alpha, each from 0 to 1.
+using Rgba = std::array<float, 4>;
+
+/// From six hexadecimal digits, or eight with the alpha. Throws `std::invalid_argument` on anything else.
+Rgba FromHex(std::string_view hex);
+Rgba GetRarityTextColor(Rarity rarity);
+/// As "#1ACB68".
+std::string GetRarityHex(Rarity rarity);
+
+// Commanders.
+
+inline constexpr int MaxCommanderLevel = 7;
+inline constexpr std::array CommanderNames{
+    CommanderName::Mothership, CommanderName::Megablob,    CommanderName::Kraken,  CommanderName::Shambler,
+    CommanderName::Nessie,     CommanderName::Grandmaster, CommanderName::Eclipse, CommanderName::Hive,
+    CommanderName::Hemophage,  CommanderName::Overseer,    CommanderName::Phantom, CommanderName::Nephele,
+    CommanderName::Warlock,    CommanderName::Belladonna,  CommanderName::Loomo};
+/// These can never be picked.
+inline constexpr std::array UnavailableCommander{CommanderName::Nephele, CommanderName::Warlock,
+                                                 CommanderName::Belladonna, CommanderName::Loomo};
+
+bool IsCommanderAvailable(CommanderName commander);
+bool IsCommanderVisible(CommanderName commander);
+bool IsCommanderUnlocked(CommanderName commander);
+bool IsCommanderNew(CommanderName commander);
+void CheckCommanderUnlocks();
+/// The count towards a locked commander's condition, for those whose condition is a count.
+std::string GetCommanderUnlockReplacementText(CommanderName commander);
+
+/// From 1 to `MaxCommanderLevel`.
+int GetCommanderLevel(CommanderName commander);
+/// The largest int for a level that does not exist.
+int GetPilotDefeatReqForLevel(int level);
+/// In the order of their unlocking, the first at level 2.
+std::vector<ArtifactName> GetCommanderUniques(CommanderName commander);
+/// The artifact that the commander starts with.
+ArtifactName GetCommanderArtifact(CommanderName commander);
+bool IsArtifactUnlocked(ArtifactName name);
+
+// Chapters and challenges.
+
+inline constexpr int ChapterCount = 6;
+inline constexpr int ChallengeCount = 15;
+
+/// The chapter's number; 0 for what is no chapter.
+int GetNumberFromDifficulty(DifficultyName difficulty);
+/// 0 is the tutorial.
+DifficultyName GetDifficultyFromNumber(int number);
+/// The modifier that this chapter adds to those of the chapters below it.
+RunModName GetNewModForDifficulty(DifficultyName difficulty);
+bool IsDifficultyUnlocked(DifficultyName difficulty);
+bool IsDifficultyUnlocked(int diffNumber);
+DifficultyName GetMaxUnlockedDifficulty();
+/// How many different commanders must win the chapter to complete its mission.
+int GetMissionCommanderRequirements(DifficultyName difficulty);
+
+/// By its place in the challenge menu; `None` outside it.
+ChallengeName GetChallengeFromIndex(int index);
+/// -1 for `None`.
+int GetIndexFromChallenge(ChallengeName challenge);
+bool IsChallengeLocked(int index);
+inline bool CanPreviewChallenge(int index) { return !IsChallengeLocked(index); }
+RunModName GetModForChallenge(ChallengeName challenge);
+std::vector<RunModName> GetChallengeBaseRunMods(ChallengeName challenge);
+/// Three twists, or two and a ban.
+std::vector<RunModName> GetRandomDailyRunMods(Random& random);
+/// Three out of two other challenges' modifiers and two twists or bans.
+std::vector<RunModName> GetRandomDailyMultiverseRunMods(Random& random);
+
+bool IsConstellationsUnlocked();
+bool IsConstellationLocked(int constellationIndex);
+
+struct CompletionPercent {
+  /// How much of the game has been won, or won with.
+  int Completion = 0;
+  /// How much of what starts out locked has been opened.
+  int Unlocks = 0;
+};
+
+/// Checks the commander unlocks first.
+CompletionPercent GetCompletionPercent();
+
+}  // namespace ContentGetter
+}  // namespace Trovane

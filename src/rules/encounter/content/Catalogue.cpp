@@ -1,0 +1,154 @@
+#include "rules/encounter/content/Catalogue.h"
+
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
+
+#include "rules/core/Arithmetic.h"
+#include "rules/core/DataManager.h"
+#include "rules/core/EncounterModel.h"
+#include "rules/encounter/ContentGetter.h"
+
+namespace Trovane::ContentGetter {
+namespace {
+
+constexpr int MegabrainXP = 10;
+
+/// Placed by a run's set-up, and never offered or listed.
+constexpr std::array SetupArtifacts{ArtifactName::Prospect, ArtifactName::Bab, ArtifactName::LoneStar,
+                                    ArtifactName::BarrenRock, ArtifactName::Microbe};
+constexpr std::array WideBoardArtifacts{ArtifactName::DeusExMachina, ArtifactName::Universe, ArtifactName::Hexafoil,
+                                        ArtifactName::MarkOfTheBeast, ArtifactName::LastTrain};
+constexpr std::array StarCards{ArtifactName::ChainLightning, ArtifactName::Roxy,      ArtifactName::Noel,
+                               ArtifactName::Xenn,           ArtifactName::Overclock, ArtifactName::TakeHeart,
+                               ArtifactName::Devour,         ArtifactName::Tornado};
+
+bool Lists(const auto& list, auto item) { return std::ranges::find(list, item) != list.end(); }
+
+/// Families go by their names: every kind of lock holds "Locked", and every kind of ghost "Ghost".
+bool NameHolds(NamedEnum auto member, std::string_view part) {
+  return NameOf(member).find(part) != std::string_view::npos;
+}
+
+bool IsForCurrentCommander(CommanderName owner) {
+  return owner == CommanderName::None || RunChoice::Current().HasCurrentCommander(owner);
+}
+
+bool Bans(RunModName mod, const ArtifactModel& artifact) {
+  const auto dealsIn = [&](NestedTooltipName topic) { return Lists(artifact.NestedTooltips, topic); };
+  switch (mod) {
+    case RunModName::WarpedOnlyMod: return artifact.ArtifactName == ArtifactName::WickedMirror;
+    case RunModName::CrampedGridMod: return Lists(WideBoardArtifacts, artifact.ArtifactName);
+    case RunModName::PermaArtifactsMod: return artifact.ArtifactName == ArtifactName::FocusFuel;
+    case RunModName::BannedMiniDice: return dealsIn(NestedTooltipName::MiniDice);
+    case RunModName::BannedShield: return dealsIn(NestedTooltipName::Shield);
+    case RunModName::BannedBudge: return dealsIn(NestedTooltipName::Budge);
+    case RunModName::BannedChrono: return dealsIn(NestedTooltipName::Chrono);
+    case RunModName::BannedShopToken: return dealsIn(NestedTooltipName::ShopToken);
+    default: return false;
+  }
+}
+
+template <NamedEnum Name>
+auto BuildCatalogue(auto create) {
+  std::vector<decltype(create(Name{}))> models;
+  for (const Name name : Members<Name>()) {
+    if (name != Name::None) models.push_back(create(name));
+  }
+  return models;
+}
+
+template <class Model, class Name>
+const Model& Lookup(std::span<const Model> catalogue, Name name, auto nameOf) {
+  const auto found = std::ranges::lower_bound(catalogue, name, {}, nameOf);
+  if (found == catalogue.end() || std::invoke(nameOf, *found) != name) {
+    throw std::invalid_argument(fmt::format("{} is not in the catalogue", name));
+  }
+  return *found;
+}
+
+}  // namespace
+
+std::span<const ArtifactModel> ArtifactCatalogue() {
+  static const auto models =
+      BuildCatalogue<ArtifactName>([](ArtifactName name) { return ArtifactFactory().CreateArtifactModel(name); });
+  return models;
+}
+
+std::span<const EntityModel> EntityCatalogue() {
+  static const auto models =
+      BuildCatalogue<EntityName>([](EntityName name) { return EntityFactory().CreateEntityModel(name); });
+  return models;
+}
+
+const ArtifactModel& GetCatalogueModel(ArtifactName name) {
+  static const ArtifactModel placeholder = ArtifactFactory().CreateArtifactModel(ArtifactName::None);
+  return name == ArtifactName::None ? placeholder : Lookup(ArtifactCatalogue(), name, &ArtifactModel::ArtifactName);
+}
+
+const EntityModel& GetCatalogueModel(EntityName name) {
+  return Lookup(EntityCatalogue(), name, &EntityModel::EntityName);
+}
+
+ArtifactList GetAllArtifactsOfType(ArtifactType type) {
+  return Select(ArtifactCatalogue(), [type](const ArtifactModel& artifact) {
+    const ArtifactName name = artifact.ArtifactName;
+    return artifact.ArtifactType == type && !NameHolds(name, "Locked") && !NameHolds(name, "Income") &&
+           !Lists(SetupArtifacts, name);
+  });
+}
+
+ArtifactList GetAllColumnArtifactsOfRarity(Rarity rarity) {
+  return Select(ArtifactCatalogue(), [rarity](const ArtifactModel& artifact) {
+    return artifact.ArtifactType == ArtifactType::Column && artifact.Rarity == rarity;
+  });
+}
+
+EntityList GetAllEntitiesOfRarity(Rarity rarity) {
+  return Select(EntityCatalogue(), [rarity](const EntityModel& entity) { return entity.Rarity == rarity; });
+}
+
+EntityList GetAllGettableEntitiesOfRarity(Rarity rarity, const EncounterModel& model) {
+  return Select(EntityCatalogue(), [&](const EntityModel& entity) {
+    return IsForCurrentCommander(entity.CommanderUnique) && CheckEntityRarity(entity, rarity, model);
+  });
+}
+
+std::span<const ArtifactName> GetStarCards() { return StarCards; }
+
+bool CheckEntityRarity(const EntityModel& entity, Rarity rarity, const EncounterModel& model) {
+  for (const ArtifactID id : model.Constellations) {
+    const ArtifactModel& constellation = model.GetArtifact(id);
+    if (constellation.AlteredRarity != Rarity::None && entity.Rarity != Rarity::Token &&
+        NameHolds(entity.EntityName(), NameOf(constellation.NestedEntity))) {
+      return rarity == constellation.AlteredRarity;
+    }
+  }
+  return rarity == entity.Rarity || (entity.Rarity == Rarity::Common && rarity == Rarity::Uncommon &&
+                                     model.HasArtifact(ArtifactName::Commonwealth));
+}
+
+bool IsEntityGettableInCurrentRun(EntityName name) {
+  return IsForCurrentCommander(GetCatalogueModel(name).CommanderUnique);
+}
+
+bool IsArtifactGettableInCurrentRun(ArtifactName name, const EncounterModel& model) {
+  if (IsArtifactChallengeLocked(name, model) || NameHolds(name, "Income")) return false;
+  const ArtifactModel& artifact = GetCatalogueModel(name);
+  if (artifact.ConstellationUnique != ArtifactName::None) return model.HasArtifact(artifact.ConstellationUnique);
+  return IsForCurrentCommander(artifact.CommanderUnique) &&
+         (DataManager::LoggerDataSO().UnlockAllMode || IsArtifactUnlocked(name));
+}
+
+bool IsArtifactChallengeLocked(ArtifactName name, const EncounterModel& model) {
+  const ArtifactModel& artifact = GetCatalogueModel(name);
+  return std::ranges::any_of(model.CurrentRunMods, [&](RunModName mod) { return Bans(mod, artifact); });
+}
+
+int GetAdditionalXP(const EncounterModel& model) {
+  const int xp = model.HasArtifact(ArtifactName::Megabrain) ? MegabrainXP : 0;
+  if (!model.HasArtifact(ArtifactName::SignMagick)) return xp;
+  return WrappingAdd(xp, TruncateToInt(model.GetArtifact(ArtifactName::SignMagick).GetCurrentValue(model)));
+}
+
+}  // namespace Trovane::ContentGetter
