@@ -1,7 +1,9 @@
+#include <chrono>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "rules/core/DataManager.h"
 #include "rules/core/RunSetup.h"
 
 namespace Trovane {
@@ -36,6 +38,21 @@ TEST(RunSetupTest, TheRunChoiceDecidesThePilots) {
   for (const auto& [difficulty, challenge, isEased, pilots] : cases) {
     EXPECT_EQ(PilotsOf(difficulty, challenge, isEased), pilots) << NameOf(difficulty) << " " << NameOf(challenge);
   }
+}
+
+TEST(RunSetupTest, OnlyTheTutorialAndTheDailyHaveAFixedSeed) {
+  using namespace std::chrono_literals;
+  DataManager::Reset({.Today = [] { return 2024y / 3 / 17; }});
+  SharedRandom() = Random(1);
+  RunChoice::Current() = {.CurrentDifficulty = DifficultyName::Challenge, .CurrentChallenge = ChallengeName::Daily};
+  EXPECT_EQ(DataManager::PrepareNewRun().Seed, 42);
+  EXPECT_EQ(DataManager::LoggerDataSO().GetRunChoice(), RunChoice::Current());
+
+  DataManager::LoggerDataSO().IsTutorialComplete = true;
+  EXPECT_EQ(DataManager::PrepareNewRun().Seed, 17);
+  RunChoice::Current().CurrentDifficulty = DifficultyName::Chapter4;
+  EXPECT_NE(DataManager::PrepareNewRun().Seed, DataManager::PrepareNewRun().Seed);
+  DataManager::Reset();
 }
 
 }  // namespace
