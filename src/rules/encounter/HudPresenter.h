@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/BigValue.h"
 #include "base/Routine.h"
 #include "rules/core/EncounterValue.h"
 
@@ -15,6 +16,12 @@ class HudPresenter {
   virtual void UpdateTextEverywhere() {}
   /// The tallies that the pause menu lists have changed.
   virtual void UpdateDetails() {}
+
+  // Score or multiplier has been gained: its sound plays, a little higher each time, and the score board stirs.
+  virtual void OnAtkGained(const BigValue& /*amount*/) {}
+  virtual void OnMultGained(const BigValue& /*amount*/) {}
+  /// The gain sounds return to their lowest pitch.
+  virtual void ResetComboAmount() {}
 };
 
 }  // namespace Trovane
