@@ -6,6 +6,9 @@
 #include "base/Routine.h"
 #include "rules/core/EncounterValue.h"
 #include "rules/core/Ids.h"
+#include "rules/encounter/BulletType.h"
+#include "rules/encounter/FloatingUpType.h"
+#include "rules/encounter/GridFX.h"
 
 namespace Trovane {
 
@@ -17,11 +20,45 @@ class BoardPresenter {
 
   /// Redraws each column's dice, dice power and danger marks.
   virtual void UpdateDicePreview() {}
+  /// Marks the cells of the warped invaders afresh.
   virtual void OnGridUpdated() {}
 
   /// With a `source`, the invader is launched onto its cell from there.
   virtual Routine CreateEntityView(EntityID /*entity*/, Coord /*coord*/, std::optional<Coord> /*source*/) { return {}; }
-  virtual Routine DestroyEntity(EntityID /*entity*/, bool /*isDissipate*/) { return {}; }
+  /// The death flash, after which the view is gone. The invader is still on the board meanwhile.
+  virtual Routine DestroyEntity(EntityID /*entity*/) { return {}; }
+  /// Slides an invader to its new cell, taking `durationMult` times as long as usual.
+  virtual Routine MoveEntity(EntityID /*entity*/, Coord /*coord*/, float /*durationMult*/) { return {}; }
+  /// Has an invader leap to its new cell.
+  virtual Routine MoveJumpEntity(EntityID /*entity*/, Coord /*coord*/) { return {}; }
+  /// Flashes an invader that has been hit.
+  virtual void StrikeEntity(EntityID /*entity*/) {}
+  /// Shows an invader's charge: its icon, and the idle pose that goes with it.
+  virtual void UpdateChargeIcon(EntityID /*entity*/) {}
+  /// Shows an invader's shield, or its lack of one.
+  virtual void UpdateShield(EntityID /*entity*/) {}
+  /// An invader's attack has changed.
+  virtual void UpdateTooltip(EntityID /*entity*/) {}
+
+  /// Raises a tile that has just been built, after a short random delay if asked.
+  virtual void BuildTile(Coord /*coord*/, bool /*withRandomStart*/) {}
+  /// Shows a cell's cloud, or its lack of one.
+  virtual void ResetTileEffect(Coord /*coord*/) {}
+  /// A preview's mark on a cell that would be struck.
+  virtual void EnableTargetTile(Coord /*coord*/) {}
+  /// Strikes a cell, with sound and splat; the after-effect is smoke.
+  virtual Routine StrikeTile(Coord /*coord*/, bool /*hasAfterEffect*/) { return {}; }
+  /// The same strike, left to run by itself.
+  virtual void StartStrikeTile(Coord /*coord*/, bool /*hasAfterEffect*/) {}
+  /// Pours honey over a column, counted from 0, or clears it.
+  virtual void SetHoney(int /*column*/, bool /*hasHoney*/) {}
+
+  /// Plays a particle effect on a cell.
+  virtual void StartFXAtCoord(Coord /*coord*/, GridFX /*effect*/) {}
+  /// Lets a word rise from a cell, with its sound.
+  virtual void StartFloatingUpTextAtCoord(Coord /*coord*/, FloatingUpType /*type*/) {}
+  /// Flies a bullet from a cell or an artifact's card to an invader or an artifact's card.
+  virtual void CreateBullet(const ID& /*source*/, const ID& /*target*/, BulletType /*type*/) {}
 
   // Gains that rise from a cell. Tokens rise as one icon each, with their sound.
   virtual void StartFloatingScoreEffectAtCoord(Coord /*cell*/, const BigValue& /*score*/) {}
@@ -34,7 +71,6 @@ class BoardPresenter {
   virtual void ShowDicePower() {}
   /// Lights a column, counted from 0, while it scores.
   virtual void SetDicePowerTriggering(int /*column*/, bool /*isScoring*/) {}
-  virtual void SetHoney(int /*column*/, bool /*hasHoney*/) {}
   /// A tile pulses as its turn to score comes.
   virtual void StartTriggerAnim(Coord /*cell*/) {}
   /// A bullet flies from whatever makes an invader score to the invader.
