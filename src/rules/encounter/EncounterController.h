@@ -26,7 +26,7 @@ class EncounterController final : public EngineHost {
   SelectionController& Selection() override { return _selection; }
   PreviewController& Preview() override { return _preview; }
 
-  Phase CurrentPhase() const { return _phase; }
+  Phase CurrentPhase() const override { return _phase; }
   /// Announces the phase even when it has not changed.
   void SetPhase(Phase phase);
 

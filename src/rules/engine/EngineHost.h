@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Scheduler.h"
+#include "rules/core/Phase.h"
 
 namespace Trovane {
 
@@ -19,6 +20,7 @@ class EngineHost {
   virtual EncounterController& Controller() = 0;
   /// Routines started here end with the encounter.
   virtual RoutineScope& Routines() = 0;
+  virtual Phase CurrentPhase() const = 0;
   virtual SelectionController& Selection() = 0;
   virtual PreviewController& Preview() = 0;
   virtual SelectionPresenter& SelectionView() = 0;

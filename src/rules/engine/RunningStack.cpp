@@ -17,6 +17,12 @@ RunningStack::RunningStack(const RunningStack& other) : _mainStack(other._mainSt
 
 RunningStack::~RunningStack() = default;
 
+std::span<ATask* const> RunningStack::Callers() const {
+  if (_mainStack.empty()) return {};
+  const auto outside = std::next(_mainStack.rbegin());
+  return {std::find(outside, _mainStack.rend(), nullptr).base(), outside.base()};
+}
+
 ATask* RunningStack::TryGetTop(int count, const Kind* kind) const {
   for (ATask* task : std::views::reverse(_mainStack)) {
     if (task != nullptr && (kind == nullptr || task->GetKind() == *kind) && count-- == 0) return task;

@@ -41,6 +41,9 @@ class RunningStack {
   /// Outermost first. A null marks a trigger effect that is being tested or run.
   std::span<ATask* const> MainStack() const { return _mainStack; }
 
+  /// The tasks outside the innermost item, as far out as the nearest trigger effect.
+  std::span<ATask* const> Callers() const;
+
   /// The innermost task, or the one `count` tasks further out; only tasks of `kind` count, if one is given.
   ATask* TryGetTop(int count = 0, const Kind* kind = nullptr) const;
   ATask& GetTop(int count = 0) const;

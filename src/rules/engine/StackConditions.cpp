@@ -1,0 +1,40 @@
+#include "rules/engine/StackConditions.h"
+
+#include <algorithm>
+
+#include "base/Log.h"
+#include "rules/core/DataManager.h"
+#include "rules/engine/StackValues.h"
+#include "rules/engine/TaskEngine.h"
+
+namespace Trovane {
+
+bool IsTypeCondition::IsSatisfied(TaskEngine& engine) const {
+  const auto& [kind, value] = GetOperands();
+  const Arg result = value->Get(engine);
+  if (result.IsNull() || result.GetKind() != *kind) return false;
+  if (const auto task = result.As<ATask*>();
+      task && !(*task)->IsTriggerEffectable() && DataManager::GetEnvironment().IsDevelopmentEditor) {
+    Log::Warning("{} is not trigger effectable. Do you want it to be?", kind->Name);
+  }
+  return true;
+}
+
+const Kind* IsTypeCondition::RequiredTask() const {
+  const auto& [kind, value] = GetOperands();
+  if (!value->Is<RunningTaskValue>()) return nullptr;
+  const auto& [count, filter] = static_cast<const RunningTaskValue&>(*value).GetOperands();
+  return count == 0 && !filter ? kind : nullptr;
+}
+
+bool IsTaskTypeInQueueCondition::IsSatisfied(TaskEngine& engine) const {
+  const auto& [kind] = GetOperands();
+  return std::ranges::any_of(engine.TaskQueue(), [&](const TaskPtr& task) { return task->GetKind() == *kind; });
+}
+
+bool IsChildOfTaskTypeCondition::IsSatisfied(TaskEngine& engine) const {
+  const auto& [kind] = GetOperands();
+  return std::ranges::any_of(engine.Stack().Callers(), [&](const ATask* task) { return task->GetKind() == *kind; });
+}
+
+}  // namespace Trovane
