@@ -172,7 +172,7 @@ void EncounterModel::Serialize(Archive& archive) {
   archive(_intValues, _bigValues, EntityFactory, ArtifactFactory, Entities, Artifacts);
   archive(ArtifactIDs, ArtifactSlots, NoneArtifacts, Constellations, ActiveTriggerEffects);
   archive(IsEndlessMode, IsDuringScoring, IsDuringMiniDice, IsBeastMode, JustEnteredBeastMode, IsFinalBoss,
-          SkipNextTurnCountdown);
+          SkipNextTurnCountdown, TurnSkippedIncome, IsVictoryRecorded);
   archive(PilotOrder, DefeatedPilots, PilotsDefeatedCount, PilotDiceNumber, PilotDiceIsCracked, XennLunaPosition,
           XennSolPosition, TippyArea);
   archive(HoneySlots, PhantomDices, NextTurnPhantomDices, MultPerCol, AtkPerCol, BestTurnScore, BestTurnMult);

@@ -135,6 +135,9 @@ class EncounterModel {
   bool JustEnteredBeastMode = false;
   bool IsFinalBoss = false;
   bool SkipNextTurnCountdown = false;
+  /// Whether the latest turn began without income, as it must again when the run is resumed.
+  bool TurnSkippedIncome = false;
+  bool IsVictoryRecorded = false;
 
   std::vector<PilotName> PilotOrder;
   std::vector<PilotName> DefeatedPilots;

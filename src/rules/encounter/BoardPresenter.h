@@ -73,8 +73,6 @@ class BoardPresenter {
   virtual void SetDicePowerTriggering(int /*column*/, bool /*isScoring*/) {}
   /// A tile pulses as its turn to score comes.
   virtual void StartTriggerAnim(Coord /*cell*/) {}
-  /// A bullet flies from whatever makes an invader score to the invader.
-  virtual void FireTriggerBullet(const ID& /*source*/, EntityID /*target*/) {}
   /// An invader flashes before it scores. One that has no view takes no time.
   virtual Routine FlashEntity(EntityID /*entity*/) { return {}; }
   virtual void UpdateShock(EntityID /*entity*/) {}

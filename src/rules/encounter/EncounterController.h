@@ -5,6 +5,7 @@
 #include "rules/core/EncounterModel.h"
 #include "rules/core/Phase.h"
 #include "rules/encounter/Presenters.h"
+#include "rules/encounter/Watchdog.h"
 #include "rules/engine/EngineHost.h"
 #include "rules/engine/PreviewController.h"
 #include "rules/engine/SelectionController.h"
@@ -16,8 +17,14 @@ namespace Trovane {
 /// The turn loop itself is a chain of tasks that queue one another.
 class EncounterController final : public EngineHost {
  public:
+  /// Takes up the saved run if there is one, and otherwise a new run of the current choice.
+  explicit EncounterController(Scheduler& scheduler);
   EncounterController(Scheduler& scheduler, EncounterModel model);
+  /// Saves the game, once the run has come to rest for the first time.
   ~EncounterController() override;
+
+  /// Sets the run going from the next frame. Attach the presenters first.
+  void Begin();
 
   EncounterModel& Model() { return _model; }
   const EncounterModel& Model() const { return _model; }
@@ -29,9 +36,30 @@ class EncounterController final : public EngineHost {
   Phase CurrentPhase() const override { return _phase; }
   /// Announces the phase even when it has not changed.
   void SetPhase(Phase phase);
+  bool IsPlayerPhase() const { return _phase == Phase::Player; }
+  bool IsScoringPhase() const { return _phase == Phase::Scoring; }
 
-  void StartWaitForInfinite() override;
-  void StopWaitForInfinite() override;
+  int GetCurrentTribute() const;
+  BigValue GetTributeRequirement(int tribute) const;
+
+  /// Queues the payment, if the run can afford it. The counter drops only when that task runs.
+  bool TrySpendValue(EncounterValue counter, int amount);
+  bool CanUndoBudge() const { return _canUndoBudge; }
+  void SetCanUndoBudge(bool canUndo);
+  /// Returns the paced waits to the speed that the player has chosen.
+  void ResetSpeedUp();
+
+  void StartWaitForInfinite() override { _watchdog.Start(); }
+  void StopWaitForInfinite() override { _watchdog.Stop(); }
+  bool IsStopOffered() const { return _watchdog.IsStopOffered(); }
+  /// Cuts the scoring in progress short.
+  void OnPressStopButton();
+
+  /// The scripted turn of the tutorial that is running: 1 or 2, or 0 for none.
+  int TutorialRiggedTurn = 0;
+  bool IsTutorialLaunchLocked = false;
+  /// Whether the dice have had the beast's repeat since the last launch.
+  bool GaveBeastRepeat = false;
 
   Presenters Show;
   Signal<Phase> OnPhaseChanged;
@@ -47,7 +75,10 @@ class EncounterController final : public EngineHost {
   TaskEngine _engine{*this, _model};
   PreviewController _preview{_engine};
   SelectionController _selection{_engine};
+  Watchdog _watchdog{*this};
   Phase _phase = Phase::None;
+  bool _isResumed = false;
+  bool _canUndoBudge = false;
   bool _readyToBeSaved = false;
   RoutineScope _routines;  // Last, so that every routine ends while all that it touches still lives.
 };

@@ -4,6 +4,7 @@
 #include "base/Routine.h"
 #include "rules/core/ArtifactName.h"
 #include "rules/core/EncounterValue.h"
+#include "rules/core/PilotName.h"
 
 namespace Trovane {
 
@@ -32,6 +33,38 @@ class HudPresenter {
   virtual void OnMultGained(const BigValue& /*amount*/) {}
   /// The gain sounds return to their lowest pitch.
   virtual void ResetComboAmount() {}
+
+  /// The panels slide in as an encounter starts or resumes.
+  virtual Routine StartupAnimations() { return {}; }
+  /// The budge button shows its undo face, or its usual one.
+  virtual void SetCanUndoBudge(bool /*canUndo*/) {}
+  /// The panel of the budge and reroll buttons jolts.
+  virtual void BumpAbilitiesPanel() {}
+  virtual void SetStopButtonVisible(bool /*isVisible*/) {}
+  /// What lies under the pointer may have changed, so its tooltip and highlights are due afresh.
+  virtual void RehoverCurrentViewItem() {}
+
+  /// The score board lights up for a launch, with the first mini dice waiting on it.
+  virtual void StartScoreboardGlow() {}
+  /// The score board's mini die at that place flies to a column, counted from 0.
+  virtual void LaunchMiniDice(int /*place*/, int /*column*/) {}
+  /// Up to three of the mini dice still in stock line up on the score board.
+  virtual void SpawnMiniDice() {}
+  /// Once their counts have finished, the turn's score and multiplier fly together into `total`. The routine ends as
+  /// the total begins to drain into the tribute's.
+  virtual Routine CombineScore(BigValue /*total*/) { return {}; }
+  /// Ends when the turn's total has drained away.
+  virtual Routine FinishCombine() { return {}; }
+  /// The score board puts the total away and shows its two usual texts again.
+  virtual void ResetScoreText() {}
+
+  /// The banner that announces a pilot, or with `Star` the final boss.
+  virtual void ShowPilotBanner(PilotName /*pilot*/) {}
+  virtual void FadePilotAura(bool /*isOn*/) {}
+  /// The score area makes room for an opponent's panel, and takes it back.
+  virtual void MoveScoreAreaDown() {}
+  virtual void MoveScoreAreaUp() {}
+  virtual void HideTippy() {}
 };
 
 }  // namespace Trovane
