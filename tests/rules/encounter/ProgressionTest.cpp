@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "rules/core/DataManager.h"
-#include "rules/core/RandomPicks.h"
+#include "rules/core/Random.h"
 #include "rules/encounter/ContentGetter.h"
 
 namespace Trovane::ContentGetter {
@@ -27,6 +27,55 @@ struct Progression : testing::Test {
 
   LoggerDataSO& Progress = DataManager::LoggerDataSO();
 };
+
+TEST_F(Progression, CommandersAreSeenBeforeTheyCanBePicked) {
+  EXPECT_TRUE(IsCommanderVisible(CommanderName::Kraken));
+  EXPECT_FALSE(IsCommanderUnlocked(CommanderName::Kraken));
+  Progress.CurrentMaxUnlockedDifficulty = 1;
+  EXPECT_EQ(std::ranges::count_if(Members<CommanderName>(), IsCommanderUnlocked), 3);
+  EXPECT_FALSE(IsCommanderVisible(CommanderName::Shambler));
+
+  Progress.CurrentMaxUnlockedDifficulty = 2;
+  EXPECT_TRUE(IsCommanderVisible(CommanderName::Shambler));
+  for (const CommanderName commander : CommanderNames) {
+    const auto achievement = ParseEnum<AchievementName>(fmt::format("{}Unlocked", commander));
+    if (!achievement) continue;
+    EXPECT_FALSE(IsCommanderUnlocked(commander)) << NameOf(commander);
+    Progress.GetAchievement(*achievement);
+    EXPECT_TRUE(IsCommanderUnlocked(commander)) << NameOf(commander);
+  }
+
+  Progress = {.UnlockAllMode = true};
+  EXPECT_EQ(std::ranges::count_if(Members<CommanderName>(), IsCommanderUnlocked), 11);
+  EXPECT_TRUE(IsCommanderVisible(CommanderName::Nephele));
+}
+
+TEST_F(Progression, DefeatedPilotsRaiseACommandersLevel) {
+  for (const auto [pilots, level] : {std::pair{0, 1}, {1, 1}, {2, 2}, {11, 5}, {12, 6}, {16, 7}, {999, 7}}) {
+    Progress.CommanderPilotsDefeated[CommanderName::Kraken] = pilots;
+    EXPECT_EQ(GetCommanderLevel(CommanderName::Kraken), level) << pilots;
+  }
+  EXPECT_EQ(GetCommanderLevel(CommanderName::Hive), 1);
+  for (const int level : {-1, 8}) EXPECT_EQ(GetPilotDefeatReqForLevel(level), std::numeric_limits<int>::max());
+}
+
+TEST_F(Progression, CompletionRunsFromNothingToAHundred) {
+  EXPECT_EQ(GetCompletionPercent().Completion, 0);
+  Progress.UnlockAllMode = true;
+  EXPECT_EQ(GetCompletionPercent().Completion, 0);
+  EXPECT_EQ(GetCompletionPercent().Unlocks, 100);
+
+  Progress.CurrentMaxUnlockedDifficulty = 7;
+  Progress.VictoryCommanders.assign(CommanderNames.begin(), CommanderNames.end());
+  Progress.CompletedChallenges.insert(Members<ChallengeName>().begin(), Members<ChallengeName>().end());
+  Progress.VictoryArtifacts.insert(Members<ArtifactName>().begin(), Members<ArtifactName>().end());
+  Progress.VictoryUnits.insert(Members<EntityName>().begin(), Members<EntityName>().end());
+  EXPECT_EQ(GetCompletionPercent().Completion, 99);
+  Progress.HasWonEndless = true;
+  EXPECT_EQ(GetCompletionPercent().Completion, 100);
+  Progress.CurrentMaxUnlockedDifficulty = 6;
+  EXPECT_LT(GetCompletionPercent().Completion, 100) << "The sixth chapter is open but not beaten";
+}
 
 TEST_F(Progression, ChaptersOpenOneByOne) {
   EXPECT_TRUE(IsDifficultyUnlocked(DifficultyName::Tutorial));
