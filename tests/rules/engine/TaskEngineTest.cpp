@@ -1,0 +1,174 @@
+#include "rules/definitions/EffectBuilder.h"
+#include "rules/encounter/ValueTasks.h"
+#include "rules/engine/ControlFlowTasks.h"
+#include "rules/engine/CustomRules.h"
+#include "rules/engine/GridConditions.h"
+#include "rules/engine/LogicConditions.h"
+#include "rules/engine/MarkerTasks.h"
+#include "rules/engine/SelectionTask.h"
+#include "rules/engine/StackConditions.h"
+#include "support/EncounterFixture.h"
+#include "support/NoteTask.h"
+
+namespace Trovane {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class TaskEngineTest : public EncounterFixture {
+ protected:
+  TaskEngineTest() { NoteTask::Notes.clear(); }
+
+  void Arm(TriggerEffect effect) { Engine().AddTriggerEffect(std::move(effect)); }
+  static std::vector<std::string> TakeNotes() { return std::exchange(NoteTask::Notes, {}); }
+};
+
+TEST_F(TaskEngineTest, MomentsComeInOrderAndOnlyTheLaterOnesSeeResolvedArguments) {
+  Model().SetValue(EncounterValue::Hearts, 3);
+  for (const Trigger moment : {Trigger::PostTask, Trigger::PreTask, Trigger::PreInit, Trigger::PreSkipTask}) {
+    Arm(At(moment, IsRunning<RollIntoValueTask>())
+            .Run(Note(std::string(NameOf(moment)), NearestArg<RollIntoValueTask>(ArgKey::Value))));
+  }
+  Arm(At(Trigger::BetweenSeperateTasks).Run(Note("between")));
+  Run<RollIntoValueTask>(CounterOf(EncounterValue::Hearts));
+  EXPECT_THAT(TakeNotes(), ElementsAre("PreSkipTask", "PreInit", "PreTask 3", "PostTask 3", "between"));
+}
+
+TEST_F(TaskEngineTest, EffectsFireByPriorityThenAgeAndNewOnesWaitForTheNextPass) {
+  const auto note = [](const char* text, int priority) {
+    return After<LeaveShopTask>().Priority(priority).Run(Note(text));
+  };
+  Arm(note("last", -999));
+  Arm(After<LeaveShopTask>().Once().Run(Note("arming"), Make<AddTriggerEffectTask>(note("new", 0))));
+  Arm(note("second", 0));
+  Arm(note("first", 999));
+  Run<LeaveShopTask>();
+  EXPECT_THAT(TakeNotes(), ElementsAre("first", "arming", "second", "last"));
+  Run<LeaveShopTask>();
+  EXPECT_THAT(TakeNotes(), ElementsAre("first", "second", "new", "last"));
+}
+
+TEST_F(TaskEngineTest, AnEffectRetiredByANestedPassStillFiresUnlessItWasSelfRemoving) {
+  Arm(After<LeaveShopTask>().Once().Run(Make<SkippedTurnTask>(), Make<LeaveShopTask>()));
+  Arm(After<LeaveShopTask>().Until(After<SkippedTurnTask>()).Run(Note("retired")));
+  Arm(After<LeaveShopTask>().Once().Run(Note("once")));
+  Run<LeaveShopTask>();
+  EXPECT_THAT(TakeNotes(), ElementsAre("once", "retired"));
+  EXPECT_EQ(Model().ActiveTriggerEffects.size(), 0U);
+}
+
+TEST_F(TaskEngineTest, SkippingDropsTheTaskAndSilencesTheRestOfThePass) {
+  const auto onRoll = [](Trigger moment) { return At(moment, IsRunning<RollIntoValueTask>()); };
+  Arm(onRoll(Trigger::PreSkipTask).Once().Run(Make<SkipNextTask>()));
+  Arm(onRoll(Trigger::PreSkipTask).Or(onRoll(Trigger::PostTask)).Run(Note("seen")));
+  Run({Make<RollIntoValueTask>(1), Note("next")});
+  EXPECT_THAT(TakeNotes(), ElementsAre("next"));
+}
+
+TEST_F(TaskEngineTest, ModTaskChangesTheRunningCopyAndNotTheTemplate) {
+  Arm(Before<NoteTask>().Once().Run(Make<ModTask>(ArgKey::Amount, Operation::Multiply, 2.5F)));
+  Run<LoopTask>(TaskList{Note("hit", 5)}, 2.5F);
+  EXPECT_THAT(TakeNotes(), ElementsAre("hit 12", "hit 5"));
+}
+
+TEST_F(TaskEngineTest, QueuedPostponedAndCancelledTasksTakeTheirTurns) {
+  const TaskPtr doomed = Note("doomed");
+  const TaskPtr inner = Make<TaskQueueTask>(TaskList{Note("X"), Make<QueueTaskTask>(Note("queued"))});
+  Run({Make<TaskQueueTask>(TaskList{Note("A", {}, {inner}), Note("B"), Make<CancelTask>(doomed)}), doomed, Note("C")});
+  EXPECT_THAT(TakeNotes(), ElementsAre("A", "B", "X", "C", "queued"));
+}
+
+TEST_F(TaskEngineTest, AChildIsOnlyAChildUpToTheNearestTriggerEffect) {
+  Arm(After<LeaveShopTask>().If(Make<IsChildOfTaskTypeCondition>(&KindOf<LoopTask>())).Run(Note("child")));
+  Arm(After<CustomTask>()
+          .If(Make<IsCustomTaskOfIDCondition>(RunningTask(), "exit"))
+          .Run(Make<LeaveShopTask>(), Note("via")));
+  Run<LoopTask>(TaskList{Make<CustomTask>("other"), Make<CustomTask>("exit"), Make<LeaveShopTask>()}, 1);
+  EXPECT_THAT(TakeNotes(), ElementsAre("via", "child"));
+}
+
+TEST_F(TaskEngineTest, PassingOverAnEffectNeverSavesADraw) {
+  Arm(At(Trigger::PostTask, Make<RandomChanceCondition>(0)).If(IsRunning<OTKOTask>()).Run(Note("never")));
+  Arm(After<OTKOTask>().If(Make<RandomChanceCondition>(1)).Run(Note("never")));
+  Random expected = Model().Random;
+  expected.NextDouble();
+  Run<LeaveShopTask>();
+  EXPECT_EQ(Model().Random, expected);
+}
+
+TEST_F(TaskEngineTest, AnErrorIsLoggedAndStopsTheEngineForGood) {
+  Run({Note("bad", Target()), Note("later")});
+  EXPECT_THAT(std::exchange(Logged.Errors, {}), ElementsAre("No Target Found"));
+  EXPECT_THAT(TakeNotes(), IsEmpty());
+  EXPECT_THAT(Engine().Stack().MainStack(), IsEmpty());
+}
+
+TEST_F(TaskEngineTest, ShortWaitsAreFreeUntilTheyAddUpAndLongOnesQuickenThePace) {
+  Clock.RunFrame();
+  const auto waits = [&](float seconds) { return Encounter.Routines().Start(Engine().Wait(seconds)).IsRunning(); };
+  for (int count = 0; count < 30; ++count) ASSERT_FALSE(waits(0));
+  EXPECT_TRUE(waits(0));
+  Clock.RunFrame();
+  EXPECT_FALSE(waits(0.01F));
+  EXPECT_TRUE(waits(0.01F));
+  Settle();
+  EXPECT_FLOAT_EQ(Encounter.SpeedUp, 0.98F);
+}
+
+TEST_F(TaskEngineTest, APreviewWorksOnACopyAndShrugsOffErrors) {
+  const TaskPtr gain = Make<EncounterValueOperationTask>(EncounterValue::ShopRarity, Operation::Replace, 7);
+  const TaskPtr aimed = Make<ConditionalTask>(Equals(Target(), Coord{2, 1}), TaskList{Note("aimed")});
+  Encounter.Preview().RunPreview(
+      {gain, Note("bad", Target(1)), aimed, Note("copy", CounterOf(EncounterValue::ShopRarity))}, Coord{2, 1});
+  Settle();
+  EXPECT_THAT(TakeNotes(), ElementsAre("aimed", "copy 7"));
+  EXPECT_EQ(Model().GetIntValue(EncounterValue::ShopRarity), 0);
+}
+
+TEST_F(TaskEngineTest, ASelectionTakesOnlyValidPicksAndACancelUnwindsIt) {
+  SelectionController& selection = Encounter.Selection();
+  const ConditionPtr beside = AllOf({TargetIs<Coord>(), Make<AreCoordsAdjacentCondition>(Target(), Target(1))});
+  const ConditionPtr inOrder = AllOf({Equals(Target(1), Coord{0, 0}), Equals(Target(0), Coord{1, 0})});
+  const TaskPtr ask = Make<SelectionTask>(std::vector{TargetIs<Coord>(), beside},
+                                          TaskList{Make<ConditionalTask>(inOrder, TaskList{Note("picked")})});
+  for (const bool cancels : {true, false}) {
+    Run({ask});
+    EXPECT_FALSE(selection.Select(Model().ArtifactSlots[0]));
+    EXPECT_TRUE(selection.Select(Coord{0, 0}));
+    Settle();
+    EXPECT_THAT(selection.Candidates(), ElementsAre(ID(Coord{0, 1}), ID(Coord{1, 0})));
+    cancels ? selection.Cancel() : void(selection.Select(Coord{1, 0}));
+    Settle();
+    EXPECT_EQ(TakeNotes().size(), cancels ? 0U : 1U);
+    EXPECT_FALSE(Engine().IsBusy());
+    EXPECT_THROW(Engine().Stack().GetTopFromTargetStack(0), std::runtime_error);
+  }
+}
+
+TEST_F(TaskEngineTest, ArmedEffectsGoOnAlikeAfterACloneAndAfterASave) {
+  Arm(After<RollIntoValueTask>().If(Equals(RunningArg(ArgKey::Value), 7)).Run(Note("int")));
+  Arm(After<RollIntoValueTask>().If(Equals(RunningArg(ArgKey::Value), 7.0F)).Run(Note("float")));
+  Arm(After<RollIntoValueTask>().If(Make<RandomChanceCondition>(0.5F)).Priority(1).Run(Note("luck")));
+  Arm(After<RollIntoValueTask>().Once().Run(Make<AddTriggerEffectTask>(After<RollIntoValueTask>().Run(Note("armed")))));
+  const EncounterModel clone = Model().DeepClone();
+  EncounterModel loaded;
+  Archive::Decode(Archive::Encode(Model()), loaded);
+
+  const auto play = [&] {
+    Run<LoopTask>(
+        TaskList{Make<RollIntoValueTask>(7), Make<RollIntoValueTask>(7.0F), Make<RollIntoValueTask>(BigValue(7))}, 4);
+    return TakeNotes();
+  };
+  const auto original = play();
+  EXPECT_EQ(std::ranges::count(original, "int"), 4);
+  EXPECT_EQ(std::ranges::count(original, "float"), 4);
+  EXPECT_EQ(std::ranges::count(original, "armed"), 11);
+  for (const EncounterModel& copy : {clone, loaded}) {
+    Model() = copy;
+    EXPECT_EQ(play(), original);
+  }
+}
+
+}  // namespace
+}  // namespace Trovane
