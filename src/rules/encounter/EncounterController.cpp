@@ -10,6 +10,7 @@
 #include "rules/encounter/TributeTargets.h"
 #include "rules/encounter/ValueTasks.h"
 #include "rules/engine/TaskEngineLogger.h"
+#include "rules/panels/Panels.h"
 
 namespace Trovane {
 namespace {
@@ -31,7 +32,7 @@ EncounterController::EncounterController(Scheduler& scheduler) : EncounterContro
 }
 
 EncounterController::EncounterController(Scheduler& scheduler, EncounterModel model)
-    : _model(std::move(model)), _routines(scheduler) {
+    : _model(std::move(model)), _panels(std::make_unique<Panels>(*this)), _routines(scheduler) {
   _routines.Start(_engine.Processor());
 }
 

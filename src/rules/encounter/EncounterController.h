@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "base/Scheduler.h"
 #include "base/Signal.h"
 #include "rules/core/EncounterModel.h"
@@ -12,6 +14,18 @@
 #include "rules/engine/TaskEngine.h"
 
 namespace Trovane {
+
+class ConstellationController;
+class DicePanel;
+class DraftPanel;
+class FinalBossDraft;
+class FinalBossPanel;
+struct Panels;
+class PilotPanel;
+class ResultPanel;
+class SpecialRewardPanel;
+class TipManager;
+class VictoryPanel;
 
 /// One run in progress. It owns the model, the engine and the panels, and guards what the buttons may do.
 /// The turn loop itself is a chain of tasks that queue one another.
@@ -32,6 +46,18 @@ class EncounterController final : public EngineHost {
   RoutineScope& Routines() override { return _routines; }
   SelectionController& Selection() override { return _selection; }
   PreviewController& Preview() override { return _preview; }
+
+  // The panels. Each has its header in rules/panels/.
+  DicePanel& Tray() const;
+  PilotPanel& Pilot() const;
+  DraftPanel& Draft() const;
+  SpecialRewardPanel& Rewards() const;
+  ResultPanel& Result() const;
+  VictoryPanel& Victory() const;
+  FinalBossDraft& BossDraft() const;
+  FinalBossPanel& BossPanel() const;
+  ConstellationController& Constellations() const;
+  TipManager& Tips() const;
 
   Phase CurrentPhase() const override { return _phase; }
   /// Announces the phase even when it has not changed.
@@ -80,6 +106,7 @@ class EncounterController final : public EngineHost {
   bool _isResumed = false;
   bool _canUndoBudge = false;
   bool _readyToBeSaved = false;
+  std::unique_ptr<Panels> _panels;
   RoutineScope _routines;  // Last, so that every routine ends while all that it touches still lives.
 };
 

@@ -1,0 +1,191 @@
+#include "rules/panels/Dice.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "rules/encounter/EncounterTask.h"
+#include "rules/engine/MarkerTasks.h"
+#include "rules/panels/DicePanel.h"
+#include "rules/panels/PilotPanel.h"
+
+namespace Trovane {
+namespace {
+
+constexpr int TippyOverButtons = 4;
+
+std::vector<int> FacesBetween(int lowest, int highest) {
+  std::vector<int> faces;
+  for (int face = lowest; face <= highest; ++face) faces.push_back(face);
+  return faces;
+}
+
+std::vector<int> PossibleFaces(const EncounterModel& model, int lowest, int highest, bool isBaseDice) {
+  std::vector<int> faces = model.HasRunMod(RunModName::CrampedGridMod)
+                               ? FacesBetween(std::max(lowest, 2), std::min(highest, 5))
+                               : FacesBetween(lowest, highest);
+  if (isBaseDice && model.HasArtifact(ArtifactName::Shamby)) faces.push_back(Dice::StarFace);
+  // A face that a rule forces is shown even where a cramped grid bars it.
+  return faces.empty() ? FacesBetween(lowest, highest) : faces;
+}
+
+}  // namespace
+
+void Dice::OnClick() {
+  if (!AcceptsPresses()) return;
+  if (_budgeButtons.AreOffered) {
+    SetLockedIn(!_isLockedIn);
+  } else {
+    Encounter().Tray().ShowBudgeButtons();
+    Encounter().Pilot().ShowBudgeButtons();
+  }
+}
+
+void Dice::OnMoreInfo() {
+  if (AcceptsPresses()) SetLockedIn(!_isLockedIn);
+}
+
+bool Dice::AcceptsPresses() const {
+  return IsActive() && Encounter().TutorialRiggedTurn != 1 && !Encounter().Engine().IsBusy();
+}
+
+bool Dice::CanBudge(int step) const {
+  const EncounterModel& model = Encounter().Model();
+  if (!IsActive() || _isCracked || _value == StarFace || model.TippyArea == TippyOverButtons) return false;
+  const int face = _value + step;
+  return (face >= 1 && face <= ColumnCount) || model.HasArtifact(ArtifactName::Torpedo);
+}
+
+bool Dice::CanAffordBudge() const {
+  return !Encounter().Engine().IsBusy() && Encounter().Model().GetIntValue(EncounterValue::BudgeToken) > 0;
+}
+
+bool Dice::Budge(int step) {
+  EncounterController& encounter = Encounter();
+  if (encounter.Engine().IsBusy() || !CanBudge(step)) return false;
+  const bool isLastToken = encounter.Model().GetIntValue(EncounterValue::BudgeToken) == 1;
+  if (!encounter.TrySpendValue(EncounterValue::BudgeToken, 1)) {
+    encounter.Show.Sound->PlaySound(SoundName::P_Error);
+    return false;
+  }
+
+  _value = (_value - 1 + step + ColumnCount) % ColumnCount + 1;
+  SetCracked(true);
+  MirrorIntoModel();
+  View().OnBudged();
+  UpdateDicePreview();
+  if (isLastToken) {
+    encounter.Tray().HideBudgeButtons();
+    encounter.Pilot().HideBudgeButtons();
+  }
+  encounter.Tray().UpdateDicePosition(true);
+  encounter.SetCanUndoBudge(true);
+  return true;
+}
+
+void Dice::UndoBudge() {
+  if (!IsActive() || _value == _savedValue) return;
+  EncounterModel& model = Encounter().Model();
+  // A refund is no gain, so no effect gets to react to it.
+  model.SetValue(EncounterValue::BudgeToken, WrappingAdd(model.GetIntValue(EncounterValue::BudgeToken), 1));
+  Encounter().Show.Hud->UpdateUI(EncounterValue::BudgeToken);
+
+  _value = _savedValue;
+  SetCracked(false);
+  MirrorIntoModel();
+  View().OnBudgeUndone();
+  UpdateDicePreview();
+  Encounter().Tray().UpdateDicePosition(true);
+}
+
+void Dice::ShowBudgeButtons() {
+  const bool hasToken = Encounter().Model().GetIntValue(EncounterValue::BudgeToken) > 0;
+  _budgeButtons = {.AreOffered = true, .Up = hasToken && CanBudgeUp(), .Down = hasToken && CanBudgeDown()};
+  View().OnBudgeButtonsChanged();
+}
+
+void Dice::HideBudgeButtons() {
+  _budgeButtons = {};
+  View().OnBudgeButtonsChanged();
+}
+
+void Dice::RollDice(Random& random, int rangeMin, int rangeMax, bool withVisual, bool isBaseDice) {
+  _savedValue = _value;
+  if (_isLockedIn) return;
+  DeactivateDice(true);
+  _value = _savedValue = PickRandom(PossibleFaces(Encounter().Model(), rangeMin, rangeMax, isBaseDice), random);
+  if (withVisual) StartTumbling(isBaseDice);
+  UpdateDicePreview();
+}
+
+void Dice::SetDiceTo(int value, bool isCracked) {
+  _savedValue = _value;
+  if (_isLockedIn) return;
+  DeactivateDice(true);
+  _value = _savedValue = value;
+  StartTumbling(false);
+  UpdateDicePreview();
+  if (isCracked) SetCracked(true);
+}
+
+void Dice::StartTumbling(bool isBaseDice) {
+  _isRolling = true;
+  View().OnRollStarted();
+  // Effects hear of the face that was rolled, whatever a hasty player has done to the die since.
+  Encounter().Routines().After(RollTime, [this, isBaseDice, face = _value, roll = ++_rollCount] {
+    if (roll == _rollCount && std::exchange(_isRolling, false) && IsActive()) {
+      View().OnRollEnded();
+      UpdateDicePreview();
+    }
+    if (isBaseDice) Encounter().Engine().Queue<RollIntoValueTask>(face);
+  });
+}
+
+void Dice::DeactivateDice(bool isRolling) {
+  _value = 0;
+  _budgeButtons = {};
+  _isCracked = _isLockedIn = _isPermaFrozen = false;
+  View().OnDeactivated(isRolling);
+}
+
+void Dice::SetCracked(bool isCracked) {
+  _isCracked = isCracked;
+  View().OnCrackedChanged();
+  if (isCracked) HideBudgeButtons();
+}
+
+void Dice::SetLockedIn(bool isLockedIn) {
+  if (_isPermaFrozen && !isLockedIn) {
+    Encounter().Show.Sound->PlaySound(SoundName::P_Error);
+  } else if (!IsDangerDice()) {
+    const bool hasChanged = std::exchange(_isLockedIn, isLockedIn) != isLockedIn;
+    View().OnFreezeSet(hasChanged);
+  }
+}
+
+void Dice::SetPermaFrozen(bool isPermaFrozen) {
+  _isPermaFrozen = isPermaFrozen;
+  SetLockedIn(true);
+}
+
+void Dice::SetAddedPower(int amount) {
+  _addedPower = amount;
+  View().OnAddedPowerChanged();
+  UpdateDicePreview();
+}
+
+void Dice::GiveRepeat(int amount) { SetAddedPower(WrappingAdd(_addedPower, amount)); }
+
+void Dice::LaunchDiceToColumn() {
+  _isRolling = false;
+  View().OnLaunched(_value - 1);
+}
+
+void Dice::MirrorIntoModel() const {
+  if (!IsDangerDice()) return;
+  Encounter().Model().PilotDiceNumber = _value;
+  Encounter().Model().PilotDiceIsCracked = _isCracked;
+}
+
+void Dice::UpdateDicePreview() const { Encounter().Show.Board->UpdateDicePreview(); }
+
+}  // namespace Trovane
