@@ -7,6 +7,12 @@
 
 namespace Trovane {
 
+struct ArtifactModel;
+
+/// A column artifact that is neither a curse nor a placeholder. Only these gather experience or can be set off by
+/// others.
+bool IsTrueColumnArtifact(const ArtifactModel& artifact);
+
 /// The only way into a slot; whatever stood there is destroyed. A name that the run has had before gets its old model
 /// back, at level 1. Afterwards `ModelID` holds the new artifact.
 class CreateArtifactTask final : public Task<CreateArtifactTask> {

@@ -32,7 +32,7 @@ class StrikeTileEffectTask final : public Task<StrikeTileEffectTask> {
   Routine Execute() override;
 };
 
-/// Garu strikes the bottom cell under each of his dice, and rolls again.
+/// Garu strikes the bottom cell under his die, and rolls again.
 class ArtilleryStrikeTask final : public Task<ArtilleryStrikeTask> {
  public:
   using Task::Task;
