@@ -39,11 +39,10 @@ Routine FollowAstroflora(const ATask& task, float valueBefore) {
 
 /// The tallies and the `Used` flag carry over from its earlier life.
 ArtifactModel& Revive(ArtifactModel& artifact) {
-  const ArtifactModel fresh = ArtifactFactory().CreateArtifactModel(artifact.ArtifactName);
   artifact.IsDestroyed = false;
-  artifact.Level = fresh.Level;
-  artifact.CurrentXP = fresh.CurrentXP;
-  artifact.Rarity = fresh.Rarity;
+  artifact.Level = 1;
+  artifact.CurrentXP = artifact.ArtifactType == ArtifactType::Column ? 0 : -1;
+  artifact.Rarity = ArtifactFactory().CreateArtifactModel(artifact.ArtifactName).Rarity;
   artifact.SetUnblocked();
   return artifact;
 }
