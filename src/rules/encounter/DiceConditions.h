@@ -60,7 +60,7 @@ struct MinArtifactCondition final : Condition<MinArtifactCondition> {
   bool IsSatisfied(TaskEngine& engine) const override;
 };
 
-/// One of the player's dice shows the same as one of the pilot's.
+/// One of the player's dice shows the same as the pilot's.
 struct BoobyTrapCondition final : Condition<BoobyTrapCondition> {
   using Expression::Expression;
   bool IsSatisfied(TaskEngine& engine) const override;
