@@ -1,0 +1,62 @@
+#include "stage/Easing.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <tweeny/easing.h>
+
+namespace Trovane {
+
+float Linear(float t) { return t; }
+float InSine(float t) { return tweeny::easing::sinusoidalIn.run(t, 0.0f, 1.0f); }
+float OutSine(float t) { return tweeny::easing::sinusoidalOut.run(t, 0.0f, 1.0f); }
+float InOutSine(float t) { return tweeny::easing::sinusoidalInOut.run(t, 0.0f, 1.0f); }
+float InQuad(float t) { return tweeny::easing::quadraticIn.run(t, 0.0f, 1.0f); }
+float OutQuad(float t) { return tweeny::easing::quadraticOut.run(t, 0.0f, 1.0f); }
+float InOutQuad(float t) { return tweeny::easing::quadraticInOut.run(t, 0.0f, 1.0f); }
+float InCubic(float t) { return tweeny::easing::cubicIn.run(t, 0.0f, 1.0f); }
+float OutCubic(float t) { return tweeny::easing::cubicOut.run(t, 0.0f, 1.0f); }
+float InOutCubic(float t) { return tweeny::easing::cubicInOut.run(t, 0.0f, 1.0f); }
+float InExpo(float t) { return tweeny::easing::exponentialIn.run(t, 0.0f, 1.0f); }
+float OutExpo(float t) { return tweeny::easing::exponentialOut.run(t, 0.0f, 1.0f); }
+float InOutExpo(float t) { return tweeny::easing::exponentialInOut.run(t, 0.0f, 1.0f); }
+float InCirc(float t) { return tweeny::easing::circularIn.run(t, 0.0f, 1.0f); }
+float OutCirc(float t) { return tweeny::easing::circularOut.run(t, 0.0f, 1.0f); }
+float InOutCirc(float t) { return tweeny::easing::circularInOut.run(t, 0.0f, 1.0f); }
+float InBack(float t) { return tweeny::easing::backIn.run(t, 0.0f, 1.0f); }
+float OutBack(float t) { return tweeny::easing::backOut.run(t, 0.0f, 1.0f); }
+float InOutBack(float t) { return tweeny::easing::backInOut.run(t, 0.0f, 1.0f); }
+float InElastic(float t) { return tweeny::easing::elasticIn.run(t, 0.0f, 1.0f); }
+float OutElastic(float t) { return tweeny::easing::elasticOut.run(t, 0.0f, 1.0f); }
+float InOutElastic(float t) { return tweeny::easing::elasticInOut.run(t, 0.0f, 1.0f); }
+float InBounce(float t) { return tweeny::easing::bounceIn.run(t, 0.0f, 1.0f); }
+float OutBounce(float t) { return tweeny::easing::bounceOut.run(t, 0.0f, 1.0f); }
+float InOutBounce(float t) { return tweeny::easing::bounceInOut.run(t, 0.0f, 1.0f); }
+
+Curve::Curve(std::vector<Key> keys) : _keys(std::move(keys)) { std::ranges::stable_sort(_keys, {}, &Key::Time); }
+
+float Curve::operator()(float time) const {
+  if (_keys.empty()) return 0;
+  const auto next = std::ranges::upper_bound(_keys, time, {}, &Key::Time);
+  if (next == _keys.begin()) return _keys.front().Value;
+  if (next == _keys.end()) return _keys.back().Value;
+
+  const auto index = static_cast<std::size_t>(next - _keys.begin());
+  const Key from = _keys[index - 1];
+  const float span = next->Time - from.Time;
+  const float t = (time - from.Time) / span;
+  const float u = 1 - t;
+  return std::lerp(from.Value, next->Value, t * t * (3 - 2 * t)) +
+         span * t * u * (u * SlopeAt(index - 1) - t * SlopeAt(index));
+}
+
+/// Level at the ends and at peaks, and never so steep that the curve would swing past a key.
+float Curve::SlopeAt(std::size_t index) const {
+  if (index == 0 || index + 1 == _keys.size()) return 0;
+  const auto slope = [](Key a, Key b) { return a.Time == b.Time ? 0 : (b.Value - a.Value) / (b.Time - a.Time); };
+  const float before = slope(_keys[index - 1], _keys[index]);
+  const float after = slope(_keys[index], _keys[index + 1]);
+  return before * after <= 0 ? 0 : 2 * before * after / (before + after);
+}
+
+}  // namespace Trovane

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "stage/Geometry.h"
+
+struct SDL_Cursor;
+struct SDL_Window;
+
+namespace Trovane {
+
+struct Picture;
+
+/// The game's window and its OpenGL context.
+class Window {
+ public:
+  /// Throws when there is no display, or none that offers OpenGL ES 3.
+  Window(const std::string& title, PixelSize size);
+
+  /// In the units of the desktop and of pointer events; on a dense display there are more pixels than that.
+  PixelSize Size() const;
+  PixelSize SizeInPixels() const;
+  void SetSize(PixelSize size);
+
+  /// Full screen is a borderless window at the size of the desktop.
+  bool IsFullScreen() const;
+  void SetFullScreen(bool isFullScreen);
+
+  PixelSize DisplaySize() const;
+  /// The sizes that the window's display supports, smallest first.
+  std::vector<PixelSize> DisplayModes() const;
+  int RefreshRate() const;
+
+  bool HasVSync() const;
+  void SetVSync(bool isOn);
+  bool HasFocus() const;
+  bool IsMinimized() const;
+
+  void SetIcon(const Picture& picture);
+  /// The hot spot is a fraction of the picture, from its top left corner.
+  void SetCursor(const Picture& picture, int width, Vec2 hotSpot);
+  void ResetCursor() { _cursor.reset(); }
+  bool IsCursorVisible() const;
+  void SetCursorVisible(bool isVisible);
+
+  void Present();
+
+ private:
+  /// Keeps SDL's video system running.
+  struct Video {
+    Video();
+    Video(const Video&) = delete;
+    Video& operator=(const Video&) = delete;
+    ~Video();
+  };
+
+  template <class T>
+  using Owned = std::unique_ptr<T, void (*)(T*)>;
+
+  Video _video;
+  Owned<SDL_Window> _window;
+  Owned<void> _context;
+  Owned<SDL_Cursor> _cursor;
+};
+
+}  // namespace Trovane

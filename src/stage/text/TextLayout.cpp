@@ -1,0 +1,185 @@
+#include "stage/text/TextLayout.h"
+
+#include <algorithm>
+#include <limits>
+#include <span>
+
+#include "stage/draw/Pictures.h"
+
+namespace Trovane {
+namespace {
+
+/// Half the height of a capital: lines are centred on their capitals, which is what looks centred on a button.
+constexpr float HalfCapHeight = 0.33f;
+constexpr float Tolerance = 0.01f;
+
+constexpr std::u32string_view NeverStartsLine =
+    U",.!?:;%)]}、。，．！？：；）］｝」』】》〉”’…・·ー々ぁぃぅぇぉっゃゅょァィゥェォッャュョ";
+constexpr std::u32string_view NeverEndsLine = U"([{（［｛「『【《〈“‘";
+
+/// Chinese and Japanese are written without spaces and may break anywhere. Korean breaks at its spaces.
+bool IsIdeographic(char32_t code) {
+  return (code >= 0x2e80 && code <= 0x9fff) || (code >= 0xf900 && code <= 0xfaff) ||
+         (code >= 0xff00 && code <= 0xffef) || code >= 0x20000;
+}
+
+bool IsBlank(char32_t code) { return code == ' ' || code == '\n'; }
+
+bool CanBreakBetween(char32_t before, char32_t after) {
+  if (after == ' ' || before == RichCharacter::Icon || before == RichCharacter::Gap) return false;
+  if (before == ' ') return !IsIdeographic(after) || NeverStartsLine.find(after) == NeverStartsLine.npos;
+  if (NeverStartsLine.find(after) != NeverStartsLine.npos || NeverEndsLine.find(before) != NeverEndsLine.npos) {
+    return false;
+  }
+  return IsIdeographic(before) || IsIdeographic(after) || (before == '-' && after >= 'a' && after <= 'z');
+}
+
+/// A character with its measures at full size.
+struct Item {
+  PlacedCharacter Character{};
+  float Advance = 0;
+  float Inset = 0;
+  bool CanStartLine = false;
+
+  char32_t Code() const { return Character.Glyph.Code; }
+};
+
+struct TextLine {
+  std::span<const Item> Items;
+  float Width = 0;
+  float FontSize = 0;
+};
+
+/// The lines of a text at full size.
+struct Paragraph {
+  std::vector<TextLine> Lines;
+  Vec2 Size{0, 0};
+  bool HasCutWord = false;
+};
+
+Item Measure(const RichCharacter& character, Fonts& fonts, Pictures& pictures) {
+  const CharacterFormat& format = character.Format;
+  Item item{.Character = {.Glyph = {character.Code, 0, format.Size, format.IsItalic}, .Format = format}};
+  float width = 0;
+  if (!character.IconName.empty()) {
+    item.Character.Icon = &pictures.Get(character.IconName);
+    width = format.Size * TextLayout::IconSize * item.Character.Icon->Size.x / item.Character.Icon->Size.y;
+    item.Inset = width / 2;
+  } else if (character.Code == '\n' || character.Code == RichCharacter::Gap) {
+    item.Advance = character.Code == '\n' ? 0 : format.FixedAdvance;
+    return item;
+  } else {
+    const Fonts::Metrics metrics = fonts.Measure(character.Code, format.IsBold);
+    item.Character.Glyph.Face = metrics.Face;
+    width = metrics.Advance * format.Size;
+  }
+  const float cell = format.FixedAdvance != 0 ? format.FixedAdvance : width;
+  item.Inset += (cell - width + format.Spacing) / 2;
+  item.Advance = cell + format.Spacing;
+  return item;
+}
+
+std::vector<Item> Measure(std::span<const RichCharacter> characters, Fonts& fonts, Pictures& pictures) {
+  std::vector<Item> items;
+  items.reserve(characters.size());
+  for (const RichCharacter& character : characters) {
+    Item item = Measure(character, fonts, pictures);
+    if (!items.empty()) {
+      Item& previous = items.back();
+      // An icon stays with the word that follows it, even across a space.
+      const bool followsIcon = previous.Code() == ' ' && items.size() > 1 && items[items.size() - 2].Character.Icon;
+      item.CanStartLine = !followsIcon && CanBreakBetween(previous.Code(), item.Code());
+      if (character.Format.FixedAdvance == 0) {
+        previous.Advance += fonts.Kerning(previous.Character.Glyph, item.Character.Glyph);
+      }
+    }
+    items.push_back(item);
+  }
+  return items;
+}
+
+/// How many of the items go on the next line. Spaces at the end of a line may hang over.
+std::size_t FillLine(std::span<const Item> items, float width, bool& hasCutWord) {
+  float used = 0;
+  std::size_t lastBreak = 0;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (items[i].Code() == '\n') return i + 1;
+    if (items[i].CanStartLine) lastBreak = i;
+    used += items[i].Advance;
+    if (i == 0 || items[i].Code() == ' ' || used <= width + Tolerance) continue;
+    hasCutWord |= lastBreak == 0;
+    return lastBreak > 0 ? lastBreak : i;
+  }
+  return items.size();
+}
+
+Paragraph BreakLines(std::span<const Item> items, const TextStyle& style, float width) {
+  Paragraph paragraph;
+  while (!items.empty()) {
+    TextLine line{items.first(FillLine(items, width, paragraph.HasCutWord))};
+    items = items.subspan(line.Items.size());
+    float used = 0;
+    for (const Item& item : line.Items) {
+      used += item.Advance;
+      if (!IsBlank(item.Code())) line.Width = used;
+      line.FontSize = std::max(line.FontSize, item.Character.Format.Size);
+    }
+    paragraph.Size = {std::max(paragraph.Size.x, line.Width), paragraph.Size.y + line.FontSize * style.LineHeight};
+    paragraph.Lines.push_back(line);
+  }
+  return paragraph;
+}
+
+void Place(const Paragraph& paragraph, const TextStyle& style, Vec2 box, TextLayout& layout) {
+  const float shrink = layout.Shrink;
+  const Vec2 area{box.x > 0 ? box.x : layout.Size.x, box.y > 0 ? box.y : layout.Size.y};
+  float top = (area.y - layout.Size.y) * style.Align.y + layout.Size.y / 2;
+  for (const TextLine& line : paragraph.Lines) {
+    const float bottom = top - line.FontSize * style.LineHeight * shrink;
+    const float baseline = (top + bottom) / 2 - line.FontSize * HalfCapHeight * shrink;
+    float x = (area.x - line.Width * shrink) * style.Align.x - line.Width * shrink / 2;
+    for (const Item& item : line.Items) {
+      PlacedCharacter& character = layout.Characters.emplace_back(item.Character);
+      character.Glyph.Size *= shrink;
+      character.Pen = {x + item.Inset * shrink, baseline + character.Format.Rise * shrink};
+      if (character.Icon) character.Pen.y += character.Glyph.Size * HalfCapHeight;
+      character.Cell = {{x, bottom}, {x + item.Advance * shrink, top}};
+      character.Line = layout.LineCount;
+      x = character.Cell.Max.x;
+    }
+    top = bottom;
+    ++layout.LineCount;
+  }
+}
+
+}  // namespace
+
+TextLayout LayOutText(std::string_view text, const TextStyle& style, Vec2 box, Fonts& fonts, Pictures& pictures) {
+  constexpr float Unlimited = std::numeric_limits<float>::infinity();
+  const Vec2 limit{box.x > 0 ? box.x : Unlimited, box.y > 0 ? box.y : Unlimited};
+  const std::vector<RichCharacter> characters = ParseMarkup(text, style);
+  const std::vector<Item> items = Measure(characters, fonts, pictures);
+
+  TextLayout layout;
+  layout.HasMissingGlyphs = std::ranges::any_of(characters, [&](const RichCharacter& character) {
+    return character.IconName.empty() ? character.Code != '\n' && character.Code != RichCharacter::Gap &&
+                                            fonts.Measure(character.Code, character.Format.IsBold).IsMissing
+                                      : !pictures.Exists(character.IconName);
+  });
+
+  Paragraph paragraph;
+  for (float size = style.Size;; size = std::max(size - 1, style.MinSize)) {
+    layout.Shrink = size == style.Size ? 1 : size / style.Size;
+    paragraph = BreakLines(items, style, style.Wraps ? limit.x / layout.Shrink : Unlimited);
+    layout.Size = paragraph.Size * layout.Shrink;
+    // The air above the first line and below the last may stick out of the box.
+    const float air = size * std::max(style.LineHeight - 1, 0.0f);
+    layout.Overflows =
+        paragraph.HasCutWord || layout.Size.x > limit.x + Tolerance || layout.Size.y - air > limit.y + Tolerance;
+    if (!layout.Overflows || style.MinSize <= 0 || size <= style.MinSize) break;
+  }
+  Place(paragraph, style, box, layout);
+  return layout;
+}
+
+}  // namespace Trovane

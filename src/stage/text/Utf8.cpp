@@ -1,0 +1,38 @@
+#include "stage/text/Utf8.h"
+
+#include <bit>
+
+namespace Trovane::Utf8 {
+
+char32_t PopFront(std::string_view& text) {
+  const auto lead = static_cast<unsigned char>(text.front());
+  text.remove_prefix(1);
+  const int length = std::countl_one(lead);
+  if (length == 0) return lead;
+  if (length == 1 || length > 4) return Replacement;
+  char32_t code = lead & (0x7fu >> length);
+  for (int i = 1; i < length; ++i) {
+    if (text.empty() || (text.front() & 0xc0) != 0x80) return Replacement;
+    code = code << 6 | static_cast<char32_t>(text.front() & 0x3f);
+    text.remove_prefix(1);
+  }
+  return code <= 0x10ffff ? code : Replacement;
+}
+
+std::u32string Decode(std::string_view text) {
+  std::u32string codes;
+  while (!text.empty()) codes += PopFront(text);
+  return codes;
+}
+
+std::string Encode(std::u32string_view text) {
+  std::string bytes;
+  for (const char32_t code : text) {
+    const int tail = (code >= 0x80) + (code >= 0x800) + (code >= 0x10000);
+    bytes += static_cast<char>(tail == 0 ? code : 0xff80u >> tail | code >> 6 * tail);
+    for (int i = tail - 1; i >= 0; --i) bytes += static_cast<char>(0x80 | (code >> 6 * i & 0x3f));
+  }
+  return bytes;
+}
+
+}  // namespace Trovane::Utf8

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Trovane::Utf8 {
+
+inline constexpr char32_t Replacement = 0xfffd;
+
+/// Takes the first character off a text that is not empty. A malformed byte reads as `Replacement`.
+char32_t PopFront(std::string_view& text);
+
+std::u32string Decode(std::string_view text);
+std::string Encode(std::u32string_view text);
+
+}  // namespace Trovane::Utf8
