@@ -96,6 +96,7 @@ void Stage::Step(double realSeconds) {
 }
 
 void Stage::PumpEvents(float realSeconds) {
+  _window.SetTyping(static_cast<bool>(KeyboardFocus));
   Guarded([&] { _input->BeginFrame(realSeconds, ToVector(_window.Size())); });
   for (SDL_Event event; SDL_PollEvent(&event) != 0;) Guarded([&] { Dispatch(event); });
 }

@@ -56,7 +56,6 @@ Window::Video::Video() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw std::runtime_error("There is no usable display");
   }
-  SDL_StopTextInput();
 }
 
 Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
@@ -138,6 +137,10 @@ void Window::SetCursor(const Picture& picture, int width, Vec2 hotSpot) {
 bool Window::IsCursorVisible() const { return SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE; }
 
 void Window::SetCursorVisible(bool isVisible) { SDL_ShowCursor(isVisible ? SDL_ENABLE : SDL_DISABLE); }
+
+void Window::SetTyping(bool isTyping) {
+  if (isTyping != (SDL_IsTextInputActive() == SDL_TRUE)) isTyping ? SDL_StartTextInput() : SDL_StopTextInput();
+}
 
 void Window::Present() { SDL_GL_SwapWindow(_window.get()); }
 

@@ -45,6 +45,9 @@ class Window {
   bool IsCursorVisible() const;
   void SetCursorVisible(bool isVisible);
 
+  /// Turns text events, and with them the input method and any on-screen keyboard, on or off.
+  void SetTyping(bool isTyping);
+
   void Present();
 
  private:

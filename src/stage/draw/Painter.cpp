@@ -17,6 +17,9 @@ constexpr int LargestRaster = 4096;
 constexpr int LargestHalo = 127;
 constexpr float ItalicSlant = 0.2f;
 
+/// The width over which a crisp edge is smoothed.
+constexpr float EdgePixels = 1.5f;
+
 /// A box with an inside of more square canvas units than this is drawn as a rim around a plain fill.
 constexpr float LargeInside = 40'000;
 
@@ -77,7 +80,12 @@ Painter::Painter(Renderer& renderer, Fonts& fonts, const Affine& canvasToPixels)
 void Painter::SetState(const DrawState& state) {
   _state = state;
   _clip = {_canvasToPixels(state.Clip.Min), _canvasToPixels(state.Clip.Max)};
-  _toPixels = _canvasToPixels * _state.ToCanvas;
+  SetTransform(state.ToCanvas);
+}
+
+void Painter::SetTransform(const Affine& toCanvas) {
+  _state.ToCanvas = toCanvas;
+  _toPixels = _canvasToPixels * toCanvas;
   const Vec2 scale = _toPixels.Scale();
   _density = std::max(std::max(scale.x, scale.y), 1e-3f);
 }
@@ -106,7 +114,7 @@ void Painter::DrawShape(const Rect& rect, const Shape& shape) {
 
   const Vec2 center = rect.Center();
   const Vec2 half{rect.Max.x - center.x, rect.Max.y - center.y};
-  const float blur = std::max(shape.Softness, 1.5f / _density);
+  const float blur = std::max(shape.Softness, EdgePixels / _density);
   Vertex model = MakeVertex(shape.Top);
   model.HalfSize = half;
   model.Radius = std::min(shape.Radius, std::min(half.x, half.y));
@@ -150,29 +158,31 @@ void Painter::Stroke(std::span<const StrokePoint> points, bool isClosed) {
   if (count < 2) return;
   const auto at = [&](std::size_t i) -> const StrokePoint& { return points[i % count]; };
 
-  // Each segment is the middle of a box one unit in half height, stretched to the width of the stroke.
+  // Each half of a segment is a piece of the edge of one huge box, measured in pixels, which smooths it for us.
+  constexpr float Edge = 1000;
+  constexpr std::array<std::uint32_t, 12> SegmentIndices{0, 1, 4, 0, 4, 3, 1, 2, 5, 1, 5, 4};
   const auto rung = [&](std::size_t i) {
     const StrokePoint& point = at(i);
     const Vec2 before = (i == 0 && !isClosed ? point : at(i + count - 1)).Position;
     const Vec2 after = (i + 1 == count && !isClosed ? point : at(i + 1)).Position;
     const float halfPixels = std::max(point.Width * _density / 2, 0.5f);
-    const float reach = 1 + 1 / halfPixels;
-    const Vec2 side = Mitre(before, point.Position, after) * (halfPixels * reach / _density);
-    Vertex left = MakeVertex(point.Color.Faded(std::min(point.Width * _density, 1.0f)));
-    left.HalfSize = {1000, 1};
-    left.Sharpness = halfPixels / 1.5f;
-    Vertex right = left;
-    left.Position = _toPixels(point.Position + side);
-    left.Coord = {0, reach};
-    right.Position = _toPixels(point.Position - side);
-    right.Coord = {0, -reach};
-    return std::array{left, right};
+    const Vec2 side = Mitre(before, point.Position, after) * ((halfPixels + 1) / _density);
+    Vertex model = MakeVertex(point.Color.Faded(std::min(point.Width * _density, 1.0f)));
+    model.HalfSize = {Edge, Edge};
+    model.Sharpness = 1 / EdgePixels;
+    const auto place = [&](Vec2 offset, float beyondEdge) {
+      model.Position = _toPixels(point.Position + offset);
+      model.Coord = {0, Edge + beyondEdge};
+      return model;
+    };
+    return std::array{place(side, 1), place({0, 0}, -halfPixels), place(-side, 1)};
   };
 
   std::array from = rung(0);
   for (std::size_t i = 1; i < count + isClosed; ++i) {
     const std::array to = rung(i);
-    _renderer.Add(std::array{from[0], from[1], to[1], to[0]}, QuadIndices, {.NeedsShape = true}, _clip);
+    _renderer.Add(std::array{from[0], from[1], from[2], to[0], to[1], to[2]}, SegmentIndices, {.NeedsShape = true},
+                  _clip);
     from = to;
   }
 }

@@ -22,7 +22,10 @@ class Painter {
   Painter(Renderer& renderer, Fonts& fonts, const Affine& canvasToPixels);
 
   void SetState(const DrawState& state);
-  const DrawState& State() const { return _state; }
+
+  /// The map from the coordinates being drawn in to the canvas. It starts as the node's own.
+  const Affine& Transform() const { return _state.ToCanvas; }
+  void SetTransform(const Affine& toCanvas);
 
   void Box(const Rect& rect, const PanelStyle& style);
   void Disc(Vec2 center, float radius, Color color, float softness = 0);

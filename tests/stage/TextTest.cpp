@@ -1,0 +1,88 @@
+#include <gmock/gmock.h>
+
+#include "stage/text/TextLayout.h"
+#include "stage/text/Utf8.h"
+#include "support/StageFixture.h"
+
+namespace Trovane {
+namespace {
+
+using testing::ElementsAre;
+using TextTest = StageFixture;
+
+std::vector<std::string> LinesOf(const Label& label) {
+  std::vector<std::string> lines(static_cast<std::size_t>(label.LineCount()));
+  for (const PlacedCharacter& character : label.Layout().Characters) {
+    lines[static_cast<std::size_t>(character.Line)] += Utf8::Encode({&character.Glyph.Code, 1});
+  }
+  return lines;
+}
+
+TEST(MarkupTest, TagsMayBeClosedInAnyOrder) {
+  const auto text =
+      ParseMarkup("<font-weight=700><size=150%><voffset=-4>a</font-weight></size>b</voffset><k>c", {.Size = 20});
+  ASSERT_EQ(text.size(), 3u);
+  const auto look = [&](std::size_t i) {
+    return std::tuple(text[i].Format.IsBold, text[i].Format.Size, text[i].Format.Rise);
+  };
+  EXPECT_EQ(look(0), std::tuple(true, 30, -4));
+  EXPECT_EQ(look(1), std::tuple(false, 20, -4));
+  EXPECT_EQ(look(2), std::tuple(true, 20, 0));
+  EXPECT_EQ(text[2].Format.Ink, 0xffd75e_rgb);
+}
+
+TEST(MarkupTest, WhatIsNoTagStaysInTheText) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"1 < 2 <b>and</b> 3 > 2", "1 < 2 and 3 > 2"},
+      {"<destroyed><></><color=red><size=>", "<destroyed><></><color=red><size=>"},
+      {"a</b></color><br><sprite name=Heart><space=0.3em>b<", "a\nb<"},
+      {"é中😀\xff\xe4\xb8", "é中😀\ufffd\ufffd"},
+  };
+  for (const auto& [markup, plain] : cases) EXPECT_EQ(StripMarkup(markup), plain);
+}
+
+TEST_F(TextTest, WrapsAtSpacesAndKeepsPunctuationWithItsCharacter) {
+  auto& label = scene.Add<Label>("<mspace=10>one two three\nfour").Sized({70, 0});
+  EXPECT_THAT(LinesOf(label), ElementsAre("one two ", "three\n", "four"));
+  EXPECT_FLOAT_EQ(label.Size().y, 3 * 20 * 1.3f);
+
+  label.SetText("一二三。四（五）");
+  EXPECT_THAT(LinesOf(label), ElementsAre("一二", "三。四", "（五）"));
+  EXPECT_FALSE(label.Overflows());
+}
+
+TEST_F(TextTest, ShrinksBeforeItCutsAWordOrOverflows) {
+  auto& label = scene.Add<Label>("<mspace=10>abcdefghij").Sized({80, 100});
+  EXPECT_TRUE(label.Overflows());
+  label.Style.MinSize = 12;
+  EXPECT_FALSE(label.Overflows());
+  EXPECT_FLOAT_EQ(label.FittedSize(), 16);
+  label.Sized({50, 10});
+  EXPECT_TRUE(label.Overflows());
+  EXPECT_FLOAT_EQ(label.FittedSize(), 12);
+}
+
+TEST_F(TextTest, AlignsWithinItsBox) {
+  auto& label = scene.Add<Label>("<mspace=10>a<space=5>b", TextStyle{.Align = Align::BottomRight, .LineHeight = 1});
+  EXPECT_EQ(label.Size(), (Vec2{25, 20}));
+  label.Sized({100, 60});
+  EXPECT_EQ(label.Layout().Characters.back().Cell, (Rect{{40, -30}, {50, -10}}));
+}
+
+TEST_F(TextTest, FallbackFollowsTheLanguageAndGapsAreReported) {
+  auto& label = scene.Add<Label>("A骨");
+  const auto face = [&](std::size_t i) { return label.Layout().Characters[i].Glyph.Face; };
+  const std::pair before{face(0), face(1)};
+  stage.GetFonts().Apply("zh-Hans");
+  EXPECT_EQ(face(0), before.first);
+  EXPECT_NE(face(1), before.second);
+  EXPECT_FALSE(label.HasMissingGlyphs());
+
+  for (const char* text : {"\U00013000", "<sprite name=NoSuchIcon>"}) {
+    label.SetText(text);
+    EXPECT_TRUE(label.HasMissingGlyphs());
+  }
+}
+
+}  // namespace
+}  // namespace Trovane
