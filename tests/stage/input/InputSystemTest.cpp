@@ -7,6 +7,7 @@
 
 #include "stage/input/InputSystem.h"
 #include "support/InputEvents.h"
+#include "support/TestAssets.h"
 
 namespace Trovane {
 namespace {
@@ -16,9 +17,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using Names = std::vector<std::string>;
 
-std::filesystem::path ActionsFile() {
-  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets/input/actions.json";
-}
+std::filesystem::path ActionsFile() { return TestAssets() / "input/actions.json"; }
 
 class InputSystemTest : public testing::Test {
  protected:
