@@ -77,7 +77,7 @@ void Stage::Run() {
     if (isSeen) Draw();
 
     // Where vertical sync is off or does not work, this keeps the loop from spinning.
-    const Seconds shortest{(_window.HasVSync() ? 0.9 : 0.5) / _window.RefreshRate()};
+    const Seconds shortest{(_window.HasVSync() ? 0.9 : 1.0) / _window.RefreshRate()};
     std::this_thread::sleep_until(frameStart + (isSeen && !isPaused ? shortest : IdleFrame));
   }
 }
