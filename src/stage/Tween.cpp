@@ -44,6 +44,7 @@ struct TweenState {
   Phase State = Phase::Playing;
   double Elapsed = 0;
   int Lap = 0;
+  bool IsSeeking = false;  // A callback may ask to complete the very tween that is calling it.
 
   bool IsPlaying() const { return State == Phase::Playing && Owner; }
   bool IsEndless() const { return Loops < 0; }
@@ -51,12 +52,14 @@ struct TweenState {
 
   /// Shows the tween as it is `time` seconds after its start, and completes it if that is past its end.
   void Seek(double time) {
-    if (!IsPlaying() || time < Delay - Tolerance) return;
+    if (!IsPlaying() || IsSeeking || time < Delay - Tolerance) return;
     const bool isOver = time >= Length() - Tolerance;
     const double played = std::max(time - Delay, 0.0);
     const int lap = isOver ? Loops - 1 : Duration > 0 ? static_cast<int>(played / Duration) : 0;
     const double inLap = isOver ? Duration : played - lap * Duration;
+    IsSeeking = true;
     if (!Guarded([&] { Begin ? Show(lap, inLap) : PlaySteps(lap, inLap); })) End(Phase::Killed);
+    IsSeeking = false;
     if (isOver) End(Phase::Completed);
   }
 

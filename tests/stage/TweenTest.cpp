@@ -43,6 +43,16 @@ TEST_F(TweenTest, CompleteJumpsToTheEndAndKillStopsOnTheSpot) {
   EXPECT_TRUE(isOver);
 }
 
+TEST_F(TweenTest, ACallbackMayCompleteTheTweensOfItsOwnNode) {
+  double shown = 0;
+  node.TweenValue(0, 8, 0.5f, [&](double value) {
+    shown = value;
+    node.CompleteTweens();
+  });
+  Advance(0.5);
+  EXPECT_EQ(shown, 8);
+}
+
 TEST_F(TweenTest, LoopsAndTimeScale) {
   stage.Clock().SetTimeScale(0.5f);
   node.TweenMoveX(10, 1).Ease(Linear);
