@@ -9,6 +9,7 @@
 #include "stage/Stage.h"
 #include "stage/Ui.h"
 #include "support/InputEvents.h"
+#include "support/TestAssets.h"
 
 namespace Trovane {
 
@@ -17,7 +18,7 @@ class StageFixture : public testing::Test {
  protected:
   static StageOptions Offscreen() {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    return {.Title = "Test", .ArtFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets/art"};
+    return {.Title = "Test", .ArtFolder = TestAssets() / "art"};
   }
 
   void Advance(double seconds) {
