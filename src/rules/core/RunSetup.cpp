@@ -16,6 +16,8 @@ std::vector<PilotName> DrawChapterXPilots(bool removeHardPilots, Random& random)
   return pilots;
 }
 
+}  // namespace
+
 std::vector<PilotName> ShuffleAllPilots(bool removeHardPilots, Random& random) {
   std::vector pool{Garu, Hali, Iris, Kaia, Max, Min, Noel, Roxy, Shun, Sura, Xenn, Zeke};
   if (removeHardPilots) {
@@ -23,8 +25,6 @@ std::vector<PilotName> ShuffleAllPilots(bool removeHardPilots, Random& random) {
   }
   return Randomize(pool, random);
 }
-
-}  // namespace
 
 std::vector<PilotName> DrawPilotOrder(const RunSetup& setup, Random& random) {
   const RunChoice& choice = setup.Choice;

@@ -19,6 +19,9 @@ struct RunSetup {
   bool RemoveHardPilots = false;
 };
 
+/// The pilots that can be drawn by lot, in a random order.
+std::vector<PilotName> ShuffleAllPilots(bool removeHardPilots, Random& random);
+
 /// The pilot of each act: fixed in the story chapters, drawn by lot elsewhere.
 std::vector<PilotName> DrawPilotOrder(const RunSetup& setup, Random& random);
 

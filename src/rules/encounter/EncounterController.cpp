@@ -83,6 +83,6 @@ void EncounterController::OnQueueEmptied() {
   _readyToBeSaved = true;
 }
 
-void EncounterController::OnEngineCrashed() {}
+void EncounterController::OnEngineCrashed() { Tips().Tip(TipName::TaskEngineCrash, 0); }
 
 }  // namespace Trovane

@@ -7,6 +7,7 @@
 #include "rules/core/EncounterModel.h"
 #include "rules/core/Phase.h"
 #include "rules/encounter/Presenters.h"
+#include "rules/encounter/RunExit.h"
 #include "rules/encounter/Watchdog.h"
 #include "rules/engine/EngineHost.h"
 #include "rules/engine/PreviewController.h"
@@ -78,8 +79,26 @@ class EncounterController final : public EngineHost {
   void StartWaitForInfinite() override { _watchdog.Start(); }
   void StopWaitForInfinite() override { _watchdog.Stop(); }
   bool IsStopOffered() const { return _watchdog.IsStopOffered(); }
+
+  // The buttons. Each checks its own guards, so it may be pressed at any time.
+
+  /// Launches the dice.
+  void OnPressScoreButton();
+  /// Puts the budge buttons away.
+  void OnPressCancelButton();
+  /// Offers the budge buttons, or undoes this turn's budges if there are any.
+  void OnPressBudgeButton();
+  void OnPressRerollButton();
   /// Cuts the scoring in progress short.
   void OnPressStopButton();
+
+  /// Records a won run, and then goes on in endless mode or ends it.
+  void RequestVictoryAction(bool enterEndless);
+  bool IsHandlingVictoryAction() const { return _isHandlingVictoryAction; }
+  /// Counts the run's first win towards asking for a store review.
+  void RequestVictoryReview();
+  /// Books a finished run, won or lost, forgets its save points and leaves the encounter.
+  void EndRun(RunExit exit = RunExit::CharacterSelection);
 
   /// The scripted turn of the tutorial that is running: 1 or 2, or 0 for none.
   int TutorialRiggedTurn = 0;
@@ -97,6 +116,12 @@ class EncounterController final : public EngineHost {
   void OnQueueEmptied() override;
   void OnEngineCrashed() override;
 
+  void UndoBudges();
+  bool TryReroll();
+  Routine EnterEndlessMode();
+  void RecordVictoryOnce();
+  bool IsVictoryRecorded() const { return _model.IsVictoryRecorded || _model.IsEndlessMode; }
+
   EncounterModel _model;
   TaskEngine _engine{*this, _model};
   PreviewController _preview{_engine};
@@ -106,6 +131,8 @@ class EncounterController final : public EngineHost {
   bool _isResumed = false;
   bool _canUndoBudge = false;
   bool _readyToBeSaved = false;
+  bool _isHandlingVictoryAction = false;
+  bool _reviewWinRecorded = false;
   std::unique_ptr<Panels> _panels;
   RoutineScope _routines;  // Last, so that every routine ends while all that it touches still lives.
 };

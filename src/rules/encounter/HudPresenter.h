@@ -4,7 +4,6 @@
 #include "base/Routine.h"
 #include "rules/core/ArtifactName.h"
 #include "rules/core/EncounterValue.h"
-#include "rules/core/PilotName.h"
 
 namespace Trovane {
 
@@ -58,8 +57,7 @@ class HudPresenter {
   /// The score board puts the total away and shows its two usual texts again.
   virtual void ResetScoreText() {}
 
-  /// The banner that announces a pilot, or with `Star` the final boss.
-  virtual void ShowPilotBanner(PilotName /*pilot*/) {}
+  /// The glow around the screen while a pilot is present.
   virtual void FadePilotAura(bool /*isOn*/) {}
   /// The score area makes room for an opponent's panel, and takes it back.
   virtual void MoveScoreAreaDown() {}

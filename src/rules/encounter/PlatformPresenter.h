@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rules/encounter/RunExit.h"
+
 namespace Trovane {
 
 /// What the encounter asks of the application around it: scenes, analytics, the store. This default does nothing.
@@ -8,6 +10,15 @@ class PlatformPresenter {
   virtual ~PlatformPresenter() = default;
 
   virtual bool IsTransitioning() const { return false; }
+  virtual bool IsGamepadOrOnlyKeyboard() const { return false; }
+  /// Starts the transition out of a finished run.
+  virtual void LeaveEncounter(RunExit /*exit*/) {}
+
+  /// Counts a win for the store review, and asks for the review if it is due.
+  virtual void RecordReviewWin() {}
+  // Milestones for the analytics.
+  virtual void LaunchTapped() {}
+  virtual void TutorialShopPurchase() {}
 };
 
 }  // namespace Trovane

@@ -49,8 +49,8 @@ class ScoreEntityTask final : public Task<ScoreEntityTask> {
   Routine Execute() override;
 
  private:
-  Routine ScorePasses(EntityID entity, int repeats) const;
-  Routine WearShield(EntityID entity) const;
+  Routine ScorePasses(EntityID id, int repeats) const;
+  Routine WearShield(EntityID id) const;
 };
 
 /// An empty tile scores nothing by itself; this is the moment at which rules can make it.

@@ -6,6 +6,8 @@
 
 namespace Trovane {
 
+int GetTurnsPerTribute(const EncounterModel& model);
+
 /// Moves on from a won tribute to the next round, the act's pilot, a new act or the final boss.
 class SetupNewTributeTask final : public Task<SetupNewTributeTask> {
  public:

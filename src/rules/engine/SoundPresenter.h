@@ -12,6 +12,8 @@ class SoundPresenter {
   virtual void PlaySound(SoundName /*sound*/) {}
   /// Muffles the music while the player picks a target.
   virtual void SetSlowMo(bool /*isOn*/) {}
+  /// Moves the music's intensity, from 0 to 1, over some seconds.
+  virtual void FadeIntensity(float /*intensity*/, float /*seconds*/) {}
 };
 
 }  // namespace Trovane

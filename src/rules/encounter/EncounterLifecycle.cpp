@@ -1,0 +1,101 @@
+// How a run begins, is won, and ends.
+
+#include "rules/core/DataManager.h"
+#include "rules/core/saves/SaveManager.h"
+#include "rules/encounter/EncounterController.h"
+#include "rules/encounter/PlatformPresenter.h"
+#include "rules/encounter/StartTasks.h"
+#include "rules/encounter/TributeTasks.h"
+#include "rules/panels/VictoryPanel.h"
+
+namespace Trovane {
+namespace {
+
+constexpr int MenuSeedLimit = 99'999'999;
+
+bool IsWon(Phase phase) { return phase == Phase::Victory || phase == Phase::VictoryPanel; }
+
+/// The Prospect is the Mothership in training, so its pilots count for both.
+void CreditDefeatedPilots(LoggerDataSO& progress, const EncounterModel& model) {
+  const CommanderName commander = model.Choice.CurrentCommander;
+  progress.CommanderPilotsDefeated[commander] += model.PilotsDefeatedCount;
+  if (commander == CommanderName::Prospect) {
+    progress.CommanderPilotsDefeated[CommanderName::Mothership] += model.PilotsDefeatedCount;
+  }
+}
+
+/// The save point is from before the win. A run that is resumed from it and won again must not count twice.
+void MarkSavedRunAsWon() {
+  SavedRuns& runs = DataManager::EncounterModels();
+  if (!runs[SavePoint::Continuous]) return;
+  EncounterModel saved = *runs[SavePoint::Continuous];
+  saved.IsVictoryRecorded = true;
+  runs.Store(SavePoint::Continuous, std::move(saved));
+}
+
+}  // namespace
+
+void EncounterController::Begin() {
+  if (_isResumed) {
+    _engine.Queue<ResumeEncounterTask>();
+  } else {
+    _engine.Queue<StartEncounterTask>();
+  }
+}
+
+void EncounterController::RequestVictoryAction(bool enterEndless) {
+  if (!IsWon(_phase) || IsHandlingVictoryAction() || EncounterEnded || Show.Platform->IsTransitioning()) return;
+  if (enterEndless && _model.IsEndlessMode) return;
+
+  RecordVictoryOnce();
+  if (enterEndless) {
+    _routines.Start(EnterEndlessMode());
+    return;
+  }
+  const bool earnsCredits = _model.Choice.CurrentChallenge == ChallengeName::UltimateEnding &&
+                            !std::exchange(DataManager::LoggerDataSO().SeenUltimateVictory, true);
+  EndRun(earnsCredits ? RunExit::Credits : RunExit::CharacterSelection);
+}
+
+// The action lasts until the next act has opened, so that no second press can end the run that is going on.
+Routine EncounterController::EnterEndlessMode() {
+  _isHandlingVictoryAction = true;
+  _model.IsEndlessMode = true;
+  SaveManager::SaveGame();
+  co_await Victory().HideAndWait();
+  _engine.Queue<SetupNewTributeTask>(true);
+  co_await WaitUntil([this] { return !IsWon(_phase); });
+  _isHandlingVictoryAction = false;
+}
+
+void EncounterController::RecordVictoryOnce() {
+  LoggerDataSO& progress = DataManager::LoggerDataSO();
+  for (const auto& [name, id] : _model.ArtifactIDs) progress.VictoryArtifacts.insert(name);
+  for (const EntityID entity : _model.GridModel.GetAllEntities()) progress.VictoryUnits.insert(entity.EntityName);
+  if (IsVictoryRecorded()) return;
+
+  const RunChoice& choice = _model.Choice;
+  progress.SetVictory(choice.CurrentCommander, choice.CurrentDifficulty, choice.CurrentChallenge);
+  _model.IsVictoryRecorded = true;
+  MarkSavedRunAsWon();
+}
+
+void EncounterController::RequestVictoryReview() {
+  if (_reviewWinRecorded || IsVictoryRecorded() || _phase != Phase::VictoryPanel) return;
+  if (IsHandlingVictoryAction() || Show.Platform->IsTransitioning()) return;
+  _reviewWinRecorded = true;
+  Show.Platform->RecordReviewWin();
+}
+
+void EncounterController::EndRun(RunExit exit) {
+  EncounterEnded = true;
+  LoggerDataSO& progress = DataManager::LoggerDataSO();
+  CreditDefeatedPilots(progress, _model);
+  progress.CurrentSeed = SharedRandom().Next(0, MenuSeedLimit);
+  ++progress.RunsPlayed;
+  DataManager::ClearEncounterModels();
+  SaveManager::SaveGame();
+  Show.Platform->LeaveEncounter(exit);
+}
+
+}  // namespace Trovane
