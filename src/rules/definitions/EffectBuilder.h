@@ -25,7 +25,7 @@ class [[nodiscard]] EffectBuilder {
 
   template <class... Tasks>
   TriggerEffect Run(Tasks... tasks) && {
-    _effect.TaskList = {std::move(tasks)...};
+    _effect.TaskList = TaskList{std::move(tasks)...};
     return std::move(_effect);
   }
 

@@ -1,16 +1,39 @@
-#include "rules/core/ArtifactDefinition.h"
-#include "rules/core/EntityDefinition.h"
+#include <initializer_list>
+#include <unordered_map>
+
+#include "rules/definitions/artifacts/Self.h"
+#include "rules/definitions/invaders/Self.h"
 
 namespace Trovane {
+namespace {
 
-std::optional<EntityDefinition> EntityDefinitionRegistry::Define(EntityName name, EntityID /*self*/) {
-  if (name == EntityName::None || !IsMember(name)) return std::nullopt;
-  return EntityDefinition{};
+template <class Entry>
+auto IndexByName(std::initializer_list<std::span<const Entry>> files) {
+  std::unordered_map<decltype(Entry::Name), decltype(Entry::Define)> index;
+  for (const auto file : files) {
+    for (const Entry& entry : file) index.emplace(entry.Name, entry.Define);
+  }
+  return index;
 }
 
-std::optional<ArtifactDefinition> ArtifactDefinitionRegistry::Define(ArtifactName name, ArtifactID /*self*/) {
-  if (!IsMember(name)) return std::nullopt;
-  return ArtifactDefinition{};
+}  // namespace
+
+std::optional<EntityDefinition> EntityDefinitionRegistry::Define(EntityName name, EntityID self) {
+  using namespace Definitions::Invaders;
+  static const auto index = IndexByName({PlainInvaders(), ChessInvaders(), SummonedInvaders(), WarpedInvaders()});
+  const auto found = index.find(name);
+  if (found == index.end()) return std::nullopt;
+  return found->second(Self(self));
+}
+
+std::optional<ArtifactDefinition> ArtifactDefinitionRegistry::Define(ArtifactName name, ArtifactID self) {
+  using namespace Definitions::Artifacts;
+  static const auto index = IndexByName({SetArtifacts(), AnySetArtifacts(), ScoringArtifacts(), TurnStartArtifacts(),
+                                         TurnEndArtifacts(), LifeAndDeathArtifacts(), StatusArtifacts(),
+                                         ResourceArtifacts(), GrowthArtifacts(), PassiveArtifacts()});
+  const auto found = index.find(name);
+  if (found == index.end()) return IsMember(name) ? std::optional(ArtifactDefinition{}) : std::nullopt;
+  return found->second(Self(self));
 }
 
 }  // namespace Trovane

@@ -1,7 +1,15 @@
 #include "rules/definitions/Words.h"
 
+#include "rules/effects/AttackBoostTasks.h"
+#include "rules/effects/InvaderBuffTasks.h"
+#include "rules/effects/MovementTasks.h"
+#include "rules/encounter/ScoringTasks.h"
 #include "rules/encounter/ValueTasks.h"
+#include "rules/engine/ArtifactConditions.h"
 #include "rules/engine/ControlFlowTasks.h"
+#include "rules/engine/EntityConditions.h"
+#include "rules/engine/EntityValues.h"
+#include "rules/engine/RunConditions.h"
 
 namespace Trovane::Definitions {
 
@@ -20,5 +28,58 @@ TaskPtr GainShopTokens(Arg amount, Arg source) { return Make<GainShopTokenTask>(
 TaskPtr GainBudge(Arg source) { return Make<GainBudgeTask>(std::move(source)); }
 
 TaskPtr GainChrono(Arg source) { return Make<GainRerollTask>(std::move(source)); }
+
+TaskPtr MultiplyMult(Arg factor, Arg source) {
+  return Make<MultiplyGlobalMultTask>(std::move(factor), std::move(source));
+}
+
+TaskPtr GainShopRarity(Arg amount) {
+  return Make<EncounterValueOperationTask>(EncounterValue::ShopRarity, Operation::Add, std::move(amount));
+}
+
+TaskPtr SpendBudge(int amount) {
+  return Make<EncounterValueOperationTask>(EncounterValue::BudgeToken, Operation::Subtract, amount);
+}
+
+TaskPtr GiveAttack(Arg invader, Arg amount, Arg source) {
+  return Make<GiveEntityAddedValueTask>(std::move(invader), std::move(amount), std::move(source));
+}
+
+TaskPtr GiveAttackToAll(Arg amount, Arg source) {
+  return Make<GiveAttackToAllInvadersTask>(std::move(amount), Arg(), std::move(source));
+}
+
+TaskPtr GiveAttackToRandom(Arg amount, Arg source) {
+  return Make<GiveRandomInvaderAttackTask>(std::move(amount), std::move(source));
+}
+
+TaskPtr Spawn(Arg invader, Arg from, Arg addedAttack) {
+  return Make<SpawnInRandomEmptyTileTask>(std::move(invader), std::move(from), std::move(addedAttack));
+}
+
+TaskPtr ScoreAgain(Arg times) {
+  return Make<ModTask>(ArgKey::RepeatAmount, Operation::Add, std::move(times), NearestTask<ScoreEntityTask>());
+}
+
+ValuePtr AttackOf(Arg invader) { return Make<EntityCurrentValue>(std::move(invader)); }
+
+ConditionPtr Holds(ArtifactName artifact) { return Make<HasArtifactCondition>(artifact); }
+
+ConditionPtr IsOutOf(EncounterValue token) { return Equals(CounterOf(token), 0); }
+
+ConditionPtr DuringMiniDice() { return Make<IsDuringMiniDiceCondition>(); }
+
+ConditionPtr InvaderIs(Rarity rarity) { return Make<EntityRarityCondition>(RunningArg(ArgKey::EntityID), rarity); }
+
+ConditionPtr InvaderIsMigo() {
+  const ValuePtr name = Make<EntityNameValue>(RunningArg(ArgKey::EntityID));
+  return AnyOf({Equals(name, EntityName::Migo), Equals(name, EntityName::WarpedMigo)});
+}
+
+ConditionPtr ShieldIsGiven() { return AllOf({IsRunning<EntityShieldTask>(), Equals(RunningArg(ArgKey::Value), true)}); }
+
+ConditionPtr ShieldIsBroken() {
+  return AllOf({IsRunning<EntityShieldTask>(), Equals(RunningArg(ArgKey::Value), false)});
+}
 
 }  // namespace Trovane::Definitions

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "rules/core/ArtifactName.h"
 #include "rules/core/ContextTag.h"
+#include "rules/core/EntityName.h"
 #include "rules/core/NestedTooltipName.h"
 #include "rules/core/Rarity.h"
 #include "rules/core/ValuePerLevelType.h"
@@ -24,5 +26,34 @@ TaskPtr GainMiniDice(Arg amount, Arg source = {});
 TaskPtr GainShopTokens(Arg amount, Arg source = {});
 TaskPtr GainBudge(Arg source = {});
 TaskPtr GainChrono(Arg source = {});
+TaskPtr MultiplyMult(Arg factor, Arg source);
+TaskPtr GainShopRarity(Arg amount);
+TaskPtr SpendBudge(int amount);
+
+TaskPtr GiveAttack(Arg invader, Arg amount, Arg source = {});
+TaskPtr GiveAttackToAll(Arg amount, Arg source);
+TaskPtr GiveAttackToRandom(Arg amount, Arg source);
+/// On a random free cell, launched from the cell `from` if that is one.
+TaskPtr Spawn(Arg invader, Arg from = {}, Arg addedAttack = {});
+/// Gives the invader that is about to score more passes.
+TaskPtr ScoreAgain(Arg times);
+
+ValuePtr AttackOf(Arg invader);
+/// The invader that the nearest running `T` is about.
+template <class T>
+ValuePtr InvaderOf() {
+  return NearestArg<T>(ArgKey::EntityID);
+}
+
+ConditionPtr Holds(ArtifactName artifact);
+ConditionPtr IsOutOf(EncounterValue token);
+ConditionPtr DuringMiniDice();
+
+// About the invader of the innermost running task.
+ConditionPtr InvaderIs(Rarity rarity);
+ConditionPtr InvaderIsMigo();
+/// The innermost running task gives a shield, or breaks one.
+ConditionPtr ShieldIsGiven();
+ConditionPtr ShieldIsBroken();
 
 }  // namespace Trovane::Definitions

@@ -17,14 +17,37 @@ class Self : public Owner<Self, ArtifactID> {
   /// Its slot, counted from 1: in a column slot, the face of the dice that land below it.
   ValuePtr Position() const;
 
+  /// The lowest invader of its column.
+  ValuePtr BottomInvader() const;
+  ConditionPtr HasBottomInvader() const;
+
   /// Runs its task list.
   TaskPtr Process() const;
+  /// Runs its task list as one of the things that happen when a turn begins, which some powers repeat.
+  TaskPtr ProcessAtTurnStart() const;
   TaskPtr Destroy() const;
 
   /// The moment just after it has been destroyed.
   EffectBuilder Destruction() const;
-  /// A triple scores its column.
+  EffectBuilder OnTurnStart() const;
+  /// It has itself gained a level.
+  EffectBuilder OnLevelUp() const;
+
+  // Dice score its column: any number of them, or at least a pair, a triple, a quadruple.
+  EffectBuilder OnColumnScored() const;
+  EffectBuilder BeforeColumnScored() const;
+  EffectBuilder OnPair() const;
   EffectBuilder OnTriple() const;
+  EffectBuilder OnQuadruple() const;
+  // The same in any column.
+  EffectBuilder OnAnyPair() const;
+  EffectBuilder OnAnyTriple() const;
+  EffectBuilder OnAnyQuadruple() const;
+
+  /// It is processed the first time that `moment` comes before the turn ends, and is then marked as used.
+  TaskPtr ArmForThisTurn(EffectBuilder moment) const;
+  /// Clears the mark and arms it afresh whenever a turn ends.
+  TriggerEffect RearmEveryTurn(EffectBuilder moment) const;
 };
 
 struct Entry {
@@ -34,5 +57,14 @@ struct Entry {
 
 // Each file of definitions lists its own.
 std::span<const Entry> SetArtifacts();
+std::span<const Entry> AnySetArtifacts();
+std::span<const Entry> ScoringArtifacts();
+std::span<const Entry> TurnStartArtifacts();
+std::span<const Entry> TurnEndArtifacts();
+std::span<const Entry> LifeAndDeathArtifacts();
+std::span<const Entry> StatusArtifacts();
+std::span<const Entry> ResourceArtifacts();
+std::span<const Entry> GrowthArtifacts();
+std::span<const Entry> PassiveArtifacts();
 
 }  // namespace Trovane::Definitions::Artifacts
