@@ -28,11 +28,28 @@ std::optional<EntityDefinition> EntityDefinitionRegistry::Define(EntityName name
 
 std::optional<ArtifactDefinition> ArtifactDefinitionRegistry::Define(ArtifactName name, ArtifactID self) {
   using namespace Definitions::Artifacts;
-  static const auto index = IndexByName({SetArtifacts(), AnySetArtifacts(), ScoringArtifacts(), TurnStartArtifacts(),
-                                         TurnEndArtifacts(), LifeAndDeathArtifacts(), StatusArtifacts(),
-                                         ResourceArtifacts(), GrowthArtifacts(), PassiveArtifacts()});
+  static const auto index = IndexByName({SetArtifacts(),
+                                         AnySetArtifacts(),
+                                         ScoringArtifacts(),
+                                         TurnStartArtifacts(),
+                                         TurnEndArtifacts(),
+                                         LifeAndDeathArtifacts(),
+                                         StatusArtifacts(),
+                                         ResourceArtifacts(),
+                                         GrowthArtifacts(),
+                                         PassiveArtifacts(),
+                                         TurnPowers(),
+                                         ScoringPowers(),
+                                         ReactivePowers(),
+                                         PassivePowers(),
+                                         RetiredPowers(),
+                                         SlotPowers(),
+                                         Locks(),
+                                         Pilots(),
+                                         Starters(),
+                                         Constellations()});
   const auto found = index.find(name);
-  if (found == index.end()) return IsMember(name) ? std::optional(ArtifactDefinition{}) : std::nullopt;
+  if (found == index.end()) return std::nullopt;
   return found->second(Self(self));
 }
 

@@ -1,5 +1,6 @@
 #include "rules/definitions/Words.h"
 
+#include "rules/core/WarpedTwin.h"
 #include "rules/effects/AttackBoostTasks.h"
 #include "rules/effects/InvaderBuffTasks.h"
 #include "rules/effects/MovementTasks.h"
@@ -71,9 +72,14 @@ ConditionPtr DuringMiniDice() { return Make<IsDuringMiniDiceCondition>(); }
 
 ConditionPtr InvaderIs(Rarity rarity) { return Make<EntityRarityCondition>(RunningArg(ArgKey::EntityID), rarity); }
 
-ConditionPtr InvaderIsMigo() {
-  const ValuePtr name = Make<EntityNameValue>(RunningArg(ArgKey::EntityID));
-  return AnyOf({Equals(name, EntityName::Migo), Equals(name, EntityName::WarpedMigo)});
+ConditionPtr IsKinOf(const ValuePtr& name, EntityName plain) {
+  return AnyOf({Equals(name, plain), Equals(name, WarpedTwinOf(plain))});
+}
+
+ConditionPtr InvaderIs(EntityName name) { return Equals(Make<EntityNameValue>(RunningArg(ArgKey::EntityID)), name); }
+
+ConditionPtr InvaderIsKinOf(EntityName plain) {
+  return IsKinOf(Make<EntityNameValue>(RunningArg(ArgKey::EntityID)), plain);
 }
 
 ConditionPtr ShieldIsGiven() { return AllOf({IsRunning<EntityShieldTask>(), Equals(RunningArg(ArgKey::Value), true)}); }

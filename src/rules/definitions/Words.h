@@ -48,10 +48,13 @@ ValuePtr InvaderOf() {
 ConditionPtr Holds(ArtifactName artifact);
 ConditionPtr IsOutOf(EncounterValue token);
 ConditionPtr DuringMiniDice();
+/// The name is that of a plain invader or of its warped twin.
+ConditionPtr IsKinOf(const ValuePtr& name, EntityName plain);
 
 // About the invader of the innermost running task.
 ConditionPtr InvaderIs(Rarity rarity);
-ConditionPtr InvaderIsMigo();
+ConditionPtr InvaderIs(EntityName name);
+ConditionPtr InvaderIsKinOf(EntityName plain);
 /// The innermost running task gives a shield, or breaks one.
 ConditionPtr ShieldIsGiven();
 ConditionPtr ShieldIsBroken();

@@ -35,7 +35,7 @@ ArtifactDefinition BookOfTheDeadArtifact(Self self) {
           .ContextHighlight = Tag::Migo,
           .NestedTooltips = {Keyword::OnDestroy, Keyword::GlobalMult, Keyword::ShopToken},
           .ContextTags = {Tag::OnDeath},
-          .TriggerEffects = {self.After<DestroyEntityTask>().If(InvaderIsMigo()).Run(self.Process())},
+          .TriggerEffects = {self.After<DestroyEntityTask>().If(InvaderIsKinOf(EntityName::Migo)).Run(self.Process())},
           .SpawnTaskList = {self.Process()}};
 }
 

@@ -83,7 +83,7 @@ ArtifactDefinition KingMigoArtifact(Self self) {
           .ContextHighlight = Tag::Migo,
           .NestedTooltips = {Keyword::Repeat},
           .TaskList = {ScoreAgain(self.Value())},
-          .TriggerEffects = {self.Before<ScoreEntityTask>().If(InvaderIsMigo()).Run(self.Process())}};
+          .TriggerEffects = {self.Before<ScoreEntityTask>().If(InvaderIsKinOf(EntityName::Migo)).Run(self.Process())}};
 }
 
 ArtifactDefinition MeatStickArtifact(Self self) {

@@ -2,6 +2,7 @@
 
 #include "rules/effects/ArtifactSlotTasks.h"
 #include "rules/effects/ArtifactTriggerTasks.h"
+#include "rules/effects/ChargeTasks.h"
 #include "rules/effects/ExperienceTasks.h"
 #include "rules/encounter/DiceConditions.h"
 #include "rules/encounter/ScoringTasks.h"
@@ -10,6 +11,8 @@
 #include "rules/engine/ControlFlowTasks.h"
 #include "rules/engine/EntityValues.h"
 #include "rules/engine/GridConditions.h"
+#include "rules/engine/MarkerTasks.h"
+#include "rules/panels/Dice.h"
 
 namespace Trovane::Definitions::Artifacts {
 
@@ -27,6 +30,8 @@ TaskPtr Self::ProcessAtTurnStart() const {
   return Make<ProcessArtifactTask>(*this, /*setUsed=*/false, /*isTurnBeginsProcess=*/true);
 }
 
+TaskPtr Self::Flash() const { return Make<ProcessArtifactVisualTask>(*this); }
+
 TaskPtr Self::Destroy() const { return Make<DestroyArtifactTask>(*this); }
 
 EffectBuilder Self::Destruction() const { return Trovane::After<DestroyArtifactTask>().If(Is(ArgKey::ModelID)); }
@@ -34,6 +39,14 @@ EffectBuilder Self::Destruction() const { return Trovane::After<DestroyArtifactT
 EffectBuilder Self::OnTurnStart() const { return After<StartTurnTask>(); }
 
 EffectBuilder Self::OnLevelUp() const { return After<LevelUpArtifactTask>().If(Is(ArgKey::ModelID)); }
+
+EffectBuilder Self::OnStarRolled() const {
+  return After<RollIntoValueTask>().If(Equals(RunningArg(ArgKey::Value), Dice::StarFace));
+}
+
+EffectBuilder Self::OnChargeSpent() const {
+  return After<EntityChargeTask>().If(Equals(RunningArg(ArgKey::Operation), Operation::Subtract));
+}
 
 EffectBuilder Self::OnColumnScored() const { return At(Trigger::MiddleOfTask, Make<ScoreColumnCondition>(Position())); }
 

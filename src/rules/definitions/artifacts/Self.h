@@ -25,6 +25,8 @@ class Self : public Owner<Self, ArtifactID> {
   TaskPtr Process() const;
   /// Runs its task list as one of the things that happen when a turn begins, which some powers repeat.
   TaskPtr ProcessAtTurnStart() const;
+  /// Lights its card without running anything.
+  TaskPtr Flash() const;
   TaskPtr Destroy() const;
 
   /// The moment just after it has been destroyed.
@@ -32,6 +34,8 @@ class Self : public Owner<Self, ArtifactID> {
   EffectBuilder OnTurnStart() const;
   /// It has itself gained a level.
   EffectBuilder OnLevelUp() const;
+  EffectBuilder OnStarRolled() const;
+  EffectBuilder OnChargeSpent() const;
 
   // Dice score its column: any number of them, or at least a pair, a triple, a quadruple.
   EffectBuilder OnColumnScored() const;
@@ -66,5 +70,15 @@ std::span<const Entry> StatusArtifacts();
 std::span<const Entry> ResourceArtifacts();
 std::span<const Entry> GrowthArtifacts();
 std::span<const Entry> PassiveArtifacts();
+std::span<const Entry> TurnPowers();
+std::span<const Entry> ScoringPowers();
+std::span<const Entry> ReactivePowers();
+std::span<const Entry> PassivePowers();
+std::span<const Entry> RetiredPowers();
+std::span<const Entry> SlotPowers();
+std::span<const Entry> Locks();
+std::span<const Entry> Pilots();
+std::span<const Entry> Starters();
+std::span<const Entry> Constellations();
 
 }  // namespace Trovane::Definitions::Artifacts

@@ -18,9 +18,7 @@ ArtifactDefinition BoltHeadArtifact(Self self) {
           .NestedTooltips = {Keyword::Charge},
           .TaskList = {GiveAttack(InvaderOf<EntityChargeTask>(),
                                   Times(self.Value(), NearestArg<EntityChargeTask>(ArgKey::Value)), self)},
-          .TriggerEffects = {self.After<EntityChargeTask>()
-                                 .If(Equals(RunningArg(ArgKey::Operation), Operation::Subtract))
-                                 .Run(self.Process())}};
+          .TriggerEffects = {self.OnChargeSpent().Run(self.Process())}};
 }
 
 ArtifactDefinition CocoonShieldArtifact(Self self) {
@@ -77,9 +75,8 @@ ArtifactDefinition RedValveArtifact(Self self) {
           .ContextHighlight = Tag::HasCharge,
           .NestedTooltips = {Keyword::Charge, Keyword::GlobalMult},
           .TaskList = {GainMult(self.Value(), self)},
-          .TriggerEffects = {self.After<EntityChargeTask>()
-                                 .If(Equals(RunningArg(ArgKey::Operation), Operation::Subtract))
-                                 .Run(Repeat(NearestArg<EntityChargeTask>(ArgKey::Value), {self.Process()}))}};
+          .TriggerEffects = {
+              self.OnChargeSpent().Run(Repeat(NearestArg<EntityChargeTask>(ArgKey::Value), {self.Process()}))}};
 }
 
 ArtifactDefinition SaterpillarArtifact(Self self) {

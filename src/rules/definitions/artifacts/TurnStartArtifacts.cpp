@@ -11,7 +11,6 @@
 #include "rules/effects/WindfallTasks.h"
 #include "rules/encounter/PanelValues.h"
 #include "rules/encounter/TurnTasks.h"
-#include "rules/engine/MarkerTasks.h"
 #include "rules/engine/RunConditions.h"
 
 namespace Trovane::Definitions::Artifacts {
@@ -234,7 +233,6 @@ ArtifactDefinition SteamPipeArtifact(Self self) {
 }
 
 ArtifactDefinition SunblockArtifact(Self self) {
-  constexpr int starFace = 7;
   return {.Rarity = Common,
           .BaseValue = 20,
           .ValuePerLevel = 10,
@@ -242,8 +240,7 @@ ArtifactDefinition SunblockArtifact(Self self) {
           .CommanderUnique = CommanderName::Shambler,
           .NestedTooltips = {Keyword::Shield},
           .TaskList = {Make<GiveRandomInvaderShieldTask>(self.Value())},
-          .TriggerEffects = {
-              self.After<RollIntoValueTask>().If(Equals(RunningArg(ArgKey::Value), starFace)).Run(self.Process())}};
+          .TriggerEffects = {self.OnStarRolled().Run(self.Process())}};
 }
 
 ArtifactDefinition TeleporterArtifact(Self self) {
