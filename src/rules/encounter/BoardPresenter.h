@@ -42,6 +42,8 @@ class BoardPresenter {
 
   /// Raises a tile that has just been built, after a short random delay if asked.
   virtual void BuildTile(Coord /*coord*/, bool /*withRandomStart*/) {}
+  /// Draws a tile that has been lost as unbuilt.
+  virtual void UnbuildTile(Coord /*coord*/) {}
   /// Shows a cell's cloud, or its lack of one.
   virtual void ResetTileEffect(Coord /*coord*/) {}
   /// A preview's mark on a cell that would be struck.

@@ -1,0 +1,75 @@
+#include "rules/effects/ArtifactExchangeTasks.h"
+
+#include "rules/encounter/ContentGetter.h"
+#include "support/EffectFixture.h"
+
+namespace Trovane {
+namespace {
+
+using enum ArtifactName;
+
+class ArtifactExchangeTasksTest : public EffectFixture {
+ protected:
+  /// Bans whatever a modifier can ban, and holds the rest of the list in the power slots.
+  void RuleOut(const ContentGetter::ArtifactList& artifacts) {
+    Model().CurrentRunMods = {RunModName::BannedMiniDice, RunModName::BannedShield, RunModName::BannedBudge,
+                              RunModName::BannedChrono, RunModName::BannedShopToken};
+    int position = ColumnCount;
+    for (const ArtifactModel* artifact : artifacts) {
+      const ArtifactName name = artifact->ArtifactName;
+      if (ContentGetter::IsArtifactGettableInCurrentRun(name, Model())) Hold(++position, name);
+    }
+  }
+};
+
+TEST_F(ArtifactExchangeTasksTest, DeusExWalksRightAndStopsAtTheLastColumn) {
+  const ArtifactID walker = Hold(4, DeusExMachina).ID;
+  const ArtifactID other = Hold(6, Comet).ID;
+  for (int step = 0; step < 3; ++step) Run<DeusExSwapTask>(walker);
+  EXPECT_EQ(Model().GetArtifactPosition(walker), 6);
+  EXPECT_EQ(Model().GetArtifactPosition(other), 5);
+}
+
+TEST_F(ArtifactExchangeTasksTest, ATornadoLeavesCursesAndEmptySlotsAlone) {
+  Hold(1, Comet);
+  Hold(2, BigBang).Rarity = Rarity::Curse;
+  Run<TornadoTask>();
+  EXPECT_EQ(ArtifactAt(1).ArtifactName, Comet);
+
+  Hold(5, Boombox);
+  Run<TornadoTask>();
+  EXPECT_EQ(ArtifactAt(1).ArtifactName, Boombox);
+  EXPECT_EQ(ArtifactAt(5).ArtifactName, Comet);
+}
+
+TEST_F(ArtifactExchangeTasksTest, DevourTakesOnlyTheFirstLegendary) {
+  Hold(8, Landlord);
+  Hold(9, Seraphim);
+  Hold(10, Universe);
+  Run<DevourTask>();
+  EXPECT_FALSE(Model().HasArtifact(Landlord));
+  EXPECT_TRUE(Model().HasArtifact(Seraphim));
+  Run({Make<DevourTask>(), Make<DevourTask>()});
+  EXPECT_TRUE(Model().HasArtifact(Universe));
+}
+
+TEST_F(ArtifactExchangeTasksTest, WithNoLegendaryLeftNothingChanges) {
+  RuleOut(ContentGetter::GetAllColumnArtifactsOfRarity(Rarity::Legendary));
+  const ArtifactID elixir = Hold(1, ElixirOfSouls).ID;
+  ArtifactModel& capsule = Hold(2, TimeCapsule);
+  capsule.Level = 7;
+  const auto slots = Model().ArtifactSlots;
+  Run({Make<ElixirOfSoulsTask>(elixir, 3), Make<TimeCapsuleTask>(capsule.ID, 5)});
+  EXPECT_EQ(Model().ArtifactSlots, slots);
+  EXPECT_EQ(capsule.CurrentXP, 0);
+}
+
+TEST_F(ArtifactExchangeTasksTest, AnUnripeCapsuleGainsExperience) {
+  ArtifactModel& capsule = Hold(2, TimeCapsule);
+  capsule.Level = 6;
+  Run<TimeCapsuleTask>(capsule.ID, 5);
+  EXPECT_EQ(capsule.CurrentXP, 5);
+}
+
+}  // namespace
+}  // namespace Trovane
