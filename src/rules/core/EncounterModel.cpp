@@ -139,6 +139,16 @@ bool EncounterModel::IsPilotTribute() const { return GetIntValue(RoundNumber) ==
 
 bool EncounterModel::IsFinalTribute() const { return GetIntValue(ActNumber) == FinalAct && IsPilotTribute(); }
 
+bool EncounterModel::IsFinalBossNext() const {
+  const bool hasBoss = HasRunMod(RunModName::TrueEnding) || HasRunMod(RunModName::UltimateEndingMod) ||
+                       HasRunMod(RunModName::ChapterXMod);
+  return hasBoss && GetIntValue(RoundNumber) == 1 && GetIntValue(ActNumber) == FinalAct;
+}
+
+bool EncounterModel::CanCheatDeath() const {
+  return HasArtifact(ArtifactName::LizardTail) || HasArtifact(ArtifactName::PhoenixAsh);
+}
+
 bool EncounterModel::IsTrueFinalTribute() const {
   return GetIntValue(ActNumber) >= TrueFinalAct && GetIntValue(RoundNumber) >= PilotRound;
 }

@@ -100,6 +100,10 @@ class EncounterModel {
   bool IsPilotTribute() const;
   bool IsFinalTribute() const;
   bool IsTrueFinalTribute() const;
+  /// The final boss comes after the tribute that is being played.
+  bool IsFinalBossNext() const;
+  /// The run holds something that takes the loss of its last heart.
+  bool CanCheatDeath() const;
   int GetCurrentShopRarity() const;
   /// This turn's multiplied score as a share of the tribute's target.
   float GetCurrentTributeRatio() const;

@@ -1,6 +1,11 @@
 #include "rules/effects/ArtifactChainTasks.h"
 
-// INC
+#include "rules/effects/ArtifactTriggerTasks.h"
+#include "rules/effects/Candidates.h"
+#include "rules/effects/ExperienceTasks.h"
+#include "rules/encounter/EncounterTask.h"
+#include "rules/encounter/ValueTasks.h"
+#include "rules/engine/ArtifactValues.h"
 
 namespace Trovane {
 namespace {

@@ -2,7 +2,12 @@
 
 #include <algorithm>
 
-// INC
+#include "rules/effects/ArtifactSlotTasks.h"
+#include "rules/effects/Candidates.h"
+#include "rules/effects/ExperienceTasks.h"
+#include "rules/encounter/ContentGetter.h"
+#include "rules/encounter/EncounterTask.h"
+#include "rules/panels/DraftPanel.h"
 
 namespace Trovane {
 namespace {

@@ -3,7 +3,14 @@
 #include <algorithm>
 #include <array>
 
-// INC
+#include "rules/core/Operation.h"
+#include "rules/effects/Candidates.h"
+#include "rules/effects/InvaderBuffTasks.h"
+#include "rules/encounter/EncounterTask.h"
+#include "rules/encounter/ValueTasks.h"
+#include "rules/engine/ArtifactValues.h"
+#include "rules/engine/EntityValues.h"
+#include "rules/engine/Vocabulary.h"
 
 namespace Trovane {
 namespace {

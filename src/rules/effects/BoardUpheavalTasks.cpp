@@ -1,6 +1,14 @@
 #include "rules/effects/BoardUpheavalTasks.h"
 
-// INC
+#include "rules/core/Operation.h"
+#include "rules/effects/ArtifactTriggerTasks.h"
+#include "rules/effects/Candidates.h"
+#include "rules/effects/InvaderBuffTasks.h"
+#include "rules/effects/InvaderLifecycleTasks.h"
+#include "rules/effects/MovementTasks.h"
+#include "rules/encounter/ContentGetter.h"
+#include "rules/encounter/EncounterTask.h"
+#include "rules/encounter/ValueTasks.h"
 
 namespace Trovane {
 namespace {

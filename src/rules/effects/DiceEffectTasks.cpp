@@ -2,7 +2,15 @@
 
 #include <algorithm>
 
-// INC
+#include "rules/effects/ArtifactTriggerTasks.h"
+#include "rules/effects/AttackBoostTasks.h"
+#include "rules/effects/Candidates.h"
+#include "rules/effects/ExperienceTasks.h"
+#include "rules/encounter/EncounterTask.h"
+#include "rules/encounter/ValueTasks.h"
+#include "rules/engine/ArtifactValues.h"
+#include "rules/panels/Dice.h"
+#include "rules/panels/DicePanel.h"
 
 // The tray is no part of the model, so a preview has no copy of it and must leave it alone.
 

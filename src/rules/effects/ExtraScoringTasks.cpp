@@ -2,12 +2,20 @@
 
 #include <algorithm>
 
-// INC
+#include "rules/effects/Candidates.h"
+#include "rules/effects/InvaderBuffTasks.h"
+#include "rules/encounter/EncounterTask.h"
+#include "rules/encounter/ScoringTasks.h"
+#include "rules/encounter/ValueTasks.h"
+#include "rules/engine/ArtifactValues.h"
+#include "rules/engine/EntityValues.h"
 
 namespace Trovane {
 namespace {
 
-std::optional<EntityID> StrongestInvader(TaskEngine& engine) { return EntityWithMostAttackValue().Get(engine).As<EntityID>(); }
+std::optional<EntityID> StrongestInvader(TaskEngine& engine) {
+  return EntityWithMostAttackValue().Get(engine).As<EntityID>();
+}
 
 /// Scores an invader on behalf of an artifact, whose value is the number of repeats.
 Routine ScoreWithRepeatsOf(const ATask& task, EntityID invader, ArtifactName name) {

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
-// INC
+#include "rules/core/Operation.h"
+#include "rules/effects/Candidates.h"
+#include "rules/effects/ChargeTasks.h"
+#include "rules/effects/InvaderBuffTasks.h"
+#include "rules/encounter/EncounterTask.h"
 
 namespace Trovane {
 namespace {

@@ -2,7 +2,15 @@
 
 #include <algorithm>
 
-// INC
+#include "rules/core/Operation.h"
+#include "rules/effects/Candidates.h"
+#include "rules/effects/InvaderBuffTasks.h"
+#include "rules/effects/InvaderLifecycleTasks.h"
+#include "rules/effects/MovementTasks.h"
+#include "rules/encounter/EncounterTask.h"
+#include "rules/encounter/ValueTasks.h"
+#include "rules/engine/EntityValues.h"
+#include "rules/engine/Vocabulary.h"
 
 namespace Trovane {
 namespace {

@@ -4,7 +4,12 @@
 #include <functional>
 #include <utility>
 
-// INC
+#include "rules/core/Operation.h"
+#include "rules/effects/ArtifactTriggerTasks.h"
+#include "rules/effects/Candidates.h"
+#include "rules/encounter/EncounterTask.h"
+#include "rules/encounter/ValueTasks.h"
+#include "rules/engine/ArtifactValues.h"
 
 namespace Trovane {
 

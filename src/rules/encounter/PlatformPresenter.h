@@ -4,6 +4,8 @@
 
 namespace Trovane {
 
+class EncounterModel;
+
 /// What the encounter asks of the application around it: scenes, analytics, the store. This default does nothing.
 class PlatformPresenter {
  public:
@@ -19,6 +21,8 @@ class PlatformPresenter {
   // Milestones for the analytics.
   virtual void LaunchTapped() {}
   virtual void TutorialShopPurchase() {}
+  virtual void TributeWon(const EncounterModel& /*run*/) {}
+  virtual void RunFinished(const EncounterModel& /*run*/, bool /*isVictory*/) {}
 };
 
 }  // namespace Trovane

@@ -18,7 +18,6 @@ namespace Trovane {
 namespace {
 
 constexpr int PilotRound = 3;
-constexpr int FinalAct = 4;
 constexpr int FinalBossHearts = 3;
 constexpr int FinalBossExtraTurns = 3;
 constexpr int ChapterXStarCards = 3;
@@ -36,13 +35,6 @@ std::optional<ArtifactName> GetPilotArtifact(PilotName pilot) {
   return ParseEnum<ArtifactName>(NameOf(pilot));
 }
 
-bool IsFinalBossNext(const EncounterModel& model) {
-  const bool hasBoss = model.HasRunMod(RunModName::TrueEnding) || model.HasRunMod(RunModName::UltimateEndingMod) ||
-                       model.HasRunMod(RunModName::ChapterXMod);
-  return hasBoss && model.GetIntValue(EncounterValue::RoundNumber) == 1 &&
-         model.GetIntValue(EncounterValue::ActNumber) == FinalAct;
-}
-
 }  // namespace
 
 int GetTurnsPerTribute(const EncounterModel& model) { return model.HasRunMod(RunModName::LightspeedMod) ? 3 : 4; }
@@ -57,7 +49,7 @@ Routine SetupNewTributeTask::Execute() {
   if (Model().HasRunMod(RunModName::CoralBloom)) co_await Run<SpawnInRandomEmptyTileTask>(EntityName::Coral);
 
   const int round = Model().GetIntValue(EncounterValue::RoundNumber);
-  if (IsFinalBossNext(Model())) {
+  if (Model().IsFinalBossNext()) {
     co_await EnterFinalBoss(turns + FinalBossExtraTurns);
   } else if (round == PilotRound) {
     co_await EnterNewAct(turns);

@@ -37,6 +37,9 @@ class TaskEngine {
   /// The task in progress stays at the head of the queue until it has finished.
   const std::deque<TaskPtr>& TaskQueue() const { return _taskQueue; }
   bool IsBusy() const { return !_taskQueue.empty(); }
+  WaitInstruction WaitUntilIdle() const {
+    return WaitUntil([this] { return !IsBusy(); });
+  }
 
   /// Runs a copy of `task` through its trigger points.
   Routine ProcessTask(const TaskPtr& task, bool isSkipView = false);

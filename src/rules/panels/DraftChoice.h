@@ -33,6 +33,9 @@ class DraftChoice final : public Presented<DraftChoicePresenter> {
  public:
   DraftChoice(EncounterController& encounter, int index) : Presented(encounter), _index(index) {}
 
+  /// How long a card takes to shrink away, at the game speed. Its successor is rolled no sooner.
+  static float HideTime();
+
   int Index() const { return _index; }
   /// The card last dealt here, on offer or not.
   const DraftCard& Card() const { return _card; }
@@ -78,6 +81,7 @@ class DraftChoice final : public Presented<DraftChoicePresenter> {
 
  private:
   bool IsWithinReach() const;
+  bool HasTokens() const;
   bool WouldTakeLastHeart() const;
   void Offer(DraftCard card, bool extraDelay);
   void SetIsLocked(bool isLocked, bool isRestored = false);

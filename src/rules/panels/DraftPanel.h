@@ -11,6 +11,8 @@
 
 namespace Trovane {
 
+struct HeldCards;
+
 /// Shows the shop. Each of its cards has a presenter of its own.
 class DraftPanelPresenter : public BottomPanelPresenter {
  public:
@@ -67,13 +69,15 @@ class DraftPanel final : public ABottomPanel<DraftPanelPresenter> {
 
  private:
   void DealScriptedShop(bool extraDelay);
-  int RememberHeldCards();
+  HeldCards RememberHeldCards(bool isFirstDraftOfTurn);
   Routine RollPendingCards();
+  bool CanLeave() const;
   Routine Continue();
-  Routine SkipTurns();
+  Routine SkipTurns(bool isOTKO);
   bool WouldConvertTokens() const;
   void QueueLeaveShop();
-  void QueueSkipRewards(bool isOTKO);
+  void QueueSkipBonus(bool isOTKO);
+  void QueueSkippedTurns();
 
   std::array<DraftChoice, SlotCount> _choices;
   std::optional<SkipOffer> _skipOffer;

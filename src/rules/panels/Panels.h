@@ -18,6 +18,9 @@ struct Panels {
 
   DicePanel Tray{Owner};
   PilotPanel Pilot{Owner};
+  DraftPanel Draft{Owner};
+  SpecialRewardPanel Rewards{Owner};
+  ResultPanel Result{Owner};
   VictoryPanel Victory{Owner};
   FinalBossDraft BossDraft{Owner};
   FinalBossPanel BossPanel{Owner};

@@ -72,12 +72,13 @@ class SpecialRewardPanel final : public ABottomPanel<SpecialRewardPanelPresenter
  private:
   void EnterScreen(RewardScreen screen);
   void LeaveScreen();
-  void AnnounceAfter(float duration);
-  void OnPanelChange();
-  void SetupPilotDraft();
+  Routine AnnounceAfter(float duration);
+  void StartTransition(Routine transition);
+  void TakeLevelUp(TaskPtr levelUp);
+  Routine SetupPilotDraft();
   void TakePilotReward(int budges, int chronos, bool withHeart);
   Routine OnProceedFromPilotDraft();
-  void CreateNewDraft();
+  Routine CreateNewDraft();
   bool AwaitsLegendaryChoice() const;
   void TakeLegendary(ArtifactName artifact);
 

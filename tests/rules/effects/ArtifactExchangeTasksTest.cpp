@@ -1,14 +1,13 @@
 #include "rules/effects/ArtifactExchangeTasks.h"
-
 #include "rules/encounter/ContentGetter.h"
-#include "support/EffectFixture.h"
+#include "support/WatchingFixture.h"
 
 namespace Trovane {
 namespace {
 
 using enum ArtifactName;
 
-class ArtifactExchangeTasksTest : public EffectFixture {
+class ArtifactExchangeTasksTest : public WatchingFixture {
  protected:
   /// Bans whatever a modifier can ban, and holds the rest of the list in the power slots.
   void RuleOut(const ContentGetter::ArtifactList& artifacts) {
@@ -17,35 +16,35 @@ class ArtifactExchangeTasksTest : public EffectFixture {
     int position = ColumnCount;
     for (const ArtifactModel* artifact : artifacts) {
       const ArtifactName name = artifact->ArtifactName;
-      if (ContentGetter::IsArtifactGettableInCurrentRun(name, Model())) Hold(++position, name);
+      if (ContentGetter::IsArtifactGettableInCurrentRun(name, Model())) HoldWatched(++position, name);
     }
   }
 };
 
 TEST_F(ArtifactExchangeTasksTest, DeusExWalksRightAndStopsAtTheLastColumn) {
-  const ArtifactID walker = Hold(4, DeusExMachina).ID;
-  const ArtifactID other = Hold(6, Comet).ID;
+  const ArtifactID walker = HoldWatched(4, DeusExMachina).ID;
+  const ArtifactID other = HoldWatched(6, Comet).ID;
   for (int step = 0; step < 3; ++step) Run<DeusExSwapTask>(walker);
   EXPECT_EQ(Model().GetArtifactPosition(walker), 6);
   EXPECT_EQ(Model().GetArtifactPosition(other), 5);
 }
 
 TEST_F(ArtifactExchangeTasksTest, ATornadoLeavesCursesAndEmptySlotsAlone) {
-  Hold(1, Comet);
-  Hold(2, BigBang).Rarity = Rarity::Curse;
+  HoldWatched(1, Comet);
+  HoldWatched(2, BigBang).Rarity = Rarity::Curse;
   Run<TornadoTask>();
   EXPECT_EQ(ArtifactAt(1).ArtifactName, Comet);
 
-  Hold(5, Boombox);
+  HoldWatched(5, Boombox);
   Run<TornadoTask>();
   EXPECT_EQ(ArtifactAt(1).ArtifactName, Boombox);
   EXPECT_EQ(ArtifactAt(5).ArtifactName, Comet);
 }
 
 TEST_F(ArtifactExchangeTasksTest, DevourTakesOnlyTheFirstLegendary) {
-  Hold(8, Landlord);
-  Hold(9, Seraphim);
-  Hold(10, Universe);
+  HoldWatched(8, Landlord);
+  HoldWatched(9, Seraphim);
+  HoldWatched(10, Universe);
   Run<DevourTask>();
   EXPECT_FALSE(Model().HasArtifact(Landlord));
   EXPECT_TRUE(Model().HasArtifact(Seraphim));
@@ -55,8 +54,8 @@ TEST_F(ArtifactExchangeTasksTest, DevourTakesOnlyTheFirstLegendary) {
 
 TEST_F(ArtifactExchangeTasksTest, WithNoLegendaryLeftNothingChanges) {
   RuleOut(ContentGetter::GetAllColumnArtifactsOfRarity(Rarity::Legendary));
-  const ArtifactID elixir = Hold(1, ElixirOfSouls).ID;
-  ArtifactModel& capsule = Hold(2, TimeCapsule);
+  const ArtifactID elixir = HoldWatched(1, ElixirOfSouls).ID;
+  ArtifactModel& capsule = HoldWatched(2, TimeCapsule);
   capsule.Level = 7;
   const auto slots = Model().ArtifactSlots;
   Run({Make<ElixirOfSoulsTask>(elixir, 3), Make<TimeCapsuleTask>(capsule.ID, 5)});
@@ -65,7 +64,7 @@ TEST_F(ArtifactExchangeTasksTest, WithNoLegendaryLeftNothingChanges) {
 }
 
 TEST_F(ArtifactExchangeTasksTest, AnUnripeCapsuleGainsExperience) {
-  ArtifactModel& capsule = Hold(2, TimeCapsule);
+  ArtifactModel& capsule = HoldWatched(2, TimeCapsule);
   capsule.Level = 6;
   Run<TimeCapsuleTask>(capsule.ID, 5);
   EXPECT_EQ(capsule.CurrentXP, 5);

@@ -1,14 +1,13 @@
-#include "rules/effects/AttackBoostTasks.h"
-
 #include "rules/core/RandomPicks.h"
+#include "rules/effects/AttackBoostTasks.h"
 #include "rules/effects/InvaderBuffTasks.h"
-#include "support/EffectFixture.h"
+#include "support/WatchingFixture.h"
 
 namespace Trovane {
 namespace {
 
 using testing::ElementsAre;
-using AttackBoostTasksTest = EffectFixture;
+using AttackBoostTasksTest = WatchingFixture;
 
 TEST_F(AttackBoostTasksTest, AGiftToAllFollowsAShuffleOfEveryCell) {
   for (int x = 0; x < ColumnCount; ++x) Place({x, 0});
@@ -20,7 +19,7 @@ TEST_F(AttackBoostTasksTest, AGiftToAllFollowsAShuffleOfEveryCell) {
 
   Watch<GiveEntityAddedValueTask>(ArgKey::EntityID);
   Run<GiveAttackToAllInvadersTask>(5, std::nullopt);
-  EXPECT_EQ(TakeNotes<EntityID>(), expected);
+  EXPECT_EQ(TakeRecords<EntityID>(), expected);
   EXPECT_EQ(Model().Random, twin);
 }
 
@@ -65,7 +64,7 @@ TEST_F(AttackBoostTasksTest, ChessPiecesGainByPercentAndByThePawnsInPlay) {
 }
 
 TEST_F(AttackBoostTasksTest, ShopRarityIsOnlyBurntWhenThereIsEnough) {
-  const ArtifactID source = Hold(1, ArtifactName::PowerPlant, 50).ID;
+  const ArtifactID source = HoldWatched(1, ArtifactName::PowerPlant, 50).ID;
   EntityModel& invader = Place({0, 0}, EntityName::Migo, 100);
   const auto outcome = [&](const TaskPtr& task, int rarity) {
     invader.AddedValue = 0;
@@ -80,13 +79,13 @@ TEST_F(AttackBoostTasksTest, ShopRarityIsOnlyBurntWhenThereIsEnough) {
 }
 
 TEST_F(AttackBoostTasksTest, TheDarkMedalTurnsLevelsIntoAttack) {
-  Hold(1, ArtifactName::Comet).Level = 5;
-  Hold(2, ArtifactName::Boombox).Level = 4;
-  Hold(3, ArtifactName::BigBang).Level = 3;
+  HoldWatched(1, ArtifactName::Comet).Level = 5;
+  HoldWatched(2, ArtifactName::Boombox).Level = 4;
+  HoldWatched(3, ArtifactName::BigBang).Level = 3;
   ArtifactAt(1).CurrentXP = ArtifactAt(3).CurrentXP = 4;
   const EntityModel& invader = Place({0, 0}, EntityName::Migo, 100);
 
-  Run<DarkMedalTask>(Hold(7, ArtifactName::DarkMedal).ID);
+  Run<DarkMedalTask>(HoldWatched(7, ArtifactName::DarkMedal).ID);
   EXPECT_THAT((std::array{ArtifactAt(1).Level, ArtifactAt(2).Level, ArtifactAt(3).Level}), testing::Each(3));
   EXPECT_THAT((std::array{ArtifactAt(1).CurrentXP, ArtifactAt(3).CurrentXP}), ElementsAre(0, 4));
   EXPECT_EQ(invader.AddedValue.ToInt(), 30);

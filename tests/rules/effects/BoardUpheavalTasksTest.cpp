@@ -1,31 +1,30 @@
 #include "rules/effects/BoardUpheavalTasks.h"
-
 #include "rules/effects/InvaderLifecycleTasks.h"
 #include "rules/encounter/ContentGetter.h"
-#include "support/EffectFixture.h"
+#include "support/WatchingFixture.h"
 
 namespace Trovane {
 namespace {
 
 using testing::ElementsAre;
-using BoardUpheavalTasksTest = EffectFixture;
+using BoardUpheavalTasksTest = WatchingFixture;
 
 TEST_F(BoardUpheavalTasksTest, TheLandlordKeepsTheCellsAndTheTenants) {
   for (int x = 0; x < ColumnCount; ++x) Place({x, 0});
   for (int x = 0; x < ColumnCount; x += 2) Place({x, 1});
   const auto tenants = Grid().GetEntitiesOnGrid();
   const auto vacant = Grid().GetEmptyCoords();
-  On(Trigger::MoveEntityTrigger, Always(), {Make<NoteTask>(0)});
+  When(Trigger::MoveEntityTrigger, Make<RecordTask>(0));
 
   Run<LandlordTask>();
   EXPECT_EQ(Grid().GetEmptyCoords(), vacant);
   EXPECT_THAT(Grid().GetAllEntities(), testing::UnorderedElementsAreArray(tenants));
   EXPECT_NE(Grid().GetEntitiesOnGrid(), tenants);
-  EXPECT_EQ(TakeNotes<int>().size(), tenants.size());
+  EXPECT_EQ(TakeRecords<int>().size(), tenants.size());
 }
 
 TEST_F(BoardUpheavalTasksTest, TheTeleporterNeedsTwoInvaders) {
-  Hold(2, ArtifactName::Teleporter);
+  HoldWatched(2, ArtifactName::Teleporter);
   const EntityModel& lower = Place({1, 0});
   Run<TeleporterTask>(2, 5);
   EXPECT_EQ(lower.AddedValue, 0);
@@ -55,19 +54,19 @@ TEST_F(BoardUpheavalTasksTest, TheTableFlipsOnlyTheBottomRowAndACataclysmTakesAl
   for (const Coord cell : {Coord{0, 0}, {3, 0}, {0, 1}}) {
     EntityModel& invader = Place(cell);
     number += 10;
-    invader.SpawnTaskList = {Make<NoteTask>(number + 1)};
-    invader.OnBuyTaskList = {Make<NoteTask>(number + 2)};
-    invader.OnDestroyTaskList = {Make<NoteTask>(number)};
+    invader.SpawnTaskList = {Make<RecordTask>(number + 1)};
+    invader.OnBuyTaskList = {Make<RecordTask>(number + 2)};
+    invader.OnDestroyTaskList = {Make<RecordTask>(number)};
   }
-  Run<TableflipperTask>(Hold(7, ArtifactName::Tableflipper).ID);
-  EXPECT_THAT(TakeNotes<int>(), ElementsAre(11, 12, 21, 22));
+  Run<TableflipperTask>(HoldWatched(7, ArtifactName::Tableflipper).ID);
+  EXPECT_THAT(TakeRecords<int>(), ElementsAre(11, 12, 21, 22));
   Run<DestroyAllUnitsTask>();
-  EXPECT_THAT(TakeNotes<int>(), ElementsAre(10, 20, 30));
+  EXPECT_THAT(TakeRecords<int>(), ElementsAre(10, 20, 30));
   EXPECT_TRUE(Grid().GetEntitiesOnGrid().empty());
 }
 
 TEST_F(BoardUpheavalTasksTest, TheWorldEaterStopsAtAnInvader) {
-  const ArtifactID eater = Hold(7, ArtifactName::WorldEater).ID;
+  const ArtifactID eater = HoldWatched(7, ArtifactName::WorldEater).ID;
   Place({2, 0});
   Grid().SetCoordBuilt({2, 1}, true);
   Model().SetValue(EncounterValue::ShopToken, 0);

@@ -1,10 +1,9 @@
-#include "rules/effects/ExtraScoringTasks.h"
-
 #include "rules/core/RandomPicks.h"
+#include "rules/effects/ExtraScoringTasks.h"
 #include "rules/effects/InvaderLifecycleTasks.h"
 #include "rules/encounter/ScoringTasks.h"
 #include "rules/encounter/ValueTasks.h"
-#include "support/EffectFixture.h"
+#include "support/WatchingFixture.h"
 
 namespace Trovane {
 namespace {
@@ -12,13 +11,13 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class ExtraScoringTasksTest : public EffectFixture {
+class ExtraScoringTasksTest : public WatchingFixture {
  protected:
   /// Who scores, in order, with an entry for each repeat.
   template <class T, class... Arguments>
   std::vector<EntityID> ScoredBy(Arguments&&... arguments) {
     Run<T>(std::forward<Arguments>(arguments)...);
-    return TakeNotes<EntityID>();
+    return TakeRecords<EntityID>();
   }
 
   void SetUp() override { Watch<GainAttackScoreTask>(ArgKey::EntityID); }
@@ -37,8 +36,8 @@ TEST_F(ExtraScoringTasksTest, TheStrongestIsTheLowestAmongEquals) {
 }
 
 TEST_F(ExtraScoringTasksTest, RandomScoringsKeepToTheirCandidates) {
-  Hold(1, ArtifactName::Pincushion, 2);
-  Hold(2, ArtifactName::RatPoison, 1);
+  HoldWatched(1, ArtifactName::Pincushion, 2);
+  HoldWatched(2, ArtifactName::RatPoison, 1);
   EntityModel& spitter = Place({0, 0}, EntityName::Spitter);
   EXPECT_THAT(ScoredBy<PincushionTask>(), IsEmpty());
   EXPECT_THAT(ScoredBy<RatPoisonTask>(), IsEmpty());

@@ -1,14 +1,13 @@
-#include "rules/effects/GroupStatusTasks.h"
-
 #include "rules/effects/ChargeTasks.h"
+#include "rules/effects/GroupStatusTasks.h"
 #include "rules/effects/InvaderBuffTasks.h"
-#include "support/EffectFixture.h"
+#include "support/WatchingFixture.h"
 
 namespace Trovane {
 namespace {
 
 using testing::ElementsAre;
-using GroupStatusTasksTest = EffectFixture;
+using GroupStatusTasksTest = WatchingFixture;
 
 TEST_F(GroupStatusTasksTest, ShieldsGoOnlyToThoseWithoutOne) {
   const EntityID left = Place({0, 0}).ID;
@@ -18,16 +17,16 @@ TEST_F(GroupStatusTasksTest, ShieldsGoOnlyToThoseWithoutOne) {
   Watch<EntityShieldTask>(ArgKey::EntityID);
 
   Run<GiveEntitiesShieldTask>(std::vector{EntityName::Pixie});
-  EXPECT_THAT(TakeNotes<EntityID>(), ElementsAre(pixie));
+  EXPECT_THAT(TakeRecords<EntityID>(), ElementsAre(pixie));
   Run<SeraphimTask>();
-  EXPECT_THAT(TakeNotes<EntityID>(), ElementsAre(left, right));
+  EXPECT_THAT(TakeRecords<EntityID>(), ElementsAre(left, right));
 }
 
 TEST_F(GroupStatusTasksTest, AColumnIsShieldedAndStrengthened) {
   Place({2, 0}).IsShielded = true;
   const EntityModel& upper = Place({2, 1});
   const EntityModel& outside = Place({3, 0});
-  Hold(3, ArtifactName::Firewall);
+  HoldWatched(3, ArtifactName::Firewall);
   Run<ShieldAndGiveAttackToAllUnitsInColumnTask>(3, 4.5F);
   EXPECT_EQ(Model().GetEntity(Grid().GetEntityAtCoord({2, 0})).AddedValue, 4);
   EXPECT_TRUE(upper.IsShielded);
@@ -45,7 +44,7 @@ TEST_F(GroupStatusTasksTest, OnlyAChargeByNameIsOfferedToTheFull) {
   Run<RechargeAllEntitiesTask>();
   Run<RechargeRandomInvaderAndGiveAttackTask>(5);
   Run<RechargeRandomInvaderAndGiveAttackTask>(5);
-  EXPECT_THAT(TakeNotes<EntityID>(), ElementsAre(full, drained.ID, drained.ID));
+  EXPECT_THAT(TakeRecords<EntityID>(), ElementsAre(full, drained.ID, drained.ID));
   EXPECT_EQ(drained.AddedValue, 5);
 }
 

@@ -1,25 +1,24 @@
 #include "rules/effects/InvaderNeighbourTasks.h"
-
-#include "support/EffectFixture.h"
+#include "support/WatchingFixture.h"
 
 namespace Trovane {
 namespace {
 
 using testing::ElementsAre;
-using InvaderNeighbourTasksTest = EffectFixture;
+using InvaderNeighbourTasksTest = WatchingFixture;
 
 TEST_F(InvaderNeighbourTasksTest, NeighboursReplayTheirListsAndStay) {
   int number = 0;
   for (const Coord cell : {Coord{0, 1}, {2, 1}, {1, 0}, {1, 2}, {1, 1}, {0, 0}}) {
     EntityModel& invader = Place(cell);
     ++number;
-    invader.OnDestroyTaskList = {Make<NoteTask>(-number)};
-    invader.SpawnTaskList = {Make<NoteTask>(number)};
+    invader.OnDestroyTaskList = {Make<RecordTask>(-number)};
+    invader.SpawnTaskList = {Make<RecordTask>(number)};
   }
   Run<GhostTask>(Coord{1, 1});
-  EXPECT_THAT(TakeNotes<int>(), ElementsAre(-1, -2, -3, -4));
+  EXPECT_THAT(TakeRecords<int>(), ElementsAre(-1, -2, -3, -4));
   Run<KingTask>(Coord{0, 0});
-  EXPECT_THAT(TakeNotes<int>(), ElementsAre(3, 1));
+  EXPECT_THAT(TakeRecords<int>(), ElementsAre(3, 1));
   EXPECT_EQ(Grid().GetEntitiesOnGrid().size(), 6U);
 }
 
@@ -60,7 +59,7 @@ TEST_F(InvaderNeighbourTasksTest, AttackIsCopiedFromTheRightNeighbour) {
   EXPECT_EQ(actor.AddedValue, 30);
   EXPECT_EQ(below.AddedValue, 0);
 
-  Run<UsurperTask>(Hold(7, ArtifactName::Usurper).ID, actor.ID);
+  Run<UsurperTask>(HoldWatched(7, ArtifactName::Usurper).ID, actor.ID);
   EXPECT_EQ(actor.AddedValue, 30 + 50);
 
   Run<WarpedOculusTask>(actor.ID);

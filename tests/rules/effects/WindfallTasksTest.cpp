@@ -1,13 +1,12 @@
 #include "rules/effects/WindfallTasks.h"
-
-#include "support/EffectFixture.h"
+#include "support/WatchingFixture.h"
 
 namespace Trovane {
 namespace {
 
 using testing::ElementsAre;
 
-class WindfallTasksTest : public EffectFixture {
+class WindfallTasksTest : public WatchingFixture {
  protected:
   void SetUp() override {
     using enum EncounterValue;
@@ -19,8 +18,8 @@ class WindfallTasksTest : public EffectFixture {
 };
 
 TEST_F(WindfallTasksTest, TheCuckooClockStrikesAtTenRerolls) {
-  const ArtifactID clock = Hold(1, ArtifactName::CuckooClock, 3).ID;
-  On(Trigger::SpendChrono, Always(), {Make<NoteTask>(0)});
+  const ArtifactID clock = HoldWatched(1, ArtifactName::CuckooClock, 3).ID;
+  When(Trigger::SpendChrono, Make<RecordTask>(0));
   Model().SetValue(EncounterValue::ChronoToken, 7);
   Run<CuckooClockTask>(clock);
   EXPECT_EQ(Counter(EncounterValue::ChronoToken), 9);
@@ -29,12 +28,12 @@ TEST_F(WindfallTasksTest, TheCuckooClockStrikesAtTenRerolls) {
   Run<CuckooClockTask>(clock);
   EXPECT_EQ(Counter(EncounterValue::ChronoToken), 0);
   EXPECT_EQ(Mult(), 6);
-  EXPECT_EQ(TakeNotes<int>().size(), 10U);
+  EXPECT_EQ(TakeRecords<int>().size(), 10U);
 }
 
 TEST_F(WindfallTasksTest, DeusExPaysOnlyFromTheLastColumn) {
-  Run<DeusExMachinaTask>(Hold(5, ArtifactName::Comet, 100).ID);
-  Run<DeusExMachinaTask>(Hold(6, ArtifactName::DeusExMachina, 4).ID);
+  Run<DeusExMachinaTask>(HoldWatched(5, ArtifactName::Comet, 100).ID);
+  Run<DeusExMachinaTask>(HoldWatched(6, ArtifactName::DeusExMachina, 4).ID);
   EXPECT_EQ(Mult(), 6);
 }
 
@@ -49,7 +48,7 @@ TEST_F(WindfallTasksTest, VacantTilesPay) {
 
 TEST_F(WindfallTasksTest, TheRainbowPaysInOneCurrencyByItsRoll) {
   using enum EncounterValue;
-  Hold(1, ArtifactName::TripleRainbow);
+  HoldWatched(1, ArtifactName::TripleRainbow);
   for (int seed = 0; seed < 12; ++seed) {
     SetUp();
     Model().Random = Random(seed);
@@ -69,7 +68,7 @@ TEST_F(WindfallTasksTest, ShopRarityStopsAtZero) {
 }
 
 TEST_F(WindfallTasksTest, HoneyWaitsForTheLastDropUnlessForced) {
-  const ArtifactID hive = Hold(10, ArtifactName::Hive).ID;
+  const ArtifactID hive = HoldWatched(10, ArtifactName::Hive).ID;
   auto& honey = Model().HoneySlots;
   honey[0] = true;
   Run<SpawnHoneyTask>(hive);

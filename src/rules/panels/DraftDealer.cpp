@@ -1,0 +1,175 @@
+#include "rules/panels/DraftDealer.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "rules/core/RandomPicks.h"
+#include "rules/encounter/ContentGetter.h"
+
+namespace Trovane {
+namespace {
+
+using enum DraftType;
+using Kinds = std::vector<DraftType>;
+
+constexpr int RowSize = EncounterModel::DraftSlotCount;
+constexpr std::array UtilitySpells{Swap, GainReroll, GainBudge, Sacrifice};
+
+constexpr float EarlyWarpedChance = 0.01F;
+constexpr float LateWarpedChance = 0.015F;
+constexpr float BaseAstralChance = 0.015F;
+constexpr float ChancePerSkip = 0.15F;
+constexpr float AstralChancePerOrchid = 0.2F;
+constexpr float Certain = 100;
+
+bool Contains(const auto& list, auto item) { return std::ranges::find(list, item) != list.end(); }
+
+bool IsUnitOrArtifact(DraftType type) { return type == Artifact || type == Entity; }
+
+float WarpedChance(const EncounterModel& model, int skips) {
+  const DifficultyName difficulty = model.Choice.CurrentDifficulty;
+  const bool isLate = difficulty == DifficultyName::Challenge || ContentGetter::GetNumberFromDifficulty(difficulty) > 2;
+  float chance = (isLate ? LateWarpedChance : EarlyWarpedChance) + ChancePerSkip * static_cast<float>(skips);
+  if (model.HasRunMod(RunModName::WarpedOnlyMod)) chance = Certain;
+  if (model.HasArtifact(ArtifactName::WickedMirror)) {
+    chance += model.GetArtifact(ArtifactName::WickedMirror).GetCurrentValue(model) / 100;
+  }
+  return chance;
+}
+
+float AstralChance(const EncounterModel& model, int skips) {
+  if (model.HasRunMod(RunModName::AstralOnlyMod)) return Certain;
+  float chance = BaseAstralChance + ChancePerSkip * static_cast<float>(skips);
+  for (const EntityID invader : model.GridModel.GetEntitiesOnGrid()) {
+    if (invader.EntityName == EntityName::WarpedOrchid) chance += AstralChancePerOrchid;
+  }
+  return chance;
+}
+
+/// Gathers the candidates for a row, and narrows them down to five. The order of its draws is part of what a seed
+/// means.
+class Dealer {
+ public:
+  Dealer(EncounterModel& model, const HeldCards& held) : _model(model), _held(held) {}
+
+  Kinds ChooseKinds() {
+    AddSpells();
+    const int attempts = _held.UnitsAndArtifacts >= 4 ? 1 : _candidates.size() > 3 ? 3 : 2;
+    for (int i = 0; i < attempts; ++i) AddArtifact();
+    AddInvaders(attempts);
+    while (_candidates.size() < RowSize) _candidates.push_back(PickUtilitySpell(_candidates));
+
+    Kinds row = PickRandom(_candidates, RowSize, _model.Random);
+    OfferRerollIfOutOfTokens(row);
+    KeepSpellInLastSlot(row);
+    return row;
+  }
+
+  /// One for each artifact card among the candidates.
+  const std::vector<ArtifactName>& Artifacts() const { return _artifacts; }
+
+ private:
+  bool IsSkipped(DraftType type) const { return Contains(_held.SkippedTypes, type); }
+
+  void AddUnlessSkipped(DraftType type) {
+    if (!IsSkipped(type)) _candidates.push_back(type);
+  }
+
+  void AddSpells() {
+    const GridModel& grid = _model.GridModel;
+    const std::size_t buildable = grid.GetBuildableCoords(_model).size();
+    if (buildable > 0) AddUnlessSkipped(BuildTile);
+    if (buildable > 1) AddUnlessSkipped(BuildTile);
+
+    const bool hasUnshielded =
+        std::ranges::any_of(grid.GetEntitiesOnGrid(), [&](EntityID id) { return !_model.GetEntity(id).IsShielded; });
+    if (hasUnshielded && ContentGetter::GetRandomRarityIsGreaterThan(_model, Rarity::Uncommon)) {
+      AddUnlessSkipped(ShieldInvader);
+    }
+
+    const bool hasColumnSlot = std::ranges::any_of(_model.ArtifactSlots, [&](ArtifactID id) {
+      return _model.GetArtifact(id).ArtifactType == ArtifactType::Column;
+    });
+    if (hasColumnSlot) AddUnlessSkipped(GiveArtifactXP);
+    AddUnlessSkipped(Swap);
+    AddUnlessSkipped(Sacrifice);
+
+    if (_model.GetIntValue(EncounterValue::BudgeToken) == 0) {
+      _candidates.push_back(GainBudge);
+    } else {
+      AddUnlessSkipped(PickRandom(std::array{GainReroll, GainBudge}, _model.Random));
+    }
+    if (_model.HasArtifact(ArtifactName::Silverheart)) _candidates.push_back(ShieldInvader);
+  }
+
+  void AddArtifact() {
+    auto pool = ContentGetter::GetAllColumnArtifactsOfRarity(ContentGetter::GetRandomRarity(_model));
+    std::erase_if(pool, [&](const ArtifactModel* artifact) {
+      const ArtifactName name = artifact->ArtifactName;
+      return _model.HasArtifact(name) || Contains(_held.Artifacts, name) || Contains(_artifacts, name) ||
+             !ContentGetter::IsArtifactGettableInCurrentRun(name, _model);
+    });
+    if (pool.empty()) return;
+    _candidates.push_back(Artifact);
+    _artifacts.push_back(PickRandomWeighted(pool, ContentGetter::ArtifactWeight, _model.Random)->ArtifactName);
+  }
+
+  void AddInvaders(int atMost) {
+    const GridModel& grid = _model.GridModel;
+    const auto room = static_cast<int>(
+        std::ranges::count_if(grid.GetEmptyCoords(), [&](Coord cell) { return grid.IsCoordBuilt(cell); }));
+    if (room == 0) return;
+    _candidates.insert(_candidates.end(), static_cast<std::size_t>(std::min(atMost, room + 1)), Entity);
+    if (ContentGetter::GetRandomRarity(_model) == Rarity::Legendary) AddUnlessSkipped(Clone);
+  }
+
+  /// One that is not among `present` if possible, and then one that is not skipped.
+  DraftType PickUtilitySpell(const Kinds& present) {
+    return std::ranges::min(Randomize(UtilitySpells, _model.Random), {},
+                            [&](DraftType type) { return std::pair(Contains(present, type), IsSkipped(type)); });
+  }
+
+  void OfferRerollIfOutOfTokens(Kinds& row) const {
+    if (_model.GetIntValue(EncounterValue::ChronoToken) != 0 || Contains(row, GainReroll)) return;
+    *std::find_if(row.begin(), row.end() - 1, IsUnitOrArtifact) = GainReroll;  // Or else the last.
+  }
+
+  void KeepSpellInLastSlot(Kinds& row) {
+    if (!IsUnitOrArtifact(row.back())) return;
+    if (const auto spell = std::ranges::find_first_of(row, UtilitySpells); spell != row.end()) {
+      std::swap(*spell, row.back());
+    } else {
+      row.back() = PickUtilitySpell({});
+    }
+  }
+
+  EncounterModel& _model;
+  const HeldCards& _held;
+  Kinds _candidates;
+  std::vector<ArtifactName> _artifacts;
+};
+
+}  // namespace
+
+std::array<DraftDeal, RowSize> ChooseDraftRow(EncounterModel& model, const HeldCards& held) {
+  const int skips = model.GetIntValue(EncounterValue::CurrentSkipAmount);
+  model.SetValue(EncounterValue::CurrentSkipAmount, 0);
+  std::array<DraftDeal, RowSize> row;
+  row.fill({.WarpedChance = WarpedChance(model, skips), .AstralChance = AstralChance(model, skips)});
+
+  Dealer dealer(model, held);
+  const Kinds kinds = dealer.ChooseKinds();
+  auto nextArtifact = dealer.Artifacts().begin();
+  for (std::size_t slot = 0; slot < row.size(); ++slot) {
+    row[slot].Type = kinds[slot];
+    if (kinds[slot] != Artifact) continue;
+    if (model.HasRunMod(RunModName::PowerlessMod)) {
+      row[slot].Type = Entity;
+    } else {
+      row[slot].Artifact = *nextArtifact++;
+    }
+  }
+  return row;
+}
+
+}  // namespace Trovane

@@ -1,0 +1,150 @@
+#include "rules/panels/DraftPurchase.h"
+
+#include "rules/core/EncounterModel.h"
+#include "rules/effects/ArtifactSlotTasks.h"
+#include "rules/effects/ArtifactTriggerTasks.h"
+#include "rules/effects/ExperienceTasks.h"
+#include "rules/effects/InvaderBuffTasks.h"
+#include "rules/effects/InvaderLifecycleTasks.h"
+#include "rules/effects/MovementTasks.h"
+#include "rules/effects/SacrificeTasks.h"
+#include "rules/effects/TileTasks.h"
+#include "rules/encounter/DraftTasks.h"
+#include "rules/encounter/ValueTasks.h"
+#include "rules/engine/ArtifactConditions.h"
+#include "rules/engine/ArtifactValues.h"
+#include "rules/engine/ControlFlowTasks.h"
+#include "rules/engine/EntityConditions.h"
+#include "rules/engine/EntityValues.h"
+#include "rules/engine/GridConditions.h"
+#include "rules/engine/SelectionTask.h"
+#include "rules/engine/Vocabulary.h"
+#include "rules/panels/DraftCard.h"
+
+namespace Trovane {
+namespace {
+
+struct CardEffect {
+  /// One for each target to pick.
+  std::vector<ConditionPtr> Selections{};
+  TaskList Tasks{};
+};
+
+ValuePtr TargetInvader(int count = 0) { return Make<CoordEntityValue>(Target(count)); }
+
+ConditionPtr IsEmptyCell() { return Make<IsCoordEmptyCondition>(Target()); }
+
+ConditionPtr IsOccupiedCell() { return AllOf({TargetIs<Coord>(), Not(IsEmptyCell())}); }
+
+ConditionPtr IsSpawnableCell() { return AllOf({TargetIs<Coord>(), Make<IsSpawnableCoordCondition>(Target())}); }
+
+ConditionPtr IsSlotOf(ArtifactType type) {
+  return AllOf({TargetIs<ArtifactID>(), Make<IsArtifactTypeCondition>(Target(), type)});
+}
+
+ConditionPtr Holds(ArtifactName name) { return Make<ArtifactNameCondition>(Target(), name); }
+
+ConditionPtr HoldsNoCurse() { return Not(Equals(Make<ArtifactRarityValue>(Target()), Rarity::Curse)); }
+
+TaskPtr IfOwned(ArtifactName name, TaskPtr task) {
+  return Make<ConditionalTask>(Make<HasArtifactCondition>(name), TaskList{std::move(task)});
+}
+
+CardEffect PlaceArtifact(const DraftCard& card, const EncounterModel& model) {
+  const ArtifactName name = card.Artifact->ArtifactName;
+  const ValuePtr position = Make<ArtifactPositionValue>(Target());
+  const ConditionPtr isReplaceable = model.HasRunMod(RunModName::PermaArtifactsMod)
+                                         ? Holds(ArtifactName::None)
+                                         : AllOf({HoldsNoCurse(), Not(Holds(ArtifactName::Bab))});
+  return {
+      {AllOf({IsSlotOf(card.Artifact->ArtifactType), Make<SpecificArtifactCondition>(position, name), isReplaceable})},
+      {Make<CreateArtifactTask>(name, position, card.IsAstral(), true)}};
+}
+
+/// Moves an invader, exchanges two, or exchanges a column artifact with another slot.
+CardEffect Swap() {
+  const ConditionPtr isMovableSlot =
+      AllOf({IsSlotOf(ArtifactType::Column), Not(Holds(ArtifactName::DeusExMachina)), HoldsNoCurse()});
+  const ConditionPtr isAnother = Not(Equals(Target(), Target(1)));
+  const ConditionPtr first = AnyOf({IsOccupiedCell(), AllOf({isMovableSlot, Not(Holds(ArtifactName::None))})});
+  const ConditionPtr second =
+      AnyOf({AllOf({TargetIs<Coord>(1), IsOccupiedCell(), isAnother}),
+             AllOf({TargetIs<Coord>(1), TargetIs<Coord>(), Make<IsMoveableCoordCondition>(Target(1), Target())}),
+             AllOf({TargetIs<ArtifactID>(1), isMovableSlot, isAnother})});
+
+  const TaskPtr onBoard =
+      Make<ConditionalTask>(IsEmptyCell(), TaskList{Make<MoveEntityTask>(TargetInvader(1), Target())},
+                            TaskList{Make<SwapTask>(Target(), Target(1))});
+  return {{first, second},
+          {Make<ConditionalTask>(TargetIs<Coord>(), TaskList{onBoard},
+                                 TaskList{Make<SwapArtifactTask>(Target(1), Target())})}};
+}
+
+/// A Megabrain's share is left out: it adds that itself when the experience arrives.
+CardEffect GiveXP(int xp, const EncounterModel& model) {
+  if (model.HasArtifact(ArtifactName::SignMagick)) {
+    xp = WrappingAdd(xp, TruncateToInt(model.GetArtifact(ArtifactName::SignMagick).GetCurrentValue(model)));
+  }
+  const ValuePtr signMagick = Make<ArtifactFromNameValue>(ArtifactName::SignMagick);
+  return {{AllOf({IsSlotOf(ArtifactType::Column), Not(Holds(ArtifactName::None)), HoldsNoCurse()})},
+          {Make<GiveArtifactXPTask>(Target(), xp),
+           IfOwned(ArtifactName::SignMagick, Make<ProcessArtifactVisualTask>(signMagick))}};
+}
+
+CardEffect Shield() {
+  const ValuePtr silverheart = Make<ArtifactFromNameValue>(ArtifactName::Silverheart);
+  const ValuePtr bonus = PercentOf(Make<ArtifactCurrentValue>(silverheart), Make<EntityCurrentValue>(TargetInvader()));
+  return {{AllOf({IsOccupiedCell(), Not(Make<IsEntityShieldedCondition>(TargetInvader()))})},
+          {Make<EntityShieldTask>(TargetInvader(), true),
+           IfOwned(ArtifactName::Silverheart, Make<GiveEntityAddedValueTask>(TargetInvader(), bonus, silverheart))}};
+}
+
+CardEffect Sacrifice(TaskPtr task) {
+  return {{AllOf({IsOccupiedCell(), Not(Equals(Make<EntityNameValue>(TargetInvader()), EntityName::GlitchBomb))})},
+          {std::move(task)}};
+}
+
+CardEffect GainTokens(const DraftCard& card, const TaskPtr& gainOne) {
+  return {.Tasks = TaskList(static_cast<std::size_t>(card.TokenCount()), gainOne)};
+}
+
+CardEffect EffectOf(const DraftCard& card, const EncounterModel& model) {
+  switch (card.Type) {
+    case DraftType::Artifact: return PlaceArtifact(card, model);
+    case DraftType::Entity:
+      return {{IsSpawnableCell()}, {Make<CreateEntityTask>(card.Entity->EntityName(), Target(), Arg(), Arg(), true)}};
+    case DraftType::BuildTile:
+      return {{AllOf({TargetIs<Coord>(), Make<IsBuildableCoordCondition>(Target())})}, {Make<BuildTileTask>(Target())}};
+    case DraftType::GainBudge: return GainTokens(card, Make<GainBudgeTask>());
+    case DraftType::GainReroll: return GainTokens(card, Make<GainRerollTask>());
+    case DraftType::Swap: return Swap();
+    case DraftType::GiveArtifactXP: return GiveXP(GetPrintedXP(card), model);
+    case DraftType::ShieldInvader: return Shield();
+    case DraftType::Sacrifice: return Sacrifice(Make<AssassinTask>(TargetInvader()));
+    case DraftType::BloodSacrifice: return Sacrifice(Make<BloodSacrificeTask>(TargetInvader()));
+    case DraftType::Clone: return {{IsOccupiedCell(), IsSpawnableCell()}, {Make<CloneTask>(Target(1), Target())}};
+    default: return {};
+  }
+}
+
+}  // namespace
+
+int GetPrintedXP(const DraftCard& card) {
+  switch (card.Rarity) {
+    case Rarity::Uncommon: return 10;
+    case Rarity::Rare: return 15;
+    case Rarity::Legendary: return 25;
+    default: return 5;
+  }
+}
+
+TaskList MakePurchase(const DraftCard& card, int slot, const EncounterModel& model) {
+  auto [selections, tasks] = EffectOf(card, model);
+  if (tasks.empty()) return {};
+  tasks.push_back(Make<OnUseDraftChoiceTask>(slot, card.Cost, card.IsCursed));
+  if (selections.empty()) return tasks;
+  const std::optional<int> selector = slot >= 0 ? std::optional(slot) : std::nullopt;
+  return {Make<SelectionTask>(std::move(selections), std::move(tasks), selector)};
+}
+
+}  // namespace Trovane

@@ -1,0 +1,59 @@
+#include "rules/panels/VictoryPanel.h"
+
+#include "rules/core/DataManager.h"
+#include "rules/encounter/EncounterController.h"
+
+namespace Trovane {
+
+Ending VictoryPanel::GetEnding() const {
+  const RunChoice& choice = Encounter().Model().Choice;
+  if (choice.IsChallenge(ChallengeName::UltimateEnding) || choice.IsChallenge(ChallengeName::ChapterX)) {
+    return Ending::Ultimate;
+  }
+  return choice.CurrentDifficulty == DifficultyName::Chapter6 ? Ending::True : Ending::Normal;
+}
+
+bool VictoryPanel::IsEndlessOffered() const { return !Encounter().Model().IsTrueFinalTribute(); }
+
+void VictoryPanel::OnPressHide() {
+  if (!Encounter().IsHandlingVictoryAction()) HidePanel();
+}
+
+void VictoryPanel::OnPressEndless() {
+  if (!_isTransitioning) Encounter().RequestVictoryAction(true);
+}
+
+void VictoryPanel::OnPressExitGame() {
+  if (!_isTransitioning) Encounter().RequestVictoryAction(false);
+}
+
+void VictoryPanel::ShowPanel() {
+  if (_isShown || _isTransitioning) return;
+  _isShown = true;
+  BeginTransition(ShowTime);
+  if (Encounter().Model().IsTrueFinalTribute()) DataManager::LoggerDataSO().HasWonEndless = true;
+  View().OnShown();
+  Encounter().SetPhase(Phase::VictoryPanel);
+}
+
+void VictoryPanel::HidePanel() {
+  if (!_isShown || _isTransitioning) return;
+  _isShown = false;
+  BeginTransition(HideTime);
+  View().OnHidden();
+  Encounter().SetPhase(Phase::Victory);
+}
+
+Routine VictoryPanel::HideAndWait() {
+  const auto isMoving = [this] { return _isTransitioning; };
+  co_await WaitWhile(isMoving);
+  HidePanel();
+  co_await WaitWhile(isMoving);
+}
+
+void VictoryPanel::BeginTransition(double seconds) {
+  _isTransitioning = true;
+  Encounter().Routines().After(seconds, [this] { _isTransitioning = false; });
+}
+
+}  // namespace Trovane
