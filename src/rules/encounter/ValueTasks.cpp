@@ -3,6 +3,9 @@
 #include <stdexcept>
 
 #include "rules/core/DataManager.h"
+#include "rules/effects/ArtifactExchangeTasks.h"
+#include "rules/effects/ArtifactSlotTasks.h"
+#include "rules/effects/ArtifactTriggerTasks.h"
 #include "rules/encounter/EncounterTask.h"
 #include "rules/engine/OperationRunner.h"
 
@@ -10,6 +13,7 @@ namespace Trovane {
 namespace {
 
 constexpr int TokenCap = 10;
+constexpr int PhoenixHearts = 3;
 
 bool IsFreeToSpend(EncounterValue counter) {
   const BootOptions& options = DataManager::Options();
@@ -68,9 +72,30 @@ Routine EncounterValueOperationTask::Execute() {
   const Arg result = OperationRunner::DoOperation(current, GetArg(ArgKey::Value), operation);
 
   if (operation == Operation::Subtract && IsFreeToSpend(counter)) return {};
+  if (operation == Operation::Subtract && counter == EncounterValue::Hearts) {
+    if (Model().HasArtifact(ArtifactName::LizardTail)) return ShedLizardTail();
+    const int* hearts = result.Peek<int>();
+    if (hearts != nullptr && *hearts <= 0 && Model().HasArtifact(ArtifactName::PhoenixAsh)) return RiseFromPhoenixAsh();
+  }
   Store(Model(), counter, result);
   Hud().UpdateUI(counter);
   return {};
+}
+
+Routine EncounterValueOperationTask::ShedLizardTail() const {
+  const ArtifactID tail = Model().ArtifactIDs.At(ArtifactName::LizardTail);
+  co_await Run<ProcessArtifactTask>(tail);
+  co_await Run<DestroyArtifactTask>(tail);
+}
+
+// The ash burns away for the last heart, and a random power takes its slot.
+Routine EncounterValueOperationTask::RiseFromPhoenixAsh() const {
+  const ArtifactID ash = Model().ArtifactIDs.At(ArtifactName::PhoenixAsh);
+  const int position = Model().GetArtifactPosition(ash);
+  co_await Run<ProcessArtifactVisualTask>(ash);
+  co_await Run<DestroyArtifactTask>(ash);
+  co_await Run<EncounterValueOperationTask>(EncounterValue::Hearts, Operation::Replace, PhoenixHearts);
+  co_await Run<CreateRandomPerkTask>(position);
 }
 
 GainScoreTask::GainScoreTask(Arg source, Arg amount)
