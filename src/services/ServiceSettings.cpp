@@ -1,0 +1,79 @@
+#include "services/ServiceSettings.h"
+
+#include <array>
+#include <system_error>
+
+#include <nlohmann/json.hpp>
+
+#include "base/Files.h"
+#include "base/Log.h"
+#include "rules/core/DataManager.h"
+
+namespace Trovane {
+namespace {
+
+constexpr std::size_t MaxFileSize = 64 << 10;
+
+struct Setting {
+  const char* Key;
+  std::string ServiceSettings::* Field;
+  bool IsWebAddress = false;
+};
+
+constexpr std::array Settings{
+    Setting{"reportEndpoint", &ServiceSettings::ReportEndpoint, true},
+    Setting{"reportPingEndpoint", &ServiceSettings::ReportPingEndpoint, true},
+    Setting{"reportProjectId", &ServiceSettings::ReportProjectId},
+    Setting{"attributionKey", &ServiceSettings::AttributionKey},
+    Setting{"attributionSecret", &ServiceSettings::AttributionSecret},
+    Setting{"communityLink", &ServiceSettings::CommunityLink, true},
+    Setting{"chineseCommunityLink", &ServiceSettings::ChineseCommunityLink, true},
+};
+
+std::string Trimmed(const std::string& text) {
+  constexpr std::string_view Blanks = " \t\r\n";
+  const std::size_t first = text.find_first_not_of(Blanks);
+  return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(Blanks) - first + 1);
+}
+
+std::string Read(const nlohmann::json& json, const Setting& setting) {
+  const auto entry = json.find(setting.Key);
+  if (entry == json.end() || entry->is_null()) return {};
+  if (!entry->is_string()) {
+    Log::Warning("{}: {} is not a text and is ignored", ServiceSettings::FileName, setting.Key);
+    return {};
+  }
+  std::string value = Trimmed(entry->get<std::string>());
+  if (setting.IsWebAddress && !value.empty() && !value.starts_with("https://") && !value.starts_with("http://")) {
+    Log::Warning("{}: {} is not a web address and is ignored", ServiceSettings::FileName, setting.Key);
+    return {};
+  }
+  return value;
+}
+
+}  // namespace
+
+ServiceSettings ServiceSettings::Load(const std::filesystem::path& dataFolder) {
+  ServiceSettings settings;
+  if (dataFolder.empty()) return settings;
+  try {
+    const auto text = ReadFile(dataFolder / FileName, MaxFileSize);
+    if (!text) return settings;
+    // The parser's own message quotes the text around a mistake, which may be the secret.
+    const auto json = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
+    if (!json.is_object()) {
+      Log::Warning("{} is not a JSON object and is ignored", FileName);
+      return settings;
+    }
+    for (const Setting& setting : Settings) settings.*setting.Field = Read(json, setting);
+  } catch (const std::system_error& error) {
+    Log::Warning("{} cannot be read: {}", FileName, error.what());
+  }
+  return settings;
+}
+
+const std::string& ServiceSettings::CurrentCommunityLink() const {
+  return DataManager::IsChineseLanguageSelected() ? ChineseCommunityLink : CommunityLink;
+}
+
+}  // namespace Trovane
