@@ -20,7 +20,7 @@ class ExtraScoringTasksTest : public WatchingFixture {
     return TakeRecords<EntityID>();
   }
 
-  void SetUp() override { Watch<GainAttackScoreTask>(ArgKey::EntityID); }
+  void SetUp() override { Watch<GainAttackScoreTask>(ArgKey::ModelID); }
 };
 
 TEST_F(ExtraScoringTasksTest, TheStrongestIsTheLowestAmongEquals) {
