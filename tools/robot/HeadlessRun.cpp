@@ -38,6 +38,15 @@ bool WouldSaveForgetSomething(EncounterController& encounter) {
          std::ranges::any_of(encounter.Draft().DraftChoices(), isRepriced);
 }
 
+/// The order in which the invaders came onto the board is no part of the game, and a save does not keep all of it.
+std::uint64_t HashOf(EncounterModel model) {
+  GridModel& grid = model.GridModel;
+  const GridModel asPlayed = grid;
+  grid.EntityCoordMap = {};
+  for (const EntityID id : asPlayed.GetEntitiesOnGrid()) grid.AddEntityAtCoord(id, asPlayed.GetEntityCoord(id, false));
+  return Hash(Archive::Encode(model));
+}
+
 class HeadlessRun {
  public:
   explicit HeadlessRun(const RunOptions& options) : _options(options), _folder(EnvironmentFor(options.Seed)) {}
@@ -96,6 +105,7 @@ class HeadlessRun {
     _sharedBeforeMove = SharedRandom();
     _isSaveWhole = !WouldSaveForgetSomething(*_encounter);
     Apply(*move, *_encounter);
+    _turnStart = DataManager::EncounterModels()[SavePoint::Continuous];  // Recording a win touches it up.
     Settle();
   }
 
@@ -128,7 +138,7 @@ class HeadlessRun {
     const EncounterModel& model = _encounter->Model();
     std::vector<int> faces;
     for (const Dice& die : _encounter->Tray().Dices()) faces.push_back(die.Value());
-    _outcome.States.push_back(Hash(Archive::Encode(faces), Hash(Archive::Encode(model))));
+    _outcome.States.push_back(Hash(Archive::Encode(faces), HashOf(model)));
     if (!_options.IsTraced) return;
     fmt::print("  turn {}: tribute {}, {} turns left, {} hearts, score {} of {}, dice {}, state {:016x}\n",
                _outcome.Turns, _encounter->GetCurrentTribute(), model.GetIntValue(TurnsRemaining),
