@@ -1,0 +1,49 @@
+#include "support/ServicesFixture.h"
+
+namespace Trovane {
+namespace {
+
+using ServicesTest = ServicesFixture;
+
+TEST_F(ServicesTest, BadSettingsAreIgnoredWithoutBeingQuoted) {
+  Configure(R"({"attributionKey": "hush", "attributionSecret": "hush)");
+  EXPECT_EQ(ServiceSettings::Load(Folder.Path()).AttributionKey, "");
+
+  Configure(
+      R"({"attributionKey": ["hush"], "reportEndpoint": "file:///hush", "communityLink": " https://hush.test "})");
+  const auto settings = ServiceSettings::Load(Folder.Path());
+  EXPECT_EQ(settings.AttributionKey + settings.ReportEndpoint, "");
+  EXPECT_EQ(settings.CurrentCommunityLink(), "https://hush.test");
+  Folder.Restart({.SelectedLocaleName = [] { return "Simplified Chinese (zh)"; }});
+  EXPECT_EQ(settings.CurrentCommunityLink(), "");
+  EXPECT_EQ(Logged.Warnings.size(), 3U);
+  ExpectNeverLogged("hush");
+}
+
+TEST_F(ServicesTest, OnlyDevelopersGetAConsoleAndItKeepsTheLatestLines) {
+  Boot();
+  EXPECT_EQ(Game->Console(), nullptr);
+  EXPECT_THAT(Logged.Warnings, testing::Contains("Destroying DebugConsole").Times(1));
+
+  Folder.Restart({.IsDevelopmentEditor = true});
+  Boot();
+  DebugConsole& console = *Game->Console();
+  for (std::size_t i = 0; i < DebugConsole::MaxEntries; ++i) Log::Info("{}", i);
+  Log::Warning("a&b");
+  EXPECT_EQ(console.ShownEntries().front().Message, "1");
+  console.Filter = LogLevel::Warning;
+  EXPECT_EQ(console.ShownText(), "a&b\n");
+  EXPECT_THAT(console.ComposeMail("me"), testing::Optional(testing::EndsWith("a%26b%0A")));
+  EXPECT_FALSE(console.ComposeMail("me"));
+
+  console.Toggle();
+  console.Toggle();
+  EXPECT_TRUE(console.IsActivated());
+  for (int i = 0; i < 20; ++i) Frame(0.125);
+  console.Toggle();
+  EXPECT_FALSE(console.IsActivated());
+  EXPECT_EQ(console.FrameRateText(60), "FPS: 8 / 60");
+}
+
+}  // namespace
+}  // namespace Trovane
