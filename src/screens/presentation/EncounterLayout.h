@@ -1,0 +1,63 @@
+#pragma once
+
+#include "rules/core/Coord.h"
+#include "stage/Geometry.h"
+
+/// Where everything stands on the encounter screen, in canvas units.
+namespace Trovane::EncounterLayout {
+
+struct Place {
+  Vec2 Center;
+  Vec2 Size;
+
+  Rect Bounds() const { return Rect::Around(Center, Size); }
+};
+
+// The middle, from the top down.
+
+inline constexpr float ColumnPitch = 110;
+constexpr float ColumnX(int column) { return (static_cast<float>(column) - 2.5F) * ColumnPitch; }
+constexpr Place ColumnArtifact(int column) { return {{ColumnX(column), 264}, {92, 118}}; }
+
+/// The Grandmaster's four rows stand closer together than the usual three.
+constexpr float RowPitch(int rowCount) { return rowCount > 3 ? 72 : 90; }
+constexpr Place Tile(Coord cell, int rowCount) {
+  constexpr float Floor = -95;
+  const float pitch = RowPitch(rowCount);
+  return {{ColumnX(cell.x), Floor + pitch * (static_cast<float>(cell.y) + 0.5F)}, {ColumnPitch - 8, pitch - 8}};
+}
+inline constexpr Place Board{{0, 49}, {660, 288}};
+constexpr Place DicePreview(int column) { return {{ColumnX(column), -119}, {106, 40}}; }
+
+/// The dice tray, the shop and the other sliding panels.
+inline constexpr Place BottomPanel{{0, -260}, {660, 200}};
+/// The turn's score and multiplier lie behind those panels, and show when they leave or half hide.
+inline constexpr Place ScoreBoard{{0, -230}, {660, 140}};
+
+// The left column.
+
+inline constexpr Place PauseButton{{-588, 308}, {56, 56}};
+inline constexpr Place ConstellationButton{{-524, 308}, {56, 56}};
+inline constexpr Place ShopTokens{{-427, 308}, {122, 56}};
+inline constexpr Place Commander{{-491, 111}, {250, 314}};
+inline constexpr Vec2 PowerSize{54, 62};
+/// The commander's own power comes first, then the three that are won from pilots.
+constexpr Place Power(int place) { return {{-578 + 58 * static_cast<float>(place), -3}, PowerSize}; }
+/// The Overseer's pair stand on either side of the portrait.
+constexpr Place OverseerPower(int side) { return {{side == 0 ? -578.0F : -404.0F, 200}, PowerSize}; }
+inline constexpr Place RunMods{{-491, -103}, {250, 100}};
+inline constexpr Place Abilities{{-491, -248}, {250, 176}};
+inline constexpr Place BudgeButton{{-527, -206}, {154, 68}};
+inline constexpr Place RerollButton{{-527, -286}, {154, 68}};
+inline constexpr Place MiniDice{{-409, -248}, {66, 152}};
+
+// The right column.
+
+inline constexpr Place ScorePanel{{491, 211}, {250, 250}};
+inline constexpr Place Map{{491, 62}, {250, 36}};
+/// The tribute's planet, or in its stead the pilot's or the final boss's panel.
+inline constexpr Place Opponent{{491, -85}, {250, 246}};
+/// The stop button takes its place during an endless scoring.
+inline constexpr Place LaunchButton{{491, -276}, {250, 108}};
+
+}  // namespace Trovane::EncounterLayout
