@@ -57,7 +57,9 @@ Stage::Stage(const StageOptions& options)
   _root->Sized(CanvasSize);
 }
 
-Stage::~Stage() {
+Stage::~Stage() { Clear(); }
+
+void Stage::Clear() {
   _root->StopRoutines();
   _root->DestroyChildren();
   FreeDestroyedNodes();

@@ -70,6 +70,8 @@ class Stage {
   std::vector<Scene*> Scenes() const;
   /// The parent of the scenes, and the owner of whatever must outlive them.
   Node& Root() { return *_root; }
+  /// Frees every scene now, for an owner whose other parts must outlive them. Never call it from within a frame.
+  void Clear();
 
   /// The hittable nodes at a point of the canvas, front to back.
   std::vector<Node*> HitTest(Vec2 point) const;

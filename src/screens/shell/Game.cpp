@@ -1,0 +1,121 @@
+#include "screens/shell/Game.h"
+
+#include <chrono>
+#include <utility>
+
+#include "base/Preferences.h"
+#include "rules/core/DataManager.h"
+#include "rules/core/saves/SaveManager.h"
+#include "rules/engine/TaskEngineLogger.h"
+#include "screens/shell/BackgroundController.h"
+#include "screens/shell/LocalizationUtils.h"
+#include "screens/shell/ResourceHolders.h"
+#include "screens/shell/SceneLoader.h"
+#include "screens/shell/SoundPlayer.h"
+#include "screens/shell/StageServiceHost.h"
+#include "services/Services.h"
+#include "stage/Stage.h"
+#include "stage/input/InputSystem.h"
+
+namespace Trovane {
+namespace {
+
+/// A long chain of rules gives way to the next frame after this much work.
+constexpr std::chrono::milliseconds WorkSlice{30};
+
+/// Points the data hub at a game's surroundings for as long as that game lives.
+struct DataScope {
+  explicit DataScope(Environment environment) {
+    environment.SelectedLocaleName = [] { return std::string(LocalizationUtils::SelectedLocale().Name); };
+    DataManager::Reset(std::move(environment));
+    DataManager::Options().IsDevMode = DataManager::GetEnvironment().IsDevelopmentEditor;
+    DataManager::Options().TargetPlatform = TargetPlatform::GooglePlayGames;
+  }
+  DataScope(const DataScope&) = delete;
+  DataScope& operator=(const DataScope&) = delete;
+  ~DataScope() { DataManager::Reset(); }
+};
+
+void ApplyVolumes(const SettingsDataSO& settings) {
+  SoundPlayer::SetMasterVolume(settings.MasterVolume);
+  SoundPlayer::SetMusicVolume(settings.MusicVolume);
+  SoundPlayer::SetSFXVolume(settings.SfxVolume);
+}
+
+}  // namespace
+
+/// In the order they are built: each may use those above it.
+struct Game::Pieces {
+  explicit Pieces(GameOptions options)
+      : Resources(options.AssetFolder),
+        Data(options.Environment),
+        Stage({.Title = "Grelvash", .ArtFolder = options.AssetFolder / "art", .WindowSize = options.WindowSize}),
+        Audio(options.AssetFolder / "audio", options.IsLive ? AudioMode::Device : AudioMode::Silent),
+        Texts(options.AssetFolder / "text", Stage.GetFonts()),
+        Preferences(options.Environment.DataFolder / "preferences.json"),
+        Scenes(Stage, std::move(options.Scenes)) {
+    InputSystem& input = Stage.Input();
+    input.LoadActions(options.AssetFolder / "input/actions.json", options.Environment.IsDevelopmentEditor);
+    if (options.IsLive) {
+      input.DetectDevices();
+      Stage.Clock().WorkSlice = WorkSlice;
+    }
+  }
+
+  ResourceHolders Resources;
+  DataScope Data;
+  Trovane::Stage Stage;
+  AudioSystem Audio;
+  SoundPlayer Sound{Audio};
+  LocalizationUtils Texts;
+  Trovane::Preferences Preferences;
+  SceneLoader Scenes;
+  StageServiceHost Host{Stage};
+  Trovane::Services Services{Stage.Clock(), Preferences, Host};
+  BackgroundController& Background = Stage.Root().Add<BackgroundController>();
+
+  Connection TaskLog = TaskEngineLogger::Register();
+  Connection Volumes = DataManager::SettingsApplied().Connect(ApplyVolumes);
+  Connection SceneChanges = SceneLoader::ScenesChanged().Connect([this] { Background.FollowSeed(); });
+  Connection Frames = Stage.FrameStarted.Connect([this](float seconds) {
+    Audio.Update(seconds);
+    Services.Tick();
+  });
+};
+
+Game::Game(GameOptions options) : _pieces(std::make_unique<Pieces>(std::move(options))) {
+  GetServices().Start();
+  SaveManager::RestoreFromBackupsIfNeeded();
+  SaveManager::LoadGame();
+  GetServices().Achievements().SyncAchievements();
+  ApplySettings();
+  if (const std::string bindings = SaveManager::LoadBindings(); !bindings.empty()) {
+    GetStage().Input().LoadBindingOverridesFromJson(bindings);
+  }
+}
+
+// The scenes go first, because a closing scene may still use any other piece.
+Game::~Game() {
+  SceneLoader::UnloadAllScenes();
+  GetStage().Clear();
+}
+
+void Game::Run() {
+  SceneLoader::LoadSceneAdditive(SceneName::BootupScene);
+  GetStage().Run();
+}
+
+void Game::ApplySettings() {
+  const SettingsDataSO& settings = DataManager::SettingsData();
+  LocalizationUtils::SelectLocale(settings.Language);
+  settings.ApplySettingsData();
+  GetStage().GetWindow().SetVSync(settings.VSYNC);
+  GetStage().RunsInBackground = !settings.PauseInBackgroundToggle;
+}
+
+Stage& Game::GetStage() { return Instance()._pieces->Stage; }
+Services& Game::GetServices() { return Instance()._pieces->Services; }
+Preferences& Game::GetPreferences() { return Instance()._pieces->Preferences; }
+BackgroundController& Game::GetBackground() { return Instance()._pieces->Background; }
+
+}  // namespace Trovane
