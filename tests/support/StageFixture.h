@@ -6,9 +6,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "harness/InputEvents.h"
 #include "stage/Stage.h"
 #include "stage/Ui.h"
-#include "support/InputEvents.h"
 #include "support/TestAssets.h"
 
 namespace Trovane {

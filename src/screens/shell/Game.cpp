@@ -7,6 +7,8 @@
 #include "rules/core/DataManager.h"
 #include "rules/core/saves/SaveManager.h"
 #include "rules/engine/TaskEngineLogger.h"
+#include "screens/input/Cursors.h"
+#include "screens/input/DeviceManager.h"
 #include "screens/shell/BackgroundController.h"
 #include "screens/shell/LocalizationUtils.h"
 #include "screens/shell/ResourceHolders.h"
@@ -70,9 +72,11 @@ struct Game::Pieces {
   LocalizationUtils Texts;
   Trovane::Preferences Preferences;
   SceneLoader Scenes;
+  DeviceManager Devices{Stage.Input()};
   StageServiceHost Host{Stage};
   Trovane::Services Services{Stage.Clock(), Preferences, Host};
   BackgroundController& Background = Stage.Root().Add<BackgroundController>();
+  CursorManager& Cursors = Stage.Root().Add<CursorManager>();
 
   Connection TaskLog = TaskEngineLogger::Register();
   Connection Volumes = DataManager::SettingsApplied().Connect(ApplyVolumes);

@@ -5,8 +5,8 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
 
+#include "harness/InputEvents.h"
 #include "stage/input/InputSystem.h"
-#include "support/InputEvents.h"
 #include "support/TestAssets.h"
 
 namespace Trovane {

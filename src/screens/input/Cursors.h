@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+
+#include "base/Enum.h"
+#include "stage/Node.h"
+
+namespace Trovane {
+
+class InputHandler;
+
+TROVANE_ENUM(CursorType, Normal = 0, Clicker)
+
+/// The two cursors, above every scene: the system's, which turns into a hand over what can be clicked, and the arrow
+/// that marks the focus of keys and pads.
+class CursorManager : public Node {
+ public:
+  CursorManager();
+
+ protected:
+  void LateUpdate() override;
+
+ private:
+  void SetCursor(CursorType type);
+  void UpdateHoverCursor(const InputHandler* hub);
+
+  Node& _hoverCursor;
+  std::optional<CursorType> _cursor;
+};
+
+}  // namespace Trovane

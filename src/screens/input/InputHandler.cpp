@@ -1,0 +1,201 @@
+#include "screens/input/InputHandler.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "screens/input/DeviceManager.h"
+#include "screens/input/MobileTapConfirmGroup.h"
+#include "screens/shell/SoundPlayer.h"
+#include "stage/Stage.h"
+
+namespace Trovane {
+namespace {
+
+/// The wait before a held direction repeats, counted from 0.
+double GetIterationTime(int iteration) { return iteration == 0 ? 0.3 : std::max(0.2 - 0.07 * iteration, 0.12); }
+
+/// A tie goes to left, up, right, down, in that order.
+Coord ClosestCardinal(Vec2 vector) {
+  constexpr Coord Steps[] = {{-1, 0}, {0, 1}, {1, 0}, {0, -1}};
+  return std::ranges::max(Steps, {}, [&](Coord step) {
+    return vector.x * static_cast<float>(step.x) + vector.y * static_cast<float>(step.y);
+  });
+}
+
+}  // namespace
+
+InputHandler::InputHandler(SceneController& scene, std::unique_ptr<KeyInputController> keys)
+    : _scene(scene), _sceneKeys(std::move(keys)), _keys(_sceneKeys.get()) {
+  _keys->Initialize(*this);
+  RegisterInputs();
+  Listen(DeviceManager::OnDeviceChanged(), [this] { OnDeviceChanged(); });
+}
+
+void InputHandler::RegisterInputs() {
+  InputSystem& input = GetStage().Input();
+  const auto on = [this](Signal<const InputContext&>& signal, auto handler) {
+    // A scene that has only just come to the top does not get the press that brought it there.
+    Listen(signal, [this, handler](const InputContext& context) {
+      if (_wasTakingInput && _scene.TakesInput()) handler(context);
+    });
+  };
+
+  using Keys = KeyInputController;
+  constexpr std::pair<const char*, void (Keys::*)()> KeyActions[] = {{"Click", &Keys::OnClick},
+                                                                     {"Cancel", &Keys::OnCancel},
+                                                                     {"Menu", &Keys::OnMenu},
+                                                                     {"Proceed", &Keys::OnProceed},
+                                                                     {"Reroll", &Keys::OnReroll},
+                                                                     {"Increment", &Keys::OnIncrement},
+                                                                     {"Decrement", &Keys::OnDecrement},
+                                                                     {"UINavigation", &Keys::OnUINavigation},
+                                                                     {"Freeze", &Keys::OnFreeze},
+                                                                     {"ShowGuide", &Keys::OnShowGuide},
+                                                                     {"NavigateNext", &Keys::OnNavigateNext},
+                                                                     {"Debug", &Keys::OnDebug}};
+  for (const auto& [name, handler] : KeyActions) {
+    on(input.Action(name).Performed, [this, handler](auto&) { (_keys->*handler)(); });
+  }
+
+  on(input.Action("MoveTowards").Performed, [this](const InputContext& context) {
+    if (const Vec2 vector = context.ReadValue(); (vector.x == 0) != (vector.y == 0)) OnMove(context);
+  });
+  on(input.Action("MoveTowardsJoystick").Started, [this](const InputContext& context) { OnMove(context); });
+  for (const char* name : {"MoveTowards", "MoveTowardsJoystick"}) {
+    Listen(input.Action(name).Canceled, [this](auto&) { StopAllHolds(); });
+  }
+
+  on(input.Action("MouseLeftClick").Performed, [this](const InputContext& context) { _pointer.OnMouseClick(context); });
+  on(input.Action("MouseRightClick").Performed,
+     [this](const InputContext& context) { _pointer.OnMouseCancel(context); });
+  on(input.Action("DiceTouchGesture").Started, [this](auto&) { _pointer.OnTouchGestureStarted(); });
+  on(input.Action("DiceTouchGesture").Canceled, [this](auto&) { _pointer.OnTouchGestureEnded(); });
+}
+
+void InputHandler::Update(float /*deltaTime*/) {
+  const bool takesInput = _scene.TakesInput();
+  if (std::exchange(_wasTakingInput, takesInput) && !takesInput) {
+    _pointer.ResetTouchGestureState();
+    StopAllHolds();
+    ClearViewItems();
+  }
+  for (const auto& item : std::vector(_hovered)) {
+    if (item && !item->IsHoverable()) OnViewItemHoverExit(*item);
+  }
+  std::erase_if(_hovered, [](const auto& item) { return !item; });
+  if (_scene.TooltipOwner() == nullptr || !_scene.TooltipOwner()->IsHoverable()) _scene.HideTooltip();
+  if (!takesInput) return;
+
+  _pointer.Update();
+  if (DeviceManager::IsGamepadOrOnlyKeyboard() && _hovered.empty() && WantsAutomaticFocus()) ResetHover();
+}
+
+void InputHandler::OnDeviceChanged() {
+  _pointer.ResetTouchGestureState();
+  const bool hadFocus =
+      DeviceManager::PrevDevice() == DeviceKind::Gamepad || DeviceManager::PrevDevice() == DeviceKind::Keyboard;
+  if (hadFocus && DeviceManager::IsGamepadOrOnlyKeyboard()) return;
+  ClearViewItems();
+}
+
+void InputHandler::SwapKeyInputController(KeyInputController* next) {
+  _keys = next != nullptr ? next : _sceneKeys.get();
+  _keys->Initialize(*this);
+  StopAllHolds();
+  ClearViewItems();
+}
+
+std::vector<AViewItem*> InputHandler::CurrentHoveredViewItems() const {
+  std::vector<AViewItem*> items;
+  for (const auto& item : _hovered) {
+    if (item && item->IsHoverable()) items.push_back(item.Get());
+  }
+  return items;
+}
+
+bool InputHandler::IsHovered(const AViewItem& item) const {
+  return std::ranges::any_of(_hovered, [&](const auto& hovered) { return hovered == &item; });
+}
+
+AViewItem* InputHandler::Focus() const {
+  const auto items = CurrentHoveredViewItems();
+  return items.empty() ? nullptr : items.front();
+}
+
+void InputHandler::Hover(const std::vector<AViewItem*>& items) {
+  for (const auto& item : std::vector(_hovered)) {
+    if (item && std::ranges::count(items, item.Get()) == 0) OnViewItemHoverExit(*item);
+  }
+  // From the back, so that the list ends up front first and the front item's tooltip is the one that stays.
+  for (AViewItem* item : std::views::reverse(items)) {
+    if (IsHovered(*item) || !MayHover(*item)) continue;
+    _hovered.insert(_hovered.begin(), item);
+    item->OnHoverEnter();
+  }
+}
+
+void InputHandler::OnViewItemHoverExit(AViewItem& item) {
+  if (std::erase_if(_hovered, [&](const auto& hovered) { return hovered == &item; }) > 0) item.OnHoverExit();
+}
+
+void InputHandler::ResetHover() {
+  if (DeviceManager::IsMouse()) return;
+  ClearViewItems();
+  if (AViewItem* start = _scene.GetFirstActiveViewItemToStartAt()) OnHoverViewItemByKey(*start);
+}
+
+void InputHandler::FocusSomething() {
+  ResetHover();
+  if (Focus() != nullptr) return;
+  const auto items = _scene.FindAll<AViewItem>();
+  const auto reachable =
+      std::ranges::find_if(items, [](AViewItem* item) { return item->IsFocusable && item->IsExposed(); });
+  if (reachable != items.end()) OnHoverViewItemByKey(**reachable);
+}
+
+void InputHandler::RehoverCurrentViewItem() {
+  AViewItem* focus = Focus();
+  if (DeviceManager::IsMouse() || focus == nullptr) return;
+  OnViewItemHoverExit(*focus);
+  OnHoverViewItemByKey(*focus);
+}
+
+bool InputHandler::IsAwaitingSecondTap(const AViewItem& item) const {
+  const auto* group = item.Parent()->FindInParents<MobileTapConfirmGroup>();
+  return group != nullptr && group->IsSelected(item);
+}
+
+bool InputHandler::ProcessViewItemsOnClick(const std::vector<AViewItem*>& items) {
+  for (AViewItem* item : items) {
+    auto* clickable = dynamic_cast<IClickable*>(item);
+    if (clickable == nullptr || !MayClick(*item)) continue;
+    clickable->OnClick();
+    SoundPlayer::PlaySound(SoundName::P_SelectCard);
+    return true;
+  }
+  return false;
+}
+
+void InputHandler::OnMove(const InputContext& context) {
+  const Coord step = ClosestCardinal(context.ReadValue());
+  if (step == _heldNavigationVec) return;
+  _heldNavigationVec = step;
+  if (!_hold.IsRunning()) _hold = Start(HoldDirectional(context));
+  _keys->OnMoveHoverTowards(step);
+}
+
+Routine InputHandler::HoldDirectional(InputContext context) {
+  while (true) {
+    co_await WaitForRealSeconds(GetIterationTime(_holdIterationNum));
+    ++_holdIterationNum;
+    _keys->OnMoveHoverTowards(ClosestCardinal(context.ReadValue()));
+  }
+}
+
+void InputHandler::StopAllHolds() {
+  _hold.Stop();
+  _holdIterationNum = 0;
+  _heldNavigationVec = {};
+}
+
+}  // namespace Trovane

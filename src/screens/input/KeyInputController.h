@@ -1,0 +1,75 @@
+#pragma once
+
+#include <functional>
+#include <utility>
+
+#include "screens/input/ViewItem.h"
+
+namespace Trovane {
+
+class InputHandler;
+
+/// What the keys and the pad's buttons mean in one scene. The hub calls these only while its scene takes input.
+class KeyInputController {
+ public:
+  virtual ~KeyInputController() = default;
+
+  void Initialize(InputHandler& hub) { _hub = &hub; }
+
+  /// Clicks the focus; with none, it focuses the start item and clicks that.
+  virtual void OnClick();
+  virtual void OnCancel() {}
+  /// A right click that no item took. In most menus it means what cancel does.
+  virtual void OnMouseRightClick() { OnCancel(); }
+  virtual void OnMenu() { OnCancel(); }
+  virtual void OnProceed() {}
+  virtual void OnReroll() {}
+  virtual void OnIncrement() {}
+  virtual void OnDecrement() {}
+  virtual void OnUINavigation() {}
+  virtual void OnNavigateNext() {}
+  virtual void OnShowGuide() {}
+  virtual void OnFreeze();
+  virtual void OnDebug() {}
+  virtual void OnMoveHoverTowards(Coord step);
+
+ protected:
+  InputHandler& Hub() const { return *_hub; }
+  /// Where a step leads from the focused item; null leaves the focus where it is.
+  virtual AViewItem* TryGetNavItemOverride(AViewItem& item, Coord step) { return item.TryGetNavItem(step); }
+
+ private:
+  InputHandler* _hub = nullptr;
+};
+
+/// A key controller for a scene with only a few keys of its own.
+class GenericKeyInputController : public KeyInputController {
+ public:
+  struct Events {
+    std::function<void()> OnCancel{};
+    std::function<void()> OnProceed{};
+    std::function<void()> OnIncrement{};
+    std::function<void()> OnDecrement{};
+    /// Replaces the moving of the focus.
+    std::function<void(Coord)> OnMoveHoverTowards{};
+  };
+
+  explicit GenericKeyInputController(Events events) : _events(std::move(events)) {}
+
+  void OnCancel() override { Raise(_events.OnCancel); }
+  void OnProceed() override { Raise(_events.OnProceed); }
+  void OnIncrement() override { Raise(_events.OnIncrement); }
+  void OnDecrement() override { Raise(_events.OnDecrement); }
+  void OnMoveHoverTowards(Coord step) override {
+    _events.OnMoveHoverTowards ? _events.OnMoveHoverTowards(step) : KeyInputController::OnMoveHoverTowards(step);
+  }
+
+ private:
+  static void Raise(const std::function<void()>& event) {
+    if (event) event();
+  }
+
+  Events _events;
+};
+
+}  // namespace Trovane

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "screens/input/ViewItem.h"
+
+namespace Trovane {
+
+struct InputContext;
+
+/// Turns the mouse and the first finger into hovers and clicks. A finger taps, slips a little, holds a die to freeze
+/// it, or drags one up or down to budge it.
+class GenericMouseInputController {
+ public:
+  explicit GenericMouseInputController(InputHandler& hub) : _hub(hub) {}
+
+  void Update();
+  void OnMouseClick(const InputContext& context);
+  /// The right button, or a finger held still.
+  void OnMouseCancel(const InputContext& context);
+  void OnTouchGestureStarted();
+  void OnTouchGestureEnded();
+  void ResetTouchGestureState();
+
+ private:
+  /// Distances are in the window's units, and times in real seconds.
+  struct Gesture {
+    Vec2 StartPosition{0, 0};
+    double StartTime = 0;
+    float MaxMovement = 0;
+    std::vector<Handle<AViewItem>> Targets{};
+    Handle<AViewItem> Die{};
+    int PreviewDirection = 0;
+    bool IsFreezeCancelled = false;
+    bool IsFreezeCommitted = false;
+    /// It has done its work, and lifting the finger must not click.
+    bool IsConsumed = false;
+  };
+
+  void RayCastPointerHover(Vec2 windowPosition);
+  void Click(const std::vector<AViewItem*>& items);
+  Vec2 TouchPosition() const;
+  IBudgeable* GestureDie() const;
+  void UpdateTouchGesture();
+  int GetBudgePreviewDirection(Vec2 offset) const;
+  bool IsReleaseOnOrNear(const std::vector<AViewItem*>& targets) const;
+
+  InputHandler& _hub;
+  std::optional<Gesture> _gesture;
+  double _lastClickTime = -1;
+};
+
+}  // namespace Trovane

@@ -1,0 +1,37 @@
+#include "screens/input/SceneController.h"
+
+#include <utility>
+
+#include "screens/input/InputHandler.h"
+#include "screens/shell/SceneLoader.h"
+
+namespace Trovane {
+
+AViewItem* SceneController::GetFirstActiveViewItemToStartAt() {
+  for (const auto& item : ViewItemsToStartAt) {
+    if (item && item->IsExposed()) return item.Get();
+  }
+  return nullptr;
+}
+
+bool SceneController::TakesInput() const {
+  return SceneLoader::GetActiveScene() == this && !SceneLoader::IsTransitioning();
+}
+
+void SceneController::SetTooltip(Node& tooltip, AViewItem& owner) {
+  HideTooltip();
+  _tooltip = tooltip;
+  _tooltipOwner = owner;
+}
+
+void SceneController::HideTooltip() {
+  if (_tooltip) _tooltip->Destroy();
+  _tooltip = nullptr;
+  _tooltipOwner = nullptr;
+}
+
+void SceneController::TakeInput(std::unique_ptr<KeyInputController> keys) {
+  UseHub(Add<InputHandler>(*this, std::move(keys)));
+}
+
+}  // namespace Trovane

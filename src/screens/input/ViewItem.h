@@ -1,0 +1,97 @@
+#pragma once
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "rules/core/Coord.h"
+#include "stage/Node.h"
+
+namespace Trovane {
+
+class InputHandler;
+class SceneController;
+
+class IClickable {
+ public:
+  virtual ~IClickable() = default;
+  virtual void OnClick() = 0;
+};
+
+/// Has a secondary action: the right click, a long press, the freeze key.
+class IMoreInfoable {
+ public:
+  virtual ~IMoreInfoable() = default;
+  virtual void OnMoreInfo() = 0;
+};
+
+/// A die, which a finger drags up (+1) or down (-1) and holds to freeze.
+class IBudgeable : public IMoreInfoable {
+ public:
+  virtual bool CanPreviewBudge(int direction) const = 0;
+  /// 0 clears it.
+  virtual void SetBudgePreview(int direction) = 0;
+  virtual void Budge(int direction) = 0;
+};
+
+/// Anything that can be hovered, focused or clicked. The scene's input hub decides when it is.
+class AViewItem : public Node {
+ public:
+  AViewItem() { IsHittable = true; }
+
+  /// Nothing behind it can be pointed at or reached with keys.
+  bool BlockOtherViewItems = false;
+  /// Keys can move the focus onto it.
+  bool IsFocusable = true;
+  bool ShowCursor = true;
+  /// Where keys lead from here. Without a usable link they lead to the nearest item in that direction.
+  Handle<AViewItem> LeftNav;
+  Handle<AViewItem> RightNav;
+  Handle<AViewItem> UpNav;
+  Handle<AViewItem> DownNav;
+  /// Opens its tooltip when it is hovered.
+  std::function<void(AViewItem&)> Tooltip;
+
+  bool IsHoverable() const;
+  bool IsHovered() const;
+  /// Hoverable, on screen, and not behind anything that blocks.
+  bool IsExposed() const;
+  /// The item that a step of the focus leads to, if any.
+  AViewItem* TryGetNavItem(Coord step) const;
+
+  SceneController& OwnScene() const;
+  InputHandler& Hub() const;
+
+  virtual void OnHoverEnter() { ShowTooltip(); }
+  virtual void OnHoverExit() { HideTooltip(); }
+  void ShowTooltip();
+  void HideTooltip();
+  /// Rebuilds its tooltip if that is the one on show.
+  void UpdateTooltip();
+
+ protected:
+  virtual bool HoverDisabledOverride() const { return false; }
+};
+
+/// A sheet that swallows the pointer: the ground of a panel, or a dimmer behind a prompt.
+class BlockerViewItem : public AViewItem {
+ public:
+  BlockerViewItem() {
+    BlockOtherViewItems = true;
+    IsFocusable = false;
+  }
+};
+
+/// Something that only explains itself.
+class TooltipTriggerView : public AViewItem, public IClickable {
+ public:
+  TooltipTriggerView() = default;
+  explicit TooltipTriggerView(std::function<void(AViewItem&)> tooltip) { Tooltip = std::move(tooltip); }
+
+  void OnClick() override { ShowTooltip(); }
+};
+
+/// The items of a scene at a point of the canvas, front to back, as far as the first that blocks.
+std::vector<AViewItem*> ViewItemsAt(const SceneController& scene, Vec2 point);
+
+}  // namespace Trovane
