@@ -1,6 +1,7 @@
 // How a run begins, is won, and ends.
 
 #include "rules/core/DataManager.h"
+#include "rules/core/RunRecords.h"
 #include "rules/core/saves/SaveManager.h"
 #include "rules/encounter/EncounterController.h"
 #include "rules/encounter/PlatformPresenter.h"
@@ -11,18 +12,7 @@
 namespace Trovane {
 namespace {
 
-constexpr int MenuSeedLimit = 99'999'999;
-
 bool IsWon(Phase phase) { return phase == Phase::Victory || phase == Phase::VictoryPanel; }
-
-/// The Prospect is the Mothership in training, so its pilots count for both.
-void CreditDefeatedPilots(LoggerDataSO& progress, const EncounterModel& model) {
-  const CommanderName commander = model.Choice.CurrentCommander;
-  progress.CommanderPilotsDefeated[commander] += model.PilotsDefeatedCount;
-  if (commander == CommanderName::Prospect) {
-    progress.CommanderPilotsDefeated[CommanderName::Mothership] += model.PilotsDefeatedCount;
-  }
-}
 
 /// The save point is from before the win. A run that is resumed from it and won again must not count twice.
 void MarkSavedRunAsWon() {
@@ -89,10 +79,9 @@ void EncounterController::RequestVictoryReview() {
 
 void EncounterController::EndRun(RunExit exit) {
   EncounterEnded = true;
-  LoggerDataSO& progress = DataManager::LoggerDataSO();
-  CreditDefeatedPilots(progress, _model);
-  progress.CurrentSeed = SharedRandom().Next(0, MenuSeedLimit);
-  ++progress.RunsPlayed;
+  CreditDefeatedPilots(_model);
+  RenewCurrentSeed();
+  ++DataManager::LoggerDataSO().RunsPlayed;
   DataManager::ClearEncounterModels();
   SaveManager::SaveGame();
   Show.Platform->LeaveEncounter(exit);

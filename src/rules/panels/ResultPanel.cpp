@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "rules/core/DataManager.h"
+#include "rules/core/RunRecords.h"
 #include "rules/encounter/ContentGetter.h"
 #include "rules/encounter/DraftTasks.h"
 #include "rules/encounter/EncounterController.h"
@@ -23,20 +24,6 @@ constexpr float SimSpeedForCaption = 0.5F;
 constexpr double ShortVerdictDelay = 0.5;
 constexpr float VerdictTipDelay = 1;
 constexpr int HiveUnlockRarity = 200;
-constexpr int GauntletSeedCount = 10'000;
-
-/// A loss in endless mode comes after the run was won, and breaks nothing.
-void BreakStreaks(LoggerDataSO& progress, const RunChoice& choice) {
-  progress.WinStreak = 0;
-  if (choice.IsChallenge(ChallengeName::Gauntlet)) {
-    progress.GauntletCurrentStreak = 0;
-    progress.GauntletSeed = SharedRandom().Next(0, GauntletSeedCount);
-  } else if (choice.IsChallenge(ChallengeName::UltimateEnding)) {
-    progress.CommanderUltimateCurrentStreak[choice.CurrentCommander] = 0;
-  } else if (choice.IsChallenge(ChallengeName::ChapterX)) {
-    progress.CommanderXCurrentStreak[choice.CurrentCommander] = 0;
-  }
-}
 
 }  // namespace
 
@@ -201,8 +188,7 @@ void ResultPanel::OnPressReturnToMenuButton(bool isVictory) {
 }
 
 void ResultPanel::EndLostRun() {
-  const EncounterModel& model = Encounter().Model();
-  if (!model.IsEndlessMode) BreakStreaks(DataManager::LoggerDataSO(), model.Choice);
+  BreakStreaks(Encounter().Model());
   Encounter().EndRun();
 }
 

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace Trovane {
+
+class EncounterModel;
+
+// What the end of a run does to the current profile's progress.
+
+/// The Prospect is the Mothership in training, so its pilots count for both.
+void CreditDefeatedPilots(const EncounterModel& run);
+/// For a run that is lost or given up. One in endless mode has been won already, and breaks nothing.
+void BreakStreaks(const EncounterModel& run);
+/// Deals the menus a new backdrop and new commanders on offer.
+void RenewCurrentSeed();
+
+/// Counts `run` as played and lost, credits the pilots of its last save point, forgets it and saves.
+void AbandonRun(const EncounterModel& run);
+
+}  // namespace Trovane

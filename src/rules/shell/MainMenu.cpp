@@ -1,0 +1,70 @@
+#include "rules/shell/MainMenu.h"
+
+#include <utility>
+
+#include "rules/core/DataManager.h"
+#include "rules/core/RunChoice.h"
+#include "rules/core/RunRecords.h"
+#include "rules/core/saves/SaveManager.h"
+#include "rules/encounter/ContentGetter.h"
+
+namespace Trovane::MainMenu {
+namespace {
+
+void CompleteTutorial() {
+  DataManager::LoggerDataSO().IsTutorialComplete = true;
+  DataManager::LoggerDataSO().GetAchievement(AchievementName::CompleteTutorial);
+}
+
+void ChooseTutorial(auto& choice) {
+  choice.CurrentChallenge = ChallengeName::None;
+  choice.CurrentCommander = CommanderName::Prospect;
+  choice.CurrentDifficulty = DifficultyName::Tutorial;
+}
+
+}  // namespace
+
+Offer Open() {
+  Offer offer;
+  offer.IsFirstLaunch = !std::exchange(DataManager::SettingsData().hasShownLanguageSelector, true);
+  offer.HasSavedRun = DataManager::PlayerHasRunInProgress();
+  if (DataManager::LoggerDataSO().UnlockAllMode) CompleteTutorial();
+  if (DataManager::LoggerDataSO().IsTutorialComplete) {
+    const auto [completion, unlocks] = ContentGetter::GetCompletionPercent();
+    offer.IsCompletionShown = unlocks >= 100;
+    offer.CompendiumPercent = offer.IsCompletionShown ? completion : unlocks;
+  }
+  return offer;
+}
+
+Destination StartGame() {
+  if (DataManager::LoggerDataSO().IsTutorialComplete) return Destination::CharacterSelection;
+  PrepareTutorial(false);
+  return Destination::Encounter;
+}
+
+void PrepareTutorial(bool isQuick) {
+  DataManager::ClearEncounterModels();
+  ChooseTutorial(RunChoice::Current());
+  ChooseTutorial(DataManager::LoggerDataSO());
+  if (isQuick) CompleteTutorial();
+}
+
+void AbandonSavedRun() {
+  // A copy of the pointer keeps the run alive while its save point is cleared.
+  if (const SavedRuns::Snapshot saved = DataManager::EncounterModels()[SavePoint::Continuous]) {
+    AbandonRun(*saved);
+    return;
+  }
+  RenewCurrentSeed();
+  DataManager::ClearEncounterModels();
+  SaveManager::SaveGame();
+}
+
+void ResetProgress() {
+  DataManager::LoggerDataSO() = {};
+  DataManager::LoggerDataSO().FillInBlanks();
+  SaveManager::SaveGame();
+}
+
+}  // namespace Trovane::MainMenu

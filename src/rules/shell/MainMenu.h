@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+
+/// What the main menu decides.
+namespace Trovane::MainMenu {
+
+struct Offer {
+  /// The language picker opens by itself, once in the life of an installation.
+  bool IsFirstLaunch = false;
+  /// Resuming and abandoning take the place of starting.
+  bool HasSavedRun = false;
+  /// The figure on the compendium's button, which is hidden until the tutorial is over.
+  std::optional<int> CompendiumPercent;
+  /// The figure is how much has been unlocked until that is everything, and from then on how much has been won.
+  bool IsCompletionShown = false;
+};
+
+/// The bookkeeping of opening the menu.
+Offer Open();
+
+enum class Destination { CharacterSelection, Encounter };
+
+/// The first run is the tutorial; any later one is chosen by the player.
+Destination StartGame();
+/// Sets up the Prospect's run. The quick one has no lessons, and counts as having learnt them.
+void PrepareTutorial(bool isQuick);
+void AbandonSavedRun();
+/// Wipes the current profile's progress.
+void ResetProgress();
+
+}  // namespace Trovane::MainMenu
