@@ -29,4 +29,7 @@ struct ShotList {
   }
 };
 
+/// Labelled sheets of all the pictures, one family at a time.
+std::vector<Shot> ContactSheets();
+
 }  // namespace Trovane

@@ -71,7 +71,8 @@ std::vector<std::string> Take(const Shot& shot, Request request) {
 }
 
 bool TakeAll(const Request& request) {
-  std::vector<Shot> shots = ShotList::All();
+  std::vector<Shot> shots = ContactSheets();
+  shots.insert(shots.end(), ShotList::All().begin(), ShotList::All().end());
   std::erase_if(shots, [&](const Shot& shot) { return shot.Name.find(request.Filter) == std::string::npos; });
   std::ranges::sort(shots, {}, &Shot::Name);
   std::filesystem::create_directories(request.Folder);

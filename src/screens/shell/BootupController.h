@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "stage/Scene.h"
+
+namespace Trovane {
+
+/// The first scene: three logos, and then a title screen that waits for a tap or a key.
+class BootupController : public Scene {
+ public:
+  BootupController();
+
+  /// Leaves for the main menu. The saves are loaded before the first frame, so this also cuts the logos short.
+  void OnPressAnything();
+
+ protected:
+  void Update(float deltaTime) override;
+
+ private:
+  Routine StartUp();
+  Routine ShowLogo(std::string name, double holdSeconds, double restSeconds);
+  Routine ShowMainScreen();
+
+  Node& _canvas;
+  Node* _prompt = nullptr;
+  RoutineHandle _startUp;
+  bool _isEndingScene = false;
+  bool _isPulsing = false;
+  bool _isNewlyShown = true;
+};
+
+}  // namespace Trovane

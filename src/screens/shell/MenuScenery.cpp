@@ -1,0 +1,86 @@
+#include "screens/shell/MenuScenery.h"
+
+#include <cmath>
+
+#include "screens/shell/ResourceHolders.h"
+#include "stage/Particles.h"
+#include "stage/Shapes.h"
+#include "stage/Stage.h"
+#include "stage/Ui.h"
+
+namespace Trovane {
+namespace {
+
+constexpr Vec2 FlagshipPlace{-430, 10};
+constexpr Vec2 EarthPlace{440, -130};
+constexpr float FlightTime = 4.2F;
+constexpr double ThrowInterval = 1.3;
+
+constexpr EntityName Troops[] = {EntityName::Blob,  EntityName::Martian, EntityName::Oculus,
+                                 EntityName::Pixie, EntityName::Ghost,   EntityName::Rocketeer};
+
+void Sway(Node& node, float height, float seconds) {
+  node.TweenMoveY(node.Position.y + height, seconds).Ease(InOutSine).Loops(Tween::Forever, LoopMode::Yoyo);
+}
+
+Node& AddEarth(Node& parent) {
+  Node& system = parent.Add().At(EarthPlace);
+  system.Add<Image>("planets/Earth", 330).Glow = {(0x55d6f5_rgb).WithAlpha(0.5F), 22};
+  Node& moon = system.Add<Image>("planets/Moon", 72);
+  moon.EveryFrame([&moon](float) {
+    const Vec2 turn = UnitVector(static_cast<float>(std::fmod(60 + 14 * moon.Clock().Time(), 360)));
+    moon.Position = {175 * turn.x, 55 * turn.x + 125 * turn.y};
+    moon.Order = turn.y > 0 ? -1 : 1;
+  });
+  return system;
+}
+
+Node& AddFlagship(Node& parent) {
+  Node& ship = parent.Add().At(FlagshipPlace);
+  const Color light = 0x7be86a_rgb;
+  Mesh& beam = ship.Add<Mesh>();
+  beam.Vertices = {{.Position = {-36, -40}, .Color = light.WithAlpha(0.5F)},
+                   {.Position = {36, -40}, .Color = light.WithAlpha(0.5F)},
+                   {.Position = {130, -330}, .Color = light.WithAlpha(0)},
+                   {.Position = {-130, -330}, .Color = light.WithAlpha(0)}};
+  beam.Indices = {0, 1, 2, 0, 2, 3};
+  Sway(ship.Add<Image>(PictureOf(EntityName::Blob), 72).At({-22, -150}).Rotated(10), -14, 1.3F);
+  Sway(ship.Add<Image>(PictureOf(EntityName::Martian), 84).At({42, -232}).Rotated(-9), 16, 1.7F);
+  Sway(ship.Add<Image>(PictureOf(EntityName::Oculus), 76).At({-52, -262}).Rotated(6), 12, 1.1F);
+  ship.Add<Image>(PictureOf(CommanderName::Mothership), 250);
+  Sway(ship, 14, 2.2F);
+  return ship;
+}
+
+}  // namespace
+
+MenuScenery::MenuScenery() : _earth(AddEarth(*this)), _volley(Add()), _flagship(AddFlagship(*this)) {
+  Sway(Add<Image>("planets/Saturn", 96).At({-545, 262}).Rotated(-12), 8, 3);
+  Sway(Add<Image>("planets/Mars", 54).At({560, 150}), -8, 2.6F);
+  Start(Bombard());
+}
+
+Routine MenuScenery::Bombard() {
+  for (std::size_t round = 0;; ++round) {
+    Start(Throw(fmt::format("icons/Die{}", 1 + round * 5 % 6)));
+    co_await WaitForSeconds(ThrowInterval);
+    Start(Throw(PictureOf(Troops[round % std::size(Troops)])));
+    co_await WaitForSeconds(ThrowInterval);
+  }
+}
+
+Routine MenuScenery::Throw(std::string picture) {
+  const Vec2 landing = EarthPlace + 110.0F * UnitVector(GetStage().RandomBetween(70, 170));
+  Node& missile = _volley.Add<Image>(picture, 56).At(_flagship.Position);
+  missile.TweenRotation(-720, FlightTime).Ease(Linear);
+  missile.TweenScale(0.5F, FlightTime).Ease(InQuad);
+  co_await missile.TweenJump(landing, 50, 1, FlightTime);
+
+  missile.Destroy();
+  const ParticleStyle sparks{
+      .Colors = {0xffd75e_rgb, 0xff9d42_rgb, 0xff5d6c_rgb}, .Size = {6, 12}, .Drag = 2, .EndScale = 0};
+  _volley.Add<Particles>(sparks).At(landing).BurstAndDestroy(14);
+  _earth.ShakePosition(0.3F, 4);
+}
+
+}  // namespace Trovane
