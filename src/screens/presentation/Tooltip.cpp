@@ -1,0 +1,202 @@
+#include "screens/presentation/Tooltip.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "rules/core/DataManager.h"
+#include "rules/core/EncounterModel.h"
+#include "screens/common/Theme.h"
+#include "screens/input/SceneController.h"
+#include "screens/presentation/TooltipView.h"
+#include "screens/shell/LocalizationUtils.h"
+#include "screens/shell/ResourceHolders.h"
+
+namespace Trovane {
+namespace {
+
+/// Hemophage has a great deal to explain.
+constexpr float InsatiableCurseTooltipScale = 0.85F;
+constexpr float LocalizedTooltipScale = 0.95F;
+constexpr float GermanWarpedSpongeTooltipScale = 0.9F;
+
+bool IsLocale(std::string_view code) { return LocalizationUtils::SelectedLocale().Code == code; }
+
+float LanguageScale() {
+  return DataManager::IsChineseLanguageSelected() || IsLocale("es") || IsLocale("de") ? LocalizedTooltipScale : 1;
+}
+
+/// To one decimal, a half going to the even digit.
+std::string Rounded(float value) { return fmt::format("{}", std::nearbyint(static_cast<double>(value) * 10) / 10); }
+
+std::string Marked(const std::string& title, Rarity rarity) {
+  return rarity == Rarity::Astral ? "<color=#C01E20>=</color>  " + title : title;
+}
+
+std::string Emphasised(std::string_view text) {
+  return fmt::format("<font-weight=700><size=120%>{}</font-weight></size>", text);
+}
+
+std::string TitleLine(std::string title, int level, int xp, Rarity rarity) {
+  const bool isChinese = DataManager::IsChineseLanguageSelected();
+  if (level > 1) {
+    const std::string word = LocalizeMisc("LevelShortened");
+    title += isChinese ? fmt::format(" <color=#C7EDE0>- {}{}", Emphasised(std::to_string(level)), word)
+                       : fmt::format(" <color=#C7EDE0>-{}{}", word, level);
+    if (xp < 0) return title;
+  }
+  if (xp >= 0) {
+    const std::string count =
+        fmt::format("[{}/{} ", xp, ArtifactModel::GetLevelXPRequirement(level, ArtifactType::Column));
+    const std::string word = LocalizeMisc("XPShort");
+    title += isChinese ? fmt::format(" {}{}{}", Emphasised(count), word, Emphasised("]"))
+                       : fmt::format(" {}{}]", count, word);
+  }
+  return Marked(title, rarity);
+}
+
+std::string Described(const std::string& key, float value = 1, float added = 0) {
+  const std::string bonus = added == 0 ? "" : fmt::format(" (<b>+{}</b>) ", Rounded(added));
+  return Replaced(Localize(key), "[#]", Rounded(value) + bonus);
+}
+
+std::string KindAndRarity(ItemType kind, Rarity rarity) {
+  return fmt::format("{} - {}", Localize(kind, "_Misc"), Localize(rarity, "_Misc"));
+}
+
+std::string ArtifactRarityLine(Rarity rarity) {
+  if (rarity == Rarity::Power) return Localize(rarity, "_Misc");
+  return KindAndRarity(rarity == Rarity::Starter ? ItemType::Power : ItemType::Artifact, rarity);
+}
+
+std::string ItemRarityLine(ItemType kind, Rarity rarity) {
+  if (rarity == Rarity::None) return kind == ItemType::None ? "" : Localize(kind, "_Misc");
+  return kind == ItemType::None || rarity == Rarity::Power ? Localize(rarity, "_Misc") : KindAndRarity(kind, rarity);
+}
+
+std::string ScalingLineOf(const ArtifactModel& artifact) {
+  if (artifact.ValuePerLevelType() == ValuePerLevelType::None) return {};
+  const std::string line =
+      LocalizeMisc(fmt::format("{}_Scaling", artifact.ValuePerLevelType()), artifact.ValuePerLevel());
+  return artifact.Rarity == Rarity::Astral ? fmt::format("<color=#FFC536>{} !", line) : line;
+}
+
+std::string ModifierLineOf(ArtifactName constellation) {
+  return constellation == ArtifactName::None ? "" : Localize(constellation, "_ModDesc_Misc");
+}
+
+std::string AttackOf(const EntityModel& entity, const EncounterModel* encounter) {
+  if (encounter == nullptr) return std::to_string(entity.BaseValue);
+  const BigValue attack = entity.GetCurrentValue(*encounter);
+  return (entity.IsNegative ? "-" : "") + (attack.IsInfinite() ? "INFINITY" : attack.ToString());
+}
+
+/// An invader's box without the preview of another, since two invaders may name each other.
+Tooltip InvaderAlone(const EntityModel& entity, const EncounterModel* encounter) {
+  const EntityName name = entity.EntityName();
+  const LoggerDataSO& progress = DataManager::LoggerDataSO();
+  Tooltip tooltip{
+      .Title = Localize(name, "_Entity_Title"),
+      .Description = Localize(name, "_Entity_Desc"),
+      .RarityLine = KindAndRarity(ItemType::Unit, entity.Rarity),
+      .Rarity = entity.Rarity,
+      .ModifierLine = ModifierLineOf(entity.Constellation),
+      .Stats = Tooltip::InvaderStats{AttackOf(entity, encounter), entity.Charge, entity.MaxCharge, entity.IsRecharging},
+      .HasStar = progress.ShowCompletionStars && progress.VictoryUnits.contains(name),
+      .NestedTooltips = entity.NestedTooltips,
+      .Picture = PictureOf(name),
+      .Scale = name == EntityName::WarpedSponge && IsLocale("de") ? GermanWarpedSpongeTooltipScale : LanguageScale()};
+
+  auto& terms = tooltip.NestedTooltips;
+  if (entity.Rarity == Rarity::Warped) terms.insert(terms.begin(), NestedTooltipName::Warped);
+  if (entity.IsShielded) {
+    tooltip.Description = fmt::format("{}\n{}", LocalizeMisc("Shield_ExtraLine"), tooltip.Description);
+    if (std::ranges::count(terms, NestedTooltipName::Shield) == 0) terms.push_back(NestedTooltipName::Shield);
+  }
+  return tooltip;
+}
+
+std::vector<Tooltip> PreviewsOf(EntityName nested, const EncounterModel* encounter) {
+  if (nested == EntityName::None) return {};
+  return {InvaderAlone(EntityFactory().CreateEntityModel(nested), encounter)};
+}
+
+}  // namespace
+
+Tooltip Tooltip::ForKey(std::string_view key) { return ForItem(key, Rarity::None, {}, ItemType::None); }
+
+Tooltip Tooltip::ForItem(std::string_view key, Trovane::Rarity rarity, std::vector<NestedTooltipName> nestedTooltips,
+                         ItemType itemType, int additionalXP) {
+  constexpr std::array<std::pair<std::string_view, std::string_view>, 4> PrintedXP{
+      {{"XP", "+5"}, {"XP_Uncommon", "+10"}, {"XP_Rare", "+15"}, {"XP_Legendary", "+25"}}};
+
+  std::string description = Described(fmt::format("{}_Desc", key));
+  for (const auto& [spell, amount] : PrintedXP) {
+    if (spell == key && additionalXP > 0) {
+      description = Replaced(description, amount, fmt::format("{} (+{})", amount, additionalXP));
+    }
+  }
+  return {.Title = Marked(Localize(fmt::format("{}_Title", key)), rarity),
+          .Description = std::move(description),
+          .RarityLine = ItemRarityLine(itemType, rarity),
+          .Rarity = rarity,
+          .NestedTooltips = std::move(nestedTooltips),
+          .Scale = LanguageScale()};
+}
+
+Tooltip Tooltip::ForArtifact(const ArtifactModel& artifact, const EncounterModel* encounter,
+                             bool isWithExtraUnlockText) {
+  const ArtifactName name = artifact.ArtifactName;
+  const Trovane::Rarity rarity = artifact.Rarity;
+  const LoggerDataSO& progress = DataManager::LoggerDataSO();
+  const bool canGrow = rarity != Rarity::Curse;
+  const float added = artifact.GetAddedValue(encounter);
+
+  Tooltip tooltip{
+      .Title = TitleLine(Localize(name, "_Arti_Title"), canGrow ? artifact.Level : 1, canGrow ? artifact.CurrentXP : -1,
+                         rarity),
+      .Description = Described(fmt::format("{}_Arti_Desc", name), artifact.GetCurrentValue(encounter) - added, added),
+      .RarityLine = ArtifactRarityLine(rarity),
+      .Rarity = rarity,
+      .ScalingLine = ScalingLineOf(artifact),
+      .CommanderUnique = artifact.CommanderUnique,
+      .HasStar = progress.ShowCompletionStars && progress.VictoryArtifacts.contains(name),
+      .NestedTooltips = artifact.NestedTooltips,
+      .Previews = PreviewsOf(artifact.NestedEntity, nullptr),
+      .Scale = name == ArtifactName::Hemophage ? InsatiableCurseTooltipScale : LanguageScale()};
+
+  if (rarity == Rarity::Astral)
+    tooltip.NestedTooltips.insert(tooltip.NestedTooltips.begin(), NestedTooltipName::Astral);
+  if (isWithExtraUnlockText) {
+    tooltip.Description +=
+        LocalizeMisc(rarity == Rarity::Power ? "UnlockedPowerExtraDesc" : "UnlockedArtifactExtraDesc");
+  } else {
+    tooltip.ModifierLine = ModifierLineOf(artifact.ConstellationUnique);
+  }
+  return tooltip;
+}
+
+Tooltip Tooltip::ForEntity(const EntityModel& entity, const EncounterModel* encounter) {
+  Tooltip tooltip = InvaderAlone(entity, encounter);
+  tooltip.Previews = PreviewsOf(entity.NestedEntity, encounter);
+  return tooltip;
+}
+
+Tooltip Tooltip::On(TooltipSide side) const {
+  Tooltip tooltip = *this;
+  tooltip.Side = side;
+  return tooltip;
+}
+
+void Tooltip::Show(AViewItem& owner) const {
+  SceneController& scene = owner.OwnScene();
+  const bool isRefill = scene.TooltipOwner() == &owner;
+  TooltipView& view = scene.Add<TooltipView>(*this, owner);
+  if (!isRefill) view.Faded(0).TweenAlpha(1, 0.08F).Unscaled();
+  scene.SetTooltip(view, owner);
+}
+
+}  // namespace Trovane

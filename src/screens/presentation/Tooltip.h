@@ -1,0 +1,71 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "rules/core/ArtifactName.h"
+#include "rules/core/CommanderName.h"
+#include "rules/core/EntityName.h"
+#include "rules/core/ItemType.h"
+#include "rules/core/NestedTooltipName.h"
+#include "rules/core/Rarity.h"
+
+namespace Trovane {
+
+struct ArtifactModel;
+class AViewItem;
+class EncounterModel;
+struct EntityModel;
+
+/// Where a tooltip would like to open. It goes elsewhere when there is no room.
+enum class TooltipSide { Outward, Left, Right, Above, Below };
+
+/// What a tooltip says; an empty line is left out. One that never changes is assigned to an item as it is:
+/// `item.Tooltip = Tooltip::ForKey("Hearts")`. Otherwise build it when it is asked for, and `Show` it.
+struct Tooltip {
+  struct InvaderStats {
+    std::string Attack;
+    int Charge = 0;
+    int MaxCharge = 0;
+    bool IsRecharging = false;
+  };
+
+  /// The texts `key`_Title and `key`_Desc.
+  static Tooltip ForKey(std::string_view key);
+  /// A spell or a run modifier. `additionalXP` is the bonus that the experience spells mention.
+  static Tooltip ForItem(std::string_view key, Trovane::Rarity rarity, std::vector<NestedTooltipName> nestedTooltips,
+                         ItemType itemType, int additionalXP = 0);
+  /// Outside a run there is no encounter to give.
+  static Tooltip ForArtifact(const ArtifactModel& artifact, const EncounterModel* encounter,
+                             bool isWithExtraUnlockText = false);
+  /// Without an encounter it shows the invader's base attack.
+  static Tooltip ForEntity(const EntityModel& entity, const EncounterModel* encounter);
+
+  Tooltip On(TooltipSide side) const;
+  /// Opens it by `owner`, in place of the scene's other tooltip.
+  void Show(AViewItem& owner) const;
+  void operator()(AViewItem& owner) const { Show(owner); }
+
+  std::string Title{};
+  std::string Description{};
+  std::string RarityLine{};
+  Trovane::Rarity Rarity = Rarity::None;
+  /// What a constellation adds to the item.
+  std::string ModifierLine{};
+  std::string ScalingLine{};
+  std::optional<InvaderStats> Stats{};
+  CommanderName CommanderUnique = CommanderName::None;
+  bool HasStar = false;
+  /// The terms that side boxes explain; the first three are shown.
+  std::vector<NestedTooltipName> NestedTooltips{};
+  /// The invader that the item brings along, if any.
+  std::vector<Tooltip> Previews{};
+
+  std::string Picture{};
+  float Scale = 1;
+  TooltipSide Side = TooltipSide::Outward;
+};
+
+}  // namespace Trovane

@@ -1,0 +1,161 @@
+#include "screens/presentation/TooltipView.h"
+
+#include <algorithm>
+#include <array>
+#include <ranges>
+
+#include <fmt/format.h>
+
+#include "screens/common/Theme.h"
+#include "screens/shell/LocalizationUtils.h"
+#include "screens/shell/ResourceHolders.h"
+#include "stage/Stage.h"
+#include "stage/Ui.h"
+
+namespace Trovane {
+namespace {
+
+constexpr float TextWidth = 296;
+constexpr float NestedTextWidth = 206;
+constexpr Vec2 InsetPadding{10, 8};
+constexpr float InsetTextWidth = TextWidth - 2 * InsetPadding.x;
+constexpr float BadgeSize = 30;
+constexpr float Spacing = 8;
+constexpr int MaxNestedTooltips = 3;
+constexpr Color ConstellationGreen = 0x29c892_rgb;
+
+constexpr TextStyle TitleStyle{.Size = 21, .Bold = true, .Align = Align::Left, .LineHeight = 1.15F};
+constexpr TextStyle SmallPrint{.Size = 16, .Align = Align::TopLeft, .LineHeight = 1.25F};
+
+void AddLine(Node& box, const std::string& text, const TextStyle& style, float width) {
+  if (!text.empty()) box.Add<Label>(text, style).Sized({width, 0});
+}
+
+/// The title, and after it whichever badges the item has earned.
+void AddHeading(Node& box, const Tooltip& tooltip) {
+  std::vector<std::string> badges;
+  if (tooltip.CommanderUnique != CommanderName::None) badges.push_back(PictureOf(tooltip.CommanderUnique));
+  if (tooltip.HasStar) badges.emplace_back("icons/Star");
+
+  auto& row = box.Add<RowLayout>(0, Align::Top);
+  AddLine(row, tooltip.Title, TitleStyle, TextWidth - BadgeSize * static_cast<float>(badges.size()));
+  for (const std::string& badge : badges) row.Add<Image>(badge, BadgeSize);
+}
+
+std::string StatsLine(const Tooltip::InvaderStats& stats) {
+  std::string line = fmt::format("<sprite name=Attack> <a>{}</a>   ", stats.Attack);
+  for (int pip = 0; pip < stats.MaxCharge; ++pip) {
+    line += pip < stats.Charge ? "<sprite name=Charge>" : "<sprite name=ChargeEmpty>";
+  }
+  return stats.IsRecharging ? line + " <sprite name=Restart>" : line;
+}
+
+Node& AddInset(Node& box, Color fill) {
+  auto& inset = box.Add<ColumnLayout>(4, Align::Left, InsetPadding);
+  inset.Add<Panel>(fill, 8).Stretched();
+  return inset;
+}
+
+void AddPreview(Node& box, const Tooltip& invader) {
+  constexpr float PictureSize = 44;
+  Node& inset = AddInset(box, Palette::PanelTop);
+  auto& heading = inset.Add<RowLayout>(Spacing);
+  heading.Add<Image>(invader.Picture, PictureSize);
+  AddLine(heading, fmt::format("<b>{}</b>\n{}", invader.Title, StatsLine(*invader.Stats)), SmallPrint,
+          InsetTextWidth - PictureSize - Spacing);
+  AddLine(inset, invader.Description, SmallPrint, InsetTextWidth);
+}
+
+void AddNestedTooltip(Node& column, NestedTooltipName term) {
+  auto& box = column.Add<ColumnLayout>(2, Align::Left, Vec2{12, 10});
+  box.Add<Panel>(Look::Bordered(Look::Note, Palette::BrightBorder, 2)).Stretched();
+  AddLine(box, Localize(term, "_TooltipTitle"), TitleStyle.WithSize(17).WithColor(Palette::Gold), NestedTextWidth);
+  AddLine(box, Localize(term, "_TooltipDesc"), SmallPrint, NestedTextWidth);
+}
+
+/// In order of preference. Outward is away from the middle of the screen, where the board is.
+std::array<TooltipSide, 4> SidesToTry(TooltipSide wanted, float x) {
+  using enum TooltipSide;
+  const bool isRightFirst = wanted == Right || (wanted != Left && x >= 0);
+  const TooltipSide first = isRightFirst ? Right : Left;
+  const TooltipSide second = isRightFirst ? Left : Right;
+  if (wanted == Above) return {Above, first, second, Below};
+  if (wanted == Below) return {Below, first, second, Above};
+  return {first, second, Below, Above};
+}
+
+/// A box of that size on one side of `anchor`, pushed back onto the screen where it would stick out.
+Rect Beside(const Rect& anchor, TooltipSide side, Vec2 size, const Rect& screen) {
+  const Vec2 reach = (anchor.Size() + size) / 2.0F + Spacing;
+  Vec2 centre = anchor.Center();
+  if (side == TooltipSide::Above || side == TooltipSide::Below) {
+    centre.y += side == TooltipSide::Above ? reach.y : -reach.y;
+  } else {
+    centre = {centre.x + (side == TooltipSide::Right ? reach.x : -reach.x), anchor.Max.y - size.y / 2};
+  }
+  return Rect::Around(glm::min(glm::max(centre, screen.Min + size / 2.0F), screen.Max - size / 2.0F), size);
+}
+
+float OverlapArea(const Rect& a, const Rect& b) {
+  const Vec2 size = glm::max(a.Intersection(b).Size(), 0.0F);
+  return size.x * size.y;
+}
+
+Rect PlaceBox(const Rect& item, TooltipSide wanted, Vec2 size, const Rect& screen) {
+  const auto place = [&](TooltipSide side) { return Beside(item, side, size, screen); };
+  return std::ranges::min(SidesToTry(wanted, item.Center().x) | std::views::transform(place), {},
+                          [&](const Rect& box) { return OverlapArea(box, item); });
+}
+
+/// Next to the box if it can be, and otherwise beyond the item.
+Rect PlaceNested(const Rect& box, const Rect& item, Vec2 size, const Rect& screen) {
+  std::vector<Rect> places;
+  for (const TooltipSide side : SidesToTry(TooltipSide::Outward, box.Center().x)) {
+    places.push_back(Beside(box, side, size, screen));
+  }
+  for (const TooltipSide side : {TooltipSide::Right, TooltipSide::Left}) {
+    places.push_back(Beside(box.Including(item.Min).Including(item.Max), side, size, screen));
+  }
+  return std::ranges::min(places, {},
+                          [&](const Rect& place) { return OverlapArea(place, box) + OverlapArea(place, item); });
+}
+
+}  // namespace
+
+TooltipView::TooltipView(const Tooltip& tooltip, Node& item)
+    : ColumnLayout(6, Align::Left, {16, 13}), _item(item), _side(tooltip.Side), _nested(Add<ColumnLayout>(6)) {
+  Layer = Layers::Tooltip;
+  Scaled(tooltip.Scale);
+
+  const bool hasRarity = tooltip.Rarity != Rarity::None;
+  const Color accent = hasRarity ? Look::OfRarity(tooltip.Rarity) : Look::Note.BorderColor;
+  Add<Panel>(Look::Bordered(Look::Note, accent, 2)).Stretched();
+  AddHeading(*this, tooltip);
+  AddLine(*this, tooltip.RarityLine, SmallPrint.WithColor(accent), TextWidth);
+  if (tooltip.Stats) AddLine(*this, StatsLine(*tooltip.Stats), Look::Prose.WithSize(20), TextWidth);
+  AddLine(*this, tooltip.Description, Look::Prose, TextWidth);
+  if (!tooltip.ModifierLine.empty()) {
+    AddLine(AddInset(*this, ConstellationGreen.WithAlpha(0.22F)), tooltip.ModifierLine, SmallPrint, InsetTextWidth);
+  }
+  AddLine(*this, tooltip.ScalingLine, SmallPrint.WithColor(Palette::Quiet), TextWidth);
+  for (const Tooltip& preview : tooltip.Previews) AddPreview(*this, preview);
+
+  _nested.IgnoresLayout = true;
+  for (const NestedTooltipName term : tooltip.NestedTooltips | std::views::take(MaxNestedTooltips)) {
+    AddNestedTooltip(_nested, term);
+  }
+  LayOut();
+  Place();
+}
+
+void TooltipView::Place() {
+  if (!_item) return;
+  const Rect screen = Rect::Around({0, 0}, GetStage().ViewSize() - 2 * Spacing);
+  // Hovered items swell a little.
+  const Rect item = _item->WorldRect().Grown(Vec2{6, 6});
+  const Rect box = PlaceBox(item, _side, WorldRect().Size(), screen);
+  SetWorldPosition(box.Center());
+  _nested.SetWorldPosition(PlaceNested(box, item, _nested.WorldRect().Size(), screen).Center());
+}
+
+}  // namespace Trovane

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "screens/presentation/Tooltip.h"
+#include "stage/Layout.h"
+
+namespace Trovane {
+
+/// A tooltip's box and the side boxes of its terms. They keep wholly on the screen and clear of their item, wherever
+/// that moves.
+class TooltipView : public ColumnLayout {
+ public:
+  TooltipView(const Tooltip& tooltip, Node& item);
+
+  /// The column of side boxes, which is empty when there is no term to explain.
+  Node& NestedTooltips() const { return _nested; }
+
+ protected:
+  void LateUpdate() override { Place(); }
+
+ private:
+  void Place();
+
+  Handle<Node> _item;
+  TooltipSide _side;
+  ColumnLayout& _nested;
+};
+
+}  // namespace Trovane

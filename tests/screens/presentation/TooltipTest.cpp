@@ -1,0 +1,127 @@
+#include <gmock/gmock.h>
+
+#include "rules/core/EncounterModel.h"
+#include "screens/input/KeyInputController.h"
+#include "screens/input/SceneController.h"
+#include "screens/presentation/Tooltip.h"
+#include "screens/presentation/TooltipView.h"
+#include "stage/Label.h"
+#include "support/PlayFixture.h"
+
+namespace Trovane {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+ArtifactModel Artifact(ArtifactName name) { return ArtifactFactory().CreateArtifactModel(name); }
+
+class BareScene : public SceneController {
+ public:
+  BareScene() { TakeInput(std::make_unique<KeyInputController>()); }
+};
+
+/// Every artifact and invader, at its wordiest.
+std::vector<Tooltip> EveryTooltip() {
+  std::vector<Tooltip> tooltips;
+  for (const ArtifactName name : Members<ArtifactName>()) {
+    if (name == ArtifactName::None || !ArtifactDefinitionRegistry::Define(name, {})) continue;
+    ArtifactModel artifact = Artifact(name);
+    tooltips.push_back(Tooltip::ForArtifact(artifact, nullptr, artifact.CommanderUnique != CommanderName::None));
+    if (artifact.ArtifactType != ArtifactType::Column) continue;
+    artifact.Level = 12;
+    artifact.Rarity = Rarity::Astral;
+    tooltips.push_back(Tooltip::ForArtifact(artifact, nullptr));
+  }
+  for (const EntityName name : Members<EntityName>()) {
+    if (!EntityDefinitionRegistry::Define(name, {})) continue;
+    EntityModel invader = EntityFactory().CreateEntityModel(name);
+    invader.IsShielded = true;
+    tooltips.push_back(Tooltip::ForEntity(invader, nullptr));
+  }
+  return tooltips;
+}
+
+class TooltipFitTest : public PlayFixture, public testing::WithParamInterface<const char*> {
+ protected:
+  TooltipFitTest() : PlayFixture({.Language = GetParam()}) {}
+};
+
+TEST_P(TooltipFitTest, EveryTooltipIsLegibleOnScreenAndClearOfItsItem) {
+  constexpr Vec2 Places[] = {{-55, 264}, {55, 40}, {0, -260}, {-578, -3}, {590, 300}, {-590, -300}};
+  const Rect screen = Rect::Around({0, 0}, CanvasSize);
+  auto& scene = GetStage().Load<BareScene>();
+  auto& item = scene.Add<AViewItem>().Sized({110, 140});
+  const std::vector<Tooltip> tooltips = EveryTooltip();
+  ASSERT_GT(tooltips.size(), 370U);
+
+  for (const Tooltip& tooltip : tooltips) {
+    SCOPED_TRACE(tooltip.Title);
+    tooltip.Show(item);
+    auto& box = dynamic_cast<TooltipView&>(*scene.CurrentlyShowingTooltip());
+    box.CompleteTweens();
+    for (const Vec2 place : Places) {
+      item.At(place);
+      Step();
+      const Rect nested = box.NestedTooltips().WorldRect();
+      for (const Rect& part : {box.WorldRect(), nested}) {
+        ASSERT_TRUE(screen.Contains(part));
+        ASSERT_FALSE(part.Overlaps(item.WorldRect()));
+      }
+      ASSERT_FALSE(nested.Overlaps(box.WorldRect()));
+    }
+    EXPECT_THAT(FindBlemishes(), IsEmpty());
+    for (const Label* label : box.FindAll<Label>()) {
+      EXPECT_THAT(label->PlainText(), testing::Not(testing::ContainsRegex("\\[[#X]\\]|[<>_]")));
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TooltipFitTest, testing::Values("en", "zh-Hans"));
+
+class TooltipTest : public PlayFixture {};
+
+TEST_F(TooltipTest, TitleTellsLevelAndExperienceUnlessCursed) {
+  ArtifactModel artifact = Artifact(ArtifactName::MeteorShower);
+  EXPECT_EQ(Tooltip::ForArtifact(artifact, nullptr).Title, "Meteor Shower [0/10 XP]");
+
+  artifact.Level = 3;
+  artifact.CurrentXP = 4;
+  artifact.Rarity = Rarity::Astral;
+  const Tooltip astral = Tooltip::ForArtifact(artifact, nullptr);
+  EXPECT_EQ(astral.Title, "<color=#C01E20>=</color>  Meteor Shower <color=#C7EDE0>-Lv3 [4/20 XP]");
+  EXPECT_EQ(astral.NestedTooltips.at(0), NestedTooltipName::Astral);
+  EXPECT_THAT(astral.ScalingLine, testing::EndsWith(" !"));
+
+  artifact.Rarity = Rarity::Curse;
+  EXPECT_EQ(Tooltip::ForArtifact(artifact, nullptr).Title, "Meteor Shower");
+}
+
+TEST_F(TooltipTest, ValuesRoundToOneDecimalWithHalvesToEven) {
+  ArtifactModel artifact = Artifact(ArtifactName::MeteorShower);
+  for (const auto& [value, text] : {std::pair{2.25F, ">2.2 "}, {0.75F, ">0.8 "}, {2.35F, ">2.3 "}, {15.0F, ">15 "}}) {
+    artifact.BaseValue = value;
+    EXPECT_THAT(Tooltip::ForArtifact(artifact, nullptr).Description, HasSubstr(text));
+  }
+}
+
+TEST_F(TooltipTest, SpellsMentionBonusExperience) {
+  const Tooltip spell = Tooltip::ForItem("XP_Rare", Rarity::Rare, {}, ItemType::Spell, 3);
+  EXPECT_THAT(spell.Description, HasSubstr("+15 (+3)"));
+  EXPECT_EQ(spell.RarityLine, "Spell - Rare");
+}
+
+TEST_F(TooltipTest, InvaderShowsItsAttackInTheRunAndExplainsItsShield) {
+  EncounterModel run;
+  EntityModel& invader = run.AddModelItem(run.EntityFactory.CreateEntityModel(EntityName::Migo));
+  invader.AddedValue = 5;
+  invader.IsNegative = invader.IsShielded = true;
+
+  EXPECT_EQ(Tooltip::ForEntity(invader, nullptr).Stats->Attack, "10");
+  EXPECT_EQ(Tooltip::ForEntity(invader, &run).Stats->Attack, "-15");
+  EXPECT_THAT(Tooltip::ForEntity(invader, &run).NestedTooltips, ElementsAre(NestedTooltipName::Shield));
+}
+
+}  // namespace
+}  // namespace Trovane
