@@ -1,0 +1,85 @@
+#include "screens/presentation/cards/ArtifactCard.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "rules/core/ArtifactModel.h"
+#include "rules/core/DataManager.h"
+#include "screens/common/Theme.h"
+#include "screens/shell/LocalizationUtils.h"
+#include "screens/shell/ResourceHolders.h"
+
+namespace Trovane {
+namespace {
+
+constexpr int SpecialMark = -1;
+constexpr int MaxDiceMarks = 5;
+constexpr float DiceMarkSize = 22;
+constexpr float BadgeHeight = 25;
+
+std::string LevelText(int level) {
+  const std::string word = LocalizeMisc("LevelShortened");
+  return DataManager::IsChineseLanguageSelected() ? fmt::format("{}{}", level, word) : fmt::format("{}{}", word, level);
+}
+
+}  // namespace
+
+ArtifactCard::ArtifactCard(Vec2 size)
+    : _plate(Add<Panel>().Sized(size)),
+      _picture(Add<Image>("", std::min(size.x, size.y) * 0.8F)),
+      _dice(Add<RowLayout>().At({0, 18 - size.y / 2})),
+      _badge(Add<Panel>(Look::Bordered(Look::Disc(Palette::Gold), Palette::Ink, 2)).Hidden()),
+      _level(_badge.Add<Label>("", TextStyle{.Size = 15, .Color = Palette::Ink, .Bold = true})) {
+  Sized(size);
+  _badge.Dock(Align::TopRight, {6, 10});
+}
+
+ArtifactCard::ArtifactCard(const ArtifactModel& artifact, Vec2 size) : ArtifactCard(size) { SetModel(artifact); }
+
+void ArtifactCard::SetModel(const ArtifactModel& artifact) {
+  _isAstral = artifact.Rarity == Rarity::Astral;
+  const Color edge = Look::OfRarity(artifact.Rarity);
+  _plate.Style = Look::Bordered(Look::Plate, edge);
+  _plate.Style.Radius = 12;
+  _plate.Style.FillBottom = Palette::PanelBottom.Mixed(edge, 0.16F);
+
+  _picture.KillTweens();
+  _picture.Effects.Flash = 0;
+  _picture.Glow = {};
+  _picture.SetPicture(PictureOf(artifact.ArtifactName));
+  SetDiceIndicator(0, 0);
+}
+
+void ArtifactCard::SetLevel(int level) {
+  _badge.SetActive(level > 1);
+  _level.SetText(LevelText(level));
+  _badge.Sized({_level.TextSize().x + 15, BadgeHeight});
+}
+
+void ArtifactCard::SetDiceIndicator(int count, int face) {
+  _dice.DestroyChildren();
+  _picture.At({0, count == 0 ? 0 : 10});
+  if (count == SpecialMark) _dice.Add<Image>("icons/Star", DiceMarkSize);
+
+  const int marks = std::min(count, MaxDiceMarks);
+  for (int mark = 0; mark < marks; ++mark) {
+    _dice.Add<Image>(fmt::format("icons/Die{}", face),
+                     std::min(DiceMarkSize, (Size().x - 10) / static_cast<float>(marks)));
+  }
+}
+
+void ArtifactCard::Swell(float scale) {
+  KillTweens();
+  TweenScale(scale, 0.2F).Unscaled();
+}
+
+void ArtifactCard::Update(float /*deltaTime*/) {
+  if (!_isAstral) return;
+  const auto shimmer = static_cast<float>(0.5 + 0.5 * std::sin(3 * Clock().RealTime()));
+  _plate.Style.BorderColor = Palette::Danger.Mixed(Palette::Gold, shimmer);
+  _picture.Glow = {_plate.Style.BorderColor.WithAlpha(0.8F), 7};
+}
+
+}  // namespace Trovane
