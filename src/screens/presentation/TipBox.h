@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "rules/core/TipName.h"
+#include "screens/input/ViewItem.h"
+#include "stage/Ui.h"
+
+namespace Trovane {
+
+/// Migo's speech bubble. Pressing anywhere on it asks to close it.
+class TipBox : public AViewItem, public IClickable {
+ public:
+  /// Its tail points at `subject`, a part of the canvas.
+  TipBox(TipName tip, Vec2 center, std::optional<Rect> subject, std::function<void()> onClick);
+
+  void OnClick() override { _onClick(); }
+  /// Shrinks away, and takes no more presses meanwhile.
+  void Close();
+
+ private:
+  void PointAt(const Rect& subject);
+
+  std::function<void()> _onClick;
+};
+
+/// A frame that glides from one part of the screen to the next, and dims all that lies outside it.
+class HighlightRectangle : public Node {
+ public:
+  HighlightRectangle();
+
+  void MoveTo(const Rect& area);
+  void Clear();
+
+ private:
+  bool _isHighlightVisible = false;
+};
+
+}  // namespace Trovane
