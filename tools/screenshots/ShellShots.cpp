@@ -1,5 +1,7 @@
-#include "screens/shell/MenuScenery.h"
-#include "screens/shell/TitleLogo.h"
+#include "rules/core/DataManager.h"
+#include "rules/core/EncounterModel.h"
+#include "screens/shell/MainMenuController.h"
+#include "screens/shell/TutorialGuideController.h"
 #include "screenshots/Shots.h"
 
 namespace Trovane {
@@ -12,18 +14,50 @@ auto BootAfter(double seconds) {
   };
 }
 
+MainMenuController& OpenMenu(GameSession& game) {
+  DataManager::SettingsData().hasShownLanguageSelector = true;
+  auto& menu = game.Open<MainMenuController>(SceneName::MainMenuScene);
+  game.Advance(4.5);
+  return menu;
+}
+
+void OpenMenuWithSavedRun(GameSession& game) {
+  DataManager::LoggerDataSO().IsTutorialComplete = true;
+  DataManager::EncounterModels().Store(SavePoint::Continuous, EncounterModel(DataManager::PrepareNewRun()));
+  OpenMenu(game);
+}
+
+auto HowToPlay(int page) {
+  return [page](GameSession& game) {
+    MainMenuController& menu = OpenMenu(game);
+    menu.OnHowToPlayPressed();
+    menu.TutorialGuide()->OnPressPageButton(page);
+    game.Advance(1);
+  };
+}
+
 const ShotList Shots{
     {"shell-logo-1", BootAfter(2)},
     {"shell-logo-2", BootAfter(5.3)},
     {"shell-logo-3", BootAfter(8.6)},
     {"shell-title", BootAfter(13.3)},
-    {"shell-menu",
+    {"shell-menu", OpenMenu},
+    {"shell-menu-resume", OpenMenuWithSavedRun},
+    {"shell-language",
      [](GameSession& game) {
-       auto& menu = game.Open(SceneName::MainMenuScene);
-       menu.Add<MenuScenery>();
-       menu.Add<TitleLogo>().At({0, 240});
-       game.Advance(4.4);
+       game.Open(SceneName::MainMenuScene);
+       game.Advance(1);
      }},
+    {"shell-confirm",
+     [](GameSession& game) {
+       OpenMenuWithSavedRun(game);
+       MainMenuController::OnPressDeleteRun();
+       game.Advance(1);
+     }},
+    {"shell-how-to-play-1", HowToPlay(0)},
+    {"shell-how-to-play-2", HowToPlay(1)},
+    {"shell-how-to-play-3", HowToPlay(2)},
+    {"shell-how-to-play-4", HowToPlay(3)},
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "rules/core/DataManager.h"
 #include "rules/core/Random.h"
+#include "screens/common/Theme.h"
 #include "stage/Stage.h"
 #include "stage/draw/Painter.h"
 
@@ -19,10 +20,8 @@ struct Cloud {
   Color Light;
 };
 
-constexpr Color SpaceTop = 0x0b0824_rgb;
-constexpr Color SpaceBottom = 0x2a1459_rgb;
-constexpr Color Violet = (0x7a4fd6_rgb).WithAlpha(0.46F);
-constexpr Color Blue = (0x2b92d6_rgb).WithAlpha(0.36F);
+constexpr Color Violet = Palette::ChronoShade.WithAlpha(0.46F);
+constexpr Color Blue = Palette::AttackShade.WithAlpha(0.36F);
 constexpr Color Rose = (0xc93080_rgb).WithAlpha(0.3F);
 constexpr Color Teal = (0x22b8a0_rgb).WithAlpha(0.26F);
 
@@ -42,7 +41,7 @@ constexpr std::uint32_t MeshRows = 16;
 constexpr double DriftSpeed = 0.002;
 
 Color ColorOfSpace(Vec2 point, float height, const std::array<Cloud, 2>& clouds) {
-  Color color = SpaceBottom.Mixed(SpaceTop, height);
+  Color color = Palette::SpaceBottom.Mixed(Palette::SpaceTop, height);
   for (const Cloud& cloud : clouds) {
     const Vec2 away = (point - cloud.Center) / cloud.Reach;
     color = color.Mixed(cloud.Light.WithAlpha(1), cloud.Light.A * std::exp(-glm::dot(away, away)));

@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include "rules/core/DataManager.h"
+#include "screens/common/Theme.h"
 #include "screens/shell/LocalizedLabel.h"
 #include "screens/shell/ResourceHolders.h"
 #include "screens/shell/SceneLoader.h"
@@ -22,9 +23,9 @@ constexpr float FadeTime = 0.4F;
 constexpr double PauseBetweenLogos = 0.8;
 
 constexpr TextStyle LogoName{.Size = 46, .Bold = true, .Spacing = 6};
-constexpr TextStyle LogoLine{.Size = 22, .Color = 0xb5abe6_rgb};
+constexpr TextStyle LogoLine{.Size = 22, .Color = Palette::Quiet};
 constexpr TextStyle Prompt{
-    .Size = 25, .Color = 0xffd75e_rgb, .Bold = true, .MinSize = 15, .Outline = {0x140f2d_rgb, 4}};
+    .Size = 25, .Color = Palette::Gold, .Bold = true, .MinSize = 15, .Outline = {Palette::Ink, 4}};
 
 bool IsPress(const SDL_Event& event) {
   return event.type == SDL_KEYDOWN || event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN ||

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "screens/common/Theme.h"
 #include "screens/shell/ResourceHolders.h"
-#include "stage/Particles.h"
 #include "stage/Shapes.h"
 #include "stage/Stage.h"
 #include "stage/Ui.h"
@@ -19,17 +19,13 @@ constexpr double ThrowInterval = 1.3;
 constexpr EntityName Troops[] = {EntityName::Blob,  EntityName::Martian, EntityName::Oculus,
                                  EntityName::Pixie, EntityName::Ghost,   EntityName::Rocketeer};
 
-void Sway(Node& node, float height, float seconds) {
-  node.TweenMoveY(node.Position.y + height, seconds).Ease(InOutSine).Loops(Tween::Forever, LoopMode::Yoyo);
-}
-
 Node& AddEarth(Node& parent) {
   Node& system = parent.Add().At(EarthPlace);
-  system.Add<Image>("planets/Earth", 330).Glow = {(0x55d6f5_rgb).WithAlpha(0.5F), 22};
+  system.Add<Image>("planets/Earth", 330).Glow = {Palette::Attack.WithAlpha(0.5F), 22};
   Node& moon = system.Add<Image>("planets/Moon", 72);
   moon.EveryFrame([&moon](float) {
-    const Vec2 turn = UnitVector(static_cast<float>(std::fmod(60 + 14 * moon.Clock().Time(), 360)));
-    moon.Position = {175 * turn.x, 55 * turn.x + 125 * turn.y};
+    const Vec2 turn = UnitVector(static_cast<float>(std::fmod(-150 + 14 * moon.Clock().Time(), 360)));
+    moon.Position = {170 * turn.x, 110 * turn.x + 70 * turn.y};
     moon.Order = turn.y > 0 ? -1 : 1;
   });
   return system;
@@ -37,26 +33,26 @@ Node& AddEarth(Node& parent) {
 
 Node& AddFlagship(Node& parent) {
   Node& ship = parent.Add().At(FlagshipPlace);
-  const Color light = 0x7be86a_rgb;
+  const Color light = Palette::Attack;
   Mesh& beam = ship.Add<Mesh>();
-  beam.Vertices = {{.Position = {-36, -40}, .Color = light.WithAlpha(0.5F)},
-                   {.Position = {36, -40}, .Color = light.WithAlpha(0.5F)},
-                   {.Position = {130, -330}, .Color = light.WithAlpha(0)},
-                   {.Position = {-130, -330}, .Color = light.WithAlpha(0)}};
+  beam.Vertices = {{.Position = {-26, -40}, .Color = light.WithAlpha(0.5F)},
+                   {.Position = {26, -40}, .Color = light.WithAlpha(0.5F)},
+                   {.Position = {150, -330}, .Color = light.WithAlpha(0)},
+                   {.Position = {-150, -330}, .Color = light.WithAlpha(0)}};
   beam.Indices = {0, 1, 2, 0, 2, 3};
-  Sway(ship.Add<Image>(PictureOf(EntityName::Blob), 72).At({-22, -150}).Rotated(10), -14, 1.3F);
-  Sway(ship.Add<Image>(PictureOf(EntityName::Martian), 84).At({42, -232}).Rotated(-9), 16, 1.7F);
-  Sway(ship.Add<Image>(PictureOf(EntityName::Oculus), 76).At({-52, -262}).Rotated(6), 12, 1.1F);
+  Drift(ship.Add<Image>(PictureOf(EntityName::Blob), 72).At({-22, -150}).Rotated(10), -14, 1.3F);
+  Drift(ship.Add<Image>(PictureOf(EntityName::Martian), 84).At({42, -232}).Rotated(-9), 16, 1.7F);
+  Drift(ship.Add<Image>(PictureOf(EntityName::Oculus), 76).At({-52, -262}).Rotated(6), 12, 1.1F);
   ship.Add<Image>(PictureOf(CommanderName::Mothership), 250);
-  Sway(ship, 14, 2.2F);
+  Drift(ship, 14, 2.2F);
   return ship;
 }
 
 }  // namespace
 
 MenuScenery::MenuScenery() : _earth(AddEarth(*this)), _volley(Add()), _flagship(AddFlagship(*this)) {
-  Sway(Add<Image>("planets/Saturn", 96).At({-545, 262}).Rotated(-12), 8, 3);
-  Sway(Add<Image>("planets/Mars", 54).At({560, 150}), -8, 2.6F);
+  Drift(Add<Image>("planets/Saturn", 96).At({-545, 262}).Rotated(-12), 8, 3);
+  Drift(Add<Image>("planets/Mars", 54).At({560, 150}), -8, 2.6F);
   Start(Bombard());
 }
 
@@ -77,9 +73,7 @@ Routine MenuScenery::Throw(std::string picture) {
   co_await missile.TweenJump(landing, 50, 1, FlightTime);
 
   missile.Destroy();
-  const ParticleStyle sparks{
-      .Colors = {0xffd75e_rgb, 0xff9d42_rgb, 0xff5d6c_rgb}, .Size = {6, 12}, .Drag = 2, .EndScale = 0};
-  _volley.Add<Particles>(sparks).At(landing).BurstAndDestroy(14);
+  Sparkle(_volley, landing, Palette::Gold);
   _earth.ShakePosition(0.3F, 4);
 }
 

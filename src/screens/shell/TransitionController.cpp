@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "screens/common/Theme.h"
 #include "stage/Stage.h"
 #include "stage/Ui.h"
 
@@ -15,7 +16,7 @@ constexpr int CurtainOrder = 100;
 
 TransitionController::TransitionController() {
   Order = CurtainOrder;
-  Add<Panel>(PanelStyle{.Fill = 0x1c1645_rgb, .FillBottom = 0x0b0824_rgb}).FillingScreen().Hittable();
+  Add<Panel>(PanelStyle{.Fill = Palette::PanelBottom, .FillBottom = Palette::SpaceTop}).FillingScreen().Hittable();
   const int face = 1 + static_cast<int>(GetStage().RandomBetween(0, 6));
   Add<Image>(fmt::format("icons/Die{}", face), 88).TweenRotation(-360, 2 * CurtainTime).Ease(InOutSine);
 }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+
+namespace Trovane {
+
+class AViewItem;
+
+namespace GridLayoutUtils {
+
+/// Links items that fill rows from the top left to their neighbours. From above the gap in a short last row, down leads
+/// to the last item. Links that would leave the grid stay as they are.
+void CreateNavigationLinksWithinGrid(std::span<AViewItem* const> viewItems, std::size_t itemsPerRow);
+
+}  // namespace GridLayoutUtils
+}  // namespace Trovane

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "screens/input/SceneController.h"
+#include "stage/Label.h"
+
+namespace Trovane {
+
+/// A yes-or-no question over whichever scene asks it. Cancelling means no, and the focus starts there too.
+class ConfirmPromptController : public SceneController {
+ public:
+  ConfirmPromptController();
+
+  /// Opens the prompt with an interface text. `actionToPerform` runs at most once, on a yes.
+  static void Ask(std::string_view localizationKeyToShow, std::function<void()> actionToPerform);
+
+  void OnClickYes() { Answer(true); }
+  void OnClickNo() { Answer(false); }
+
+ private:
+  void Answer(bool isYes);
+  Routine Exit();
+
+  Node& _background;
+  Node& _panel;
+  Label& _titleText;
+  std::function<void()> _actionToPerform;
+  bool _isClosing = false;
+};
+
+}  // namespace Trovane

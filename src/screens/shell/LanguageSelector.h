@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "screens/input/Button.h"
+#include "screens/shell/Locale.h"
+
+namespace Trovane {
+
+/// The main menu's language picker. A choice takes effect, and is saved, at once.
+class LanguageSelector : public Node {
+ public:
+  LanguageSelector();
+
+  void LocaleSelected(const Locale& selected);
+  /// The menu is built afresh, in the new language.
+  static void ApplyAndExit();
+
+  AViewItem* SelectedButton() const;
+
+ private:
+  struct Choice {
+    Locale Language;
+    Button* View;
+    Node* Marker;
+  };
+
+  std::vector<Choice> _choices;
+};
+
+}  // namespace Trovane

@@ -1,0 +1,146 @@
+#include "screens/shell/MainMenuController.h"
+
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <utility>
+
+#include "rules/core/DataManager.h"
+#include "screens/input/Button.h"
+#include "screens/input/InputHandler.h"
+#include "screens/shell/ConfirmPromptController.h"
+#include "screens/shell/LanguageSelector.h"
+#include "screens/shell/LocalizedLabel.h"
+#include "screens/shell/MainMenuKeyInputController.h"
+#include "screens/shell/MenuScenery.h"
+#include "screens/shell/SceneLoader.h"
+#include "screens/shell/SoundPlayer.h"
+#include "screens/shell/TitleLogo.h"
+#include "screens/shell/TutorialGuideController.h"
+#include "stage/Ui.h"
+
+namespace Trovane {
+namespace {
+
+constexpr float Gap = 18;
+constexpr Vec2 PlaySize{380, 88};
+constexpr Vec2 WideSize{380, 58};
+constexpr Vec2 HalfSize{(WideSize.x - Gap) / 2, WideSize.y};
+
+Button& AddButton(Node& parent, std::string_view key, Vec2 size, const ButtonStyle& style,
+                  std::function<void()> action) {
+  return parent.Add<Button>(LocalizeMisc(key), size, style, std::move(action));
+}
+
+}  // namespace
+
+MainMenuController::MainMenuController() {
+  TakeInput(std::make_unique<MainMenuKeyInputController>(*this));
+  SoundPlayer::PlayMusicLoop(SoundName::M_DiceMenu);
+
+  Add<MenuScenery>();
+  Add<TitleLogo>().At({0, 250});
+  Add<LocalizedLabel>("MenuTagline_Misc", Look::Floating.WithSize(23)).At({0, 140});
+  const char* welcomeKey =
+      DataManager::IsMobileBuild ? "WelcomeMessageBottom_Misc_Mobile" : "WelcomeMessageBottom_Misc";
+  Add<LocalizedLabel>(welcomeKey, Look::Quiet.WithSize(17)).Dock(Align::Bottom, {0, 16});
+  AddMainButtons();
+  AddCornerButtons();
+  if (_offer.IsFirstLaunch) OnLanguagePressed();
+}
+
+void MainMenuController::AddMainButtons() {
+  Node& column = Add<ColumnLayout>(Gap).At({0, -100});
+  if (_offer.HasSavedRun) {
+    ViewItemsToStartAt = {AddButton(column, "MenuResume", PlaySize, Buttons::Gold, OnPressResume)};
+    AddButton(column, "MenuAbandon", WideSize, Buttons::Red, OnPressDeleteRun).WithPrompt("Cancel");
+  } else {
+    ViewItemsToStartAt = {AddButton(column, "MenuStart", PlaySize, Buttons::Gold, OnPressStartGame)};
+  }
+
+  if (_offer.CompendiumPercent) {
+    AddCompendiumButton(column);
+  } else if (!_offer.HasSavedRun) {  // The guide ends in a new run, which would replace a saved one.
+    AddButton(column, "MenuHowToPlay", WideSize, Buttons::Green, [this] { OnHowToPlayPressed(); });
+  }
+  AddButton(column, "MenuStrategyGuide", WideSize, Buttons::Violet, OnStrategyGuidePressed).WithPrompt("NavigateNext");
+
+  Node& row = column.Add<RowLayout>(Gap);
+  AddButton(row, "MenuOptions", HalfSize, Buttons::Quiet, OnPressOptionsButton);
+  AddButton(row, "MenuCredits", HalfSize, Buttons::Quiet, OnCreditsPressed);
+}
+
+void MainMenuController::AddCompendiumButton(Node& column) {
+  Node& face =
+      AddButton(column, "MenuCompendium", WideSize, Buttons::Blue, OnCompendiumPressed).WithPrompt("ShowGuide").Face();
+  const auto figure =
+      fmt::format("<sprite name={}>{}%", _offer.IsCompletionShown ? "Trophy" : "Lock", *_offer.CompendiumPercent);
+  Node& badge = face.Add<Panel>(Look::Well).Sized({84, 36}).Dock(Align::Right, {-12, 0});
+  badge.Add<Label>(figure, Look::Number.WithSize(18)).Stretched({3, 0});
+}
+
+void MainMenuController::AddCornerButtons() {
+  Node& corner = Add().FillingScreen().Add<RowLayout>(14).Dock(Align::TopRight, {-24, -24});
+  AddIconButton(corner, "Globe", [this] { OnLanguagePressed(); }).Named("Language");
+  AddIconButton(corner, "Cross", SceneLoader::ExitGame).Named("Exit");
+  if (SceneLoader::HasDiscordLink()) {
+    AddButton(*this, "MenuCommunity", HalfSize, Buttons::Quiet, SceneLoader::OpenDiscordLink)
+        .Dock(Align::BottomRight, {-24, 24});
+  }
+}
+
+void MainMenuController::OnPressStartGame() {
+  const bool isTutorial = MainMenu::StartGame() == MainMenu::Destination::Encounter;
+  SceneLoader::LoadSceneWithTransition(isTutorial ? SceneName::EncounterScene : SceneName::CharacterSelectionScene);
+}
+
+void MainMenuController::OnPressResume() { SceneLoader::LoadSceneWithTransition(SceneName::EncounterScene); }
+
+void MainMenuController::OnPressDeleteRun() { ConfirmPromptController::Ask("AbandonRunConfirmPrompt", DeleteRun); }
+
+void MainMenuController::DeleteRun() {
+  MainMenu::AbandonSavedRun();
+  SceneLoader::LoadSceneWithTransition(SceneName::MainMenuScene);
+}
+
+void MainMenuController::OnPressOptionsButton() { SceneLoader::LoadSceneAdditive(SceneName::SettingsMenuScene); }
+
+void MainMenuController::OnCompendiumPressed() { SceneLoader::LoadSceneAdditive(SceneName::CompendiumSceneAdditive); }
+
+void MainMenuController::OnStrategyGuidePressed() {
+  SceneLoader::LoadSceneAdditive(SceneName::StrategyGuideSceneAdditive);
+}
+
+void MainMenuController::OnCreditsPressed() { SceneLoader::LoadSceneWithTransition(SceneName::CreditsScene); }
+
+void MainMenuController::ResetDataButton() {
+  MainMenu::ResetProgress();
+  SceneLoader::LoadSceneWithTransition(SceneName::CharacterSelectionScene);
+}
+
+void MainMenuController::OnLanguagePressed() {
+  _languageSelector = Add<LanguageSelector>();
+  FocusFirst(_languageSelector->SelectedButton());
+}
+
+void MainMenuController::OnHowToPlayPressed() {
+  _tutorialGuide = Add<TutorialGuideController>();
+  FocusFirst(_tutorialGuide->NextButton());
+}
+
+// The hub puts the focus back on a start item as soon as one can be reached.
+void MainMenuController::FocusFirst(AViewItem* item) {
+  ViewItemsToStartAt.emplace(ViewItemsToStartAt.begin(), item);
+  Hub().ClearViewItems();
+}
+
+bool MainMenuController::ClosePanel() {
+  if (_languageSelector) {
+    LanguageSelector::ApplyAndExit();
+  } else if (_tutorialGuide) {
+    _tutorialGuide->OnPressCloseButton();
+  }
+  return _languageSelector || _tutorialGuide;
+}
+
+}  // namespace Trovane

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "rules/shell/MainMenu.h"
+#include "screens/input/SceneController.h"
+
+namespace Trovane {
+
+class LanguageSelector;
+class TutorialGuideController;
+
+/// The title, and the way to every other screen.
+class MainMenuController : public SceneController {
+ public:
+  MainMenuController();
+
+  static void OnPressStartGame();
+  static void OnPressResume();
+  /// Asks first.
+  static void OnPressDeleteRun();
+  static void DeleteRun();
+  static void OnPressOptionsButton();
+  static void OnCompendiumPressed();
+  static void OnStrategyGuidePressed();
+  static void OnCreditsPressed();
+  void OnLanguagePressed();
+  void OnHowToPlayPressed();
+  /// Wipes the profile without asking, so no player's control leads here.
+  static void ResetDataButton();
+
+  bool HasSavedRun() const { return _offer.HasSavedRun; }
+  /// Null unless it is open.
+  TutorialGuideController* TutorialGuide() const { return _tutorialGuide.Get(); }
+  /// Leaves the language picker or the guide. False if neither is open.
+  bool ClosePanel();
+
+ private:
+  void AddMainButtons();
+  void AddCompendiumButton(Node& column);
+  void AddCornerButtons();
+  void FocusFirst(AViewItem* item);
+
+  MainMenu::Offer _offer = MainMenu::Open();
+  Handle<LanguageSelector> _languageSelector;
+  Handle<TutorialGuideController> _tutorialGuide;
+};
+
+}  // namespace Trovane

@@ -1,0 +1,162 @@
+#include <string>
+#include <utility>
+
+#include "harness/Player.h"
+#include "rules/core/DataManager.h"
+#include "rules/core/saves/SaveManager.h"
+#include "screens/shell/ConfirmPromptController.h"
+#include "screens/shell/LocalizationUtils.h"
+#include "support/LogCapture.h"
+#include "support/PlayFixture.h"
+#include "support/SampleRun.h"
+
+namespace Trovane {
+namespace {
+
+using enum SceneName;
+
+/// The shell's own scenes, with empty ones wherever they lead.
+SceneTable ShellScenes() {
+  SceneTable scenes = GameScenes();
+  for (const SceneName scene : {EncounterScene, CharacterSelectionScene, CompendiumSceneAdditive, SettingsMenuScene,
+                                CreditsScene, StrategyGuideSceneAdditive}) {
+    scenes[scene] = SceneOf<Scene>();
+  }
+  return scenes;
+}
+
+class MenuPlayTest : public PlayFixture {
+ protected:
+  MenuPlayTest() : PlayFixture({.Scenes = ShellScenes()}) {}
+
+  void OpenMenu() {
+    DataManager::SettingsData().hasShownLanguageSelector = true;
+    Open(MainMenuScene);
+    Advance(0.5);
+  }
+
+  void OpenMenuWithSavedRun() {
+    DataManager::LoggerDataSO().IsTutorialComplete = true;
+    DataManager::EncounterModels().Store(SavePoint::Continuous, SampleRun());
+    OpenMenu();
+  }
+
+  void Choose(std::string_view key) {
+    Someone.Choose(key);
+    Advance(1);
+  }
+
+  Player Someone{*this};
+};
+
+class MenuDeviceTest : public MenuPlayTest, public testing::WithParamInterface<Hands> {
+ protected:
+  MenuDeviceTest() { Someone.Uses = GetParam(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(, MenuDeviceTest, testing::ValuesIn(Members<Hands>().begin(), Members<Hands>().end()),
+                         [](const auto& each) { return std::string(NameOf(each.param)); });
+
+TEST_P(MenuDeviceTest, ANewcomerPicksALanguageOnceAndStartsTheTutorial) {
+  Open(BootupScene);
+  Advance(14);
+  switch (GetParam()) {
+    case Hands::Mouse: Someone.Click({0, 0}); break;
+    case Hands::Touch: Someone.Touch({0, 0}, {0, 0}); break;
+    default: Someone.Press(SDL_SCANCODE_X, SDL_CONTROLLER_BUTTON_A);
+  }
+  ASSERT_TRUE(AdvanceToScene(MainMenuScene));
+  EXPECT_FALSE(SceneLoader::IsSceneLoaded(BootupScene));
+  EXPECT_EQ(Player::TryFind("MenuStart"), nullptr);
+  Choose("zh-Hans");
+  Choose("MenuLanguageDone");
+  EXPECT_NE(Player::TryFind("MenuStart"), nullptr);
+
+  Restart();
+  EXPECT_EQ(LocalizationUtils::SelectedLocale().Code, "zh-Hans");
+  Open(MainMenuScene);
+  Choose("MenuStart");
+  EXPECT_EQ(SceneLoader::GetActiveSceneName(), EncounterScene);
+  EXPECT_EQ(RunChoice::Current().CurrentDifficulty, DifficultyName::Tutorial);
+}
+
+TEST_P(MenuDeviceTest, EveryButtonLeadsSomewhere) {
+  const std::pair<std::string_view, SceneName> roads[] = {{"MenuResume", EncounterScene},
+                                                          {"MenuCompendium", CompendiumSceneAdditive},
+                                                          {"MenuStrategyGuide", StrategyGuideSceneAdditive},
+                                                          {"MenuOptions", SettingsMenuScene},
+                                                          {"MenuCredits", CreditsScene}};
+  for (const auto& [button, scene] : roads) {
+    OpenMenuWithSavedRun();
+    Choose(button);
+    EXPECT_EQ(SceneLoader::GetActiveSceneName(), scene) << button;
+  }
+  OpenMenu();
+  EXPECT_EQ(Player::TryFind("MenuCommunity"), nullptr);
+  Choose("Exit");
+  EXPECT_TRUE(GetStage().IsQuitting());
+}
+
+TEST_P(MenuDeviceTest, ARunIsAbandonedOnlyOnAYes) {
+  OpenMenuWithSavedRun();
+  Choose("MenuAbandon");
+  Choose("ConfirmNo");
+  EXPECT_TRUE(DataManager::PlayerHasRunInProgress());
+  Choose("MenuAbandon");
+  Choose("ConfirmYes");
+  EXPECT_FALSE(DataManager::PlayerHasRunInProgress());
+  Choose("MenuStart");
+  EXPECT_EQ(SceneLoader::GetActiveSceneName(), CharacterSelectionScene);
+}
+
+TEST_P(MenuDeviceTest, ReadingTheGuideToItsEndSkipsTheLessons) {
+  OpenMenu();
+  for (const auto* button : {"MenuHowToPlay", "GuideNext", "GuideNext", "GuideNext", "GuideQuickStart"}) Choose(button);
+  EXPECT_EQ(SceneLoader::GetActiveSceneName(), EncounterScene);
+  EXPECT_TRUE(DataManager::LoggerDataSO().IsTutorialComplete);
+}
+
+TEST_F(MenuPlayTest, CancelAsksToAbandonButNotDuringATransition) {
+  OpenMenuWithSavedRun();
+  Someone.Press(SDL_SCANCODE_BACKSPACE);
+  EXPECT_TRUE(SceneLoader::IsSceneLoaded(ConfirmPromptSceneAdditive));
+  Advance(0.5);
+  Someone.Press(SDL_SCANCODE_BACKSPACE);
+  ASSERT_TRUE(AdvanceToScene(MainMenuScene));
+
+  Someone.Choose("MenuResume");
+  Someone.Press(SDL_SCANCODE_BACKSPACE);
+  EXPECT_FALSE(SceneLoader::IsSceneLoaded(ConfirmPromptSceneAdditive));
+  EXPECT_TRUE(AdvanceToScene(EncounterScene));
+}
+
+TEST_F(MenuPlayTest, ASecondYesDoesNothing) {
+  int count = 0;
+  ConfirmPromptController::Ask("AbandonRunConfirmPrompt", [&] { ++count; });
+  Advance(0.5);
+  const Vec2 yes = Player::Find("ConfirmYes").WorldPosition();
+  Someone.Click(yes);
+  Someone.Click(yes);
+  Advance(0.5);
+  EXPECT_EQ(count, 1);
+}
+
+TEST_F(MenuPlayTest, StartUpAppliesTheSavedSettingsAndSurvivesMalformedBindings) {
+  ASSERT_TRUE(GetStage().GetWindow().HasVSync());
+  DataManager::SettingsData().VSYNC = false;
+  DataManager::SettingsData().PauseInBackgroundToggle = true;
+  SaveManager::SaveGame();
+  SaveManager::SaveBindings("{\"bindings\": [");
+  LogCapture logged;
+  Restart();
+  EXPECT_FALSE(GetStage().GetWindow().HasVSync());
+  EXPECT_FALSE(GetStage().RunsInBackground);
+  EXPECT_THAT(logged.Warnings, testing::Contains(testing::HasSubstr("key bindings")));
+
+  OpenMenu();
+  Someone.Press(SDL_SCANCODE_SPACE);
+  EXPECT_TRUE(AdvanceToScene(EncounterScene));
+}
+
+}  // namespace
+}  // namespace Trovane
