@@ -55,7 +55,7 @@ void ButtonView::OnClick() {
 }
 
 void ButtonView::OnHoverEnter() {
-  AViewItem::OnHoverEnter();
+  if (!SuppressTooltipOnTouchscreen || !DeviceManager::IsTouchscreen()) AViewItem::OnHoverEnter();
   _face.Effects.Brightness = HoverBrightness;
   _face.KillTweens();
   _face.TweenScale(1.03F, 0.1F).Unscaled();

@@ -22,6 +22,8 @@ class ButtonView : public AViewItem, public IClickable {
   SoundName PressSound = SoundName::None;
   /// Pressed during a selection, it cancels the selection and acts once the engine is idle, instead of at once.
   bool ActivateAfterSelectionCancellation = false;
+  /// For a button that is tapped all the time, where a tooltip would only flash.
+  bool SuppressTooltipOnTouchscreen = false;
 
   Node& Face() const { return _face; }
   /// What a first tap raises. The face sits in it.

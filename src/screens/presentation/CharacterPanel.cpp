@@ -1,0 +1,133 @@
+#include "screens/presentation/CharacterPanel.h"
+
+#include <string>
+#include <utility>
+
+#include "rules/encounter/EncounterController.h"
+#include "screens/common/Theme.h"
+#include "screens/presentation/EncounterLayout.h"
+#include "screens/presentation/EncounterView.h"
+#include "screens/presentation/Tooltip.h"
+#include "screens/shell/LocalizedLabel.h"
+#include "screens/shell/ResourceHolders.h"
+#include "screens/shell/SoundPlayer.h"
+
+namespace Trovane {
+namespace {
+
+constexpr Vec2 PortraitCenter{0, 89};
+constexpr float PipPitch = 42;
+
+}  // namespace
+
+PipBar::PipBar(std::string_view picture, float side) {
+  for (float x = -2 * PipPitch; Image * &pip : _pips) {
+    Add<Image>(picture, side).At({x, 0}).Effects = {.Flash = 1, .FlashColor = Palette::Tile};
+    pip = &Add<Image>(picture, side).At({x, 0}).Scaled(0);
+    x += PipPitch;
+  }
+}
+
+void PipBar::Show(int amount) {
+  if (amount < 0 || amount > std::ssize(_pips)) return;
+  const int before = std::exchange(_shown, amount);
+  for (int index = std::min(before, amount); index < std::max(before, amount); ++index) {
+    Image& pip = *_pips[static_cast<std::size_t>(index)];
+    pip.KillTweens();
+    pip.TweenScale(amount > before ? 1 : 0, 0.3F).Ease(amount > before ? OutBack : InBack);
+  }
+}
+
+CharacterPanel::CharacterPanel(EncounterView& view) : _model(view.Encounter().Model()) {
+  Sized(EncounterLayout::Commander.Size).At(EncounterLayout::Commander.Center);
+  const bool isOverseer = _model.Choice.HasCurrentCommander(CommanderName::Overseer);
+  Add<Panel>(isOverseer ? Look::Bordered(Look::Plate, Palette::GoldShade) : Look::Plate).Stretched();
+  AddPortrait();
+  AddVitals();
+  AddPurse();
+  view.AddHudPart(*this);
+  Listen(view.On2And4Beat, [this] { Beat(); });
+}
+
+void CharacterPanel::AddPortrait() {
+  const CommanderName commander = _model.Choice.CurrentCommander;
+  const PanelStyle porthole{.Fill = Palette::Ink,
+                            .FillBottom = Palette::Tile,
+                            .Radius = 999,
+                            .Border = 3,
+                            .BorderColor = Palette::BrightBorder};
+  Node& frame = Add<Panel>(porthole).Sized({116, 116}).At(PortraitCenter);
+  Node& floater = frame.Add().At({0, -2});
+  Drift(floater, 4, 1.6F);
+  _portrait = &floater.Add<Image>(PictureOf(commander), 100);
+  Add<LocalizedLabel>(fmt::format("{}_Misc", commander), Look::Heading.WithSize(20)).Sized({230, 30}).At({0, 13});
+
+  _beastHeart = &frame.Add<Image>("icons/Heart", 58).At({44, -34}).Hidden();
+  _beastTurnText = &_beastHeart->Add<Label>("", Look::Floating.WithSize(22)).At({0, 2});
+}
+
+void CharacterPanel::AddVitals() {
+  const bool hasRage = _model.Choice.HasCurrentCommander(CommanderName::Hemophage);
+  const char* key = hasRage ? "HeartRageTooltip" : "Hearts";
+  auto& vitals =
+      Add<TooltipTriggerView>([key](AViewItem& owner) { Tooltip::ForKey(key).On(TooltipSide::Right).Show(owner); });
+  vitals.Sized({220, 68}).At({0, -39}).Named("Hearts");
+  _hearts = &vitals.Add<PipBar>("icons/Heart", hasRage ? 34 : 40).At({0, hasRage ? 17 : 0});
+  _rage = &vitals.Add<PipBar>("icons/Rage", 32).At({0, -17});
+  _rage->SetActive(hasRage);
+}
+
+void CharacterPanel::AddPurse() {
+  const auto [center, size] = EncounterLayout::ShopTokens;
+  auto& purse = Add<TooltipTriggerView>([](AViewItem& owner) {
+    Tooltip{.Title = Localize("ShopToken_TooltipTitle"), .Description = Localize("ShopToken_TooltipDesc")}
+        .On(TooltipSide::Below)
+        .Show(owner);
+  });
+  purse.Sized(size).At(center - Position).Named("ShopTokens");
+  purse.Add<Panel>(Look::Plate).Stretched();
+  purse.Add<Image>("icons/ShopToken", 36).At({-32, 0});
+  _shopTokens = &purse.Add<Label>("", Look::Number.WithSize(28).WithColor(Palette::Gold)).Sized({62, 40}).At({20, 0});
+}
+
+void CharacterPanel::UpdateUI(EncounterValue counter) {
+  if (counter != EncounterValue::ShopToken) return;
+  _shopTokens->SetText(std::to_string(_model.GetIntValue(counter)));
+  Bump(*_shopTokens);
+}
+
+void CharacterPanel::UpdateTextEverywhere() {
+  const int hearts = _model.GetIntValue(EncounterValue::Hearts);
+  if (hearts < std::exchange(_previousHearts, hearts)) TakeDamage();
+  _hearts->Show(hearts);
+  _rage->Show(_model.GetIntValue(EncounterValue::Rage));
+  if (const int turns = _model.GetIntValue(EncounterValue::BeastTurn); turns >= 0)
+    _beastTurnText->SetText(std::to_string(turns));
+}
+
+void CharacterPanel::SetBeastVisuals(bool isBeast) {
+  _beastHeart->SetActive(isBeast);
+  PopIn(*_beastHeart);
+  UpdateTextEverywhere();
+}
+
+void CharacterPanel::TakeDamage() {
+  SoundPlayer::PlaySound(SoundName::P_GoddessHandHurt);
+  _portrait->CompleteTweens();
+  _portrait->Effects = {.Flash = 1, .FlashColor = Palette::Danger};
+  _portrait->TweenFlash(0, 0.6F);
+  _portrait->ShakePosition(0.4F, 8.0F, {.Vibrato = 30});
+  Sparkle(*this, PortraitCenter, Palette::Danger);
+}
+
+void CharacterPanel::Beat() {
+  _hearts->CompleteTweens();
+  _hearts->Sequence()
+      .Append(_hearts->TweenScale(1.05F, 0.05F))
+      .Append(_hearts->TweenScale(1, 0.1F))
+      .Insert(0.25F, _hearts->TweenScale(1.02F, 0.1F))
+      .Append(_hearts->TweenScale(1, 0.1F));
+  if (!_portrait->IsTweening()) Bump(*_portrait, 0.04F, 0.3F);
+}
+
+}  // namespace Trovane

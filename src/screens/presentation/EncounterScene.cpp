@@ -1,0 +1,63 @@
+#include "screens/presentation/EncounterScene.h"
+
+#include "rules/core/DataManager.h"
+#include "rules/encounter/EncounterController.h"
+#include "rules/panels/ConstellationController.h"
+#include "screens/input/Button.h"
+#include "screens/presentation/ActionButtons.h"
+#include "screens/presentation/Atmosphere.h"
+#include "screens/presentation/CharacterPanel.h"
+#include "screens/presentation/EncounterInputHandler.h"
+#include "screens/presentation/EncounterLayout.h"
+#include "screens/presentation/EncounterView.h"
+#include "screens/presentation/LiveRun.h"
+#include "screens/presentation/RunModIcon.h"
+#include "screens/presentation/TributePlanet.h"
+#include "screens/shell/SoundPlayer.h"
+
+namespace Trovane {
+
+// The run is the first child, and so the last to be freed.
+EncounterScene::EncounterScene()
+    : _encounter(Add<LiveRun>().Encounter()),
+      _view(Add<EncounterView>(_encounter)),
+      _rhythm(SoundPlayer::Beats(), {.IsEnabled = [] { return DataManager::SettingsData().MusicBop; },
+                                     .On2And4Beat = [this] { _view.On2And4Beat.Emit(); },
+                                     .On4Beat = [this] { _view.On4Beat.Emit(); }}) {
+  UseHub(Add<EncounterInputHandler>(*this));
+  AddParts();
+  _view.UpdateAllEncounterValueText();
+  _encounter.Begin();
+}
+
+// Within an area, later parts lie in front.
+void EncounterScene::AddParts() {
+  _view.BackArea().Add<Atmosphere>(_view);
+  _view.ScoreArea().Add<TributePlanet>(_view);
+  _view.CommanderArea().Add<CharacterPanel>(_view);
+  AddRunModIcons(_view.CommanderArea(), _encounter.Model());
+  const ActionButtons& buttons = _view.ButtonsArea().Add<ActionButtons>(_view);
+  Anchors.RerollButton = buttons.RerollButton();
+  Anchors.StopButton = buttons.StopButton();
+
+  Button& pause = AddIconButton(_view.BoardArea(), "Pause", [this] { OnPressPauseButton(); });
+  pause.At(EncounterLayout::PauseButton.Center).Named("Pause");
+}
+
+void EncounterScene::OnPressPauseButton() {
+  if (IsPaused()) {
+    Anchors.PauseMenu->ResumeGame();
+  } else if (Anchors.PauseMenu != nullptr && !_encounter.Constellations().IsShowing()) {
+    Anchors.PauseMenu->OnPause();
+  }
+}
+
+void EncounterScene::Update(float /*deltaTime*/) { _rhythm.Update(); }
+
+// The run's routines may be waiting inside the views' own, so they must end while those are still there.
+void EncounterScene::OnDestroy() {
+  _encounter.Routines().StopAll();
+  _encounter.Show = {};
+}
+
+}  // namespace Trovane

@@ -1,0 +1,108 @@
+#include "screens/presentation/Floating.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "rules/core/BigDoubleFormatter.h"
+#include "screens/common/Theme.h"
+#include "screens/shell/LocalizationUtils.h"
+#include "screens/shell/SoundPlayer.h"
+#include "stage/Stage.h"
+#include "stage/Ui.h"
+
+namespace Trovane::Floating {
+namespace {
+
+constexpr Vec2 Start{0, 20};
+constexpr float Gravity = 220;
+constexpr float FadeTime = 1.5F;
+constexpr double TrickleInterval = 0.1;
+
+float Spread(const Node& node, float amount) { return node.GetStage().RandomBetween(-amount, amount); }
+
+void Throw(Node& node, Vec2 velocity, float gravity) {
+  node.At(Start).Layer = Layers::Effects;
+  node.EveryFrame([&node, velocity, gravity](float deltaTime) mutable {
+    velocity.y -= gravity * deltaTime;
+    node.Position += velocity * deltaTime;
+  });
+}
+
+/// Throws it up and a little aside, turning as it goes.
+void Toss(Node& node, float speed, float scale) {
+  Throw(node, {Spread(node, 40), speed}, Gravity + Spread(node, 15));
+  node.TweenRotation(Spread(node, 20), FadeTime);
+  node.Scaled(0).TweenScale(scale, 0.1F).Ease(OutBack);
+}
+
+Node& FadeAway(Node& node, float delay, float seconds) {
+  node.TweenAlpha(0, seconds).Delay(delay).OnComplete([&node] { node.Destroy(); });
+  return node;
+}
+
+Node& Number(Node& over, std::string text, Color color, float scale) {
+  Node& label = over.Add<Label>(std::move(text), Look::Floating.WithColor(color));
+  Toss(label, 130, scale);
+  return FadeAway(label, 0, FadeTime);
+}
+
+Color ColorOfScore(int score) {
+  if (score < 0 || score >= 100) return Color::White;
+  if (score >= 50) return 0xff00ff_rgb;
+  return Color::White.Mixed(0xfd3040_rgb, std::min(static_cast<float>(score) / 5, 1.0F));
+}
+
+float ScaleOfScore(int score) {
+  if (score < 0) return 1;
+  return score >= 1000 ? 2.5F : 1.1F * (1 + static_cast<float>(score) / 1000);
+}
+
+std::pair<std::string_view, SoundName> LookOfToken(EncounterValue token) {
+  switch (token) {
+    case EncounterValue::BudgeToken: return {"icons/Budge", SoundName::D_GainBudge};
+    case EncounterValue::ChronoToken: return {"icons/Chrono", SoundName::D_GainReroll};
+    case EncounterValue::MiniDice: return {"icons/MiniDice", SoundName::D_GainMiniDice};
+    default: return {"icons/ShopToken", SoundName::D_GainMoney};
+  }
+}
+
+Routine Trickle(Handle<Node> over, EncounterValue token, int amount) {
+  const auto [picture, sound] = LookOfToken(token);
+  for (int shown = 0; shown < amount; ++shown) {
+    SoundPlayer::PlaySound(sound);
+    Icon(*over, picture);
+    co_await WaitForSeconds(TrickleInterval);
+  }
+}
+
+}  // namespace
+
+Node& Icon(Node& over, std::string_view picture) {
+  Node& icon = over.Add<Image>(picture, 40);
+  Toss(icon, 150 + Spread(over, 14), 1);
+  return FadeAway(icon, 0.2F, FadeTime);
+}
+
+Node& Score(Node& over, const BigValue& score) {
+  const int whole = score.ToInt();
+  std::string text = score.IsInfinite() ? "INFINITY" : BigDoubleFormatter::Format(score);
+  if (whole >= 100 || score.IsInfinite()) text = fmt::format("<rainb>{}!</rainb>", text);
+  return Number(over, std::move(text), ColorOfScore(whole), ScaleOfScore(whole));
+}
+
+Node& Mult(Node& over, const BigValue& mult) {
+  return Number(over, fmt::format("+{}X", BigDoubleFormatter::FormatWithDecimal(mult)), 0xffeb04_rgb, 1.5F);
+}
+
+Node& UpText(Node& over, FloatingUpType type) {
+  const Color color = type == FloatingUpType::LevelUp ? Palette::Gold : Palette::Attack;
+  Node& label = over.Add<Label>(Localize(type, "_Floating_Misc"), Look::Floating.WithSize(20).WithColor(color));
+  Throw(label, {0, 30}, 0);
+  PopIn(label, 0.2F);
+  return FadeAway(label, 0.2F, 1);
+}
+
+void Tokens(Node& over, EncounterValue token, int amount) { over.Start(Trickle(over, token, amount)); }
+
+}  // namespace Trovane::Floating

@@ -1,0 +1,36 @@
+#include "screens/presentation/RunModIcon.h"
+
+#include "rules/core/DataManager.h"
+#include "rules/core/EncounterModel.h"
+#include "screens/common/Theme.h"
+#include "screens/presentation/EncounterLayout.h"
+#include "screens/presentation/Tooltip.h"
+#include "stage/Ui.h"
+
+namespace Trovane {
+
+RunModIcon::RunModIcon(const std::string& key, float side)
+    : TooltipTriggerView([key](AViewItem& owner) { Trovane::Tooltip::ForKey(key).Show(owner); }) {
+  Sized({side, side}).Named(key);
+  Add<Image>("modifiers/" + (key == "None" ? "Default" : key), side - 2);
+}
+
+RunModIcon::RunModIcon(DifficultyName difficulty, float side) : RunModIcon(fmt::format("{}", difficulty), side) {}
+
+RunModIcon::RunModIcon(RunModName runMod, float side) : RunModIcon(fmt::format("{}", runMod), side) {
+  if (runMod != RunModName::GauntletMod) return;
+  const int streak = DataManager::LoggerDataSO().GauntletCurrentStreak;
+  Add<Label>(std::to_string(streak), Look::Floating.WithSize(18).WithColor(Palette::Gold)).Dock(Align::BottomRight);
+}
+
+void AddRunModIcons(Node& parent, const EncounterModel& model) {
+  const auto [center, size] = EncounterLayout::RunMods;
+  const int columns = model.CurrentRunMods.size() < 10 ? 5 : 7;  // Two rows hold them all.
+  const float side = size.x / static_cast<float>(columns);
+  auto& grid = parent.Add<GridLayout>(columns, Vec2{side, side}).Sized(size).At(center);
+  grid.Alignment = Align::TopLeft;
+  grid.Add<RunModIcon>(model.Choice.CurrentDifficulty, side);
+  for (const RunModName runMod : model.CurrentRunMods) grid.Add<RunModIcon>(runMod, side);
+}
+
+}  // namespace Trovane

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "rules/core/DifficultyName.h"
+#include "rules/core/RunModName.h"
+#include "screens/input/ViewItem.h"
+
+namespace Trovane {
+
+class EncounterModel;
+
+/// The badge of a run modifier or a difficulty, which explains itself when it is hovered.
+class RunModIcon : public TooltipTriggerView {
+ public:
+  RunModIcon(RunModName runMod, float side);
+  RunModIcon(DifficultyName difficulty, float side);
+
+ private:
+  RunModIcon(const std::string& key, float side);
+};
+
+/// The run's difficulty and then its modifiers, under the commander.
+void AddRunModIcons(Node& parent, const EncounterModel& model);
+
+}  // namespace Trovane

@@ -1,0 +1,20 @@
+#include "screens/presentation/SlidingArea.h"
+
+namespace Trovane {
+
+SlidingArea::SlidingArea(Vec2 center) : _content(Add().At(-center)), _rest(center) { At(center).Hidden(); }
+
+void SlidingArea::EnterScene(Vec2 from, float seconds, Easing easing) {
+  _entrance.Kill();
+  At(_rest + from).SetActive(true);
+  _entrance = TweenMove(_rest, seconds).Ease(std::move(easing));
+}
+
+void SlidingArea::Bump(float intensity, float seconds) {
+  constexpr float DegreesPerIntensity = 1.2F;
+  if (!HasEntered()) return;
+  _wobble.Complete();
+  _wobble = ShakeRotation(seconds, DegreesPerIntensity * intensity);
+}
+
+}  // namespace Trovane
