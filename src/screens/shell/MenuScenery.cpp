@@ -1,9 +1,13 @@
 #include "screens/shell/MenuScenery.h"
 
 #include <cmath>
+#include <memory>
+
+#include <box2d/box2d.h>
 
 #include "screens/common/Theme.h"
 #include "screens/shell/ResourceHolders.h"
+#include "screens/shell/SoftBodyBlob.h"
 #include "stage/Shapes.h"
 #include "stage/Stage.h"
 #include "stage/Ui.h"
@@ -19,9 +23,45 @@ constexpr double ThrowInterval = 1.3;
 constexpr EntityName Troops[] = {EntityName::Blob,  EntityName::Martian, EntityName::Oculus,
                                  EntityName::Pixie, EntityName::Ghost,   EntityName::Rocketeer};
 
+/// The first invader to have landed, who bounces on the pole for joy.
+class Jelly : public Node {
+ public:
+  Jelly() : _blob(Add<SoftBodyBlob>(_world, Vec2{0, 70}, 34, Palette::Budge)) {
+    const b2BodyDef fixed;
+    b2PolygonShape pole;
+    pole.SetAsBox(10, 1, {0, -1}, 0);
+    _world->CreateBody(&fixed)->CreateFixture(&pole, 0);
+    _blob.Add<Image>("title/JellyFace", 52);
+    Start(Hop());
+  }
+
+ protected:
+  void Update(float deltaTime) override {
+    for (_owedTime += deltaTime; _owedTime >= PhysicsStep; _owedTime -= PhysicsStep) {
+      _world->Step(PhysicsStep, 6, 2);
+      _blob.RepairIfFolded();
+    }
+  }
+
+ private:
+  static constexpr float PhysicsStep = 1.0F / 120;
+
+  Routine Hop() {
+    while (true) {
+      co_await WaitForSeconds(1.7);
+      _blob.Kick({-_blob.Position.x, GetStage().RandomBetween(260, 380)});  // Always back towards the pole.
+    }
+  }
+
+  std::shared_ptr<b2World> _world = std::make_shared<b2World>(b2Vec2(0, -28));
+  SoftBodyBlob& _blob;
+  float _owedTime = 0;
+};
+
 Node& AddEarth(Node& parent) {
   Node& system = parent.Add().At(EarthPlace);
   system.Add<Image>("planets/Earth", 330).Glow = {Palette::Attack.WithAlpha(0.5F), 22};
+  system.Add<Jelly>().At({0, 138});
   Node& moon = system.Add<Image>("planets/Moon", 72);
   moon.EveryFrame([&moon](float) {
     const Vec2 turn = UnitVector(static_cast<float>(std::fmod(-150 + 14 * moon.Clock().Time(), 360)));

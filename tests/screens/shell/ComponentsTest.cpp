@@ -1,0 +1,74 @@
+#include <memory>
+#include <vector>
+
+#include <box2d/box2d.h>
+
+#include "harness/Player.h"
+#include "screens/input/Button.h"
+#include "screens/input/GridLayoutUtils.h"
+#include "screens/shell/AutoScroll.h"
+#include "screens/shell/SoftBodyBlob.h"
+#include "stage/Layout.h"
+#include "support/PlayFixture.h"
+
+namespace Trovane {
+namespace {
+
+/// Seven buttons, three to a row, in a view that is too low for the last.
+struct ListScene : SceneController {
+  ListScene() {
+    TakeInput(std::make_unique<KeyInputController>());
+    View.Add<AutoScroll>(60);
+    Node& grid = View.Content().Add<GridLayout>(3, Vec2{80, 80});
+    for (int count = 0; count < 7; ++count) Items.push_back(&grid.Add<ButtonView>(Vec2{70, 70}));
+    GridLayoutUtils::CreateNavigationLinksWithinGrid(Items, 3);
+    ViewItemsToStartAt = {Items.front()};
+  }
+
+  ScrollView& View = Add<ScrollView>().Sized({300, 190});
+  std::vector<AViewItem*> Items;
+};
+
+class ComponentsTest : public PlayFixture {
+ protected:
+  ComponentsTest() : PlayFixture({.Scenes = {{SceneName::MainMenuScene, SceneOf<ListScene>()}}}) {}
+
+  ListScene& List = Open<ListScene>(SceneName::MainMenuScene);
+};
+
+TEST_F(ComponentsTest, GridLinksStayInTheirRowAndFindAShortLastOne) {
+  const auto& items = List.Items;
+  EXPECT_TRUE(items[4]->LeftNav == items[3] && items[4]->RightNav == items[5] && items[4]->UpNav == items[1]);
+  EXPECT_TRUE(items[5]->DownNav == items[6]);
+  EXPECT_FALSE(items[2]->RightNav || items[3]->LeftNav || items[6]->RightNav || items[6]->DownNav || items[1]->UpNav);
+}
+
+TEST_F(ComponentsTest, AListFollowsTheKeysButNotTheMouse) {
+  Player player(*this);
+  player.PointAt(*List.Items[3]);
+  Advance(0.5);
+  EXPECT_EQ(List.View.Offset(), 0);
+
+  for (int count = 0; count < 3; ++count) {
+    player.Press(SDL_SCANCODE_DOWN);
+    Advance(0.5);
+  }
+  EXPECT_EQ(List.Hub().Focus(), List.Items[6]);
+}
+
+TEST_F(ComponentsTest, AJellyTurnedInsideOutGetsItsShapeBack) {
+  const auto world = std::make_shared<b2World>(b2Vec2(0, 0));
+  SoftBodyBlob& blob = List.Add<SoftBodyBlob>(world, Vec2{0, 0}, 30, Color::White);
+  const std::vector<Vec2> atRest = blob.Points;
+  for (b2Body* body = world->GetBodyList(); body != nullptr; body = body->GetNext()) {
+    body->SetTransform({-body->GetPosition().x, body->GetPosition().y}, 0);
+  }
+  Step();
+  EXPECT_NE(blob.Points, atRest);
+  blob.RepairIfFolded();
+  Step();
+  EXPECT_EQ(blob.Points, atRest);
+}
+
+}  // namespace
+}  // namespace Trovane
