@@ -16,6 +16,7 @@ namespace {
 constexpr Color SpentColor = 0xff5f5f_rgb;
 constexpr Color StockedColor = 0xc7ede0_rgb;
 
+/// These go with the score area, because the tutorial asks for a launch long before it brings the other buttons in.
 Button& AddBigButton(Node& parent, std::string_view key, const ButtonStyle& style, std::function<void()> onClick) {
   const auto [center, size] = EncounterLayout::LaunchButton;
   auto& button =
@@ -64,8 +65,9 @@ ActionButtons::ActionButtons(EncounterView& view)
       _reroll(
           Add<TokenButton>("Chrono", "RerollButton", Buttons::Violet, [this] { _encounter.OnPressRerollButton(); })),
       _undoPrompt(_budge.Add().Stretched().Hidden()),
-      _launch(AddBigButton(*this, "LaunchButton", Buttons::Gold, [this] { _encounter.OnPressScoreButton(); })),
-      _stop(AddBigButton(*this, "StopButton", Buttons::Red, [this] { _encounter.OnPressStopButton(); })) {
+      _launch(
+          AddBigButton(view.ScoreArea(), "LaunchButton", Buttons::Gold, [this] { _encounter.OnPressScoreButton(); })),
+      _stop(AddBigButton(view.ScoreArea(), "StopButton", Buttons::Red, [this] { _encounter.OnPressStopButton(); })) {
   _budge.At(EncounterLayout::BudgeButton.Center);
   _budge.Tooltip = [](AViewItem& owner) { Tooltip::ForKey("BudgeButton").On(TooltipSide::Above).Show(owner); };
   _undoPrompt.Add<KeyPrompt>("Cancel").Dock(Align::TopRight, {-2, 12});
