@@ -1,6 +1,13 @@
+#include "harness/Player.h"
+#include "rules/core/DataManager.h"
 #include "rules/core/Factories.h"
+#include "rules/effects/ArtifactSlotTasks.h"
+#include "rules/encounter/EncounterController.h"
 #include "screens/input/KeyInputController.h"
 #include "screens/input/SceneController.h"
+#include "screens/presentation/EncounterScene.h"
+#include "screens/presentation/EncounterView.h"
+#include "screens/presentation/cards/ArtifactSlots.h"
 #include "screens/presentation/cards/ArtifactView.h"
 #include "screenshots/Shots.h"
 
@@ -30,7 +37,57 @@ void Explain(GameSession& game, const Tooltip& tooltip) {
   game.Advance(0.5);
 }
 
+/// Plays the tutorial as far as that tip.
+void ReachTip(GameSession& game, TipName wanted) {
+  EncounterController& encounter = game.Open<EncounterScene>(SceneName::EncounterScene).Encounter();
+  TipManager& tips = encounter.Tips();
+  game.AdvanceUntil(
+      [&] {
+        if (tips.CurrentTip() == wanted) return true;
+        tips.ClickTipBox();
+        if (tips.InputLimits() == TipInputLimits{}) encounter.OnPressScoreButton();
+        return false;
+      },
+      120);
+  game.Advance(1.2);
+}
+
+Shot TipShot(TipName tip) {
+  return {fmt::format("tutorial-{}", tip), [tip](GameSession& game) { ReachTip(game, tip); }};
+}
+
+void MarkSlots(GameSession& game) {
+  DataManager::LoggerDataSO().IsTutorialComplete = true;
+  DataManager::LoggerDataSO().TipsPlayed = {TipName::TipTrigger, TipName::TipMult};
+  auto& scene = game.Open<EncounterScene>(SceneName::EncounterScene);
+  EncounterModel& model = scene.Encounter().Model();
+  game.Advance(4);
+  scene.Encounter().Engine().Queue<CreateArtifactTask>(ArtifactName::Universe, 7);
+  for (int position = 1; const auto name : {ArtifactName::Ocarina, ArtifactName::Seraphim, ArtifactName::TrinityStar}) {
+    scene.Encounter().Engine().Queue<CreateArtifactTask>(name, position++);
+  }
+  game.Advance(3);
+
+  model.GetArtifact(ArtifactName::Seraphim).SetBlockedBySol();
+  model.GetArtifact(ArtifactName::TrinityStar).SetBlockedByLuna();
+  auto& slots = game.Find<ArtifactSlots>();
+  slots.UpdateArtifactViews();
+  slots.Views()[0]->SetMultDetail(12.5);
+  slots.Views()[0]->SetTriggerDetail(4);
+  scene.View().HighlightSelectionViews({model.ArtifactSlots[4], model.ArtifactSlots[5]});
+  Player(game).PointAt(*slots.Views()[6]);
+  game.Advance(0.5);
+}
+
 const ShotList Shots{
+    TipShot(TipName::Tip01),
+    TipShot(TipName::Tip03),
+    TipShot(TipName::Tip08),
+    TipShot(TipName::Tip09),
+    TipShot(TipName::Tip12),
+    TipShot(TipName::Tip13),
+    TipShot(TipName::Tip15),
+    {"cards-slots", MarkSlots},
     {"cards-artifact-tooltip",
      [](GameSession& game) {
        ArtifactModel artifact = ArtifactFactory().CreateArtifactModel(ArtifactName::MeteorShower);

@@ -12,7 +12,9 @@
 #include "screens/presentation/EncounterView.h"
 #include "screens/presentation/LiveRun.h"
 #include "screens/presentation/RunModIcon.h"
+#include "screens/presentation/TipView.h"
 #include "screens/presentation/TributePlanet.h"
+#include "screens/presentation/cards/ArtifactSlots.h"
 #include "screens/shell/SoundPlayer.h"
 
 namespace Trovane {
@@ -36,12 +38,14 @@ void EncounterScene::AddParts() {
   _view.ScoreArea().Add<TributePlanet>(_view);
   _view.CommanderArea().Add<CharacterPanel>(_view);
   AddRunModIcons(_view.CommanderArea(), _encounter.Model());
+  _view.Add<ArtifactSlots>(_view);
   const ActionButtons& buttons = _view.ButtonsArea().Add<ActionButtons>(_view);
   Anchors.RerollButton = buttons.RerollButton();
   Anchors.StopButton = buttons.StopButton();
 
   Button& pause = AddIconButton(_view.BoardArea(), "Pause", [this] { OnPressPauseButton(); });
   pause.At(EncounterLayout::PauseButton.Center).Named("Pause");
+  Add<TipView>(*this);
 }
 
 void EncounterScene::OnPressPauseButton() {

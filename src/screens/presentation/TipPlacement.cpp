@@ -35,9 +35,9 @@ TipPlacement PlacementOf(TipName tip, int rowCount) {
     case TipLegendary: return {OverPanel, BottomPanel.Bounds()};
     case Tip07: return {{110, 120}, column(4)};
     case Tip08: return {{-55, 120}, column(2)};
-    case Tip09: return {{380, -94}, LaunchButton.Bounds()};
+    case Tip09: return {{372, -110}, LaunchButton.Bounds()};
     case Tip12: return {{-160, 236}, ColumnArtifact(4).Bounds()};
-    case Tip13: return {{-360, -48}, BudgeButton.Bounds()};
+    case Tip13: return {{-360, -62}, BudgeButton.Bounds()};
     case Tip14: return {{-160, -240}, RerollButton.Bounds()};
     case Tip15: return {{0, 110}, Spanning(BottomPanel, Tile({ColumnCount - 1, 0}, rowCount))};
     case TipHeart: return {{-80, 110}, Commander.Bounds()};

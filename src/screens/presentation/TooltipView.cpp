@@ -31,6 +31,12 @@ void AddLine(Node& box, const std::string& text, const TextStyle& style, float w
   if (!text.empty()) box.Add<Label>(text, style).Sized({width, 0});
 }
 
+/// Ties the bracket that counts experience together, so that it wraps as one word.
+std::string Unbroken(const std::string& title) {
+  const std::size_t bracket = std::min(title.find('['), title.size());
+  return title.substr(0, bracket) + Replaced(title.substr(bracket), " ", "\u00a0");
+}
+
 /// The title, and after it whichever badges the item has earned.
 void AddHeading(Node& box, const Tooltip& tooltip) {
   std::vector<std::string> badges;
@@ -38,7 +44,7 @@ void AddHeading(Node& box, const Tooltip& tooltip) {
   if (tooltip.HasStar) badges.emplace_back("icons/Star");
 
   auto& row = box.Add<RowLayout>(0, Align::Top);
-  AddLine(row, tooltip.Title, TitleStyle, TextWidth - BadgeSize * static_cast<float>(badges.size()));
+  AddLine(row, Unbroken(tooltip.Title), TitleStyle, TextWidth - BadgeSize * static_cast<float>(badges.size()));
   for (const std::string& badge : badges) row.Add<Image>(badge, BadgeSize);
 }
 

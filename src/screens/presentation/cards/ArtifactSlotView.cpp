@@ -1,0 +1,258 @@
+#include "screens/presentation/cards/ArtifactSlotView.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "rules/core/BigDoubleFormatter.h"
+#include "rules/encounter/EncounterController.h"
+#include "rules/panels/DraftPanel.h"
+#include "screens/common/Theme.h"
+#include "screens/input/DeviceManager.h"
+#include "screens/presentation/EncounterView.h"
+#include "screens/presentation/Tooltip.h"
+#include "screens/shell/SoundPlayer.h"
+
+namespace Trovane {
+namespace {
+
+constexpr float SwollenScale = 1.2F;
+constexpr float PulseSeconds = 0.2F;
+constexpr int RibbonPoints = 20;
+constexpr TextStyle DetailStyle{.Size = 16, .Bold = true, .Wraps = false, .LineHeight = 1.2F};
+
+}  // namespace
+
+ArtifactSlotView::ArtifactSlotView(EncounterView& view, int slot, Vec2 size)
+    : AEncounterViewItem(view),
+      _slot(slot),
+      _emptyPlate(Add<Panel>(Look::EmptySlot).Sized(size)),
+      _mover(Add()),
+      _trail(_mover.Add<Trail>(size.x / 2, Palette::Quiet)),
+      _card(_mover.Add<ArtifactCard>(size)),
+      _sun(_card.Add<Image>("icons/Sun", size.x * 0.55F).Dock(Align::TopLeft, {-6, 6})),
+      _moon(_card.Add<Image>("icons/Moon", size.x * 0.5F).Dock(Align::Right, {6, -8})),
+      _blockedMarks(_card.Add<Image>("icons/Blocked", size.x * 0.7F).Hidden()),
+      _contextFrame(Add<Panel>(Look::Ring(Palette::Attack, 15)).Sized(size + 8.0F).Hidden()),
+      _contextRibbon(Add<Line>(std::vector<Vec2>{}, 2, Palette::Attack.WithAlpha(0)).Hidden()),
+      _selectionFrame(Add<Panel>(Look::Ring(Palette::Gold, 15)).Sized(size + 8.0F).Hidden()),
+      _selectionMark(_selectionFrame.Add<Image>("", std::min(size.x / 2, 36.0F)).At({0, 10 - size.y / 2})),
+      _details(Add<ColumnLayout>(0, Align::Center, Vec2{7, 3}).At({0, 12 - size.y / 2})),
+      _multDetail(_details.Add<Label>("", DetailStyle.WithColor(Palette::Danger))),
+      _triggerDetail(_details.Add<Label>("", DetailStyle.WithColor(Palette::Gold))) {
+  Sized(size);
+  Order = 1;
+  _trail.IsEmitting = false;
+  _contextRibbon.EndWidth = 7;
+  _contextRibbon.EndColor = Palette::Attack.WithAlpha(0.7F);
+  _contextRibbon.Layer = Layers::Effects;
+  _details.Add<Panel>(Look::Note).Stretched().Order = -1;
+  Drift(_selectionMark, 6, 0.4F);
+  Tooltip = [this](AViewItem& owner) {
+    if (IsEmpty() || ShouldSuppressDraftTargetTooltip()) return;
+    Tooltip::ForArtifact(Model(), &Encounter().Model())
+        .On(_slot < ColumnCount ? TooltipSide::Outward : TooltipSide::Below)
+        .Show(owner);
+  };
+  ResetDetailPanel();
+  SetEmpty();
+}
+
+const ArtifactModel& ArtifactSlotView::Model() const { return Encounter().Model().GetArtifact(*ItemAs<ArtifactID>()); }
+
+void ArtifactSlotView::Conceal() {
+  _emptyPlate.SetActive(false);
+  _mover.SetActive(false);
+}
+
+// Whatever the last card lit up under the pointer goes with it.
+void ArtifactSlotView::Bind(ArtifactID artifact) {
+  OnHoverExit();
+  _flight.Stop();
+  _trail.IsEmitting = false;
+  _mover.KillTweens();
+  _mover.At({0, 0}).Scaled(1).Layer = 0;
+
+  SetItemID(artifact);
+  _card.SetActive(Model().ArtifactName != ArtifactName::None);
+  if (!IsEmpty()) _card.SetModel(Model());
+  UpdateView();
+}
+
+void ArtifactSlotView::SetEmpty() { Bind(Encounter().Model().NoneArtifacts.at(_slot)); }
+
+void ArtifactSlotView::OnCreate(ArtifactID artifact) {
+  Bind(artifact);
+  PopIn(_mover);
+  SetDiceIndicator();
+}
+
+void ArtifactSlotView::SetDiceIndicator() {
+  if (_slot < ColumnCount) _card.SetDiceIndicator(Model().DiceColumnIndicatorCount, _slot + 1);
+}
+
+void ArtifactSlotView::OnCreateViewFromPosition(Vec2 spawn) { _flight = Start(FlyIn(spawn)); }
+
+Routine ArtifactSlotView::FlyIn(Vec2 spawn) {
+  SoundPlayer::PlaySound(SoundName::P_MoveWoosh);
+  _mover.Layer = Layers::Effects;
+  _mover.SetWorldPosition(spawn);
+  _trail.Clear();
+  _trail.HeadColor = Look::OfRarity(Model().Rarity);
+  _trail.IsEmitting = true;
+  co_await _mover.TweenJump({0, 0}, 20, 1, 0.3F).Ease(InCubic);
+
+  _trail.IsEmitting = false;
+  _mover.Layer = 0;
+  View().ShakeEncounterPanels(1);
+  co_await View_LevelUpEffect();
+}
+
+void ArtifactSlotView::OnDestroyView() {
+  if (IsEmpty() || !_mover.IsActive()) return;
+  if (NameOf(Model().ArtifactName).find("Locked") != std::string::npos) return BreakLock();
+  SoundPlayer::PlaySound(SoundName::P_StrikeTile);
+  Sparkle(*this, {0, 0}, Look::OfRarity(Model().Rarity), 22);
+}
+
+void ArtifactSlotView::BreakLock() {
+  SoundPlayer::PlaySound(SoundName::D_BreakLock);
+  View().WaitAndShake(0.1F);
+  Sparkle(*this, {0, 0}, Palette::Gold, 26, 300);
+
+  Image& lock = Add<Image>(_card.Picture().PictureName(), _card.Picture().Size().x);
+  lock.Layer = Layers::Effects;
+  lock.TweenJump({30, -90}, 70, 1, 0.6F);
+  lock.TweenRotation(-70, 0.6F);
+  lock.TweenAlpha(0, 0.6F).Ease(InCubic).OnComplete([&lock] { lock.Destroy(); });
+}
+
+void ArtifactSlotView::UpdateLevel() {
+  _card.SetLevel(Model().Level);
+  UpdateTooltip();
+}
+
+void ArtifactSlotView::UpdateView() {
+  UpdateLevel();
+  const ArtifactModel& artifact = Model();
+  _sun.SetActive(artifact.BlockedBySol);
+  _moon.SetActive(artifact.BlockedByLuna);
+  _card.Picture().Effects.Grey = artifact.BlockedBySol || artifact.BlockedByLuna ? 0.9F : 0;
+}
+
+Routine ArtifactSlotView::View_UseArtifactEffect() {
+  if (IsEmpty()) co_return;
+  _card.Swell(SwollenScale);
+  co_await _card.Picture().TweenFlash(0.8F, PulseSeconds);
+  _card.Picture().TweenFlash(0, PulseSeconds);
+  _card.Swell(1);
+}
+
+Routine ArtifactSlotView::View_OnBlocked() {
+  if (IsEmpty()) co_return;
+  ++_blockedFlashes;
+  SoundPlayer::PlaySound(SoundName::P_Error);
+  _blockedMarks.SetActive(true);
+  for (Node* mark : std::initializer_list<Node*>{&_blockedMarks, &_sun, &_moon}) {
+    mark->CompleteTweens();
+    mark->ShakePosition(0.3F, 4.0F);
+  }
+  _card.Swell(1.1F);
+  co_await WaitForSeconds(PulseSeconds);
+  _card.Swell(1);
+  co_await WaitForSeconds(0.3);
+  if (--_blockedFlashes == 0) _blockedMarks.SetActive(false);
+}
+
+Routine ArtifactSlotView::View_LevelUpEffect() {
+  if (IsEmpty()) co_return;
+  _card.Swell(SwollenScale);
+  co_await WaitForSeconds(PulseSeconds);
+  _card.Swell(1);
+}
+
+void ArtifactSlotView::SetMultDetail(const BigValue& mult) {
+  if (mult != 0) ShowDetail(_multDetail, "<sprite name=Mult>" + BigDoubleFormatter::FormatK(mult, true));
+}
+
+void ArtifactSlotView::SetTriggerDetail(const BigValue& triggers) {
+  if (triggers != 0) ShowDetail(_triggerDetail, "×" + BigDoubleFormatter::FormatK(triggers, false));
+}
+
+void ArtifactSlotView::ShowDetail(Label& line, std::string text) {
+  line.SetText(std::move(text));
+  line.SetActive(true);
+  _details.SetActive(_mover.IsActive());
+}
+
+void ArtifactSlotView::ResetDetailPanel() {
+  _details.SetActive(false);
+  _multDetail.SetActive(false);
+  _triggerDetail.SetActive(false);
+}
+
+void ArtifactSlotView::OnHoverEnter() {
+  if (IsEmpty()) return;
+  Order = 2;
+  _card.Swell(SwollenScale);
+  SoundPlayer::PlaySound(SoundName::P_HoverAnything);
+  _isPointingOutContext = true;
+  View().HighlightContextViews({.Tag = Model().ContextHighlight, .SourceArtifact = Model().ID}, *this);
+  if (Model().BlockedByTippy) CoveredCardHovered.Emit(true);
+  ShowTooltip();
+}
+
+void ArtifactSlotView::OnHoverExit() {
+  Order = 1;
+  _card.Swell(1);
+  HideTooltip();
+  if (!std::exchange(_isPointingOutContext, false)) return;
+  View().UnhighlightContextViews();
+  if (Model().BlockedByTippy) CoveredCardHovered.Emit(false);
+}
+
+// A finger that picks a slot for a purchase would only have the tooltip flash up in its way.
+bool ArtifactSlotView::ShouldSuppressDraftTargetTooltip() const {
+  if (!DeviceManager::IsTouchscreen()) return false;
+  const SelectionController& selection = Encounter().Selection();
+  const std::optional<int> selector = selection.CurrentSelector();
+  return selection.IsGivingXP ||
+         (selector && *selector >= 0 && Encounter().Draft().GetChoice(*selector).DraftType() == DraftType::Artifact);
+}
+
+std::string_view ArtifactSlotView::SelectionMark() const {
+  const SelectionController& selection = Encounter().Selection();
+  if (selection.IsGivingXP) {
+    const int missing = ArtifactModel::GetLevelXPRequirement(Model().Level, ArtifactType::Column) - Model().CurrentXP;
+    return selection.XPToGive >= missing ? "icons/XP" : "icons/ArrowUp";
+  }
+  return selection.IsSpawning && !IsEmpty() ? "spells/Swap" : "icons/ArrowUp";
+}
+
+void ArtifactSlotView::SelectionHighlight() {
+  _selectionFrame.SetActive(_mover.IsActive());
+  _selectionMark.SetPicture(SelectionMark());
+  _card.DiceIndicator().SetActive(false);
+}
+
+void ArtifactSlotView::SelectionUnhighlight() {
+  _selectionFrame.SetActive(false);
+  _card.DiceIndicator().SetActive(true);
+}
+
+void ArtifactSlotView::ContextHighlight(Node& source) {
+  if (!_mover.IsActive()) return;
+  const Vec2 from = ToLocal(source.WorldPosition());
+  _contextRibbon.Points.clear();
+  for (int point = 0; point < RibbonPoints; ++point) {
+    _contextRibbon.Points.push_back(from * (1 - static_cast<float>(point) / RibbonPoints));
+  }
+  _contextRibbon.SetActive(&source != this);
+  _contextFrame.SetActive(true);
+}
+
+void ArtifactSlotView::ContextUnhighlight() {
+  _contextRibbon.SetActive(false);
+  _contextFrame.SetActive(false);
+}
+
+}  // namespace Trovane

@@ -1,0 +1,98 @@
+#include <algorithm>
+
+#include <gmock/gmock.h>
+
+#include "harness/Player.h"
+#include "rules/core/DataManager.h"
+#include "rules/effects/ArtifactSlotTasks.h"
+#include "rules/effects/ExperienceTasks.h"
+#include "rules/encounter/EncounterController.h"
+#include "screens/presentation/EncounterScene.h"
+#include "screens/presentation/cards/ArtifactSlots.h"
+#include "support/PlayFixture.h"
+
+namespace Trovane {
+namespace {
+
+class ArtifactSlotsTest : public PlayFixture {
+ protected:
+  ArtifactSlotsTest() {
+    DataManager::LoggerDataSO().IsTutorialComplete = true;
+    DataManager::LoggerDataSO().TipsPlayed = {TipName::TipTrigger, TipName::TipMult};
+    Open(SceneName::EncounterScene);
+    Advance(5);
+  }
+
+  EncounterScene& Screen() { return Find<EncounterScene>(); }
+  ArtifactSlotView& Slot(int index) { return *Find<ArtifactSlots>().Views()[index]; }
+
+  template <class Task>
+  void Do(auto... arguments) {
+    Screen().Encounter().Engine().Queue<Task>(arguments...);
+    Advance(1.5);
+  }
+
+  ArtifactID Give(ArtifactName name, int slot) {
+    Do<CreateArtifactTask>(name, slot + 1);
+    return Screen().Encounter().Model().ArtifactSlots[slot];
+  }
+
+  static bool ShowsPicture(Node& node, std::string_view name) {
+    return std::ranges::any_of(node.FindAll<Image>(), [&](const Image* image) {
+      return image->IsActiveInHierarchy() && image->PictureName() == name;
+    });
+  }
+};
+
+TEST_F(ArtifactSlotsTest, CardsFollowTheirArtifactsThroughASwap) {
+  const ArtifactID firewall = Give(ArtifactName::Firewall, 0);
+  const ArtifactID ocarina = Give(ArtifactName::Ocarina, 5);
+  Do<LevelUpArtifactTask>(firewall);
+  Do<SwapArtifactTask>(firewall, ocarina);
+
+  EXPECT_TRUE(ShowsPicture(Slot(0), "artifacts/Ocarina"));
+  EXPECT_TRUE(ShowsPicture(Slot(5), "artifacts/Firewall"));
+  EXPECT_TRUE(ShowsPicture(Slot(5), "icons/Die6"));
+  EXPECT_FALSE(Slot(0).Card().Find<Label>()->IsActiveInHierarchy());
+  EXPECT_TRUE(Slot(5).Card().Find<Label>()->IsActiveInHierarchy());
+  EXPECT_EQ(Slot(5).Card().Find<Label>()->Text(), "Lv2");
+}
+
+TEST_F(ArtifactSlotsTest, DestroyingAHoveredArtifactClearsItsHighlightsAndTooltip) {
+  Give(ArtifactName::Ocarina, 0);
+  const ArtifactID universe = Give(ArtifactName::Universe, 6);
+  Player(*this).PointAt(Slot(6));
+  const Line& ribbon = *Slot(0).Find<Line>();
+  ASSERT_TRUE(ribbon.IsActive());
+  ASSERT_EQ(Screen().TooltipOwner(), &Slot(6));
+
+  Do<DestroyArtifactTask>(universe);
+  EXPECT_TRUE(Slot(6).IsEmpty());
+  EXPECT_FALSE(ribbon.IsActive());
+  EXPECT_EQ(Screen().CurrentlyShowingTooltip(), nullptr);
+}
+
+TEST_F(ArtifactSlotsTest, OverlappingBlockedFlashesKeepTheMarkUntilTheLastEnds) {
+  const ArtifactID ocarina = Give(ArtifactName::Ocarina, 0);
+  Find<ArtifactSlots>().OnBlocked(ocarina);
+  Advance(0.2);
+  Find<ArtifactSlots>().OnBlocked(ocarina);
+  Advance(0.4);
+  EXPECT_TRUE(ShowsPicture(Slot(0), "icons/Blocked"));
+  Advance(0.2);
+  EXPECT_FALSE(ShowsPicture(Slot(0), "icons/Blocked"));
+}
+
+TEST_F(ArtifactSlotsTest, ExperienceThatWouldLevelUpIsMarked) {
+  Give(ArtifactName::Ocarina, 0);
+  SelectionController& selection = Screen().Encounter().Selection();
+  selection.IsGivingXP = true;
+  for (const int xp : {9, 10}) {
+    selection.XPToGive = xp;
+    Slot(0).SelectionHighlight();
+    EXPECT_EQ(ShowsPicture(Slot(0), "icons/XP"), xp == 10);
+  }
+}
+
+}  // namespace
+}  // namespace Trovane

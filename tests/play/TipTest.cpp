@@ -1,0 +1,128 @@
+#include <gmock/gmock.h>
+
+#include "harness/Player.h"
+#include "rules/core/DataManager.h"
+#include "rules/encounter/EncounterController.h"
+#include "rules/panels/DraftPanel.h"
+#include "screens/presentation/EncounterLayout.h"
+#include "screens/presentation/EncounterView.h"
+#include "screens/presentation/TipBox.h"
+#include "screens/presentation/TipPlacement.h"
+#include "support/PlayFixture.h"
+
+namespace Trovane {
+namespace {
+
+using enum TipName;
+
+class TipFixture : public PlayFixture {
+ protected:
+  using PlayFixture::PlayFixture;
+
+  EncounterController& Encounter() { return Find<EncounterView>().Encounter(); }
+
+  void AwaitTip(TipName tip) {
+    const TipManager& tips = Encounter().Tips();
+    ASSERT_TRUE(AdvanceUntil([&] { return tips.CurrentTip() == tip; }, 30)) << NameOf(tip);
+    Advance(0.4);
+  }
+
+  /// Presses a place on the screen, or with keys what stands for it.
+  void Press(Vec2 place, SDL_Scancode key, SDL_GameControllerButton button) {
+    if (Commander.Uses == Hands::Mouse) return Commander.Click(place);
+    if (Commander.Uses == Hands::Touch) return Commander.Touch(place, place);
+    Commander.Press(key, button);
+  }
+
+  void CloseTip() { Press(Find<TipBox>().WorldPosition(), SDL_SCANCODE_SPACE, SDL_CONTROLLER_BUTTON_A); }
+  void Launch() { Press(EncounterLayout::LaunchButton.Center, SDL_SCANCODE_RETURN, SDL_CONTROLLER_BUTTON_X); }
+
+  void Read(std::initializer_list<TipName> tips) {
+    for (const TipName tip : tips) {
+      ASSERT_NO_FATAL_FAILURE(AwaitTip(tip));
+      CloseTip();
+    }
+  }
+
+  Player Commander{*this};
+};
+
+class TutorialTipTest : public TipFixture, public testing::WithParamInterface<Hands> {
+ protected:
+  /// Tries to buy, to reroll and to leave.
+  void MeddleWithTheShop() {
+    for (float x = -300; x <= 300; x += 100) Press({x, -260}, SDL_SCANCODE_RETURN, SDL_CONTROLLER_BUTTON_X);
+    Press(EncounterLayout::RerollButton.Center, SDL_SCANCODE_R, SDL_CONTROLLER_BUTTON_Y);
+  }
+
+  int Count(EncounterValue counter) { return Encounter().Model().GetIntValue(counter); }
+};
+
+TEST_P(TutorialTipTest, LeadsThroughAnUndisturbedShopToFreePlay) {
+  Commander.Uses = GetParam();
+  Open(SceneName::EncounterScene);
+  ASSERT_NO_FATAL_FAILURE(Read({Tip01, Tip02, Tip03, Tip04, Tip05, Tip06, Tip07, Tip08, Tip09}));
+  Advance(0.5);
+  Launch();
+
+  ASSERT_TRUE(AdvanceUntil([&] { return Encounter().Draft().IsActive(); }));
+  const int chrono = Count(EncounterValue::ChronoToken);
+  MeddleWithTheShop();
+  for (const TipName tip : {Tip10, Tip11}) {
+    ASSERT_NO_FATAL_FAILURE(AwaitTip(tip));
+    MeddleWithTheShop();
+    EXPECT_FALSE(Encounter().Selection().IsSelecting());
+    EXPECT_EQ(Count(EncounterValue::ShopToken), 3);
+    CloseTip();
+  }
+  MeddleWithTheShop();
+  ASSERT_NO_FATAL_FAILURE(Read({Tip12, Tip13, Tip14, Tip15}));
+  EXPECT_EQ(Count(EncounterValue::ChronoToken), chrono);
+  EXPECT_EQ(Encounter().Model().GetArtifactPosition(ArtifactName::MeteorShower), 5);
+  EXPECT_GE(Count(EncounterValue::BudgeToken), 2) << "The tip asks for two budges";
+
+  Advance(0.5);
+  Launch();
+  ASSERT_NO_FATAL_FAILURE(Read({Tip16, Tip17}));
+  Advance(2);
+  EXPECT_TRUE(DataManager::LoggerDataSO().IsTutorialComplete);
+  EXPECT_EQ(Encounter().Tips().InputLimits(), TipInputLimits{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, TutorialTipTest,
+                         testing::Values(Hands::Mouse, Hands::Touch, Hands::Keyboard, Hands::Gamepad));
+
+class TipBoxTest : public TipFixture, public testing::WithParamInterface<const char*> {
+ protected:
+  TipBoxTest() : TipFixture({.Language = GetParam()}) {}
+};
+
+TEST_P(TipBoxTest, EveryTipFitsBesideItsSubjectAndOneOffsLiftTheirLimits) {
+  DataManager::LoggerDataSO().IsTutorialComplete = true;
+  DataManager::LoggerDataSO().TipsPlayed = {TipTrigger, TipMult};
+  Open(SceneName::EncounterScene);
+  TipManager& tips = Encounter().Tips();
+  Advance(6);
+
+  for (const TipName tip : Members<TipName>()) {
+    if (tip == None) continue;
+    SCOPED_TRACE(NameOf(tip));
+    tips.Tip(tip, 0);
+    ASSERT_NO_FATAL_FAILURE(AwaitTip(tip));
+
+    const Rect box = Find<TipBox>().WorldRect();
+    EXPECT_TRUE(Rect::Around({0, 0}, CanvasSize).Contains(box));
+    if (const auto subject = PlacementOf(tip, 3).Highlight) EXPECT_FALSE(box.Overlaps(subject->Grown({8, 8})));
+    EXPECT_THAT(FindBlemishes(), testing::IsEmpty());
+
+    CloseTip();
+    Advance(0.4);
+    ASSERT_FALSE(tips.IsShowingTip());
+    if (tip < Tip01 || tip > Tip16) EXPECT_EQ(tips.InputLimits(), TipInputLimits{});
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TipBoxTest, testing::Values("en", "zh-Hans"));
+
+}  // namespace
+}  // namespace Trovane
