@@ -50,7 +50,7 @@ Atmosphere::Atmosphere(EncounterView& view)
       _pilotAura(AddEdgeGlow(*this, Palette::GoldShade.WithAlpha(0.35F))),
       _beastGlare(AddEdgeGlow(*this, Palette::DangerShade.WithAlpha(0.6F))) {
   for (float side = -1; Node * &arm : _beastArms) {
-    Node& shoulder = Add().At({side * 372, 120});
+    Node& shoulder = Add().At({side * 372, 150});
     shoulder.Scale.x = -side;
     arm = &shoulder.Add<Image>("encounter/BeastArm", 170).Pivoted(Align::Left).Scaled(0);
     side = 1;

@@ -1,0 +1,101 @@
+#include "harness/Player.h"
+#include "harness/StagedEncounter.h"
+#include "rules/panels/DicePanel.h"
+#include "screens/presentation/ActionButtons.h"
+#include "screens/presentation/CharacterPanel.h"
+#include "screens/presentation/EncounterScene.h"
+#include "screens/presentation/EncounterView.h"
+#include "screens/presentation/Floating.h"
+#include "support/PlayFixture.h"
+
+namespace Trovane {
+namespace {
+
+class EncounterSceneTest : public PlayFixture {
+ protected:
+  static std::string CountOn(std::string_view button) {
+    return dynamic_cast<TokenButton&>(Player::Find(button)).Count().Text();
+  }
+};
+
+TEST_F(EncounterSceneTest, RerollsAndLaunchesWithEveryDevice) {
+  for (const Hands hands : Members<Hands>()) {
+    SCOPED_TRACE(fmt::format("{}", hands));
+    EncounterController& encounter = OpenEncounter(*this).Encounter();
+    Player player(*this, hands);
+    EXPECT_EQ(CountOn("RerollButton"), "2");
+
+    player.Choose("RerollButton");
+    AdvanceToPhase(*this, Phase::Player);
+    EXPECT_EQ(CountOn("RerollButton"), "1");
+
+    player.Choose("LaunchButton");
+    AdvanceToPhase(*this, Phase::Draft);
+    EXPECT_EQ(Player::TryFind("LaunchButton"), nullptr);
+
+    player.Press(SDL_SCANCODE_RETURN, SDL_CONTROLLER_BUTTON_X);
+    AdvanceToPhase(*this, Phase::Player);
+    EXPECT_EQ(Find<PipBar>().Shown(), encounter.Model().GetIntValue(EncounterValue::Hearts));
+    EXPECT_THAT(FindBlemishes(), testing::IsEmpty());
+  }
+}
+
+TEST_F(EncounterSceneTest, ARightClickUndoesTheBudges) {
+  EncounterController& encounter = OpenEncounter(*this, {.Values = {{EncounterValue::BudgeToken, 3}}}).Encounter();
+  Dice& die = encounter.Tray().GetDiceAtIndex(0);
+  ASSERT_TRUE(die.CanBudgeUp() ? die.BudgeUp() : die.BudgeDown());
+  AdvanceToPhase(*this, Phase::Player);
+  EXPECT_EQ(CountOn("UndoBudgeButton"), "2");
+
+  Player(*this).Click({0, 350}, SDL_BUTTON_RIGHT);
+  EXPECT_EQ(CountOn("BudgeButton"), "3");
+  EXPECT_FALSE(encounter.CanUndoBudge());
+}
+
+TEST_F(EncounterSceneTest, KeysDoNothingDuringATransition) {
+  EncounterController& encounter = OpenEncounter(*this).Encounter();
+  SceneLoader::LoadSceneWithTransition(SceneName::MainMenuScene);
+  Player player(*this, Hands::Keyboard);
+  player.Press(SDL_SCANCODE_R);
+  player.Press(SDL_SCANCODE_RETURN);
+  EXPECT_EQ(encounter.CurrentPhase(), Phase::Player);
+  EXPECT_EQ(encounter.Model().GetIntValue(EncounterValue::ChronoToken), 2);
+}
+
+TEST_F(EncounterSceneTest, ClosesAtAnyMomentOfAScoringAndResumesTheTurn) {
+  for (const double seconds : {0.1, 0.7, 1.3}) {
+    const Handle scene = OpenEncounter(*this);
+    const std::string budges = CountOn("BudgeButton");
+    Player(*this, Hands::Keyboard).Press(SDL_SCANCODE_RETURN);
+    Advance(seconds);
+    ASSERT_TRUE(scene->Encounter().IsScoringPhase());
+    scene->View().WaitAndShake(0);
+    Step();
+
+    EncounterScene& resumed = Open<EncounterScene>(SceneName::EncounterScene);
+    EXPECT_FALSE(scene);
+    AdvanceToPhase(*this, Phase::Player);
+    EXPECT_EQ(resumed.Encounter().Model().GetBigDoubleValue(EncounterValue::TotalScore), 0);
+    EXPECT_EQ(CountOn("BudgeButton"), budges);
+    EXPECT_EQ(GetStage().ChromaticAberration, 0);
+  }
+}
+
+TEST_F(EncounterSceneTest, GainsRiseAndCleanUpAfterThemselves) {
+  Node& tile = OpenEncounter(*this).Add();
+  const auto textOf = [](Node& node) { return dynamic_cast<Label&>(node).Text(); };
+  EXPECT_EQ(textOf(Floating::Score(tile, 47)), "47");
+  EXPECT_EQ(textOf(Floating::Score(tile, 99.6)), "<rainb>100!</rainb>");
+  EXPECT_EQ(textOf(Floating::Score(tile, BigValue::Infinity())), "<rainb>INFINITY!</rainb>");
+  EXPECT_EQ(textOf(Floating::Mult(tile, 2.5)), "+2.5X");
+  Floating::UpText(tile, FloatingUpType::LevelUp);
+  Floating::Tokens(tile, EncounterValue::ShopToken, 3);
+  EXPECT_EQ(tile.FindAll<Image>().size(), 1);
+  Advance(0.5);
+  EXPECT_EQ(tile.FindAll<Image>().size(), 3);
+  Advance(2);
+  EXPECT_THAT(tile.Children(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace Trovane

@@ -1,0 +1,48 @@
+#include <gmock/gmock.h>
+
+#include "rules/core/EncounterModel.h"
+#include "screens/presentation/ContextHighlights.h"
+
+namespace Trovane {
+namespace {
+
+using testing::UnorderedElementsAreArray;
+
+TEST(ContextHighlights, PointOutWhatATagIsAbout) {
+  EncounterModel model;
+  const auto place = [&](EntityName name, Coord cell, int addedAttack = 0) {
+    EntityModel& unit = model.AddModelItem(model.EntityFactory.CreateEntityModel(name));
+    unit.AddedValue = addedAttack;
+    model.GridModel.AddEntityAtCoord(unit.ID, cell);
+    return unit.ID;
+  };
+  const EntityID source = place(EntityName::Swarmer, {1, 0});
+  place(EntityName::WarpedSwarmer, {2, 0});
+  place(EntityName::Swarmer, {2, 1});
+  place(EntityName::Migo, {3, 0}, 900);
+  place(EntityName::Swarmer, {4, 0});  // Cut off from the swarm.
+  place(EntityName::Migo, {0, 1}, 900);
+  const auto& slots = model.ArtifactSlots;
+
+  using enum ContextTag;
+  const std::pair<HighlightContext, std::vector<ID>> cases[] = {
+      {{.Tag = ConnectingSwarmer, .SourceEntity = source}, {Coord{2, 0}, Coord{2, 1}}},
+      {{.Tag = ConnectingSwarmer}, {}},
+      {{.Tag = Adjacent, .SourceEntity = source}, {Coord{2, 0}}},
+      {{.Tag = UnitsToTheLeft, .SourceEntity = source}, {}},
+      {{.Tag = HighestATK}, {Coord{3, 0}}},
+      {{.Tag = BottomRowMigo}, {Coord{3, 0}}},
+      {{.Tag = BottomUnitOfColumn, .SourceArtifact = slots[2]}, {Coord{2, 0}}},
+      {{.Tag = BottomUnitOfColumn, .SourceArtifact = slots[0]}, {}},
+      {{.Tag = ArtifactInColumn, .SourceEntity = source}, {slots[1]}},
+      {{.Tag = Slot6}, {slots[5]}},
+      {{.Tag = Triggerable}, {}},
+      {{.Tag = None}, {}},
+  };
+  for (const auto& [context, related] : cases) {
+    EXPECT_THAT(GetRelatedItems(model, context), UnorderedElementsAreArray(related)) << fmt::format("{}", context.Tag);
+  }
+}
+
+}  // namespace
+}  // namespace Trovane
