@@ -53,7 +53,7 @@ std::string GetPlanetPicture(const EncounterController& encounter) {
 TributePlanet::TributePlanet(EncounterView& view)
     : _encounter(view.Encounter()),
       _planet(Add<Image>("", 150).At({0, 28})),
-      _targetText(Add<LocalizedLabel>("", Look::Body.WithColor(Palette::Quiet)).Sized({240, 56}).At({0, -84})) {
+      _targetText(Add<LocalizedLabel>("", Look::Quiet).Sized({240, 56}).At({0, -84})) {
   At(EncounterLayout::Opponent.Center);
   _planet.Glow = {Palette::Attack.WithAlpha(0.25F), 12};
   Drift(_planet, 8, 2.6F);
