@@ -17,7 +17,6 @@
 namespace Trovane {
 namespace {
 
-constexpr int BaseDiceCount = 3;
 constexpr int FifthDie = 4;
 
 bool IsColumnFace(int face) { return face >= 1 && face <= ColumnCount; }
@@ -30,7 +29,7 @@ Routine FeedColumn(const ATask& task, int face) {
 }
 
 bool DoesBaseDieShow(DicePanel& tray, int face) {
-  for (int index = 0; index < BaseDiceCount; ++index) {
+  for (int index = 0; index < DicePanel::FirstKrakenIndex; ++index) {
     if (tray.GetDiceAtIndex(index).Value() == face) return true;
   }
   return false;
@@ -78,7 +77,7 @@ Routine PhantomTask::Execute() {
 }
 
 Routine KrakenTask::Execute() {
-  for (int index = BaseDiceCount; index <= FifthDie; ++index) {
+  for (int index = DicePanel::FirstKrakenIndex; index <= FifthDie; ++index) {
     if (const Dice& die = Tray().GetDiceAtIndex(index); die.IsActive()) co_await FeedColumn(*this, die.Value());
   }
   if (!Model().HasArtifact(ArtifactName::Shamby)) co_return;

@@ -52,6 +52,31 @@ TEST_F(ArtifactExchangeTasksTest, DevourTakesOnlyTheFirstLegendary) {
   EXPECT_TRUE(Model().HasArtifact(Universe));
 }
 
+TEST_F(ArtifactExchangeTasksTest, AnElixirAndARipeCapsuleBecomeDifferentLegendaries) {
+  const ArtifactID elixir = HoldWatched(1, ElixirOfSouls).ID;
+  ArtifactModel& capsule = HoldWatched(2, TimeCapsule);
+  capsule.Level = 7;
+  Run({Make<ElixirOfSoulsTask>(elixir, 4.5F), Make<TimeCapsuleTask>(capsule.ID, 5)});
+  EXPECT_EQ(ArtifactAt(1).Rarity, Rarity::Legendary);
+  EXPECT_EQ(ArtifactAt(2).Rarity, Rarity::Legendary);
+  EXPECT_NE(ArtifactAt(1).ArtifactName, ArtifactAt(2).ArtifactName);
+  EXPECT_EQ(ArtifactAt(1).Level, 4);
+
+  const auto slots = Model().ArtifactSlots;
+  Run({Make<ElixirOfSoulsTask>(elixir, 1), Make<TimeCapsuleTask>(capsule.ID, 5)});
+  EXPECT_EQ(Model().ArtifactSlots, slots) << "Once spent, they do nothing";
+}
+
+TEST_F(ArtifactExchangeTasksTest, ARandomPerkIsAPowerThatTheRunLacks) {
+  const Random start = Model().Random;
+  Run<CreateRandomPerkTask>(7);
+  Model().Random = start;
+  Run<CreateRandomPerkTask>(8);
+  EXPECT_EQ(ArtifactAt(7).ArtifactType, ArtifactType::Power);
+  EXPECT_EQ(ArtifactAt(8).ArtifactType, ArtifactType::Power);
+  EXPECT_NE(ArtifactAt(7).ArtifactName, ArtifactAt(8).ArtifactName);
+}
+
 TEST_F(ArtifactExchangeTasksTest, WithNoLegendaryLeftNothingChanges) {
   RuleOut(ContentGetter::GetAllColumnArtifactsOfRarity(Rarity::Legendary));
   const ArtifactID elixir = HoldWatched(1, ElixirOfSouls).ID;

@@ -49,6 +49,12 @@ TEST_F(BoardUpheavalTasksTest, PandorasBoxHoldsACommonInvader) {
   EXPECT_EQ(ContentGetter::GetCatalogueModel(Grid().GetEntityAtCoord({0, 0}).EntityName).Rarity, Rarity::Common);
 }
 
+TEST_F(BoardUpheavalTasksTest, AStrangePortalLetsAWarpedInvaderIn) {
+  Grid().SetCoordBuilt({0, 0}, true);
+  Run<StrangePortalTask>();
+  EXPECT_EQ(InvaderAt({0, 0}).Rarity, Rarity::Warped);
+}
+
 TEST_F(BoardUpheavalTasksTest, TheTableFlipsOnlyTheBottomRowAndACataclysmTakesAll) {
   int number = 0;
   for (const Coord cell : {Coord{0, 0}, {3, 0}, {0, 1}}) {
