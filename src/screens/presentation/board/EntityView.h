@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+
+#include "screens/presentation/EncounterViewItem.h"
+
+namespace Trovane {
+
+class EntityFigure;
+struct EntityModel;
+class GridView;
+class TileView;
+
+/// An invader on the board. It rides on its tile, which also takes the pointer for it.
+class EntityView : public AEncounterViewItem {
+ public:
+  EntityView(GridView& grid, EntityID entity);
+
+  EntityFigure& Figure() const { return _figure; }
+
+  /// Drops it onto its cell from above, or launches it there from `source`.
+  void OnCreate(Coord cell, std::optional<Coord> source);
+  // The tweens end when it has arrived.
+  Tween MoveTo(Coord cell, float durationMult);
+  Tween JumpTo(Coord cell);
+  Tween FlashEntity();
+
+  void UpdateShield();
+  void UpdateShock();
+  void UpdateChargeIcon();
+  /// Rebuilds its tooltip, if that is on show.
+  void UpdateEntityTooltip();
+
+  void ResetPreviews() override;
+  void SelectionHighlight() override;
+
+ protected:
+  bool HoverDisabledOverride() const override { return true; }
+
+ private:
+  const EntityModel& Model() const;
+  /// Null while it is set aside.
+  TileView* Tile() const;
+  void UpdateView();
+  /// Hands it to a cell's tile without moving it, and ends the journey that it was on.
+  void SetOutFor(Coord cell);
+  void Drop(Coord cell);
+  void Launch(Coord cell);
+  void Land(Coord cell, bool isHeavy);
+
+  GridView& _grid;
+  EntityFigure& _figure;
+  Tween _journey;
+};
+
+}  // namespace Trovane
