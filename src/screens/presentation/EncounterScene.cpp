@@ -14,6 +14,8 @@
 #include "screens/presentation/RunModIcon.h"
 #include "screens/presentation/TipView.h"
 #include "screens/presentation/TributePlanet.h"
+#include "screens/presentation/board/GridView.h"
+#include "screens/presentation/board/HeatMapPanel.h"
 #include "screens/presentation/cards/ArtifactSlots.h"
 #include "screens/shell/SoundPlayer.h"
 
@@ -35,6 +37,8 @@ EncounterScene::EncounterScene()
 // Within an area, later parts lie in front.
 void EncounterScene::AddParts() {
   _view.BackArea().Add<Atmosphere>(_view);
+  _view.BackArea().Add<HeatMapPanel>(_view);
+  _view.BoardArea().Add<GridView>(_view);
   _view.ScoreArea().Add<TributePlanet>(_view);
   _view.CommanderArea().Add<CharacterPanel>(_view);
   AddRunModIcons(_view.CommanderArea(), _encounter.Model());

@@ -6,6 +6,7 @@
 
 #include "rules/core/DataManager.h"
 #include "screens/common/Theme.h"
+#include "stage/Image.h"
 #include "stage/draw/Painter.h"
 
 namespace Trovane {
@@ -19,6 +20,8 @@ constexpr float BarDip = 9;
 
 }  // namespace
 
+DangerZoneView::DangerZoneView() { Add<Image>("icons/Warning", 26).Dock(Align::BottomRight, {-1, 2}); }
+
 void DangerZoneView::Draw(Painter& painter) {
   const Rect zone = LocalRect();
   painter.Box(zone, Look::Ring(Palette::Danger));
@@ -29,7 +32,7 @@ void DangerZoneView::Draw(Painter& painter) {
   const float reach = zone.Max.y - BarDip - BarWidth / 2;
   const float wing = zone.Max.x - BarWidth;
   for (float y = reach - scrolled; y > -reach; y -= BarPitch) {
-    const Color color = Palette::Danger.WithAlpha(0.6F * std::min((reach - std::abs(y)) / BarPitch, 1.0F));
+    const Color color = Palette::Danger.WithAlpha(0.75F * std::min((reach - std::abs(y)) / BarWidth, 1.0F));
     painter.Stroke(std::array{StrokePoint{{-wing, y + BarDip}, BarWidth, color},
                               StrokePoint{{0, y - BarDip}, BarWidth, color},
                               StrokePoint{{wing, y + BarDip}, BarWidth, color}});

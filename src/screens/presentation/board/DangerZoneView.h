@@ -4,8 +4,11 @@
 
 namespace Trovane {
 
-/// Warning chevrons that scroll down a threatened column.
+/// Warning chevrons that scroll down a threatened tile.
 class DangerZoneView : public Node {
+ public:
+  DangerZoneView();
+
  protected:
   void Draw(Painter& painter) override;
 };

@@ -6,7 +6,6 @@
 #include "rules/encounter/EncounterController.h"
 #include "screens/common/Theme.h"
 #include "screens/presentation/EncounterLayout.h"
-#include "screens/presentation/board/DangerZoneView.h"
 #include "screens/presentation/board/DiceIndicator.h"
 #include "screens/presentation/board/GridView.h"
 #include "screens/presentation/board/TileView.h"
@@ -60,7 +59,6 @@ GridColumn::GridColumn(GridView& grid, int index)
       _scoringGlow(Add<Panel>(ScoringGlowStyle).Pivoted(Align::Bottom).At(_bounds.Point(Align::Bottom)).Faded(0)),
       _shine(Add<Panel>(Look::Light(Color::White, 16)).Sized({_bounds.Size().x - 16, ShineHeight}).Faded(0)),
       _honey(AddHoney(*this, _bounds)),
-      _dangerZone(Add<DangerZoneView>().Sized(_bounds.Size()).At(_bounds.Center()).Faded(0.75F).Hidden()),
       _trap(grid.InvaderLayer().Add<Image>("board/Trap").At(_bounds.Point(Align::Bottom) + Vec2{0, 12}).Hidden()),
       _indicator(Add<DiceIndicator>(index + 1).At(EncounterLayout::DicePreview(index).Center).Scaled(0)) {
   _trap.Named("Trap").Order = 1;

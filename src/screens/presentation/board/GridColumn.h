@@ -10,7 +10,7 @@ class DiceIndicator;
 class GridView;
 class TileView;
 
-/// One column of the board: its tiles, the dice under it, its light, and the honey or danger that lies on it.
+/// One column of the board: its tiles, the dice under it, its light, and the honey or the trap that lies on it.
 /// Its origin is the canvas's.
 class GridColumn : public Node {
  public:
@@ -26,7 +26,6 @@ class GridColumn : public Node {
   /// Lights its built tiles while it scores.
   void SetDicePowerTriggering(bool isScoring);
   void SetHoney(bool hasHoney);
-  void SetDangerZone(bool isInDanger) { _dangerZone.SetActive(isInDanger); }
   void SetTrap(bool isTrapped) { _trap.SetActive(isTrapped); }
   /// Bops to the music.
   void Pulse(float delay);
@@ -42,7 +41,6 @@ class GridColumn : public Node {
   Node& _scoringGlow;
   Node& _shine;
   Node& _honey;
-  Node& _dangerZone;
   Node& _trap;
   DiceIndicator& _indicator;
 };

@@ -7,7 +7,6 @@
 #include "rules/encounter/EncounterController.h"
 #include "rules/panels/DicePanel.h"
 #include "rules/panels/PilotPanel.h"
-#include "screens/common/SoundPlayer.h"
 #include "screens/common/Theme.h"
 #include "screens/presentation/EncounterLayout.h"
 #include "screens/presentation/EncounterView.h"
@@ -19,6 +18,7 @@
 #include "screens/presentation/board/GridColumn.h"
 #include "screens/presentation/board/GridEffects.h"
 #include "screens/presentation/board/TileView.h"
+#include "screens/shell/SoundPlayer.h"
 #include "stage/Stage.h"
 
 namespace Trovane {
@@ -128,7 +128,7 @@ void GridView::UpdateDangerMarks() {
   const EncounterModel& model = Encounter().Model();
   const int threatened = Encounter().Pilot().DangerDice().Value();
   for (int face = 1; face <= ColumnCount; ++face) {
-    Column(face - 1).SetDangerZone(face == threatened && model.HasArtifact(ArtifactName::Garu));
+    GetTileView({face - 1, 0}).SetDangerZone(face == threatened && model.HasArtifact(ArtifactName::Garu));
     Column(face - 1).SetTrap(face == threatened && model.HasArtifact(ArtifactName::Kaia));
   }
 }

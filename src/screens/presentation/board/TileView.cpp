@@ -9,12 +9,13 @@
 #include "rules/core/DataManager.h"
 #include "rules/encounter/EncounterController.h"
 #include "rules/panels/DraftPanel.h"
-#include "screens/common/SoundPlayer.h"
 #include "screens/common/Theme.h"
 #include "screens/input/DeviceManager.h"
 #include "screens/presentation/EncounterView.h"
 #include "screens/presentation/Tooltip.h"
+#include "screens/presentation/board/DangerZoneView.h"
 #include "screens/presentation/board/GridView.h"
+#include "screens/shell/SoundPlayer.h"
 #include "stage/Shapes.h"
 #include "stage/Stage.h"
 #include "stage/Ui.h"
@@ -60,6 +61,7 @@ TileView::TileView(GridView& grid, Coord cell)
       _plot(Add<Panel>(PlotStyle).Sized(grid.TileSize())),
       _underside(Add()),
       _face(_underside.Add<Panel>(FaceStyle).Sized(grid.TileSize()).Scaled(0)),
+      _dangerZone(_underside.Add<DangerZoneView>().Sized(grid.TileSize()).Hidden()),
       _pickRing(AddRing(_underside, grid.TileSize(), Palette::Gold)),
       _contextRing(AddRing(_underside, grid.TileSize(), Palette::Attack)),
       _outline(AddRing(_underside, grid.TileSize() + 4.0F, Palette::Text)),

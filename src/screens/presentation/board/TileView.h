@@ -31,6 +31,7 @@ class TileView : public AEncounterViewItem {
 
   void EnableTargetTile() { _targetMark.SetActive(true); }
   void DisableTargetTile() { _targetMark.SetActive(false); }
+  void SetDangerZone(bool isInDanger) { _dangerZone.SetActive(isInDanger); }
   /// Brings the cloud in line with the model.
   void ResetTileEffect();
 
@@ -79,6 +80,7 @@ class TileView : public AEncounterViewItem {
   Node& _plot;
   Node& _underside;  // Follows the mediator, among the faces.
   Panel& _face;
+  Node& _dangerZone;
   Node& _pickRing;
   Node& _contextRing;
   Node& _outline;

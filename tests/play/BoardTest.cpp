@@ -1,0 +1,205 @@
+#include <algorithm>
+#include <vector>
+
+#include "harness/Player.h"
+#include "harness/StagedEncounter.h"
+#include "rules/core/DataManager.h"
+#include "rules/effects/ChargeTasks.h"
+#include "rules/effects/InvaderBuffTasks.h"
+#include "rules/effects/InvaderLifecycleTasks.h"
+#include "rules/effects/MovementTasks.h"
+#include "rules/panels/DicePanel.h"
+#include "rules/panels/PilotPanel.h"
+#include "screens/presentation/EncounterView.h"
+#include "screens/presentation/board/BulletController.h"
+#include "screens/presentation/board/DangerZoneView.h"
+#include "screens/presentation/board/DiceIndicator.h"
+#include "screens/presentation/board/EntityView.h"
+#include "screens/presentation/board/GridColumn.h"
+#include "screens/presentation/board/GridView.h"
+#include "screens/presentation/board/HeatMapBar.h"
+#include "screens/presentation/board/HeatMapPanel.h"
+#include "screens/presentation/board/TileView.h"
+#include "stage/Ui.h"
+#include "support/PlayFixture.h"
+
+namespace Trovane {
+namespace {
+
+using testing::Each;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class BoardTest : public PlayFixture {
+ protected:
+  GridView& Board() { return Find<GridView>(); }
+  EncounterModel& Model() { return Board().Encounter().Model(); }
+  EntityID InvaderAt(Coord cell) { return Model().GridModel.GetEntityAtCoord(cell); }
+  EntityView& ViewAt(Coord cell) { return *Board().FindEntityView(InvaderAt(cell)); }
+
+  template <class Task>
+  void Do(auto... arguments) {
+    Board().Encounter().Engine().Queue<Task>(arguments...);
+    AdvanceToPhase(*this, Phase::Player);
+  }
+
+  void Resume() {
+    DataManager::EncounterModels().Store(SavePoint::Continuous, Model());
+    Open(SceneName::EncounterScene);
+    AdvanceToPhase(*this, Phase::Player);
+  }
+
+  static bool Shows(Node& parent, std::string_view name) {
+    return std::ranges::any_of(parent.FindAll<Node>(), [&](const Node* node) {
+      return node->Name == name && node->IsActiveInHierarchy() && node->Alpha > 0.9F;
+    });
+  }
+
+  static std::vector<std::string> PicturesIn(Node& parent, std::string_view name) {
+    std::vector<std::string> pictures;
+    for (const Image* image : parent.FindAll<Image>()) {
+      if (image->Name == name && image->IsActive()) pictures.push_back(image->PictureName());
+    }
+    return pictures;
+  }
+
+  void ExpectBoardMatchesModel() {
+    const GridModel& grid = Model().GridModel;
+    EXPECT_EQ(Board().FindAll<EntityView>().size(), grid.GetAllEntities().size());
+    for (const TileView* tile : Board().GetTileViews()) {
+      SCOPED_TRACE(tile->Cell().ToString());
+      EXPECT_EQ(tile->IsShownBuilt(), grid.IsCoordBuilt(tile->Cell()));
+      if (grid.IsCoordEmpty(tile->Cell())) continue;
+      EXPECT_LT(glm::distance(ViewAt(tile->Cell()).WorldPosition(), tile->WorldPosition()), 2);
+    }
+  }
+};
+
+TEST_F(BoardTest, InvadersKeepToTheirCellsOnThreeRowsAndOnFour) {
+  for (const CommanderName commander : {CommanderName::Mothership, CommanderName::Grandmaster}) {
+    OpenEncounter(*this, {.Choice = {.CurrentCommander = commander, .CurrentChallenge = ChallengeName::None},
+                          .Invaders = {{EntityName::Migo, {0, 0}},
+                                       {EntityName::Guardian, {0, 1}},
+                                       {EntityName::Pixie, {0, 2}},
+                                       {EntityName::Migo, {1, 0}}}});
+    EXPECT_EQ(Board().GetTileViews().size(), commander == CommanderName::Grandmaster ? 24U : 18U);
+    Do<SwapTask>(Coord{1, 0}, Coord{0, 1});
+    Do<DestroyEntityTask>(InvaderAt({0, 0}));
+    ExpectBoardMatchesModel();
+    Do<CreateEntityTask>(EntityName::Blob, Coord{0, 2}, Coord{1, 0});
+    ExpectBoardMatchesModel();
+
+    Player(*this, Hands::Keyboard).Press(SDL_SCANCODE_RETURN);
+    AdvanceToPhase(*this, Phase::Draft);
+    ExpectBoardMatchesModel();
+  }
+}
+
+TEST_F(BoardTest, MarksAreRightAfterAResume) {
+  OpenEncounter(*this, {.Invaders = {{EntityName::Pawn, {0, 0}}, {EntityName::Pawn, {1, 0}}}});
+  Do<EntityChargeTask>(InvaderAt({0, 0}), Operation::Replace, 3);
+  Do<EntityShieldTask>(InvaderAt({1, 0}), true);
+  Model().GridModel.AddTileStatusAtCoord(TileStatus::Cloud, {1, 0});
+  Resume();
+
+  ExpectBoardMatchesModel();
+  EXPECT_TRUE(Shows(ViewAt({0, 0}), "FullCharge"));
+  EXPECT_FALSE(Shows(ViewAt({1, 0}), "FullCharge"));
+  EXPECT_FALSE(Shows(ViewAt({0, 0}), "Shield"));
+  EXPECT_TRUE(Shows(ViewAt({1, 0}), "Shield"));
+  EXPECT_TRUE(Shows(Board().GetTileView({1, 0}).Mediator(), "Cloud"));
+}
+
+TEST_F(BoardTest, AnInvaderKeepsIdlingThroughEveryChangeOfCharge) {
+  OpenEncounter(*this, {.Invaders = {{EntityName::Pawn, {0, 0}}}});
+  const Image& picture = *ViewAt({0, 0}).Find<Image>();
+  for (const int charge : {1, 3, 2, 0}) {
+    Do<EntityChargeTask>(InvaderAt({0, 0}), Operation::Replace, charge);
+    EXPECT_EQ(Shows(ViewAt({0, 0}), "FullCharge"), charge == 3);
+    const Vec2 pose = picture.Scale;
+    Advance(0.2);
+    EXPECT_NE(picture.Scale, pose) << charge;
+  }
+}
+
+TEST_F(BoardTest, AHoveredInvadersTooltipGoesWithIt) {
+  EncounterScene& scene = OpenEncounter(*this, {.Invaders = {{EntityName::Migo, {0, 0}}}});
+  TileView& tile = Board().GetTileView({0, 0});
+  Player(*this).PointAt(tile);
+  EXPECT_EQ(scene.TooltipOwner(), &tile);
+  Do<DestroyEntityTask>(InvaderAt({0, 0}));
+  EXPECT_EQ(scene.TooltipOwner(), nullptr);
+}
+
+TEST_F(BoardTest, ColumnsPreviewTheirDice) {
+  DicePanel& tray = OpenEncounter(*this).Encounter().Tray();
+  for (int die = 0; const int face : {3, 3, Dice::StarFace}) tray.GetDiceAtIndex(die++).SetDiceTo(face, false);
+  AdvanceToPhase(*this, Phase::Player);
+  EXPECT_THAT(PicturesIn(Board().Column(2), "PreviewDie"), ElementsAre("icons/Die3", "icons/Die3"));
+
+  // Shamby's chrono dice join only the columns that get a die.
+  DiceIndicator& indicator = Board().Column(0).Indicator();
+  indicator.SetPreviewDice({.Chrono = 1, .ChronoJoins = true});
+  EXPECT_THAT(PicturesIn(indicator, "PreviewDie"), IsEmpty());
+  indicator.SetPreviewDice({.Dice = 1, .Chrono = 1, .ChronoJoins = true});
+  EXPECT_THAT(PicturesIn(indicator, "PreviewDie"), ElementsAre("icons/Die1", "icons/DieChrono"));
+}
+
+TEST_F(BoardTest, GarusDieMarksTheBottomTileOfItsColumn) {
+  Dice& die = OpenEncounter(*this, {.Artifacts = {{ArtifactName::Garu, 1}}}).Encounter().Pilot().DangerDice();
+  const auto threatened = [this] {
+    Advance(2);
+    Board().UpdateDicePreview();
+    std::vector<Coord> cells;
+    for (TileView* tile : Board().GetTileViews()) {
+      if (tile->Find<DangerZoneView>()->IsActive()) cells.push_back(tile->Cell());
+    }
+    return cells;
+  };
+  die.SetDiceTo(4, false);
+  EXPECT_THAT(threatened(), ElementsAre(Coord{3, 0}));
+  die.DeactivateDice();
+  EXPECT_THAT(threatened(), IsEmpty());
+}
+
+TEST_F(BoardTest, ABulletFliesFromWhereItsSourceDiedAndIsGoneASecondLater) {
+  OpenEncounter(*this, {.Invaders = {{EntityName::Migo, {0, 0}}}});
+  const EntityID source = InvaderAt({0, 0});
+  const ArtifactID target = Model().ArtifactSlots[5];
+  Do<DestroyEntityTask>(source);
+
+  Board().CreateBullet(source, target, BulletType::XP);
+  const Handle bullet = Find<Bullet>();
+  EXPECT_LT(glm::distance(bullet->WorldPosition(), Board().GetTileView({0, 0}).WorldPosition()), 1);
+  Advance(0.2);
+  EXPECT_LT(glm::distance(bullet->WorldPosition(), Board().View().FindViewItem(target)->WorldRect().Center()), 1);
+  Advance(1.1);
+  EXPECT_FALSE(bullet);
+}
+
+TEST_F(BoardTest, TheHeatMapPeaksOverAGainHoweverLargeAndSinksUnderAPanel) {
+  OpenEncounter(*this);
+  auto& map = Find<HeatMapPanel>();
+  const auto heights = [](const HeatMapPanel::Bars& bars) {
+    std::vector<float> result;
+    for (const HeatMapBar* bar : bars) result.push_back(bar->GetCurrentScale());
+    return result;
+  };
+  map.DisableScaleDownMode();
+  Model().AtkPerCol[4] = BigValue::Infinity();
+  Advance(2);
+
+  std::vector<float> attack = heights(map.AtkBars());
+  const auto peak = attack.begin() + 3 * 4 + 1;
+  EXPECT_THAT(*peak, testing::AllOf(testing::Gt(0.8F), testing::Le(1.001F)));
+  attack.erase(peak - 1, peak + 2);
+  EXPECT_THAT(attack, Each(testing::Lt(0.2F)));
+  EXPECT_THAT(heights(map.MultBars()), Each(testing::Lt(0.2F)));
+
+  Board().View().BottomPanelShown.Emit();
+  Advance(3);
+  EXPECT_THAT(heights(map.AtkBars()), Each(testing::AllOf(testing::Lt(0.0F), testing::Gt(-1.2F))));
+}
+
+}  // namespace
+}  // namespace Trovane
