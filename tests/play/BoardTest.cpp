@@ -43,10 +43,11 @@ class BoardTest : public PlayFixture {
     AdvanceToPhase(*this, Phase::Player);
   }
 
+  /// Stops short of the turn's start, whose recharging would refresh the marks anyway.
   void Resume() {
     DataManager::EncounterModels().Store(SavePoint::Continuous, Model());
     Open(SceneName::EncounterScene);
-    AdvanceToPhase(*this, Phase::Player);
+    Advance(1.1);
   }
 
   static bool Shows(Node& parent, std::string_view name) {
@@ -96,7 +97,7 @@ TEST_F(BoardTest, InvadersKeepToTheirCellsOnThreeRowsAndOnFour) {
 }
 
 TEST_F(BoardTest, MarksAreRightAfterAResume) {
-  OpenEncounter(*this, {.Invaders = {{EntityName::Pawn, {0, 0}}, {EntityName::Pawn, {1, 0}}}});
+  OpenEncounter(*this, {.Invaders = {{EntityName::King, {0, 0}}, {EntityName::King, {1, 0}}}});
   Do<EntityChargeTask>(InvaderAt({0, 0}), Operation::Replace, 3);
   Do<EntityShieldTask>(InvaderAt({1, 0}), true);
   Model().GridModel.AddTileStatusAtCoord(TileStatus::Cloud, {1, 0});
@@ -111,7 +112,7 @@ TEST_F(BoardTest, MarksAreRightAfterAResume) {
 }
 
 TEST_F(BoardTest, AnInvaderKeepsIdlingThroughEveryChangeOfCharge) {
-  OpenEncounter(*this, {.Invaders = {{EntityName::Pawn, {0, 0}}}});
+  OpenEncounter(*this, {.Invaders = {{EntityName::King, {0, 0}}}});
   const Image& picture = *ViewAt({0, 0}).Find<Image>();
   for (const int charge : {1, 3, 2, 0}) {
     Do<EntityChargeTask>(InvaderAt({0, 0}), Operation::Replace, charge);

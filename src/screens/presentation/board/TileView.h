@@ -81,8 +81,8 @@ class TileView : public AEncounterViewItem {
   Node& _underside;  // Follows the mediator, among the faces.
   Panel& _face;
   Node& _dangerZone;
-  Node& _pickRing;
   Node& _contextRing;
+  Node& _pickRing;
   Node& _outline;
   Node& _stand;
   Node& _mediator;
