@@ -31,7 +31,7 @@ std::optional<Coord> FirstStep(AViewItem& from, const AViewItem& to) {
     const auto [item, first] = open.front();
     if (item == &to) return first;
     for (const Coord step : Directions) {
-      AViewItem* next = item->TryGetNavItem(step);
+      AViewItem* next = from.Hub().Keys().TryGetNavItemOverride(*item, step);
       if (next != nullptr && seen.insert(next).second) open.emplace_back(next, first.value_or(step));
     }
   }

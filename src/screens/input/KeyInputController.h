@@ -32,11 +32,11 @@ class KeyInputController {
   virtual void OnFreeze();
   virtual void OnDebug() {}
   virtual void OnMoveHoverTowards(Coord step);
+  /// Where a step leads from the focused item; null leaves the focus where it is.
+  virtual AViewItem* TryGetNavItemOverride(AViewItem& item, Coord step) { return item.TryGetNavItem(step); }
 
  protected:
   InputHandler& Hub() const { return *_hub; }
-  /// Where a step leads from the focused item; null leaves the focus where it is.
-  virtual AViewItem* TryGetNavItemOverride(AViewItem& item, Coord step) { return item.TryGetNavItem(step); }
 
  private:
   InputHandler* _hub = nullptr;

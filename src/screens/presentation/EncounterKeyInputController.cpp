@@ -216,13 +216,13 @@ AViewItem* EncounterKeyInputController::TryGetNavItemOverride(AViewItem& item, C
     return start != nullptr ? start : StepFreely(item, step);
   }
   if (const Coord* cell = CellOf(&item))
-    return step.x != 0 ? StepAlongRow(*cell, step.x) : StepAlongColumn(item, *cell, step.y);
+    return step.x != 0 ? StepAlongRow(item, *cell, step.x) : StepAlongColumn(item, *cell, step.y);
   const bool isTrayDie = dynamic_cast<IBudgeable*>(&item) != nullptr && std::ranges::count(PanelItems(), &item) > 0;
   return isTrayDie ? StepFromDie(item, step) : StepFreely(item, step);
 }
 
 // A held direction stops at the board's edge; only a fresh press leaves it.
-AViewItem* EncounterKeyInputController::StepAlongRow(Coord cell, int step) const {
+AViewItem* EncounterKeyInputController::StepAlongRow(const AViewItem& tile, Coord cell, int step) const {
   for (int column = cell.x + step; column >= 0 && column < ColumnCount; column += step) {
     std::vector<Coord> cells = NavigableCells();
     std::erase_if(cells, [column](Coord other) { return other.x != column; });
@@ -233,7 +233,7 @@ AViewItem* EncounterKeyInputController::StepAlongRow(Coord cell, int step) const
   if (Hub().IsHoldingDirection()) return nullptr;
   AViewItem* exit = step > 0 ? IfExposed(_scene.Anchors.ScorePanelTooltip)
                              : FirstOrNull(ArtifactViews(ColumnCount, PowerSlotsEnd, true));
-  return exit != nullptr ? exit : StepFreely(*Hub().Focus(), {step, 0});
+  return exit != nullptr ? exit : StepFreely(tile, {step, 0});
 }
 
 AViewItem* EncounterKeyInputController::StepAlongColumn(const AViewItem& tile, Coord cell, int step) const {

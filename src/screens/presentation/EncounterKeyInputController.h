@@ -48,7 +48,7 @@ class EncounterKeyInputController final : public KeyInputController {
   Items Tiles(const std::vector<Coord>& cells) const;
   Items ArtifactViews(int firstSlot, int endSlot, bool withEmpty) const;
   Items PanelItems() const;
-  AViewItem* StepAlongRow(Coord cell, int step) const;
+  AViewItem* StepAlongRow(const AViewItem& tile, Coord cell, int step) const;
   AViewItem* StepAlongColumn(const AViewItem& tile, Coord cell, int step) const;
   AViewItem* StepFromDie(AViewItem& die, Coord step) const;
   AViewItem* StepFreely(const AViewItem& item, Coord step) const;
