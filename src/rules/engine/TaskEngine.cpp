@@ -55,7 +55,9 @@ Routine TaskEngine::Processor() {
 Routine TaskEngine::ProcessHeadOfQueue() {
   co_await ProcessTask(_taskQueue.front());
   _taskQueue.pop_front();
+  _isBetweenTasks = true;
   co_await RunTriggerEffects(Trigger::BetweenSeperateTasks);
+  _isBetweenTasks = false;
 }
 
 Routine TaskEngine::ProcessTask(const TaskPtr& task, bool isSkipView) {

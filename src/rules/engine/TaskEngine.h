@@ -37,8 +37,9 @@ class TaskEngine {
   /// The task in progress stays at the head of the queue until it has finished.
   const std::deque<TaskPtr>& TaskQueue() const { return _taskQueue; }
   bool IsBusy() const { return !_taskQueue.empty(); }
+  /// Also outwaits the effects that follow the last task, which run when the queue is already empty.
   WaitInstruction WaitUntilIdle() const {
-    return WaitUntil([this] { return !IsBusy(); });
+    return WaitUntil([this] { return !IsBusy() && !_isBetweenTasks; });
   }
 
   /// Runs a copy of `task` through its trigger points.
@@ -85,6 +86,7 @@ class TaskEngine {
   RunningStack _runningStack;
   std::deque<TaskPtr> _taskQueue;
   TaskList _cancelled;
+  bool _isBetweenTasks = false;
   bool _skipNextTask = false;
   bool _isStopped = false;
   int _frameCounter = FreeWaitsPerFrame;

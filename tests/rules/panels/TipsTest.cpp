@@ -1,0 +1,103 @@
+#include "rules/panels/DraftPanel.h"
+#include "rules/panels/TipManager.h"
+#include "support/TurnFixture.h"
+
+namespace Trovane {
+namespace {
+
+using enum TipName;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct Menus final : TipPresenter {
+  bool AreMenusOpen() const override { return AreOpen; }
+  bool AreOpen = true;
+};
+
+class Tips : public TurnFixture {
+ protected:
+  TipManager& Manager() { return Encounter.Tips(); }
+
+  /// Closes tips for as long as they come.
+  std::vector<TipName> ReadAll() {
+    std::vector<TipName> read;
+    for (Settle(); Manager().IsShowingTip() && read.size() < 30; Settle()) {
+      read.push_back(Manager().CurrentTip());
+      Manager().ClickTipBox();
+      Manager().ClickTipBox();
+    }
+    return read;
+  }
+};
+
+TEST_F(Tips, AWaitingTipKeepsItsListsComesOnceAndClosesOnce) {
+  Manager().Tip(TipHeart, 1);
+  for (int request = 0; request < 2; ++request) {
+    Manager().Tip(TipHeart, 1);
+    Manager().Tip(TipMult, 9, {Note("up")}, {Note("closed")});
+  }
+  EXPECT_THAT(ReadAll(), ElementsAre(TipHeart, TipMult));
+  EXPECT_THAT(TakeNotes(), ElementsAre("up", "closed"));
+  EXPECT_EQ(Manager().InputLimits(), TipInputLimits{});
+
+  Manager().TipOnce(TipMult, 0);
+  EXPECT_THAT(ReadAll(), IsEmpty());
+}
+
+TEST_F(Tips, ATipWaitsForTheMenusAndCannotBeClosedWhileItOpens) {
+  Menus menus;
+  Manager().SetPresenter(&menus);
+  Manager().Tip(TipPause, 1, {}, {Note("closed")});
+  Settle();
+  EXPECT_FALSE(Manager().IsShowingTip());
+
+  menus.AreOpen = false;
+  while (!Manager().IsShowingTip()) ASSERT_TRUE(Clock.RunUntilNextEvent());
+  Manager().ClickTipBox();
+  EXPECT_TRUE(Manager().IsShowingTip());
+  Manager().RemoveTip();
+  Settle();
+  EXPECT_THAT(TakeNotes(), IsEmpty());
+  Manager().SetPresenter(nullptr);
+}
+
+class Tutorial : public EncounterFixture {
+ protected:
+  /// Closes every tip, the one-off ones too, until `last` is up.
+  void ReadUpTo(TipName last) {
+    for (Settle(); Encounter.Tips().CurrentTip() != last; Settle()) {
+      ASSERT_TRUE(Encounter.Tips().IsShowingTip()) << "It stalls before " << NameOf(last);
+      Encounter.Tips().ClickTipBox();
+    }
+  }
+};
+
+TEST_F(Tutorial, ItLeadsThroughTwoTurnsAndAPurchaseToFreePlay) {
+  Encounter.Begin();
+  ReadUpTo(Tip08);
+  Encounter.OnPressScoreButton();
+  EXPECT_FALSE(Engine().IsBusy()) << "The launch is still locked";
+  ReadUpTo(Tip09);
+  EXPECT_EQ(Encounter.Tips().InputLimits(), TipInputLimits{});
+  Encounter.OnPressScoreButton();
+
+  ReadUpTo(Tip10);
+  EXPECT_THAT(Encounter.Draft().GetShopArtifacts(), ElementsAre(ArtifactName::MeteorShower, ArtifactName::Pyramid));
+  Encounter.Draft().OnContinuePressed();
+  ReadUpTo(Tip15);
+  EXPECT_EQ(Model().GetArtifactPosition(ArtifactName::MeteorShower), 5);
+  EXPECT_FALSE(Model().GridModel.IsCoordEmpty({1, 1}));
+  ReadUpTo(None);
+  Encounter.OnPressScoreButton();
+
+  ReadUpTo(Tip17);
+  EXPECT_FALSE(DataManager::LoggerDataSO().IsTutorialComplete);
+  ReadUpTo(None);
+  EXPECT_TRUE(DataManager::LoggerDataSO().IsTutorialComplete);
+  EXPECT_TRUE(DataManager::LoggerDataSO().AchievementsEarned.contains(AchievementName::CompleteTutorial));
+  EXPECT_EQ(Encounter.Tips().InputLimits(), TipInputLimits{});
+  EXPECT_EQ(Encounter.CurrentPhase(), Phase::Draft);
+}
+
+}  // namespace
+}  // namespace Trovane
