@@ -6,6 +6,7 @@
 namespace Trovane {
 
 Color Look::OfRarity(Rarity rarity) {
+  if (rarity == Rarity::Common) return 0xc9c2e8_rgb;
   constexpr float DimmestLegible = 0.5F;
   const auto [red, green, blue, alpha] = ContentGetter::GetRarityTextColor(rarity);
   const float lightness = 0.3F * red + 0.55F * green + 0.15F * blue;

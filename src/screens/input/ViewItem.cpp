@@ -23,7 +23,7 @@ std::optional<float> StepCost(const Rect& from, const Rect& to, Vec2 step) {
   if (ahead < 0.25F * glm::dot(from.Size() + to.Size(), glm::abs(step))) return std::nullopt;
 
   const float sideGap = std::max(glm::dot(gap, across), 0.0F);
-  return std::max(glm::dot(gap, glm::abs(step)), 0.0F) + 4 * sideGap + 0.2F * std::abs(glm::dot(offset, across));
+  return std::max(glm::dot(gap, glm::abs(step)), 0.0F) + 10 * sideGap + 0.2F * std::abs(glm::dot(offset, across));
 }
 
 }  // namespace

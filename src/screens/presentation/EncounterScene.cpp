@@ -3,7 +3,15 @@
 #include "rules/core/DataManager.h"
 #include "rules/encounter/EncounterController.h"
 #include "rules/panels/ConstellationController.h"
+#include "screens/constellations/ConstellationScreen.h"
 #include "screens/input/Button.h"
+#include "screens/panels/DicePanelView.h"
+#include "screens/panels/DraftPanelView.h"
+#include "screens/panels/FinalBossViews.h"
+#include "screens/panels/MiniDicePanel.h"
+#include "screens/panels/PilotPanelView.h"
+#include "screens/panels/SpecialRewardPanelView.h"
+#include "screens/panels/TippyController.h"
 #include "screens/presentation/ActionButtons.h"
 #include "screens/presentation/Atmosphere.h"
 #include "screens/presentation/CharacterPanel.h"
@@ -17,6 +25,11 @@
 #include "screens/presentation/board/GridView.h"
 #include "screens/presentation/board/HeatMapPanel.h"
 #include "screens/presentation/cards/ArtifactSlots.h"
+#include "screens/presentation/result/MapPanel.h"
+#include "screens/presentation/result/ResultPanelView.h"
+#include "screens/presentation/result/VictoryPanelView.h"
+#include "screens/presentation/score/ScoreBoard.h"
+#include "screens/presentation/score/ScorePanel.h"
 #include "screens/shell/SoundPlayer.h"
 
 namespace Trovane {
@@ -39,17 +52,36 @@ void EncounterScene::AddParts() {
   _view.BackArea().Add<Atmosphere>(_view);
   _view.BackArea().Add<HeatMapPanel>(_view);
   _view.BoardArea().Add<GridView>(_view);
+  _view.BackArea().Add<StellarVisScoreBoard>(_view);
   _view.ScoreArea().Add<TributePlanet>(_view);
+  Anchors.ScorePanelTooltip = _view.ScoreArea().Add<ScorePanel>(_view);
+  _view.ScoreArea().Add<MapPanel>(_view);
   _view.CommanderArea().Add<CharacterPanel>(_view);
   AddRunModIcons(_view.CommanderArea(), _encounter.Model());
   _view.Add<ArtifactSlots>(_view);
   const ActionButtons& buttons = _view.ButtonsArea().Add<ActionButtons>(_view);
+  _view.ButtonsArea().Add<MiniDicePanel>(_view);
   Anchors.RerollButton = buttons.RerollButton();
   Anchors.StopButton = buttons.StopButton();
 
   Button& pause = AddIconButton(_view.BoardArea(), "Pause", [this] { OnPressPauseButton(); });
   pause.At(EncounterLayout::PauseButton.Center).Named("Pause");
+  AddPanels();
   Add<TipView>(*this);
+}
+
+void EncounterScene::AddPanels() {
+  Node& area = _view.PanelArea();
+  area.Add<PilotPanelView>(_view);
+  area.Add<FinalBossPanelView>(_view);
+  Anchors.Covers = &area.Add<TippyController>(_view);
+  area.Add<DicePanelView>(_view);
+  area.Add<DraftPanelView>(_view);
+  area.Add<SpecialRewardPanelView>(_view);
+  area.Add<FinalBossDraftView>(_view);
+  area.Add<ResultPanelView>(_view);
+  area.Add<VictoryPanelView>(_view, Anchors);
+  area.Add<ConstellationScreen>(_view, Anchors);
 }
 
 void EncounterScene::OnPressPauseButton() {

@@ -69,6 +69,7 @@ class EncounterScene : public SceneController {
 
  private:
   void AddParts();
+  void AddPanels();
 
   EncounterController& _encounter;
   EncounterView& _view;

@@ -1,0 +1,128 @@
+#include "screens/constellations/ConstellationScreen.h"
+
+#include <fmt/format.h>
+
+#include "rules/core/DataManager.h"
+#include "rules/encounter/EncounterController.h"
+#include "screens/panels/OfferCard.h"
+#include "screens/presentation/EncounterLayout.h"
+#include "screens/presentation/Tooltip.h"
+#include "screens/shell/LocalizationUtils.h"
+#include "screens/shell/SoundPlayer.h"
+#include "stage/Layout.h"
+#include "stage/Particles.h"
+
+namespace Trovane {
+namespace {
+
+constexpr float FadeTime = 0.6F;
+
+}  // namespace
+
+ConstellationScreen::ConstellationScreen(EncounterView& view, EncounterAnchors& anchors)
+    : _controller(view.Encounter().Constellations()),
+      _anchors(anchors),
+      _openButton(AddIconButton(view.CommanderArea(), "Star", [this] { _controller.Show(); })) {
+  Layer = Layers::Modal;
+  Hidden();
+  _openButton.At(EncounterLayout::ConstellationButton.Center).Hidden().Named("Constellations");
+  Add<BlockerViewItem>()
+      .FillingScreen()
+      .Add<Panel>(PanelStyle{.Fill = Palette::SpaceTop, .FillBottom = Palette::SpaceBottom})
+      .Stretched();
+  Add<Particles>(ParticleStyle{.Colors = {Palette::Text, Palette::Gold},
+                               .Rate = 30,
+                               .Life = {1.5F, 3},
+                               .Size = {2, 4},
+                               .Speed = {2, 10},
+                               .Area = {1600, 960}});
+  anchors.ConstellationTooltip =
+      Add<TooltipTriggerView>(Tooltip::ForKey("Constellations")).Sized({480, 60}).At({0, 312});
+  anchors.ConstellationTooltip->Add<Label>(
+      Localize("Constellations_Title") + " <size=70%><sprite name=Question></size>", Look::Title);
+  for (int index = 0; index < ConstellationController::SlotCount; ++index)
+    _panels.push_back(&Add<Constellation>().At({370 * (index - 1), 16}));
+  _continueButton =
+      Add<Button>(LocalizeMisc("Continue"), Vec2{280, 68}, Buttons::Gold, [this] { _controller.OnContinuePressed(); })
+          .WithPrompt("Proceed")
+          .At({0, -294})
+          .Named("LeaveConstellations");
+  _controller.SetPresenter(this);
+}
+
+void ConstellationScreen::AnchorCards() {
+  const std::vector<OfferCard*> cards = FindAll<OfferCard>();
+  _anchors.ConstellationCards.assign(cards.begin(), cards.end());
+}
+
+void ConstellationScreen::OnContentChanged() {
+  Tooltip list{.Title = Localize("Constellations_Title")};
+  for (const ConstellationSlot& slot : _controller.Slots()) {
+    if (!slot.IsLocked)
+      list.Description += fmt::format("{}<sprite name=Star> {}", list.Description.empty() ? "" : "\n",
+                                      Localize(slot.Name, "_Arti_Title"));
+  }
+  _openButton.Tooltip = list;
+  _openButton.SetActive(_controller.IsButtonShown());
+  if (_unlockTip && !_controller.IsUnlockConstellationTipActive()) _unlockTip->Destroy();
+}
+
+void ConstellationScreen::OnShown() {
+  KillTweens();
+  Faded(0).SetActive(true);
+  TweenAlpha(1, FadeTime);
+  _continueButton->SetActive(false);
+  for (int index = 0; const ConstellationSlot& slot : _controller.Slots()) {
+    Constellation& panel = *_panels[static_cast<std::size_t>(index)];
+    panel.SetConstellationToArtifact(slot.Name);
+    if (slot.IsLocked) {
+      panel.SetLocked(LocalizeMisc(fmt::format("LockedConstellation_{}", index),
+                                   DataManager::LoggerDataSO().GetCompletedChallengeCount()));
+    } else if (slot.IsRevealed) {
+      panel.ShowPanel();
+    } else {
+      panel.AddCover([this, index] { _controller.OnPressReveal(index); });
+    }
+    ++index;
+  }
+  AnchorCards();
+  if (!_unlockTip && _controller.IsUnlockConstellationTipActive()) AddUnlockTip();
+}
+
+void ConstellationScreen::AddUnlockTip() {
+  _unlockTip = Add<BlockerViewItem>().FillingScreen();
+  _unlockTip->Add<Panel>(Palette::Ink.WithAlpha(0.7F)).Stretched();
+  auto& box = _unlockTip->Add<ColumnLayout>(16.0F, Align::Center, Vec2{32, 28});
+  box.Add<Panel>(Look::Bordered(Look::Plate, Palette::Gold)).Stretched();
+  box.Add<Label>(LocalizeMisc("ConstellationsUnlocked"), Look::Title.WithSize(34));
+  box.Add<Label>(Localize("Constellations_Desc"), TextStyle{.Size = 21}).Sized({520, 0});
+  box.Add<Button>(LocalizeMisc("Continue"), Vec2{220, 60}, Buttons::Gold,
+                  [this] { _controller.OnPressUnlockConstellation(); })
+      .WithPrompt("Click")
+      .Named("UnlockConstellations");
+}
+
+void ConstellationScreen::OnHidden() {
+  SoundPlayer::PlaySound(SoundName::D_DicePanelLeave);
+  KillTweens();
+  TweenAlpha(0, FadeTime).OnComplete([this] {
+    SetActive(false);
+    for (Constellation* panel : _panels) panel->SetConstellationToArtifact(ArtifactName::None);
+  });
+}
+
+void ConstellationScreen::OnUncovered(int index) {
+  Constellation& panel = *_panels.at(static_cast<std::size_t>(index));
+  SoundPlayer::PlaySound(SoundName::D_DicePanelAppear);
+  panel.ShowPanel();
+  AnchorCards();
+  Sparkle(panel, {0, -120}, Palette::Gold, 40, 420);
+}
+
+void ConstellationScreen::ShowProceedButton() {
+  SoundPlayer::PlaySound(SoundName::D_DicePanelAppear);
+  _continueButton->SetActive(true);
+  PopIn(*_continueButton, 0.5F);
+}
+
+}  // namespace Trovane

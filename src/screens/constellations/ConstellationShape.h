@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "rules/core/ArtifactName.h"
+#include "stage/Node.h"
+
+namespace Trovane {
+
+/// A constellation's stars, as shares of the area that it is drawn in, and the lines between them.
+struct ConstellationShapeData {
+  /// Throws if the table has no such shape, or the shape is malformed.
+  static ConstellationShapeData GetData(ArtifactName name);
+
+  std::vector<Vec2> StarPositions;
+  /// For each star, those that it is joined to.
+  std::vector<std::vector<std::size_t>> Adjacency;
+};
+
+/// Draws a constellation in waves: from a random star, lines grow to its neighbours, and on from those.
+class ConstellationShapeVisualizer : public Node {
+ public:
+  /// Starts afresh.
+  void Play(ArtifactName name);
+
+ private:
+  Routine Reveal(ConstellationShapeData shape);
+  Vec2 LocalPos(Vec2 share) const { return LocalRect().Min + share * Size(); }
+  void SpawnStar(Vec2 share);
+  void DrawConnection(Vec2 from, Vec2 to);
+};
+
+}  // namespace Trovane

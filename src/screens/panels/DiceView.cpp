@@ -1,0 +1,236 @@
+#include "screens/panels/DiceView.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "rules/panels/DicePanel.h"
+#include "screens/input/DeviceManager.h"
+#include "screens/input/KeyPrompt.h"
+#include "screens/input/SceneController.h"
+#include "screens/presentation/EncounterLayout.h"
+#include "screens/shell/SoundPlayer.h"
+#include "stage/Image.h"
+#include "stage/Stage.h"
+#include "stage/draw/Painter.h"
+
+namespace Trovane {
+namespace {
+
+constexpr auto RollTime = static_cast<float>(Dice::RollTime);
+constexpr float FastMoveTime = 0.2F;
+constexpr float LaunchTime = 0.3F;
+constexpr Color Ice = 0xa8ecff_rgb;
+constexpr SoundName RollSounds[] = {SoundName::D_DiceRoll, SoundName::D_DiceRoll_2, SoundName::D_DiceRoll_3,
+                                    SoundName::D_DiceRoll_4, SoundName::D_DiceRoll_5};
+
+Color FillOf(const Dice& dice) {
+  if (dice.IsDangerDice()) return 0xff8f9a_rgb;
+  return dice.Index() >= DicePanel::FirstKrakenIndex ? 0x9df0d8_rgb : Palette::Text;
+}
+
+Node& AddCrack(Node& face) {
+  std::vector<Vec2> points{{0.1F, 0.49F}, {0.17F, 0.3F}, {0.06F, 0.2F}, {0.16F, 0.09F}, {0.1F, -0.06F}};
+  for (Vec2& point : points) point *= face.Size().x;
+  auto& crack = face.Add<Line>(std::move(points), 4.5F, Palette::BrightBorder).Hidden();
+  crack.EndWidth = 1;
+  return crack;
+}
+
+Node& AddFrost(Node& face) {
+  auto& frost = face.Add<Panel>(PanelStyle{.Fill = Ice.WithAlpha(0.2F),
+                                           .FillBottom = Palette::Attack.WithAlpha(0.55F),
+                                           .Radius = 18,
+                                           .Border = 3,
+                                           .BorderColor = Ice})
+                    .Stretched({-5, -5})
+                    .Faded(0);
+  frost.Add<Image>("icons/Freeze", 32).Dock(Align::TopLeft, {-10, 10});
+  return frost;
+}
+
+}  // namespace
+
+DiceView::DiceView(Dice& dice, float side, std::function<Vec2(int)> slotPosition)
+    : _dice(dice),
+      _slotPosition(std::move(slotPosition)),
+      _mediator(Add().Hidden()),
+      _bouncer(_mediator.Add()),
+      _face(_bouncer.Add<DieFace>(side, FillOf(dice))),
+      _crack(AddCrack(_face)),
+      _frost(AddFrost(_face)),
+      _permaFrozen(_frost.Add<Image>("icons/Lock", 28).Dock(Align::BottomLeft, {-8, -8}).Hidden()),
+      _addedPower(_bouncer.Add<Label>("", Look::Floating.WithColor(Palette::Attack)).At(Vec2(side * 0.45F))),
+      _trail(_mediator.Add<Trail>(side * 0.4F, Palette::Attack.WithAlpha(0.7F))),
+      _freezePrompt(Add().At({side * 0.5F, -side * 0.42F}).Hidden()),
+      _budgeUp(AddBudgeButton(+1, side)),
+      _budgeDown(AddBudgeButton(-1, side)) {
+  Sized({side, side}).Named(fmt::format("Die{}", dice.Index()));
+  _trail.Order = -1;
+  _trail.IsEmitting = false;
+  if (!dice.IsDangerDice()) _freezePrompt.Add<KeyPrompt>("Freeze");
+  dice.SetPresenter(this);
+}
+
+ButtonView& DiceView::AddBudgeButton(int direction, float side) {
+  const auto sign = static_cast<float>(direction);
+  auto& button =
+      Add<ButtonView>(Vec2{side, 44}, [this, direction] { Budge(direction); }).At({0, sign * (side / 2 + 26)}).Hidden();
+  button.IsFocusable = false;
+  button.Face().Add<Polygon>(std::vector<Vec2>{{-22, -12 * sign}, {22, -12 * sign}, {0, 14 * sign}}, Palette::Budge,
+                             Halo{Palette::Ink, 3});
+  button.Add<KeyPrompt>(direction > 0 ? "Increment" : "Decrement").At({40, 0});
+  return button;
+}
+
+// The ribbon from a die at rest to the column that it will land in.
+void DiceView::Draw(Painter& painter) {
+  constexpr int PointCount = 16;
+  const int value = _dice.Value();
+  const bool isAtRest = _mediator.IsActive() && !_dice.IsRolling() && !_isLaunching && !_slotMove.IsPlaying();
+  if (!isAtRest || _dice.IsDangerDice() || value == 0 || value == Dice::StarFace) return;
+  const Vec2 end = EncounterLayout::DicePreview(value - 1).Bounds().Point(Align::Bottom) - Position;
+  const Vec2 start{0, Size().y / 2};
+  std::array<StrokePoint, PointCount> points;
+  for (std::size_t index = 0; index < PointCount; ++index) {
+    const float share = static_cast<float>(index) / (PointCount - 1);
+    points[index] = {Bezier(start, start + Vec2{0, 60}, end - Vec2{0, 60}, end, share), 4,
+                     Palette::Attack.WithAlpha(0.15F + 0.4F * share)};
+  }
+  painter.Stroke(points);
+}
+
+void DiceView::Bop(float delay) {
+  _face.Sequence()
+      .Wait(delay)
+      .Append(_face.TweenScale(1.05F, 0.05F))
+      .Join(_face.ShakeRotation(0.2F, 5))
+      .Append(_face.TweenScale(1, 0.2F));
+}
+
+void DiceView::OnHoverEnter() {
+  _face.Effects.Brightness = 1.08F;
+  if (!DeviceManager::IsGamepadOrOnlyKeyboard()) return;
+  if (!_dice.IsDangerDice()) {
+    for (DiceView* other : Parent()->FindAll<DiceView>()) other->_dice.HideBudgeButtons();
+  }
+  _dice.ShowBudgeButtons();
+  _freezePrompt.SetActive(!_dice.IsLockedIn());
+}
+
+void DiceView::OnHoverExit() {
+  _face.Effects.Brightness = 1;
+  _freezePrompt.SetActive(false);
+  if (DeviceManager::IsGamepadOrOnlyKeyboard()) _dice.HideBudgeButtons();
+}
+
+void DiceView::SetBudgePreview(int direction) {
+  if (std::exchange(_budgePreviewDirection, direction) == direction) return;
+  _bouncer.KillTweens();
+  _bouncer.TweenMove({0, 18 * direction}, 0.14F);
+  _bouncer.TweenScale(direction != 0 ? Vec2{0.86F, 1.14F} : Vec2{1, 1}, 0.14F);
+}
+
+void DiceView::OnRollStarted() {
+  Stage& stage = GetStage();
+  const auto anyBelow = [&](int count) {
+    return std::min(static_cast<int>(stage.RandomBetween(0, static_cast<float>(count))), count - 1);
+  };
+  const int bounces = 2 + anyBelow(3);
+  SoundPlayer::PlaySound(RollSounds[anyBelow(std::size(RollSounds))]);
+  _mediator.SetActive(true);
+  _mediator.ShakePosition(RollTime, Vec2{36, 14}, {.Vibrato = 5});
+  _bouncer.TweenJump({0, 0}, 34, bounces, RollTime);
+  _bouncer.Rotated(anyBelow(2) == 0 ? 900 : -900).TweenRotation(0, RollTime);
+  for (int bounce = 1; bounce < bounces; ++bounce)
+    After(RollTime * static_cast<float>(bounce) / static_cast<float>(bounces), [this] { RaiseDust(); });
+  _tumble = Start(Tumble());
+}
+
+Routine DiceView::Tumble() {
+  for (double pause = 0.05;; pause *= 1.15) {
+    _face.Value = (_face.Value + static_cast<int>(GetStage().RandomBetween(0, 4))) % ColumnCount + 1;
+    co_await WaitForSeconds(pause);
+  }
+}
+
+void DiceView::RaiseDust() { Sparkle(*this, {0, -Size().y / 2}, Palette::Quiet, 6, 130); }
+
+void DiceView::OnRollEnded() {
+  _tumble.Stop();
+  _face.Value = _dice.Value();
+  SoundPlayer::PlaySound(SoundName::P_MechMove);
+  RaiseDust();
+  Bump(_face, 0.15F);
+}
+
+void DiceView::OnDeactivated(bool isRolling) {
+  _tumble.Stop();
+  _isLaunching = _trail.IsEmitting = false;
+  _mediator.KillTweens();
+  _mediator.At({0, 0}).Scaled(1).Hidden().Layer = 0;
+  _bouncer.CompleteTweens();
+  _frost.KillTweens();
+  _frost.Faded(0);
+  _crack.SetActive(false);
+  if (isRolling || !_slotPosition) return;
+  _slotMove.Kill();
+  Position = _slotPosition(_dice.Index());
+}
+
+void DiceView::OnBudged() {
+  _face.Value = _dice.Value();
+  SoundPlayer::PlaySound(SoundName::D_BudgeDice);
+  Sparkle(*this, {0, 0}, Palette::Budge);
+  Bump(_face);
+}
+
+void DiceView::OnBudgeButtonsChanged() {
+  _budgeUp.SetActive(_dice.IsBudgeUpShown());
+  _budgeDown.SetActive(_dice.IsBudgeDownShown());
+}
+
+void DiceView::OnFreezeSet(bool hasChanged) {
+  const bool isFrozen = _dice.IsLockedIn();
+  _permaFrozen.SetActive(_dice.IsPermaFrozen());
+  _frost.KillTweens();
+  _frost.TweenAlpha(isFrozen ? 1 : 0, 0.2F);
+  if (!hasChanged) return;
+  SoundPlayer::PlaySound(isFrozen ? SoundName::P_FreezeCard : SoundName::P_HoverAnything);
+  if (isFrozen) Sparkle(*this, {0, 0}, Ice);
+  if (DeviceManager::IsTouchscreen()) OwnScene().HideTooltip();
+}
+
+void DiceView::OnAddedPowerChanged() {
+  _addedPower.SetText(_dice.AddedPower() > 0 ? fmt::format("+{}", _dice.AddedPower()) : "");
+  Bump(_addedPower, 0.5F);
+}
+
+void DiceView::MoveToDiceIndex(int slot, bool isFast) {
+  if (!_slotPosition) return;
+  _slotMove.Kill();
+  _slotMove = TweenJump(_slotPosition(slot), 10, 1, isFast ? FastMoveTime : RollTime);
+}
+
+void DiceView::OnLaunched(int column) {
+  _tumble.Stop();
+  _face.Value = _dice.Value();
+  _isLaunching = _trail.IsEmitting = true;
+  _mediator.CompleteTweens();
+  _mediator.Layer = Layers::Effects;
+  SoundPlayer::PlaySound(SoundName::D_ThrowDice);
+
+  // The tray may be sinking meanwhile, so the flight is plotted on the canvas.
+  const auto fly = [this, from = _mediator.WorldPosition(),
+                    to = EncounterLayout::DicePreview(column).Center](double time) {
+    const auto share = static_cast<float>(time);
+    _mediator.SetWorldPosition(glm::mix(from, to, share) + Vec2{0, 160 * share * (1 - share)});
+  };
+  _mediator.TweenScale(0.3F, LaunchTime);
+  _mediator.TweenValue(0, 1, LaunchTime, fly).Ease(Linear).OnComplete([this] { _mediator.SetActive(false); });
+}
+
+}  // namespace Trovane

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <functional>
+
+#include "rules/panels/Dice.h"
+#include "screens/input/Button.h"
+#include "screens/panels/DieFace.h"
+#include "stage/Shapes.h"
+
+namespace Trovane {
+
+/// One die on screen: it tumbles, shows its face and where it will land, offers its budges, and flies at the launch.
+class DiceView : public AViewItem, public DicePresenter, public IClickable, public IBudgeable {
+ public:
+  /// `slotPosition` gives the place of each of the tray's slots. A danger die has none, and stays where it is put.
+  DiceView(Dice& dice, float side, std::function<Vec2(int)> slotPosition = {});
+
+  Dice& GetDice() const { return _dice; }
+  ButtonView& BudgeButton(int direction) const { return direction > 0 ? _budgeUp : _budgeDown; }
+  /// A hop in time with the music.
+  void Bop(float delay);
+
+  void OnHoverEnter() override;
+  void OnHoverExit() override;
+  void OnClick() override { _dice.OnClick(); }
+  void OnMoreInfo() override { _dice.OnMoreInfo(); }
+  bool CanPreviewBudge(int direction) const override {
+    return direction > 0 ? _dice.CanPreviewBudgeUp() : _dice.CanPreviewBudgeDown();
+  }
+  void SetBudgePreview(int direction) override;
+  void Budge(int direction) override { direction > 0 ? _dice.BudgeUp() : _dice.BudgeDown(); }
+
+  void OnRollStarted() override;
+  void OnRollEnded() override;
+  void OnDeactivated(bool isRolling) override;
+  void OnBudged() override;
+  void OnBudgeUndone() override { _face.Value = _dice.Value(); }
+  void OnBudgeButtonsChanged() override;
+  void OnCrackedChanged() override { _crack.SetActive(_dice.IsCracked()); }
+  void OnFreezeSet(bool hasChanged) override;
+  void OnAddedPowerChanged() override;
+  void MoveToDiceIndex(int slot, bool isFast) override;
+  void OnLaunched(int column) override;
+
+ protected:
+  void Draw(Painter& painter) override;
+  bool HoverDisabledOverride() const override { return !_mediator.IsActive() || _isLaunching; }
+
+ private:
+  ButtonView& AddBudgeButton(int direction, float side);
+  Routine Tumble();
+  void RaiseDust();
+
+  Dice& _dice;
+  std::function<Vec2(int)> _slotPosition;
+  Node& _mediator;
+  Node& _bouncer;
+  DieFace& _face;
+  Node& _crack;
+  Node& _frost;
+  Node& _permaFrozen;
+  Label& _addedPower;
+  Trail& _trail;
+  Node& _freezePrompt;
+  ButtonView& _budgeUp;
+  ButtonView& _budgeDown;
+  RoutineHandle _tumble;
+  Tween _slotMove;
+  int _budgePreviewDirection = 0;
+  bool _isLaunching = false;
+};
+
+}  // namespace Trovane

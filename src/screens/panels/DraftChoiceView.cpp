@@ -1,0 +1,232 @@
+#include "screens/panels/DraftChoiceView.h"
+
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "rules/encounter/ContentGetter.h"
+#include "rules/encounter/EncounterController.h"
+#include "screens/input/DeviceManager.h"
+#include "screens/input/KeyPrompt.h"
+#include "screens/input/MobileTapConfirmGroup.h"
+#include "screens/panels/OfferCard.h"
+#include "screens/panels/TippyController.h"
+#include "screens/presentation/Tooltip.h"
+#include "screens/shell/LocalizationUtils.h"
+#include "screens/shell/ResourceHolders.h"
+#include "screens/shell/SoundPlayer.h"
+#include "stage/Image.h"
+#include "stage/Particles.h"
+
+namespace Trovane {
+namespace {
+
+constexpr Color Ice = 0xa8ecff_rgb;
+
+std::string SpellKey(const DraftCard& card) {
+  if (card.Type == DraftType::ShieldInvader) return "Shield";
+  if (card.Type != DraftType::GiveArtifactXP) return fmt::format("{}", card.Look());
+  return card.Rarity == Rarity::Common ? "XP" : fmt::format("XP_{}", card.Rarity);
+}
+
+std::string PictureOf(const DraftCard& card) {
+  if (card.IsSpell()) return PictureIn("spells", card.Look());
+  return card.Artifact ? PictureOf(card.Artifact->ArtifactName) : PictureOf(card.Entity->EntityName());
+}
+
+std::string TitleOf(const DraftCard& card) {
+  if (card.IsSpell()) return Localize(SpellKey(card) + "_Title");
+  return card.Artifact ? Localize(card.Artifact->ArtifactName, "_Arti_Title")
+                       : Localize(card.Entity->EntityName(), "_Entity_Title");
+}
+
+SoundName SoundOf(Rarity rarity) {
+  switch (rarity) {
+    case Rarity::Uncommon: return SoundName::D_ShopUncommon;
+    case Rarity::Rare: return SoundName::D_ShopRare;
+    case Rarity::Legendary: return SoundName::D_ShopLegendary;
+    case Rarity::Warped: return SoundName::D_ShopWarped;
+    default: return SoundName::D_ShopCommon;
+  }
+}
+
+}  // namespace
+
+DraftChoiceView::DraftChoiceView(EncounterView& view, DraftChoice& choice)
+    : _view(view),
+      _choice(choice),
+      _mover(Add().Stretched()),
+      _selectorGlow(_mover.Add<Panel>(PanelStyle{.Fill = Palette::Gold, .Radius = 18, .Softness = 16})
+                        .Stretched({-8, -8})
+                        .Faded(0)),
+      _card(_mover.Add().Stretched().Scaled(0)),
+      _face(_card.Add().Stretched()),
+      _frost(_card
+                 .Add<Panel>(PanelStyle{.Fill = Ice.WithAlpha(0.35F),
+                                        .FillBottom = Palette::Attack.WithAlpha(0.12F),
+                                        .Radius = 12,
+                                        .Border = 4,
+                                        .BorderColor = Ice})
+                 .Stretched()
+                 .Faded(0)),
+      _priceTag(_card.Add<Panel>(Look::Bordered(Look::Disc(Palette::Ink), Palette::Gold, 2))
+                    .Sized({52, 30})
+                    .Dock(Align::TopLeft, {-6, 10})),
+      _price(_priceTag.Add<Label>("", Look::Number.WithSize(19))),
+      _freezeButton(_card.Add<ButtonView>(Vec2{32, 32}, [this] { _choice.OnMoreInfo(); })
+                        .Dock(Align::TopRight, {-3, -3})
+                        .Hidden()) {
+  Sized(CardSize).Named(fmt::format("Card{}", choice.Index()));
+  Tooltip = [this](AViewItem& owner) { Describe().On(TooltipSide::Above).Show(owner); };
+  _frost.Add<Image>("icons/Freeze", 26).Dock(Align::TopRight, {-6, -6});
+  _freezeButton.IsFocusable = false;
+  _freezeButton.Face()
+      .Add<Panel>(Look::Bordered(Look::Disc(Palette::Ink), Ice, 2))
+      .Stretched()
+      .Add<Image>("icons/Freeze", 22);
+  _freezeButton.Add<KeyPrompt>("Freeze").At({0, -30});
+  if (auto* group = FindInParents<MobileTapConfirmGroup>()) group->AddEntry(*this, _mover);
+
+  choice.SetPresenter(this);
+}
+
+Tooltip DraftChoiceView::Describe() const {
+  const DraftCard& card = _choice.Card();
+  const EncounterModel& model = _view.Encounter().Model();
+  std::vector<NestedTooltipName> terms;
+  if (card.Type == DraftType::ShieldInvader) terms.push_back(NestedTooltipName::GlobalMult);
+  const bool isXP = card.Type == DraftType::GiveArtifactXP;
+  const Rarity rarity = card.Rarity == Rarity::Common && !isXP ? Rarity::None : card.Rarity;
+  Trovane::Tooltip tooltip = card.IsSpell()  ? Tooltip::ForItem(SpellKey(card), rarity, terms, ItemType::Spell,
+                                                               isXP ? ContentGetter::GetAdditionalXP(model) : 0)
+                             : card.Artifact ? Tooltip::ForArtifact(*card.Artifact, &model)
+                                             : Tooltip::ForEntity(*card.Entity, &model);
+  if (card.IsCursed && (rarity == Rarity::Rare || rarity == Rarity::Legendary))
+    tooltip.NestedTooltips.insert(tooltip.NestedTooltips.begin(), NestedTooltipName::Curse);
+  return tooltip;
+}
+
+void DraftChoiceView::BuildFace() {
+  const DraftCard& card = _choice.Card();
+  PanelStyle plate = CardStyle(card.Rarity);
+  if (card.IsCursed) plate.FillBottom = 0x5a1238_rgb;
+  _face.DestroyChildren();
+  _face.Add<Panel>(plate).Stretched();
+  if (card.Type == DraftType::Entity)
+    _face.Add<Panel>(Look::Bordered({.Fill = Palette::Tile, .Radius = 8}, Palette::BrightBorder, 2))
+        .Sized({84, 22})
+        .At({0, -14});
+  auto& picture = _face.Add<Image>(PictureOf(card), 80).At({0, 18});
+  if (card.IsAstral()) picture.Glow = {Palette::Gold, 8};
+  if (card.Type == DraftType::Entity) Drift(picture, 4, 1.2F);
+  _face.Add<Label>(TitleOf(card), Look::Heading.WithSize(16).WithMinSize(11))
+      .Sized({CardSize.x - 10, 38})
+      .Dock(Align::Bottom, {0, 4});
+  if (card.HasCompletionStar()) _face.Add<Image>("icons/Star", 22).Dock(Align::Right, {-5, -12});
+  if (card.IsCursed) {
+    const bool isFree = _view.Encounter().Model().IsBeastMode;
+    _face
+        .Add<Label>(isFree ? "<sprite name=Rage>" : "-<sprite name=Heart>",
+                    Look::Floating.WithSize(22).WithColor(Palette::Danger))
+        .Dock(Align::TopLeft, {2, -20});
+  }
+  if (card.Rarity == Rarity::Legendary || card.Rarity == Rarity::Warped || card.IsAstral()) {
+    _face.Add<Particles>(ParticleStyle{.Colors = {plate.BorderColor, Color::White},
+                                       .Rate = 9,
+                                       .Life = {0.6F, 1.2F},
+                                       .Size = {3, 6},
+                                       .Speed = {10, 30},
+                                       .Angle = {70, 110},
+                                       .Area = CardSize});
+  }
+}
+
+void DraftChoiceView::OnDealt(bool extraDelay) {
+  BuildFace();
+  UpdateCostColor();
+  _entrance.Stop();
+  _entrance = Start(Show(extraDelay));
+}
+
+Routine DraftChoiceView::Show(bool extraDelay) {
+  _card.KillTweens();
+  _card.Scaled(0);
+  co_await WaitForSeconds((extraDelay ? 0.2 : 0.1) + 0.1 * _choice.Index());
+  _card.TweenScale(1, 0.2F).Ease(OutBack);
+  _card.TweenAlpha(1, 0.2F);
+  if (IsHovered()) OnHoverEnter();
+  const Rarity rarity = _choice.Card().Rarity;
+  SoundPlayer::PlaySound(SoundOf(rarity));
+  if (rarity != Rarity::Legendary && rarity != Rarity::Warped && rarity != Rarity::Astral) co_return;
+  co_await WaitForSeconds(0.3);
+  _face.Effects.Flash = 0.7F;
+  _face.TweenFlash(0, 0.5F);
+  Sparkle(*this, {0, 0}, Look::OfRarity(rarity), 24, 320);
+}
+
+void DraftChoiceView::OnHidden() {
+  _entrance.Stop();
+  HideTooltip();
+  _freezeButton.SetActive(false);
+  _card.KillTweens();
+  _card.TweenScale(0, DraftChoice::HideTime());
+  _card.TweenAlpha(0, DraftChoice::HideTime());
+}
+
+void DraftChoiceView::OnFreezeChanged(bool isRestored) {
+  const bool isFrozen = _choice.IsLocked();
+  _frost.KillTweens();
+  _frost.TweenAlpha(isFrozen ? 1 : 0, 0.2F);
+  if (isFrozen) Sparkle(*this, {0, 0}, Ice, 20);
+  if (!isRestored) SoundPlayer::PlaySound(isFrozen ? SoundName::P_FreezeCard : SoundName::P_HoverAnything);
+  if (DeviceManager::IsTouchscreen()) OwnScene().HideTooltip();
+}
+
+void DraftChoiceView::UpdateCostColor() {
+  const bool isOutOfReach = _choice.LooksUnaffordable();
+  _price.SetText(fmt::format("<sprite name=ShopToken>{}", _choice.DraftCost()));
+  _price.Style.Color = isOutOfReach ? Palette::Danger : Palette::Text;
+  _face.Tint = isOutOfReach ? 0x9a92b8_rgb : Color::White;
+}
+
+bool DraftChoiceView::ConfirmPurchase() {
+  auto* group = FindInParents<MobileTapConfirmGroup>();
+  if (group == nullptr) return true;
+  if (_choice.Card().ActsAtOnce() && !group->TryConfirm(*this)) return false;
+  group->ResetSelection();
+  return true;
+}
+
+void DraftChoiceView::OnPurchaseQueued() {
+  SoundPlayer::PlaySound(SoundName::P_SelectCard);
+  if (auto* covers = _view.Find<TippyController>()) covers->RevealForMobile();
+}
+
+void DraftChoiceView::SetSelectorHighlight(bool isOn) {
+  _mover.KillTweens();
+  _mover.TweenMoveY(isOn ? 20 : 0, 0.2F).Ease(OutBack);
+  _selectorGlow.KillTweens();
+  _selectorGlow.TweenAlpha(isOn ? 1 : 0, 0.2F);
+}
+
+void DraftChoiceView::OnHoverEnter() {
+  const DraftCard& card = _choice.Card();
+  SoundPlayer::PlaySound(SoundName::P_HoverAnything);
+  _face.Effects.Brightness = 1.2F;
+  _face.ShakePosition(0.1F, 2);
+  _freezeButton.SetActive(!DeviceManager::IsTouchscreen() && _choice.Index() >= 0);
+  ShowTooltip();
+  if (!card.IsSpell())
+    _view.HighlightContextViews({card.Artifact ? card.Artifact->ContextHighlight : card.Entity->ContextHighlight},
+                                *this);
+}
+
+void DraftChoiceView::OnHoverExit() {
+  HideTooltip();
+  _face.Effects.Brightness = 1;
+  _freezeButton.SetActive(false);
+  _view.UnhighlightContextViews();
+}
+
+}  // namespace Trovane

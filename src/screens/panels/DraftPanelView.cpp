@@ -1,0 +1,110 @@
+#include "screens/panels/DraftPanelView.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "rules/encounter/ContentGetter.h"
+#include "rules/encounter/EncounterController.h"
+#include "screens/panels/DraftChoiceView.h"
+#include "screens/shell/LocalizationUtils.h"
+
+namespace Trovane {
+
+DraftPanelView::DraftPanelView(EncounterView& view)
+    : HalfHidingPanelView(view, view.Encounter().Draft()),
+      _shop(view.Encounter().Draft()),
+      _row(Content().Add<MobileTapConfirmGroup>()),
+      _unspent(Content().Add<Label>("", Look::Quiet).Sized({630, 26}).At({0, -344})),
+      _rarity(Content()
+                  .Add<TooltipTriggerView>([this](AViewItem& owner) { DescribeOdds().Show(owner); })
+                  .Sized({200, 28})
+                  .At({0, -158})),
+      _waysOut(Add()) {
+  for (DraftChoice& choice : _shop.DraftChoices()) {
+    _cards.push_back(
+        &_row.Add<DraftChoiceView>(view, choice).At({128 * (choice.Index() - DraftPanel::SlotCount / 2), -256}));
+  }
+  _rarity.Order = -1;
+  _rarityText = _rarity.Add<Panel>(Look::Bordered(Look::Disc(Palette::Tile), Palette::BrightBorder, 2))
+                    .Stretched()
+                    .Add<Label>("", Look::Number.WithSize(16))
+                    .Stretched({8, 0});
+  view.AddHudPart(*this);
+}
+
+void DraftPanelView::OnShown() {
+  AddWaysOut();
+  SetShopRarity();
+  UpdatePanel();
+  SlideIn();
+}
+
+void DraftPanelView::OnHidden(bool isInstant) {
+  ResetMobileTapSelection();
+  HalfHidingPanelView::OnHidden(isInstant);
+}
+
+void DraftPanelView::AddWaysOut() {
+  const auto [center, size] = EncounterLayout::LaunchButton;
+  const std::optional<SkipOffer>& offer = _shop.GetSkipOffer();
+  const auto addButton = [&](std::string caption, float height, float y, const ButtonStyle& style,
+                             std::function<void()> action) -> Button& {
+    auto& button = _waysOut
+                       .Add<Button>(std::move(caption), Vec2{EncounterLayout::LaunchButton.Size.x, height}, style,
+                                    std::move(action))
+                       .At({EncounterLayout::LaunchButton.Center.x, y});
+    button.ActivateAfterSelectionCancellation = true;
+    button.PressSound = SoundName::P_BigButtonDown;
+    return button;
+  };
+  _waysOut.DestroyChildren();
+  if (offer) {
+    const std::string bonus = LocalizeMisc("AddShopRarity", fmt::format("+{}", offer->RarityBonus));
+    const std::string caption =
+        fmt::format("{}\n<size=16>{}</size>", LocalizeMisc(offer->IsOTKO ? "OneTurnKO" : "SkipTurns"), bonus);
+    auto& skip = addButton(caption, 64, center.y + 26, offer->IsOTKO ? Buttons::Red : Buttons::Blue,
+                           [this] { _shop.OnPressSkipTurnsButton(); });
+    skip.Named("SkipTurns");
+    skip.Tooltip = Tooltip::ForKey("SkipTurns");
+  }
+  addButton(LocalizeMisc("NextTurn"), offer ? 56 : size.y, center.y - (offer ? 44 : 0), Buttons::Gold,
+            [this] { _shop.OnContinuePressed(); })
+      .WithPrompt("Proceed")
+      .Named("LeaveShop");
+}
+
+void DraftPanelView::UpdatePanel() {
+  const EncounterModel& model = View().Encounter().Model();
+  const bool keepsTokens = model.HasRunMod(RunModName::MoneybagsMod) || model.HasArtifact(ArtifactName::MoonBeam);
+  _unspent.SetText(
+      LocalizeMisc(keepsTokens ? "ShopUnspentKept" : "ShopUnspent", model.GetIntValue(EncounterValue::ShopToken)));
+}
+
+void DraftPanelView::UpdateUI(EncounterValue counter) {
+  if (counter == EncounterValue::ShopToken) _shop.UpdatePanel();
+  if (counter == EncounterValue::ShopRarity) SetShopRarity();
+}
+
+void DraftPanelView::SetShopRarity() {
+  _rarity.SetActive(_shop.IsShopRarityShown());
+  _rarityText->SetText(fmt::format("{} <k>+{} %</k>", Localize("ShopRarity_TooltipTitle"),
+                                   View().Encounter().Model().GetIntValue(EncounterValue::ShopRarity)));
+}
+
+Tooltip DraftPanelView::DescribeOdds() const {
+  constexpr std::pair<Rarity, std::string_view> Placeholders[] = {
+      {Rarity::Common, "[C]"}, {Rarity::Uncommon, "[U]"}, {Rarity::Rare, "[R]"}, {Rarity::Legendary, "[L]"}};
+  std::string odds = Localize("ShopRarity_Desc");
+  for (const auto& [rarity, placeholder] : Placeholders) {
+    const float percent = std::nearbyint(ContentGetter::GetChanceForRarity(rarity, View().Encounter().Model()) * 100);
+    odds = Replaced(odds, placeholder, fmt::format("<color={}>{}%</color>", Look::OfRarity(rarity).ToHex(), percent));
+  }
+  return {.Title = Localize("ShopRarity_TooltipTitle"), .Description = odds, .Side = TooltipSide::Above};
+}
+
+}  // namespace Trovane

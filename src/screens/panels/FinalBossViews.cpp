@@ -1,0 +1,80 @@
+#include "screens/panels/FinalBossViews.h"
+
+#include <functional>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "rules/encounter/EncounterController.h"
+#include "screens/panels/HalfHidingPanel.h"
+#include "screens/panels/OfferCard.h"
+#include "screens/presentation/Tooltip.h"
+#include "screens/shell/LocalizationUtils.h"
+#include "screens/shell/ResourceHolders.h"
+
+namespace Trovane {
+namespace {
+
+constexpr Vec2 BarSize{132, 20};
+constexpr Vec2 SlotSize{68, 60};
+
+void AddStarCard(Node& parent, Vec2 size, ArtifactName name, std::function<void()> onClick = {}) {
+  auto& card =
+      parent.Add<OfferCard>(size, PictureOf(name), Localize(name, "_Arti_Title"), Rarity::Warped, std::move(onClick));
+  card.Tooltip = Tooltip::ForKey(fmt::format("{}_Arti", name)).On(TooltipSide::Above);
+  PopIn(card.Mover());
+}
+
+}  // namespace
+
+FinalBossDraftView::FinalBossDraftView(EncounterView& view) : BottomPanelView(view, view.Encounter().BossDraft()) {
+  AddBottomPlate(*this)
+      .Add<Label>(LocalizeMisc("ChooseStarCard"), Look::Heading.WithColor(Palette::Danger))
+      .Dock(Align::Top, {0, -8});
+  _cards = Add<MobileTapConfirmGroup>();
+}
+
+void FinalBossDraftView::OnDealt() {
+  FinalBossDraft& draft = View().Encounter().BossDraft();
+  _cards->DestroyChildren();
+  _cards->IsInteractive = true;
+  for (int index = 0; const ArtifactName card : draft.StarCards()) {
+    AddStarCard(_cards->Add().At({170 * (index - 1), -274}), {136, 138}, card,
+                [&draft, index] { draft.OnSelect(index); });
+    ++index;
+  }
+}
+
+FinalBossPanelView::FinalBossPanelView(EncounterView& view)
+    : _portrait(AddPortrait(*this, PictureOf(PilotName::Star), 84, Palette::Chrono).At({-72, 72})) {
+  auto& header = Add<TooltipTriggerView>(Tooltip::ForKey("Star_Arti")).Sized({234, 90}).At({0, 72});
+  header.Add<Label>(Localize(PilotName::Star, "_Pilot_Name"), Look::Heading.WithSize(28).WithAlign(Align::Left))
+      .Sized({132, 36})
+      .At({46, 24});
+  header.Add<Label>(LocalizeMisc("Panic"), Look::Caption.WithAlign(Align::Left)).Sized({132, 24}).At({46, -4});
+  _panicBar = header.Add<Panel>(Look::Well)
+                  .Sized(BarSize)
+                  .At({46, -28})
+                  .Add<Panel>(Palette::Danger, 8.0F)
+                  .Sized(BarSize - 4.0F)
+                  .Dock(Align::Left, {2, 0});
+  _panicBar->Scale.x = 0;
+  for (int index = 0; index < FinalBossPanel::StarCardCount; ++index) {
+    const Vec2 place = index < 3 ? Vec2{76 * (index - 1), -14} : Vec2{76 * index - 266, -82};
+    _slots.push_back(&Add<Panel>(Look::EmptySlot).Sized(SlotSize).At(place));
+  }
+  view.Encounter().BossPanel().SetPresenter(this);
+}
+
+void FinalBossPanelView::SetStarCard(int index, ArtifactName card) {
+  Node& slot = *_slots.at(static_cast<std::size_t>(index));
+  slot.DestroyChildren();
+  if (card != ArtifactName::None) AddStarCard(slot, SlotSize, card);
+}
+
+void FinalBossPanelView::SetPanicBar(float panic) {
+  if (panic > _panicBar->Scale.x) _portrait.ShakePosition(0.6F, 8, {.Vibrato = 25});
+  _panicBar->TweenScale(Vec2{panic, 1}, 0.3F);
+}
+
+}  // namespace Trovane

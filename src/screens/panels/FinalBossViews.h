@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "rules/panels/FinalBoss.h"
+#include "screens/input/MobileTapConfirmGroup.h"
+#include "screens/panels/OpponentPanel.h"
+#include "screens/presentation/BottomPanelView.h"
+#include "screens/presentation/EncounterView.h"
+
+namespace Trovane {
+
+/// The three star cards of which the final boss must be given one.
+class FinalBossDraftView : public BottomPanelView<FinalBossDraftPresenter> {
+ public:
+  explicit FinalBossDraftView(EncounterView& view);
+
+  std::vector<AViewItem*> FocusItems() override { return _cards->FindAll<AViewItem>(); }
+  void ResetMobileTapSelection() override { _cards->ResetSelection(); }
+  void OnDealt() override;
+  void OnSelected(int /*draftNumber*/) override { _cards->IsInteractive = false; }
+
+ private:
+  Handle<MobileTapConfirmGroup> _cards;
+};
+
+/// The final boss, its panic and the star cards that it has been given.
+class FinalBossPanelView : public OpponentPanel, public FinalBossPanelPresenter {
+ public:
+  explicit FinalBossPanelView(EncounterView& view);
+
+  void OnShown() override { SlideIn(); }
+  void OnHidden() override { SlideOut(); }
+  void SetStarCard(int index, ArtifactName card) override;
+  void SetPanicBar(float panic) override;
+
+ private:
+  Node& _portrait;
+  Handle<Node> _panicBar;
+  std::vector<Node*> _slots;
+};
+
+}  // namespace Trovane

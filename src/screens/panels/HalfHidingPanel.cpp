@@ -1,0 +1,58 @@
+#include "screens/panels/HalfHidingPanel.h"
+
+#include <utility>
+
+#include "screens/input/Button.h"
+#include "screens/input/KeyPrompt.h"
+#include "screens/presentation/CustomAnimCurves.h"
+#include "screens/shell/SoundPlayer.h"
+
+namespace Trovane {
+namespace {
+
+constexpr float HalfHiddenY = -158;
+constexpr float PlateHeight = 900;
+
+}  // namespace
+
+Node& AddBottomPlate(Node& parent, float top) {
+  auto& plate = parent.Add<BlockerViewItem>()
+                    .Sized({EncounterLayout::BottomPanel.Size.x, PlateHeight})
+                    .At({0, top - PlateHeight / 2});
+  PanelStyle style = Look::Plate;
+  style.Fill = 0x282059_rgb;
+  style.FillBottom = Palette::Ink;
+  plate.Add<Panel>(style).Stretched();
+  return plate;
+}
+
+HalfHidePanel::HalfHidePanel() : _plate(AddBottomPlate(*this)), _content(Add()) {
+  auto& handle = _plate.Add<ButtonView>(Vec2{64, 28}, [this] { SetHalfHide(!_isHalfHidden); }).Named("HalfHide");
+  handle.Dock(Align::TopRight, {-18, 16}).HitPadding = {8, 8};
+  handle.IsFocusable = false;
+  handle.Face().Add<Panel>(Look::Bordered(Look::Disc(Palette::Tile), Palette::BrightBorder, 2)).Stretched();
+  handle.Add<KeyPrompt>("NavigateNext").Dock(Align::Left, {-36, 0});
+  _arrow = handle.Face().Add<Image>("icons/ArrowDown", 20);
+}
+
+void HalfHidePanel::SetHalfHide(bool isHalfHidden) {
+  if (std::exchange(_isHalfHidden, isHalfHidden) == isHalfHidden) return;
+  SoundPlayer::PlaySound(isHalfHidden ? SoundName::D_DicePanelAppear : SoundName::D_DicePanelLeave);
+  KillTweens();
+  TweenMoveY(isHalfHidden ? HalfHiddenY : 0, 0.3F).Ease(CustomAnimCurves::BottomPanelShowCurve);
+  _content.KillTweens();
+  _content.TweenAlpha(isHalfHidden ? 0 : 1, 0.2F);
+  _content.IsInteractive = !isHalfHidden;
+
+  _arrow->KillTweens();
+  _arrow->Scaled(1);
+  _arrow->SetPicture(isHalfHidden ? "icons/ArrowUp" : "icons/ArrowDown");
+  if (isHalfHidden)
+    _arrow->Sequence()
+        .Wait(1)
+        .Append(_arrow->TweenScale(1.5F, 0.15F))
+        .Append(_arrow->TweenScale(1, 0.15F))
+        .Loops(Tween::Forever);
+}
+
+}  // namespace Trovane

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "screens/presentation/BottomPanelView.h"
+#include "screens/presentation/EncounterLayout.h"
+#include "stage/Image.h"
+
+namespace Trovane {
+
+/// Adds the plate of a bottom panel. It runs on below the canvas, to meet the edge of a taller window.
+Node& AddBottomPlate(Node& parent, float top = EncounterLayout::BottomPanel.Bounds().Max.y);
+
+/// The plate of the tray or the shop, with the handle by which it ducks to show the score board.
+class HalfHidePanel : public Node {
+ public:
+  HalfHidePanel();
+
+  /// Where the panel's parts go. The origin is the canvas's.
+  Node& Content() const { return _content; }
+  bool IsHalfHidden() const { return _isHalfHidden; }
+  void SetHalfHide(bool isHalfHidden);
+
+ private:
+  Node& _plate;
+  Node& _content;
+  Handle<Image> _arrow;
+  bool _isHalfHidden = false;
+};
+
+/// A bottom panel that can duck. It always comes and goes at its full height.
+template <class Presenter>
+class HalfHidingPanelView : public BottomPanelView<Presenter> {
+ public:
+  using BottomPanelView<Presenter>::BottomPanelView;
+
+  void OnPressHalfHide() override { _body.SetHalfHide(!_body.IsHalfHidden()); }
+  bool IsHalfHidden() const override { return _body.IsHalfHidden(); }
+
+  void OnHidden(bool isInstant) override {
+    this->SlideOut(isInstant);
+    _body.SetHalfHide(false);
+  }
+
+ protected:
+  Node& Content() const { return _body.Content(); }
+
+ private:
+  HalfHidePanel& _body = this->template Add<HalfHidePanel>();
+};
+
+}  // namespace Trovane

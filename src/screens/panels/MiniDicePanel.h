@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+#include "screens/presentation/EncounterView.h"
+#include "stage/Label.h"
+#include "stage/draw/Painter.h"
+
+namespace Trovane {
+
+/// The jar in which the banked mini dice pile up, and their number.
+class MiniDicePanel : public TooltipTriggerView, public HudPresenter {
+ public:
+  explicit MiniDicePanel(EncounterView& view);
+  ~MiniDicePanel() override;
+
+  void OnClick() override;
+  void UpdateUI(EncounterValue counter) override;
+
+ protected:
+  void Update(float deltaTime) override;
+
+ private:
+  class Pile;
+
+  void SetMiniDice(int count);
+  void DrawPile(Painter& painter) const;
+
+  EncounterView& _view;
+  std::unique_ptr<Pile> _pile;
+  Node& _jar;
+  Node& _glow;
+  Label& _number;
+  int _currentMiniDice = 0;
+};
+
+}  // namespace Trovane

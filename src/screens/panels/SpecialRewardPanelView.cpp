@@ -1,0 +1,138 @@
+#include "screens/panels/SpecialRewardPanelView.h"
+
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "rules/encounter/ContentGetter.h"
+#include "rules/encounter/EncounterController.h"
+#include "screens/input/InputHandler.h"
+#include "screens/panels/HalfHidingPanel.h"
+#include "screens/panels/OfferCard.h"
+#include "screens/presentation/Tooltip.h"
+#include "screens/shell/LocalizationUtils.h"
+#include "screens/shell/SoundPlayer.h"
+
+namespace Trovane {
+namespace {
+
+constexpr Vec2 CardSize{136, 138};
+constexpr float CardY = -274;
+constexpr float LoweredY = -420;
+
+}  // namespace
+
+SpecialRewardPanelView::SpecialRewardPanelView(EncounterView& view)
+    : BottomPanelView(view, view.Encounter().Rewards()),
+      _rewards(view.Encounter().Rewards()),
+      _title(AddBottomPlate(*this).Add<Label>("", Look::Heading.WithColor(Palette::Gold)).Dock(Align::Top, {0, -8})),
+      _group(Add<MobileTapConfirmGroup>()),
+      _crossedOutReroll(
+          view.PanelArea().Add<Image>("icons/Blocked", 60).At(EncounterLayout::RerollButton.Center).Hidden()) {}
+
+std::vector<AViewItem*> SpecialRewardPanelView::FocusItems() {
+  if (!_screen) return {};
+  const std::vector<OfferCard*> cards = _screen->FindAll<OfferCard>();
+  if (_wayOn && (cards.empty() || !cards.front()->OnClickEvent)) return {_wayOn.Get()};
+  return {cards.begin(), cards.end()};
+}
+
+// Passing up a power is too great a step to take by a stray press.
+bool SpecialRewardPanelView::PointAtWayOn() {
+  if (_rewards.Screen() != RewardScreen::LegendaryDraft || !_wayOn || _wayOn->IsHovered()) return false;
+  _wayOn->Hub().OnHoverViewItemByKey(*_wayOn);
+  return true;
+}
+
+void SpecialRewardPanelView::OnScreenEntered(RewardScreen screen) {
+  if (_screen) _screen->Destroy();
+  _screen = _group.Add();
+  _wayOn = nullptr;
+  if (screen == RewardScreen::PilotDraft) {
+    AddPilotRewards();
+  } else if (screen == RewardScreen::LegendaryDraft) {
+    AddPowers();
+  } else {
+    AddLevelUps(screen == RewardScreen::OverseerLevelUp);
+  }
+  RaiseCards();
+}
+
+void SpecialRewardPanelView::OnScreenLeft(RewardScreen /*screen*/) {
+  ResetMobileTapSelection();
+  if (!_screen) return;
+  _screen->IsInteractive = false;
+  _screen->TweenMoveY(LoweredY - CardY, 0.3F * _rewards.Speed());
+  _screen->TweenAlpha(0, 0.3F * _rewards.Speed());
+}
+
+void SpecialRewardPanelView::AddLevelUps(bool isChoice) {
+  _title->SetText(LocalizeMisc(isChoice ? "ChooseOne" : "LevelUp"));
+  int index = 0;
+  for (const ArtifactModel& artifact : _rewards.GetLevelUpPreviews()) {
+    const std::function<void()> choose = [this, index = index++] { _rewards.OnPressOverseerChoice(index); };
+    auto& card = _screen->Add<OfferCard>(CardSize, artifact, isChoice ? choose : nullptr);
+    card.Face()
+        .Add<Label>(fmt::format("<sprite name=ArrowUp>{}", artifact.Level), Look::Floating.WithColor(Palette::Gold))
+        .Dock(Align::TopRight, {8, 8});
+    if (!isChoice)
+      card.Add<Label>(Tooltip::ForArtifact(artifact, nullptr).Description,
+                      Look::Body.WithAlign(Align::Left).WithMinSize(13))
+          .Sized({420, CardSize.y})
+          .At({300, 0});
+  }
+  if (!isChoice) AddWayOn("Continue", Buttons::Gold, [this] { _rewards.OnPressLevelUpProceed(); });
+}
+
+void SpecialRewardPanelView::AddPilotRewards() {
+  const bool isChoice = _rewards.IsChooseOne();
+  const auto addReward = [&](std::string_view name, int amount, void (SpecialRewardPanel::*take)()) -> OfferCard& {
+    const std::function<void()> choose = [this, take] { (_rewards.*take)(); };
+    return _screen->Add<OfferCard>(CardSize, fmt::format("icons/{}", name),
+                                   LocalizeMisc(fmt::format("Reward{}", name), amount), Rarity::Uncommon,
+                                   isChoice ? choose : nullptr);
+  };
+  _title->SetText(LocalizeMisc(isChoice ? "ChooseOne" : "YouReceive"));
+  addReward("Budge", SpecialRewardPanel::BudgeReward, &SpecialRewardPanel::OnPressReceiveBudge);
+  addReward("Chrono", SpecialRewardPanel::ChronoReward, &SpecialRewardPanel::OnPressReceiveChrono);
+  addReward("Heart", 1, &SpecialRewardPanel::OnPressReceiveHeart).SetEnabled(_rewards.CanReceiveHeart());
+  if (!isChoice) AddWayOn("TakeAll", Buttons::Gold, [this] { _rewards.OnPressReceiveAllButton(); });
+}
+
+void SpecialRewardPanelView::AddPowers() {
+  _title->SetText(LocalizeMisc("ChooseOne"));
+  int index = 0;
+  for (const ArtifactName power : _rewards.Artifacts()) {
+    _screen->Add<OfferCard>(CardSize, ContentGetter::GetCatalogueModel(power),
+                            [this, index = index++] { _rewards.OnPressArtifactSelect(index); });
+  }
+  AddWayOn("SkipForMoney", Buttons::Blue, [this] { _rewards.OnPressSkipForMoney(); });
+  _wayOn->Tooltip = Tooltip::ForArtifact(ContentGetter::GetCatalogueModel(ArtifactName::Income), nullptr);
+}
+
+void SpecialRewardPanelView::AddWayOn(std::string_view key, const ButtonStyle& style, std::function<void()> action) {
+  auto& button = _screen->Add<Button>(LocalizeMisc(key), EncounterLayout::LaunchButton.Size, style, std::move(action))
+                     .At(EncounterLayout::LaunchButton.Center)
+                     .Named("RewardWayOn");
+  button.WithPrompt("Proceed").PressSound = SoundName::P_BigButtonDown;
+  PopIn(button.Mover());
+  _wayOn = button;
+}
+
+void SpecialRewardPanelView::RaiseCards() {
+  const std::vector<OfferCard*> cards = _screen->FindAll<OfferCard>();
+  const float speed = _rewards.Speed();
+  for (float place = 0; OfferCard * card : cards) {
+    const bool hasTextBeside = _rewards.Screen() == RewardScreen::LevelUp;
+    const float delay = 0.2F * speed * place;
+    card->At({hasTextBeside ? -220 : 170 * (place - static_cast<float>(cards.size() - 1) / 2), LoweredY})
+        .Faded(0)
+        .Named(fmt::format("Reward{}", place));
+    card->TweenMoveY(CardY, 0.5F * speed).Ease(OutBack).Delay(delay);
+    card->TweenAlpha(1, 0.2F * speed).Delay(delay);
+    card->After(delay, [] { SoundPlayer::PlaySound(SoundName::P_LandingSmack); });
+    ++place;
+  }
+}
+
+}  // namespace Trovane

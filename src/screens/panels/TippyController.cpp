@@ -1,0 +1,66 @@
+#include "screens/panels/TippyController.h"
+
+#include <utility>
+
+#include "rules/encounter/EncounterController.h"
+#include "screens/common/Theme.h"
+#include "screens/presentation/EncounterLayout.h"
+#include "screens/presentation/board/GridView.h"
+#include "screens/presentation/cards/ArtifactSlotView.h"
+#include "screens/shell/LocalizationUtils.h"
+#include "screens/shell/ResourceHolders.h"
+#include "stage/Image.h"
+#include "stage/Label.h"
+#include "stage/Panel.h"
+
+namespace Trovane {
+namespace {
+
+/// The left and right artifacts, the left and right half of the board, and the budge and reroll buttons.
+constexpr EncounterLayout::Place Areas[] = {{{-165, 264}, {326, 134}},
+                                            {{165, 264}, {326, 134}},
+                                            {{-165, 49}, {330, 290}},
+                                            {{165, 49}, {330, 290}},
+                                            EncounterLayout::Abilities};
+
+}  // namespace
+
+TippyController::TippyController(EncounterView& view) {
+  Hidden().Named("TippyCover");
+  Add<Panel>(
+      PanelStyle{
+          .Fill = 0xffb3d9_rgb, .FillBottom = Palette::Chrono, .Radius = 18, .Border = 4, .BorderColor = Palette::Ink})
+      .Stretched();
+  Drift(Add<Image>(PictureOf(PilotName::Tippy), 92).At({0, 12}), 6, 0.8F);
+  Add<Label>(LocalizeMisc("TippyPeek"), Look::Heading.WithSize(17).WithColor(Palette::Ink)).Dock(Align::Bottom, {0, 8});
+  view.AddHudPart(*this);
+  const auto peek = [this](bool isHovered) {
+    if (isHovered) RevealForMobile();
+  };
+  Listen(view.Find<GridView>()->BlockedInvaderHovered, peek);
+  for (ArtifactSlotView* slot : view.FindAll<ArtifactSlotView>()) Listen(slot->CoveredCardHovered, peek);
+  Listen(view.Encounter().OnPhaseChanged, [this](Phase /*phase*/) { ResetMobileReveal(); });
+}
+
+void TippyController::SetTippyAreaVisual(int area) {
+  SetActive(area >= 0 && area < std::ssize(Areas));
+  if (!IsActive()) return;
+  At(Areas[area].Center).Sized(Areas[area].Size);
+  ResetMobileReveal();
+  PopIn(*this);
+}
+
+void TippyController::RevealForMobile() {
+  if (!IsActive() || std::exchange(_isMobileRevealed, true)) return;
+  BlockOtherViewItems = IsHittable = false;
+  TweenAlpha(0.1F, 0.5F);
+}
+
+void TippyController::ResetMobileReveal() {
+  _isMobileRevealed = false;
+  BlockOtherViewItems = IsHittable = true;
+  CompleteTweens();
+  Faded(1);
+}
+
+}  // namespace Trovane

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "screens/presentation/EncounterScene.h"
+#include "screens/presentation/EncounterView.h"
+
+namespace Trovane {
+
+/// The cover behind which Tippy hides one area of the screen. The player may peek, until the phase changes.
+class TippyController : public AViewItem, public ICoverItem, public ICovers, public HudPresenter {
+ public:
+  explicit TippyController(EncounterView& view);
+
+  void RevealForMobile();
+  void ResetMobileReveal() override;
+
+  void OnClick() override { RevealForMobile(); }
+  void SetTippyAreaVisual(int area) override;
+  void HideTippy() override { SetActive(false); }
+
+ protected:
+  bool HoverDisabledOverride() const override { return _isMobileRevealed; }
+
+ private:
+  bool _isMobileRevealed = false;
+};
+
+}  // namespace Trovane

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "rules/core/EncounterModel.h"
+#include "rules/panels/VictoryPanel.h"
+#include "screens/presentation/EncounterScene.h"
+#include "screens/presentation/EncounterView.h"
+
+namespace Trovane {
+
+/// The end of a won run: its picture, its beaten pilots, its best turn, and fireworks on the beat.
+class VictoryPanelView : public Node, public VictoryPanelPresenter {
+ public:
+  VictoryPanelView(EncounterView& view, EncounterAnchors& anchors);
+
+  void OnShown() override;
+  void OnHidden() override;
+
+ private:
+  Node& AddSplash();
+  Node& AddDetails();
+  Node& AddButtons();
+  void DoFirework();
+
+  VictoryPanel& _victory;
+  const EncounterModel& _model;
+  EncounterAnchors& _anchors;
+};
+
+}  // namespace Trovane

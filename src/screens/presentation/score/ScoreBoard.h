@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+
+#include "screens/presentation/score/BigCounter.h"
+#include "screens/presentation/score/StellarVisualizer.h"
+#include "stage/Label.h"
+#include "stage/Layout.h"
+
+namespace Trovane {
+
+/// The turn's score and multiplier as they grow, and their flight into the tribute's total. It lies behind the bottom
+/// panels, and the mini dice set off from it.
+class StellarVisScoreBoard : public Node, public HudPresenter {
+ public:
+  explicit StellarVisScoreBoard(EncounterView& view);
+
+  void UpdateUI(EncounterValue counter) override;
+  void StartScoreboardGlow() override { SpawnMiniDice(); }
+  void SpawnMiniDice() override;
+  void LaunchMiniDice(int place, int column) override;
+  Routine CombineScore(BigValue total) override;
+  Routine FinishCombine() override;
+  void ResetScoreText() override;
+
+ protected:
+  void Update(float deltaTime) override;
+
+ private:
+  void Count(BigCounter& counter, const BigValue& target, int restValue);
+  WaitInstruction CountsEnded() const;
+  Routine SpawnScoreBullets();
+  Node& AddMiniDice(int place);
+
+  EncounterView& _view;
+  StellarVisualizerController& _visualizer;
+  Node& _combineGlow;
+  RowLayout& _texts;
+  Label& _scoreText;
+  Label& _multText;
+  Label& _totalText;
+  BigCounter _score;
+  BigCounter _mult;
+  BigCounter _total;
+  std::array<Handle<Node>, 3> _waitingMiniDice;
+  RoutineHandle _bullets;
+  float _countTimer = 0;
+};
+
+}  // namespace Trovane

@@ -1,0 +1,138 @@
+#include "screens/presentation/score/ScorePanel.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "rules/encounter/EncounterController.h"
+#include "rules/encounter/TributeTargets.h"
+#include "screens/common/Theme.h"
+#include "screens/presentation/EncounterLayout.h"
+#include "screens/presentation/Tooltip.h"
+#include "screens/shell/LocalizationUtils.h"
+#include "screens/shell/SoundPlayer.h"
+#include "stage/Image.h"
+
+namespace Trovane {
+namespace {
+
+constexpr int FlapCount = 9;
+constexpr float FlapPitch = 25;
+
+}  // namespace
+
+FlapNumber::FlapNumber(Color color) {
+  const TextStyle style = Look::Number.WithSize(28).WithColor(color);
+  for (int place = 0; place < FlapCount; ++place) {
+    const float x = FlapPitch * static_cast<float>(place - FlapCount / 2);
+    Add<Panel>(Palette::Ink, 5.0F).Sized({FlapPitch - 2, 44}).At({x, 0}).Order = -1;
+    _flaps.push_back(
+        {&Add<Label>("", style).At({x, 0}), &Add<Label>("", style.WithSize(22)).At({x + FlapPitch / 2, -6})});
+  }
+}
+
+void FlapNumber::AnimateText(std::string_view text) {
+  const auto takeLast = [&](bool isWanted) {
+    std::string last(text.substr(text.size() - (isWanted ? 1 : 0)));
+    text.remove_suffix(last.size());
+    return last;
+  };
+  bool hasFlipped = false;
+  for (const auto& [digit, separator] : _flaps | std::views::reverse) {
+    separator->SetText(takeLast(text.ends_with(',') || text.ends_with('.')));
+    const std::string character = takeLast(!text.empty());
+    if (character == digit->Text()) continue;
+    digit->SetText(character);
+    if (digit->IsTweening()) continue;
+    digit->Scale.y = 0.3F;
+    digit->TweenScale(1, 0.1F);
+    hasFlipped = true;
+  }
+  if (hasFlipped && IsActiveInHierarchy()) SoundPlayer::PlaySound(SoundName::P_Typing);
+}
+
+ScorePanel::ScorePanel(EncounterView& view)
+    : _model(view.Encounter().Model()),
+      _plate(Add<Panel>(Look::Plate).Stretched()),
+      _flames(Add<Particles>(ParticleStyle{.Colors = {Palette::Gold, Palette::GoldShade, Palette::Danger},
+                                           .Life = {0.5F, 0.9F},
+                                           .Size = {10, 20},
+                                           .Speed = {30, 60},
+                                           .Angle = {80, 100},
+                                           .Area = {220, 8},
+                                           .EndScale = 0.1F,
+                                           .Softness = 0.3F})
+                  .At({0, 54})),
+      _title(Add<Label>("", Look::Heading.WithSize(20).WithColor(Palette::Quiet)).Sized({224, 28}).At({0, 102})),
+      _attackText(AddNumber("ScoreCaption", Palette::Attack, 38)),
+      _defenseText(AddNumber("TargetCaption", Palette::Danger, -36)),
+      _hourglasses(Add<RowLayout>(0.0F).Dock(Align::BottomLeft, {12, 18})),
+      _turnsText(Add<Label>("", Look::Number.WithSize(19).WithAlign(Align::Right))
+                     .Sized({104, 30})
+                     .Dock(Align::BottomRight, {-14, 18})),
+      _attack(*this, 0, [this](const BigValue& score) { _attackText.AnimateText(FormatScore(score, "INFINITY+")); }),
+      _defense(*this, 0, [this](const BigValue& score) { _defenseText.AnimateText(FormatScore(score, "INFINITY+")); }) {
+  At(EncounterLayout::ScorePanel.Center).Sized(EncounterLayout::ScorePanel.Size).Named("ScorePanel");
+  Tooltip = Trovane::Tooltip::ForKey("ScorePanel");
+  _attack.Set(0);
+  _defense.Set(0);
+  view.AddHudPart(*this);
+  Listen(view.On2And4Beat, [this] { Bop(); });
+  EveryFrame([this](float /*deltaTime*/) { UpdateFlames(); });
+}
+
+FlapNumber& ScorePanel::AddNumber(std::string_view captionKey, Color color, float y) {
+  Add<Label>(LocalizeMisc(captionKey),
+             Look::Caption.WithSize(16).WithColor(color).WithAlign(Align::Left).WithOutline({Palette::PanelTop, 2}))
+      .Sized({220, 24})
+      .At({0, y + 35});
+  return Add<FlapNumber>(color).At({0, y});
+}
+
+void ScorePanel::UpdateUI(EncounterValue counter) {
+  if (counter != EncounterValue::TotalScore && counter != EncounterValue::TargetTributeScore) return;
+  BigCounter& number = counter == EncounterValue::TotalScore ? _attack : _defense;
+  const BigValue target = _model.GetBigDoubleValue(counter);
+  if (target == 0) return number.Set(0);
+  number.CountTo(target, 1, 0.5F);
+}
+
+void ScorePanel::UpdateTextEverywhere() {
+  _title.SetText(_model.IsFinalBoss ? LocalizeMisc("FinalBossCaption")
+                                    : LocalizeMisc("TributeCaption", GetCurrentTribute(_model)));
+  const int turns = _model.GetIntValue(EncounterValue::TurnsRemaining);
+  if (std::exchange(_shownTurns, turns) != turns) UpdateTurns(turns);
+}
+
+void ScorePanel::UpdateFlames() {
+  const bool isPaid = _attack.Shown() > 0 && _attack.Shown() >= _defense.Shown();
+  _flames.Style.Rate = isPaid ? 50 : 0;
+  _plate.Style.BorderColor = isPaid ? Palette::Gold : Palette::Border;
+}
+
+void ScorePanel::UpdateTurns(int turns) {
+  constexpr int UsualTurns = 4;
+  constexpr int MostHourglasses = 10;
+  const int count = std::clamp(turns, UsualTurns, MostHourglasses);
+  _hourglasses.DestroyChildren();
+  _hourglasses.Gap = static_cast<float>(116 - 30 * count) / static_cast<float>(count - 1);
+  for (int index = 0; index < count; ++index)
+    _hourglasses.Add<Image>(index < turns ? "icons/Hourglass" : "icons/HourglassEmpty", 30);
+  _turnsText.SetText(turns > 1 ? LocalizeMisc("TurnsLeft", turns)
+                               : LocalizeMisc(turns == 1 ? "LastTurn" : "ExtraTurn"));
+  _turnsText.Style.Color = turns > 1 ? Palette::Text : Palette::Danger;
+  Bump(_turnsText);
+}
+
+void ScorePanel::Bop() {
+  const std::vector<Node*> hourglasses = _hourglasses.Children();
+  for (float delay = 0; Node * hourglass : hourglasses | std::views::reverse) {
+    hourglass->Sequence()
+        .Wait(std::exchange(delay, delay + 0.25F))
+        .Append(hourglass->TweenScale(1.1F, 0.05F))
+        .Join(hourglass->ShakeRotation(0.1F, 10))
+        .Append(hourglass->TweenScale(1, 0.2F));
+  }
+}
+
+}  // namespace Trovane

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "rules/core/EncounterModel.h"
+#include "screens/presentation/EncounterView.h"
+#include "screens/presentation/score/BigCounter.h"
+#include "stage/Label.h"
+#include "stage/Layout.h"
+#include "stage/Panel.h"
+#include "stage/Particles.h"
+
+namespace Trovane {
+
+/// A number on nine flaps, which flip as their digits change.
+class FlapNumber : public Node {
+ public:
+  explicit FlapNumber(Color color);
+
+  void AnimateText(std::string_view text);
+
+ private:
+  struct Flap {
+    Label* Digit;
+    Label* Separator;
+  };
+
+  std::vector<Flap> _flaps;
+};
+
+/// How the tribute stands: its score, its target and the turns that are left.
+class ScorePanel : public TooltipTriggerView, public HudPresenter {
+ public:
+  explicit ScorePanel(EncounterView& view);
+
+  void UpdateUI(EncounterValue counter) override;
+  void UpdateTextEverywhere() override;
+
+ private:
+  FlapNumber& AddNumber(std::string_view captionKey, Color color, float y);
+  void UpdateFlames();
+  void UpdateTurns(int turns);
+  void Bop();
+
+  const EncounterModel& _model;
+  Panel& _plate;
+  Particles& _flames;
+  Label& _title;
+  FlapNumber& _attackText;
+  FlapNumber& _defenseText;
+  RowLayout& _hourglasses;
+  Label& _turnsText;
+  BigCounter _attack;
+  BigCounter _defense;
+  std::optional<int> _shownTurns;
+};
+
+}  // namespace Trovane

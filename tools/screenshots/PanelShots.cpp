@@ -1,0 +1,123 @@
+#include <functional>
+#include <stdexcept>
+
+#include "harness/InputEvents.h"
+#include "harness/Playthrough.h"
+#include "harness/StagedEncounter.h"
+#include "rules/core/DataManager.h"
+#include "rules/encounter/ValueTasks.h"
+#include "rules/panels/Panels.h"
+#include "screenshots/Shots.h"
+
+namespace Trovane {
+namespace {
+
+using Goal = std::function<bool(EncounterController&)>;
+
+RunChoice Chapter(DifficultyName chapter, CommanderName commander = CommanderName::Mothership) {
+  return {.CurrentCommander = commander, .CurrentDifficulty = chapter, .CurrentChallenge = ChallengeName::None};
+}
+
+Goal In(Phase phase) {
+  return [phase](EncounterController& encounter) { return encounter.CurrentPhase() == phase; };
+}
+
+Goal At(RewardScreen screen) {
+  return [screen](EncounterController& encounter) { return encounter.Rewards().Screen() == screen; };
+}
+
+Goal At(ResultScreen screen) {
+  return [screen](EncounterController& encounter) { return encounter.Result().Screen() == screen; };
+}
+
+EncounterController& PlayTo(GameSession& game, const Goal& goal, const EncounterStaging& staging = {},
+                            bool isBoosted = true) {
+  EncounterController& encounter = OpenEncounter(game, staging).Encounter();
+  if (!Playthrough(game, Hands::Mouse, staging.Seed, isBoosted).PlayUntil(goal))
+    throw std::runtime_error("The run ended too soon");
+  Player(game).Send(InputEvents::MouseMove({640, 2}));
+  game.Advance(0.5);
+  return encounter;
+}
+
+bool IsMidRun(EncounterController& encounter) {
+  return encounter.GetCurrentTribute() >= 5 && encounter.IsPlayerPhase();
+}
+bool IsSkipOffered(EncounterController& encounter) {
+  return In(Phase::Draft)(encounter) && encounter.Draft().GetSkipOffer();
+}
+
+void ShowConstellations(GameSession& game) {
+  LoggerDataSO& progress = DataManager::LoggerDataSO();
+  progress.UnlockAllMode = progress.IsConstellationRevealed = true;
+  ConstellationController& sky = OpenEncounter(game, {.HasConstellations = true}).Encounter().Constellations();
+  for (int panel = 0; panel < 3; ++panel) {
+    game.Advance(3);
+    if (panel < 2) sky.OnPressReveal(panel);
+  }
+}
+
+const ShotList Shots{
+    {"play-budge",
+     [](GameSession& game) {
+       PlayTo(game, IsMidRun).Tray().GetDiceAtIndex(0).OnMoreInfo();
+       Player(game).Choose("Die1");
+       game.Advance(1);
+     }},
+    {"play-scoring",
+     [](GameSession& game) {
+       EncounterController& encounter = PlayTo(game, IsMidRun);
+       encounter.OnPressScoreButton();
+       game.AdvanceUntil([&] { return encounter.Model().GetBigDoubleValue(EncounterValue::CurrentScore) > 0; });
+       game.Advance(0.7);
+     }},
+    {"play-draft", [](GameSession& game) { PlayTo(game, IsSkipOffered); }},
+    {"play-selection",
+     [](GameSession& game) {
+       PlayTo(game, [](EncounterController& encounter) { return encounter.Selection().IsSelecting(); });
+     }},
+    {"play-reward-level", [](GameSession& game) { PlayTo(game, At(RewardScreen::LevelUp)); }},
+    {"play-reward-tokens", [](GameSession& game) { PlayTo(game, At(RewardScreen::PilotDraft)); }},
+    {"play-reward-power", [](GameSession& game) { PlayTo(game, At(RewardScreen::LegendaryDraft)); }},
+    {"play-pilot-banner",
+     [](GameSession& game) {
+       OpenEncounter(game).Encounter().Pilot().ShowPilot(PilotName::Roxy);
+       game.Advance(2.2);
+     }},
+    {"play-pilot",
+     [](GameSession& game) {
+       OpenEncounter(game).Encounter().Model().PilotOrder.front() = PilotName::Garu;
+       Playthrough(game, Hands::Mouse, 1, true).PlayUntil([](EncounterController& encounter) {
+         return encounter.Pilot().DangerDice().IsActive();
+       });
+       Player(game).Choose("Die0");
+       game.Advance(4);
+     }},
+    {"play-boss",
+     [](GameSession& game) {
+       PlayTo(game, [](EncounterController& encounter) { return In(Phase::FinalBossDraft)(encounter); },
+              {.Choice = Chapter(DifficultyName::Chapter6)});
+       game.Advance(4);
+     }},
+    {"play-constellations", ShowConstellations},
+    {"play-playback",
+     [](GameSession& game) {
+       EncounterController& encounter = PlayTo(game, IsMidRun);
+       encounter.Engine().Queue<EncounterValueOperationTask>(EncounterValue::TurnsRemaining, Operation::Replace, 1);
+       game.Advance(1);
+       encounter.OnPressScoreButton();
+       game.AdvanceUntil([&] { return At(ResultScreen::Sim)(encounter); });
+       game.Advance(4.2);
+     }},
+    {"play-tribute-paid", [](GameSession& game) { PlayTo(game, At(ResultScreen::Green)); }},
+    {"play-defeat", [](GameSession& game) { PlayTo(game, At(ResultScreen::GameOver), {}, false); }},
+    {"play-victory",
+     [](GameSession& game) {
+       PlayTo(game, At(ResultScreen::Victory)).Result().OnPressShowVictoryPanel();
+       game.Advance(3);
+     }},
+};
+
+}  // namespace
+
+}  // namespace Trovane
