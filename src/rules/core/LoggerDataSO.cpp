@@ -1,19 +1,12 @@
 #include "rules/core/LoggerDataSO.h"
 
 #include <algorithm>
-#include <array>
 
+#include "rules/core/CommanderUnlocks.h"
 #include "rules/core/DataManager.h"
 
 namespace Trovane {
 namespace {
-
-constexpr int CursesForHemophage = 15;
-constexpr int SacrificesForNessie = 10;
-constexpr std::array InvadersForGrandmaster{EntityName::Hivemind, EntityName::Astromancer, EntityName::Ghost,
-                                            EntityName::Oculus, EntityName::Guardian};
-constexpr std::size_t WinningCommandersForOverseer = 6;
-constexpr int ChallengesForPhantom = 3;
 
 AchievementName AchievementForWinning(DifficultyName difficulty) {
   using enum AchievementName;

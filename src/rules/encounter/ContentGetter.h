@@ -134,6 +134,8 @@ int GetMissionCommanderRequirements(DifficultyName difficulty);
 ChallengeName GetChallengeFromIndex(int index);
 /// -1 for `None`.
 int GetIndexFromChallenge(ChallengeName challenge);
+/// The places of the challenges that must all be won first.
+std::span<const int> GetChallengePrerequisites(int index);
 bool IsChallengeLocked(int index);
 inline bool CanPreviewChallenge(int index) { return !IsChallengeLocked(index); }
 RunModName GetModForChallenge(ChallengeName challenge);

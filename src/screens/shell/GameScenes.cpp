@@ -1,6 +1,7 @@
 #include "screens/shell/GameScenes.h"
 
 #include "screens/presentation/EncounterScene.h"
+#include "screens/runsetup/CharacterSelectionController.h"
 #include "screens/shell/BootupController.h"
 #include "screens/shell/ConfirmPromptController.h"
 #include "screens/shell/MainMenuController.h"
@@ -11,6 +12,7 @@ SceneTable GameScenes() {
   SceneTable scenes;
   scenes[SceneName::BootupScene] = SceneOf<BootupController>();
   scenes[SceneName::MainMenuScene] = SceneOf<MainMenuController>();
+  scenes[SceneName::CharacterSelectionScene] = SceneOf<CharacterSelectionController>();
   scenes[SceneName::ConfirmPromptSceneAdditive] = SceneOf<ConfirmPromptController>(true);
   scenes[SceneName::EncounterScene] = SceneOf<EncounterScene>();
   return scenes;

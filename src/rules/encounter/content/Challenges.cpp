@@ -61,6 +61,8 @@ int GetIndexFromChallenge(ChallengeName challenge) {
   return -1;
 }
 
+std::span<const int> GetChallengePrerequisites(int index) { return MenuEntryAt(index).Prerequisites; }
+
 bool IsChallengeLocked(int index) {
   const MenuEntry& entry = MenuEntryAt(index);
   const LoggerDataSO& progress = DataManager::LoggerDataSO();

@@ -1,0 +1,59 @@
+#include "rules/runsetup/Missions.h"
+
+#include <algorithm>
+#include <array>
+
+#include "rules/core/DataManager.h"
+#include "rules/encounter/ContentGetter.h"
+
+namespace Trovane::Missions {
+namespace {
+
+using namespace ContentGetter;
+
+constexpr std::array TrophyStreaks{0, 1, 4, 7, 10};
+
+}  // namespace
+
+Mission Current() {
+  using enum Mission::Kind;
+  LoggerDataSO& progress = DataManager::LoggerDataSO();
+  const int rung = progress.CurrentMaxUnlockedDifficulty;
+  if (progress.UnlockAllMode) return {.What = UnlockAll};
+  if (rung == 0) return {.What = Tutorial, .Chapter = DifficultyName::Tutorial, .IsMet = true};
+
+  if (rung > ChapterCount && !IsChallengeLocked(GetIndexFromChallenge(ChallengeName::UltimateEnding))) {
+    progress.EndOfContentReached = true;
+  }
+  if (progress.EndOfContentReached) return {.What = EndOfContent};
+
+  const bool isFinale = rung >= ChapterCount;
+  const DifficultyName chapter = GetMaxUnlockedDifficulty();
+  Mission mission{.What = isFinale ? Finale : Chapter,
+                  .Chapter = chapter,
+                  .Winners = progress.CommanderPilotMaxDifficultyVictory[chapter],
+                  .RequiredWinners = static_cast<std::size_t>(isFinale ? 1 : GetMissionCommanderRequirements(chapter)),
+                  .HasWonUltimateEnding = progress.CompletedChallenges.contains(ChallengeName::UltimateEnding)};
+  mission.IsMet = mission.Winners.size() >= mission.RequiredWinners && (!isFinale || mission.HasWonUltimateEnding);
+  return mission;
+}
+
+bool Complete() {
+  if (!Current().IsMet) return false;
+  ++DataManager::LoggerDataSO().CurrentMaxUnlockedDifficulty;
+  CheckCommanderUnlocks();
+  return true;
+}
+
+int StreakFor(Trophy trophy) { return TrophyStreaks.at(static_cast<std::size_t>(trophy)); }
+
+Trophy TrophyFor(int bestStreak) {
+  const auto next = std::ranges::upper_bound(TrophyStreaks, std::max(bestStreak, 0));
+  return static_cast<Trophy>(next - TrophyStreaks.begin() - 1);
+}
+
+bool IsInReach(Trophy trophy, int bestStreak) {
+  return static_cast<int>(trophy) <= static_cast<int>(TrophyFor(bestStreak)) + 1;
+}
+
+}  // namespace Trovane::Missions

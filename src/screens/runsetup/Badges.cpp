@@ -1,0 +1,54 @@
+#include "screens/runsetup/Badges.h"
+
+#include "rules/core/CommanderUnlocks.h"
+#include "rules/core/DataManager.h"
+#include "rules/encounter/ContentGetter.h"
+#include "screens/common/Theme.h"
+#include "screens/shell/LocalizationUtils.h"
+#include "screens/shell/ResourceHolders.h"
+#include "stage/Ui.h"
+
+namespace Trovane {
+
+Node& AddNewBadge(Node& parent) {
+  constexpr PanelStyle Tag{.Fill = Palette::Danger, .Radius = 8, .Border = 2, .BorderColor = Palette::Ink};
+  Node& badge = parent.Add<Panel>(Tag).Sized({54, 26}).Named("NewBadge");
+  badge.Add<Label>(LocalizeMisc("SetupNew"), Look::Number.WithSize(18));
+  badge.TweenScale(1.1F, 0.5F).Ease(InOutSine).Loops(Tween::Forever, LoopMode::Yoyo);
+  return badge;
+}
+
+Node& AddGoalMark(Node& parent, const std::string& picture, bool isMet, float side) {
+  const PanelStyle style = Look::Bordered(Look::Well, isMet ? Palette::Budge : Palette::Border, 2);
+  Node& mark = parent.Add<Panel>(style).Sized({side, side});
+  mark.Add<Image>(picture, side * 0.78F).Faded(isMet ? 1 : 0.6F);
+  mark.Add<Image>(isMet ? "icons/Check" : "icons/Cross", side * 0.42F).Dock(Align::BottomRight, {4, -4});
+  return mark;
+}
+
+void AddWinnerMarks(Node& row, std::span<const CommanderName> winners, std::size_t required, float side) {
+  for (std::size_t slot = 0; slot < required; ++slot) {
+    const bool isFilled = slot < winners.size();
+    AddGoalMark(row, isFilled ? PictureOf(winners[slot]) : "icons/Question", isFilled, side);
+  }
+}
+
+std::string UnlockConditionOf(CommanderName commander) {
+  return Replaced(Localize(commander, "_UnlockCondition_Desc"), "[X]",
+                  ContentGetter::GetCommanderUnlockReplacementText(commander));
+}
+
+void AddUnlockMarks(Node& parent, CommanderName commander, float side) {
+  constexpr float Gap = 6;
+  const LoggerDataSO& progress = DataManager::LoggerDataSO();
+  if (commander == CommanderName::Overseer) {
+    AddWinnerMarks(parent.Add<RowLayout>(Gap), progress.VictoryCommanders, WinningCommandersForOverseer, side);
+  } else if (commander == CommanderName::Grandmaster) {
+    Node& row = parent.Add<RowLayout>(Gap);
+    for (const EntityName invader : InvadersForGrandmaster) {
+      AddGoalMark(row, PictureOf(invader), progress.SpawnedEntities.contains(invader), side);
+    }
+  }
+}
+
+}  // namespace Trovane

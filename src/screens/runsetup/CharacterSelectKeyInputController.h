@@ -1,0 +1,39 @@
+#pragma once
+
+#include "screens/input/KeyInputController.h"
+#include "screens/runsetup/CharacterSelectionController.h"
+
+namespace Trovane {
+
+class CharacterSelectKeyInputController : public KeyInputController {
+ public:
+  explicit CharacterSelectKeyInputController(CharacterSelectionController& screen) : _screen(screen) {}
+
+  void OnCancel() override {
+    _screen.IsInDifficultyPanel() ? _screen.HideDifficultyPanel() : CharacterSelectionController::OnExitPressed();
+  }
+
+  void OnProceed() override {
+    if (_screen.IsChapterUnlockButtonVisible()) {
+      _screen.OnPressCompleteMission();
+    } else if (_screen.IsInDifficultyPanel()) {
+      _screen.HideDifficultyPanel();
+    } else {
+      _screen.OnPressStartGame();
+    }
+  }
+
+  void OnReroll() override { _screen.OnPressRandom(); }
+  void OnFreeze() override { _screen.OnPressDifficultyPanelButton(); }
+  void OnIncrement() override {
+    if (_screen.IsInDifficultyPanel()) _screen.OnPressNextDifficulty();
+  }
+  void OnDecrement() override {
+    if (_screen.IsInDifficultyPanel()) _screen.OnPressPreviousDifficulty();
+  }
+
+ private:
+  CharacterSelectionController& _screen;
+};
+
+}  // namespace Trovane

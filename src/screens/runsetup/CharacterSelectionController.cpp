@@ -1,0 +1,269 @@
+#include "screens/runsetup/CharacterSelectionController.h"
+
+#include <memory>
+#include <vector>
+
+#include "base/Log.h"
+#include "rules/core/DataManager.h"
+#include "rules/core/RandomPicks.h"
+#include "rules/encounter/ContentGetter.h"
+#include "rules/runsetup/Missions.h"
+#include "rules/runsetup/RunSelection.h"
+#include "screens/input/InputHandler.h"
+#include "screens/runsetup/CharacterSelectKeyInputController.h"
+#include "screens/runsetup/CommanderDisplay.h"
+#include "screens/runsetup/CommanderList.h"
+#include "screens/runsetup/CommanderShelf.h"
+#include "screens/runsetup/DifficultyPanel.h"
+#include "screens/runsetup/MissionPanel.h"
+#include "screens/runsetup/PanelMover.h"
+#include "screens/shell/LocalizationUtils.h"
+#include "screens/shell/SceneLoader.h"
+#include "screens/shell/SoundPlayer.h"
+
+namespace Trovane {
+namespace {
+
+using ContentGetter::ChapterCount;
+using RunSelection::StartVerdict;
+
+constexpr float SideX = 491;
+constexpr float SideWidth = 250;
+constexpr float PanelsY = 83;
+constexpr float BottomY = -266;
+constexpr Vec2 FromBelow{0, -150};
+
+int CurrentCommanderIndex() { return RunSelection::IndexOf(RunChoice::Current().CurrentCommander); }
+
+std::string NoticeFor(StartVerdict verdict) {
+  switch (verdict) {
+    case StartVerdict::Locked: return LocalizeMisc("SetupLocked");
+    case StartVerdict::NotInGauntlet: return LocalizeMisc("SetupNotInGauntlet");
+    case StartVerdict::LacksPartners: return LocalizeMisc("SetupLacksPartners");
+    default: return {};
+  }
+}
+
+}  // namespace
+
+CharacterSelectionController::CharacterSelectionController()
+    : _bigPanelMover(Add<PanelMover>(Vec2{0, -700})),
+      _difficultyAreaMover(Add<PanelMover>(Vec2{-500, 0})),
+      _missionPanelMover(Add<PanelMover>(Vec2{465, 0})),
+      _commanderListMover(Add<PanelMover>(FromBelow)),
+      _backButtonMover(Add<PanelMover>(Vec2{0, 150})),
+      _startButtonMover(Add<PanelMover>(FromBelow)) {
+  TakeInput(std::make_unique<CharacterSelectKeyInputController>(*this));
+  SoundPlayer::PlayMusicLoop(SoundName::M_DiceMenu);
+  RunSelection::Open();
+  _currentIndex = CurrentCommanderIndex();
+
+  AddPanels();
+  AddButtons();
+  ViewItemsToStartAt = {_difficultyPanel->FirstNode(), _missionPanel->CompleteButton(), *_startButton,
+                        *_commanderList->Icons().front()};
+
+  _display->Show(RunChoice::Current().CurrentCommander, false);
+  _missionPanel->Show(Missions::Current());
+  ShowDifficulty();
+  Start(Enter());
+}
+
+void CharacterSelectionController::AddPanels() {
+  constexpr float Height = CommanderDisplay::PanelSize.y;
+  _display =
+      &_bigPanelMover.Add<CommanderDisplay>([this] { OnPressPrevious(); }, [this] { OnPressNext(); }).At({0, PanelsY});
+  _difficultyArea =
+      &_difficultyAreaMover.Add<DifficultyArea>(Vec2{SideWidth, Height - 76}, [this] { ShowDifficultyPanel(); })
+           .At({-SideX, PanelsY - 38});
+  _missionPanel = &_missionPanelMover.Add<MissionPanel>(Vec2{SideWidth, Height}, [this] { OnPressCompleteMission(); })
+                       .At({SideX, PanelsY});
+
+  Node& strip = _commanderListMover.Add<Panel>(Look::Plate).Sized({966, 152}).At({-133, BottomY});
+  _commanderList =
+      &strip.Add<CommanderList>([this](int index) { OnPressSpecificIndex(index); }, [this] { OnPressRandom(); });
+  _difficultyPanel = &Add<DifficultyPanel>(*this);
+}
+
+void CharacterSelectionController::AddButtons() {
+  _backButtonMover.Add<Button>(LocalizeMisc("SetupBack"), Vec2{SideWidth, 56}, Buttons::Quiet, OnExitPressed)
+      .At({-SideX, 312})
+      .WithPrompt("Cancel");
+  _startButton =
+      &_startButtonMover
+           .Add<Button>(LocalizeMisc("SetupStart"), Vec2{SideWidth, 104}, Buttons::Gold, [this] { OnPressStartGame(); })
+           .At({SideX, BottomY - 18});
+  _startButton->WithPrompt("Proceed");
+  _startNotice = &_startButtonMover.Add<Label>("", Look::Caption.WithColor(Palette::Danger))
+                      .Sized({SideWidth, 44})
+                      .At({SideX, BottomY + 62});
+}
+
+Routine CharacterSelectionController::Enter() {
+  co_await WaitForSeconds(0.5);
+  _commanderList->Refresh(true);
+  SoundPlayer::PlaySound(SoundName::D_DicePanelAppear);
+  for (PanelMover* mover : {&_backButtonMover, &_missionPanelMover, &_commanderListMover}) mover->Show();
+  if (Missions::Current().What != Mission::Kind::Tutorial) {
+    for (PanelMover* mover : {&_difficultyAreaMover, &_startButtonMover, &_bigPanelMover}) mover->Show();
+  }
+  _display->Shelf().Unfold(1);
+
+  // Until the panels have arrived, the focus settles on whatever comes into sight first.
+  co_await WaitForSeconds(0.3);
+  Hub().ResetHover();
+}
+
+void CharacterSelectionController::OnPressStartGame() {
+  if (SceneLoader::IsTransitioning()) return;
+  const StartVerdict verdict = RunSelection::StartRun();
+  if (verdict == StartVerdict::Allowed) {
+    SceneLoader::LoadSceneWithTransition(SceneName::EncounterScene);
+  } else if (verdict != StartVerdict::Locked) {
+    SoundPlayer::PlaySound(SoundName::P_Error);
+    Bump(*_startNotice);
+  }
+}
+
+void CharacterSelectionController::OnExitPressed() { SceneLoader::LoadSceneWithTransition(SceneName::MainMenuScene); }
+
+void CharacterSelectionController::OnPressSpecificIndex(int index) {
+  if (index != _currentIndex) {
+    ChangeCommander(index);
+  } else if (!_display->IsRotating()) {
+    RevealAfterTutorial();
+  }
+}
+
+void CharacterSelectionController::OnPressRandom() {
+  Log::Info("OnPressRandom");
+  std::vector<int> candidates;
+  for (const CommanderIconView* icon : _commanderList->Icons()) {
+    const int index = RunSelection::IndexOf(icon->Commander());
+    if (!icon->IsLocked() && index != _currentIndex) candidates.push_back(index);
+  }
+  if (!candidates.empty()) OnPressSpecificIndex(PickRandom(candidates));
+}
+
+void CharacterSelectionController::ChangeCommander(int index) {
+  if (_display->IsRotating()) return;
+  RevealAfterTutorial();
+  RunSelection::SetCommanderToIndex(index);
+  _display->Show(RunChoice::Current().CurrentCommander, index > _currentIndex);
+  _currentIndex = index;
+  _commanderList->Select(CurrentCommanderIndex());
+  _missionPanel->FollowCommander();
+  RefreshStartButton();
+}
+
+void CharacterSelectionController::RevealAfterTutorial() {
+  if (!_firstChoicePrompt) return;
+  _firstChoicePrompt->Destroy();
+  _firstChoicePrompt = nullptr;
+  _startButtonMover.Show();
+  _bigPanelMover.Show();
+}
+
+void CharacterSelectionController::SetDifficultyToIndex(int index) {
+  if (RunSelection::SetDifficultyToIndex(index)) ShowDifficulty();
+}
+
+void CharacterSelectionController::SetChallenge(ChallengeName challengeName, int index) {
+  if (RunSelection::SetChallenge(challengeName, index)) ShowDifficulty();
+}
+
+void CharacterSelectionController::OnPressNextDifficulty() {
+  const int index = RunSelection::CurrentDifficultyIndex();
+  if (index >= 0 && index + 1 < ChapterCount) SetDifficultyToIndex(index + 1);
+}
+
+void CharacterSelectionController::OnPressPreviousDifficulty() {
+  if (const int index = RunSelection::CurrentDifficultyIndex(); index > 0) SetDifficultyToIndex(index - 1);
+}
+
+void CharacterSelectionController::ShowDifficulty() {
+  _difficultyArea->Refresh();
+  _difficultyPanel->Refresh();
+  _commanderList->MarkGauntlet();
+  RefreshStartButton();
+}
+
+void CharacterSelectionController::RefreshStartButton() {
+  const StartVerdict verdict = RunSelection::CheckStart();
+  _startButton->SetStyle(verdict == StartVerdict::Allowed ? Buttons::Gold : Buttons::Quiet);
+  _startButton->SetCaption((verdict == StartVerdict::Allowed ? "" : "<sprite name=Lock> ") +
+                           LocalizeMisc("SetupStart"));
+  _startNotice->SetText(NoticeFor(verdict));
+}
+
+void CharacterSelectionController::ShowDifficultyPanel() {
+  _difficultyPanel->Show();
+  Hub().ResetHover();
+}
+
+void CharacterSelectionController::HideDifficultyPanel() {
+  _difficultyPanel->Hide();
+  Hub().ResetHover();
+}
+
+bool CharacterSelectionController::IsInDifficultyPanel() const { return _difficultyPanel->IsOpen(); }
+
+bool CharacterSelectionController::IsChapterUnlockButtonVisible() const {
+  return _missionPanel->CompleteButton().IsActiveInHierarchy();
+}
+
+void CharacterSelectionController::OnPressCompleteMission() {
+  const bool isTutorial = Missions::Current().What == Mission::Kind::Tutorial;
+  if (_completion.IsRunning() || !Missions::Complete()) return;
+  _missionPanelMover.Hide();
+  HideDifficultyPanel();
+  SoundPlayer::PlaySound(SoundName::D_DicePanelLeave);
+  _completion = Start(isTutorial ? CompleteTutorial() : CompleteMission());
+}
+
+Routine CharacterSelectionController::CompleteTutorial() {
+  _difficultyAreaMover.Show();
+  _firstChoicePrompt = _commanderListMover.Add<ColumnLayout>(12).At({-133, -110});
+  _firstChoicePrompt->Add<Label>(LocalizeMisc("SetupChooseFirst"), Look::Title.WithSize(34));
+  _firstChoicePrompt->Add<Image>("icons/ArrowDown", 48);
+  Drift(*_firstChoicePrompt, -12, 0.6F);
+
+  SetDifficultyToIndex(0);
+  _commanderList->Refresh(false);
+  _display->Show(RunChoice::Current().CurrentCommander, false);
+  SoundPlayer::PlaySound(SoundName::P_MoveWoosh);
+  co_await WaitForSeconds(0.5);
+  co_await PresentNextMission();
+}
+
+Routine CharacterSelectionController::CompleteMission() {
+  const int chapter = DataManager::LoggerDataSO().CurrentMaxUnlockedDifficulty;
+  SoundPlayer::PlaySound(SoundName::P_GachaReward);
+  co_await WaitForSeconds(0.5);
+
+  if (chapter <= ChapterCount) {
+    _commanderList->Refresh(false);
+    if (chapter < ChapterCount) SoundPlayer::PlaySound(SoundName::P_MoveWoosh);
+    co_await WaitForSeconds(0.8);
+    RunSelection::SetDifficultyToIndex(chapter - 1);
+  } else {
+    co_await WaitForSeconds(0.5);
+  }
+  // The new rung may have unlocked the commander on show, or a partner for the Overseer.
+  RunSelection::SetCommanderToIndex(_currentIndex);
+  _display->Show(RunChoice::Current().CurrentCommander, false);
+  ShowDifficulty();
+  co_await PresentNextMission();
+}
+
+Routine CharacterSelectionController::PresentNextMission() {
+  ShowDifficultyPanel();
+  SoundPlayer::PlaySound(SoundName::D_PanelWhoosh);
+  co_await WaitForSeconds(1);
+
+  _missionPanel->Show(Missions::Current());
+  _missionPanelMover.Show();
+  SoundPlayer::PlaySound(SoundName::D_DicePanelAppear);
+}
+
+}  // namespace Trovane

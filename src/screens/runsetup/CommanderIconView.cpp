@@ -1,0 +1,95 @@
+#include "screens/runsetup/CommanderIconView.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "rules/core/DataManager.h"
+#include "rules/encounter/ContentGetter.h"
+#include "screens/input/SceneController.h"
+#include "screens/presentation/Tooltip.h"
+#include "screens/runsetup/Badges.h"
+#include "screens/shell/LocalizationUtils.h"
+#include "screens/shell/ResourceHolders.h"
+#include "screens/shell/SoundPlayer.h"
+
+namespace Trovane {
+namespace {
+
+constexpr float OutsideGauntletGrey = 0.6F;
+constexpr PanelStyle Frame{.Fill = Palette::Tile, .Radius = 12, .Border = 2, .BorderColor = Palette::BrightBorder};
+constexpr PanelStyle SelectedFrame{.Fill = Palette::ChronoShade,
+                                   .Radius = 12,
+                                   .Border = 4,
+                                   .BorderColor = Palette::Gold,
+                                   .Shadow = Palette::Gold.WithAlpha(0.6F),
+                                   .ShadowOffset = {0, 0},
+                                   .ShadowBlur = 12};
+
+}  // namespace
+
+CommanderIconView::CommanderIconView(CommanderName commander, float side, std::function<void()> onChosen)
+    : ButtonView({side, side}, std::move(onChosen)),
+      _commander(commander),
+      _selection(Face().Add<Panel>(SelectedFrame).Stretched().Hidden()),
+      _picture(Face().Add<Image>("", side - 10)),
+      _star(Face().Add<Image>("icons/Star", 26).Dock(Align::TopLeft, {-6, 6}).Hidden()),
+      _gauntletBadge(
+          Face().Add<Image>(PictureOf(ChallengeName::Gauntlet), 32).Dock(Align::BottomRight, {5, -5}).Hidden()),
+      _newBadge(AddNewBadge(Face()).Dock(Align::Top, {0, 14}).Hidden()) {
+  Face().Add<Panel>(Frame).Stretched().Order = -1;
+  Named(std::string(NameOf(commander))).Hidden();
+  HitPadding = {0, 0};
+  Tooltip = [this](AViewItem&) { Explain(); };
+}
+
+void CommanderIconView::Initialize(bool fast) {
+  const bool isVisible = ContentGetter::IsCommanderVisible(_commander);
+  const bool isChoice = OnClickEvent != nullptr;
+  _isLocked = !isVisible || !ContentGetter::IsCommanderUnlocked(_commander);
+  _picture.SetPicture(_isLocked ? "icons/Lock" : PictureOf(_commander));
+  _picture.Scaled(_isLocked ? 0.65F : 1).Effects.Grey = 0;
+  _newBadge.SetActive(isChoice && !_isLocked && ContentGetter::IsCommanderNew(_commander));
+  _star.SetActive(!isChoice && std::ranges::count(DataManager::LoggerDataSO().VictoryCommanders, _commander) > 0);
+  if (isVisible && !IsActive()) PopIn(*this, 0.5F).Delay(fast ? 0 : 0.7F);
+  SetActive(isVisible);
+}
+
+void CommanderIconView::SetIsSelected(bool value) {
+  if (_isLocked) return;
+  ShowSelection(value);
+  MarkSeen(value);
+}
+
+void CommanderIconView::SetGauntlet(bool value, bool isGauntletMode) {
+  if (_isLocked) return;
+  const bool isBarred = isGauntletMode && !value;
+  _gauntletBadge.SetActive(value);
+  _picture.Faded(isBarred ? 0.55F : 1).Effects.Grey = isBarred ? OutsideGauntletGrey : 0;
+}
+
+void CommanderIconView::OnClick() {
+  if (OnClickEvent && !_isLocked) {
+    MarkSeen(true);
+    ButtonView::OnClick();
+    return;
+  }
+  if (OnClickEvent) SoundPlayer::PlaySound(SoundName::P_Error);
+  ShowTooltip();
+}
+
+void CommanderIconView::Explain() {
+  if (IsOverseerSelector || (!_isLocked && !_newBadge.IsActive())) return;
+  const Trovane::Tooltip condition{.Title = Localize(_commander, "_UnlockCondition_Title"),
+                                   .Description = UnlockConditionOf(_commander)};
+  condition.On(TooltipSide::Above).Show(*this);
+  AddUnlockMarks(*OwnScene().CurrentlyShowingTooltip(), _commander, 44);
+}
+
+void CommanderIconView::MarkSeen(bool clearsBadge) {
+  DataManager::LoggerDataSO().SeenCommanders.insert(_commander);
+  if (!clearsBadge) return;
+  _newBadge.SetActive(false);
+  HideTooltip();
+}
+
+}  // namespace Trovane

@@ -1,0 +1,142 @@
+#include "screens/runsetup/CommanderShelf.h"
+
+#include <utility>
+
+#include "rules/core/Factories.h"
+#include "rules/encounter/ContentGetter.h"
+#include "rules/runsetup/OverseerPartners.h"
+#include "rules/runsetup/RunSelection.h"
+#include "screens/presentation/cards/ArtifactView.h"
+#include "screens/runsetup/Badges.h"
+#include "screens/runsetup/CommanderIconView.h"
+#include "screens/runsetup/LockedArtifactItemView.h"
+#include "screens/shell/LocalizationUtils.h"
+
+namespace Trovane {
+namespace {
+
+constexpr Vec2 ShelfSize{668, 164};
+constexpr Vec2 WingSize{ShelfSize.x / 2, 110};
+constexpr Vec2 CardSize{86, WingSize.y};
+constexpr std::size_t SlotsPerWing = 3;
+constexpr float FoldedAngle = 60;
+
+/// -1 on the left, 1 on the right.
+float Outward(std::size_t side) { return side == 0 ? -1 : 1; }
+
+ArtifactView& AddCard(Node& wing, float x) {
+  auto& card = wing.Add<ArtifactView>(CardSize).At({x, 0});
+  card.PreferredTooltipSide = TooltipSide::Above;
+  return card;
+}
+
+}  // namespace
+
+CommanderShelf::CommanderShelf()
+    : _tentacles(Add<Image>("runsetup/Tentacles").Sized(ShelfSize).Faded(0)),
+      _caption(Add<Label>("", Look::Caption).Sized({ShelfSize.x, 26}).Dock(Align::Top, {0, -7})),
+      _condition(Add<ColumnLayout>(8).At({0, -14})) {
+  Sized(ShelfSize);
+  Add<Panel>(Palette::Ink.WithAlpha(0.5F), 12).Stretched().Order = -1;
+  for (std::size_t side = 0; side < _wings.size(); ++side) {
+    _wings[side] = &Add().Sized(WingSize).Dock(side == 0 ? Align::BottomLeft : Align::BottomRight, {0, 14});
+    _wings[side]->Rotated(Outward(side) * FoldedAngle).Faded(0);
+  }
+}
+
+void CommanderShelf::Show(CommanderName commander) {
+  const CommanderName previous = std::exchange(_shown, commander);
+  const bool involvesOverseer = previous == CommanderName::Overseer || commander == CommanderName::Overseer;
+  if (previous == CommanderName::None || (!involvesOverseer && !_swap.IsRunning())) {
+    Fill(commander);
+    return;
+  }
+  _swap.Stop();
+  _swap = Start(Swap(commander));
+}
+
+void CommanderShelf::Fold(float seconds) {
+  for (std::size_t side = 0; side < _wings.size(); ++side) {
+    _wings[side]->KillTweens();
+    _wings[side]->IsInteractive = false;
+    _wings[side]->TweenRotation(Outward(side) * FoldedAngle, seconds).Ease(InQuad);
+    _wings[side]->TweenAlpha(0, seconds);
+  }
+}
+
+void CommanderShelf::Unfold(float seconds) {
+  for (Node* wing : _wings) {
+    wing->KillTweens();
+    wing->IsInteractive = true;
+    wing->TweenRotation(0, seconds).Ease(OutBack);
+    wing->TweenAlpha(1, seconds / 2);
+  }
+}
+
+Routine CommanderShelf::Swap(CommanderName commander) {
+  const float seconds = commander == CommanderName::Overseer ? 0.2F : 0.3F;
+  Fold(seconds);
+  co_await WaitForSeconds(seconds);
+  Fill(commander);
+  Unfold(0.5F);
+}
+
+void CommanderShelf::Fill(CommanderName commander) {
+  for (Node* part : {_wings[0], _wings[1], &_condition}) part->DestroyChildren();
+  const bool isUnlocked = ContentGetter::IsCommanderUnlocked(commander);
+  const bool hasPartners = isUnlocked && commander == CommanderName::Overseer;
+  _tentacles.KillTweens();
+  _tentacles.TweenAlpha(hasPartners ? 0.5F : 0, hasPartners ? 1 : 0.3F);
+
+  if (hasPartners) {
+    _caption.SetText(LocalizeMisc("SetupPartners"));
+    SetPartners(0);
+    SetPartners(1);
+  } else if (isUnlocked) {
+    _caption.SetText(LocalizeMisc("SetupUniques"));
+    SetArtifacts(commander);
+  } else {
+    _caption.SetText(LocalizeMisc("SetupLocked"));
+    _condition.Add<Label>(UnlockConditionOf(commander), Look::Body).Sized({ShelfSize.x - 40, 0});
+    AddUnlockMarks(_condition, commander, 54);
+  }
+}
+
+void CommanderShelf::SetArtifacts(CommanderName commander) {
+  constexpr float Pitch = 108;
+  std::size_t index = 0;
+  for (const RunSelection::UniqueSlot& slot : RunSelection::UniqueSlots(commander)) {
+    const std::size_t side = index / SlotsPerWing;
+    Node& wing = *_wings.at(side);
+    ArtifactView& card = AddCard(wing, Pitch * (static_cast<float>(index++ % SlotsPerWing) - 1) - 5 * Outward(side));
+    card.SetModel(ArtifactFactory().CreateArtifactModel(slot.Artifact), true);
+    if (slot.State != RunSelection::UniqueSlot::Status::Claimed) {
+      wing.Add<LockedArtifactItemView>(slot, card).At(card.Position);
+    }
+  }
+}
+
+void CommanderShelf::SetPartners(std::size_t side) {
+  const OverseerPartners partners = OverseerPartners::Draw();
+  if (partners.Sides[side].empty()) return;
+
+  Node& wing = *_wings[side];
+  ArtifactView& starter = AddCard(wing, -114 * Outward(side));
+  Node& row = wing.Add<RowLayout>(6).At({48 * Outward(side), 0});
+  const auto showChoice = [side, &row, &starter] {
+    const CommanderName chosen = OverseerPartners::Chosen(side);
+    starter.SetModel(ArtifactFactory().CreateArtifactModel(ContentGetter::GetCommanderArtifact(chosen)));
+    for (auto* icon : row.FindAll<CommanderIconView>()) icon->SetIsSelected(icon->Commander() == chosen);
+  };
+  for (const CommanderName partner : partners.Sides[side]) {
+    auto& icon = row.Add<CommanderIconView>(partner, 64, [partners, partner, showChoice] {
+      partners.Choose(partner);
+      showChoice();
+    });
+    icon.Named(fmt::format("Partner{}", partner)).IsOverseerSelector = true;
+    icon.Initialize(true);
+  }
+  showChoice();
+}
+
+}  // namespace Trovane

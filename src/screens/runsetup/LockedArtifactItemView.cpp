@@ -1,0 +1,67 @@
+#include "screens/runsetup/LockedArtifactItemView.h"
+
+#include "rules/core/DataManager.h"
+#include "rules/encounter/ContentGetter.h"
+#include "screens/presentation/Tooltip.h"
+#include "screens/shell/LocalizationUtils.h"
+#include "screens/shell/SoundPlayer.h"
+
+namespace Trovane {
+namespace {
+
+Tooltip Explanation(const std::string& key, int level) {
+  const int required = ContentGetter::GetPilotDefeatReqForLevel(level);
+  const int defeated = DataManager::LoggerDataSO().GetPilotsDefeated(RunChoice::Current().CurrentCommander);
+  const std::string description = Replaced(Localize(key + "_Desc"), "[X]", std::to_string(required));
+  return {.Title = Replaced(Localize(key + "_Title"), "[#]", std::to_string(level)),
+          .Description = Replaced(description, "[#]", std::to_string(defeated)),
+          .Side = TooltipSide::Above};
+}
+
+}  // namespace
+
+LockedArtifactItemView::LockedArtifactItemView(const RunSelection::UniqueSlot& slot, Node& card)
+    : ButtonView(card.Size()),
+      _slot(slot),
+      _card(card.Hidden()),
+      _lock(Face().Add<Image>("icons/Lock", 44).At({0, 12})) {
+  Named(fmt::format("Cover{}", slot.Level));
+  Tooltip = Explanation(IsClaimable() ? "UnlockedArtifact" : "LockedArtifact", slot.Level);
+  Face().Add<Panel>(IsClaimable() ? Look::Ring(Palette::Gold) : Look::EmptySlot).Stretched().Order = -1;
+  auto& caption = Face().Add<Label>(LocalizeMisc("SetupLevel", slot.Level), Look::Caption.WithSize(16)).At({0, -32});
+  if (!IsClaimable()) {
+    _lock.Alpha = 0.55F;
+    return;
+  }
+  caption.SetText(fmt::format("<k>{}</k>", LocalizeMisc("SetupClaim")));
+  _lock.Glow = {Palette::Gold, 8};
+  _lock.Rotated(-9).TweenRotation(9, 0.35F).Ease(InOutSine).Loops(Tween::Forever, LoopMode::Yoyo);
+}
+
+void LockedArtifactItemView::OnClick() {
+  if (!IsClaimable()) {
+    ShowTooltip();
+    return;
+  }
+  RunSelection::Claim(_slot);
+  _slot.State = RunSelection::UniqueSlot::Status::Claimed;
+  Tooltip = nullptr;
+  HideTooltip();
+  Start(Unlock());
+}
+
+Routine LockedArtifactItemView::Unlock() {
+  SoundPlayer::PlaySound(SoundName::D_Unlock);
+  _lock.ShakePosition(0.5F, 5, {.Vibrato = 40, .FadesOut = false});
+  _lock.TweenScale(1.5F, 0.5F);
+  _lock.TweenFlash(1, 0.5F);
+  co_await WaitForSeconds(0.5);
+
+  Sparkle(*Parent(), Position, Palette::Gold, 28);
+  _card.SetActive(true);
+  PopIn(_card, 0.5F);
+  co_await TweenAlpha(0, 0.5F);
+  Destroy();
+}
+
+}  // namespace Trovane

@@ -1,0 +1,132 @@
+#include <string>
+
+#include "harness/Player.h"
+#include "rules/core/DataManager.h"
+#include "rules/encounter/ContentGetter.h"
+#include "rules/runsetup/OverseerPartners.h"
+#include "screens/runsetup/CharacterSelectionController.h"
+#include "support/PlayFixture.h"
+
+namespace Trovane {
+namespace {
+
+using enum CommanderName;
+
+class RunSetupPlayTest : public PlayFixture {
+ protected:
+  void OpenOnRung(int rung) {
+    Record.CurrentMaxUnlockedDifficulty = rung;
+    Screen = &Open<CharacterSelectionController>(SceneName::CharacterSelectionScene);
+    Advance(2);
+  }
+
+  void Choose(std::string_view name) {
+    Someone.Choose(name);
+    Advance(2.5);
+  }
+
+  Player Someone{*this};
+  LoggerDataSO& Record = DataManager::LoggerDataSO();
+  RunChoice& Choice = RunChoice::Current();
+  CharacterSelectionController* Screen = nullptr;
+};
+
+class RunSetupDeviceTest : public RunSetupPlayTest, public testing::WithParamInterface<Hands> {
+ protected:
+  RunSetupDeviceTest() { Someone.Uses = GetParam(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(, RunSetupDeviceTest, testing::ValuesIn(Members<Hands>().begin(), Members<Hands>().end()),
+                         [](const auto& each) { return std::string(NameOf(each.param)); });
+
+TEST_P(RunSetupDeviceTest, AGraduateOpensTheFirstChapterAndStartsARun) {
+  Choice = {.CurrentCommander = Prospect, .CurrentDifficulty = DifficultyName::Tutorial};
+  OpenOnRung(0);
+  Choose("CompleteMission");
+  Choose("SetupDone");
+  EXPECT_EQ(Player::TryFind("SetupStart"), nullptr);
+  Choose("Kraken");
+  Someone.Choose("SetupStart");
+  ASSERT_TRUE(AdvanceToScene(SceneName::EncounterScene));
+  EXPECT_EQ(Record.GetRunChoice(), (RunChoice{.CurrentCommander = Kraken, .CurrentChallenge = ChallengeName::None}));
+  EXPECT_EQ(Record.CurrentMaxUnlockedDifficulty, 1);
+}
+
+TEST_P(RunSetupDeviceTest, AVeteranClaimsAPrizeAndPicksAChallengeAndPartners) {
+  Record.CommanderPilotsDefeated[Mothership] = 2;
+  Record.AchievementsEarned = {AchievementName::OverseerUnlocked};
+  OpenOnRung(6);
+  Choose("Cover3");
+  Choose("Cover2");
+  EXPECT_THAT(Record.UnlockedArtifacts, testing::ElementsAre(ArtifactName::Monocle));
+
+  for (const char* name : {"SetupChange", "AutorollerNode", "SetupDone", "Hive"}) Choose(name);
+  EXPECT_EQ(Choice.CurrentCommander, Mothership);
+  Choose("Overseer");
+  const CommanderName partner = OverseerPartners::Draw().Sides[0].front();
+  Choose(fmt::format("Partner{}", partner));
+  Someone.Choose("SetupStart");
+  ASSERT_TRUE(AdvanceToScene(SceneName::EncounterScene));
+  EXPECT_TRUE(Record.GetRunChoice().IsChallenge(ChallengeName::Autoroller));
+  EXPECT_EQ(Record.OverseerCommander1, partner);
+}
+
+TEST_F(RunSetupPlayTest, ASecondProceedSkipsNoChapter) {
+  Record.CommanderPilotMaxDifficultyVictory[DifficultyName::Chapter1] = {Kraken};
+  Record.CommanderPilotMaxDifficultyVictory[DifficultyName::Chapter2] = {Kraken, Megablob};
+  OpenOnRung(1);
+  Someone.Press(SDL_SCANCODE_RETURN);
+  Someone.Press(SDL_SCANCODE_RETURN);
+  Advance(3);
+  EXPECT_EQ(Record.CurrentMaxUnlockedDifficulty, 2);
+  EXPECT_EQ(Choice.CurrentDifficulty, DifficultyName::Chapter2);
+  EXPECT_TRUE(Screen->IsInDifficultyPanel());
+}
+
+TEST_F(RunSetupPlayTest, TheRandomKeyPicksAnotherCommanderIfThereIsOne) {
+  OpenOnRung(0);
+  Someone.Press(SDL_SCANCODE_R);
+  EXPECT_EQ(Choice.CurrentCommander, Mothership);
+  OpenOnRung(3);
+  Someone.Press(SDL_SCANCODE_R);
+  EXPECT_THAT(Choice.CurrentCommander, testing::AnyOf(Megablob, Kraken));
+}
+
+TEST_F(RunSetupPlayTest, KeysStepThroughChaptersAndCancelClosesThePanelBeforeItLeaves) {
+  OpenOnRung(2);
+  Someone.Press(SDL_SCANCODE_E);
+  EXPECT_EQ(Choice.CurrentDifficulty, DifficultyName::Chapter1);
+  for (const auto key : {SDL_SCANCODE_F, SDL_SCANCODE_Q, SDL_SCANCODE_E, SDL_SCANCODE_E}) Someone.Press(key);
+  EXPECT_EQ(Choice.CurrentDifficulty, DifficultyName::Chapter2);
+
+  Someone.Press(SDL_SCANCODE_ESCAPE);
+  EXPECT_FALSE(Screen->IsInDifficultyPanel() || SceneLoader::IsTransitioning());
+  for (const auto key : {SDL_SCANCODE_ESCAPE, SDL_SCANCODE_ESCAPE, SDL_SCANCODE_RETURN}) Someone.Press(key);
+  EXPECT_TRUE(AdvanceToScene(SceneName::MainMenuScene));
+}
+
+TEST_F(RunSetupPlayTest, EveryCommanderChapterAndChallengeShowsWithoutABlemish) {
+  for (const bool isAllUnlocked : {false, true}) {
+    Record.UnlockAllMode = isAllUnlocked;
+    OpenOnRung(2);
+    for (std::size_t step = 0; step < ContentGetter::CommanderNames.size(); ++step) {
+      Screen->OnPressPrevious();
+      Screen->OnPressPrevious();  // Ignored: the portrait still swings.
+      Advance(1.5);
+      EXPECT_THAT(FindBlemishes(), testing::IsEmpty());
+      EXPECT_EQ(Choice.CurrentCommander, ContentGetter::CommanderNames.rbegin()[step]);
+    }
+  }
+  Choose("SetupChange");
+  for (int index = 0; index < ContentGetter::ChallengeCount; ++index) {
+    Screen->SetDifficultyToIndex(index);
+    Step();
+    EXPECT_THAT(FindBlemishes(), testing::IsEmpty());
+    Screen->SetChallenge(ContentGetter::GetChallengeFromIndex(index), index);
+    Step();
+    EXPECT_THAT(FindBlemishes(), testing::IsEmpty());
+  }
+}
+
+}  // namespace
+}  // namespace Trovane
