@@ -13,7 +13,7 @@ namespace Trovane {
 namespace {
 
 constexpr float MarkSide = 84;
-constexpr TextStyle HeadingStyle = Look::Heading.WithColor(Palette::Gold);
+constexpr TextStyle HeadingStyle{.Size = 24, .Color = Palette::Gold, .Bold = true, .LineHeight = 1.15F};
 
 DifficultyName ChapterAfter(DifficultyName chapter) {
   return ContentGetter::GetDifficultyFromNumber(ContentGetter::GetNumberFromDifficulty(chapter) + 1);
