@@ -8,7 +8,6 @@
 #include "rules/encounter/EncounterController.h"
 #include "screens/panels/HalfHidingPanel.h"
 #include "screens/panels/OfferCard.h"
-#include "screens/presentation/Tooltip.h"
 #include "screens/shell/LocalizationUtils.h"
 #include "screens/shell/ResourceHolders.h"
 
@@ -18,14 +17,22 @@ namespace {
 constexpr Vec2 BarSize{132, 20};
 constexpr Vec2 SlotSize{68, 60};
 
-void AddStarCard(Node& parent, Vec2 size, ArtifactName name, std::function<void()> onClick = {}) {
+void AddStarCard(Node& parent, Vec2 size, ArtifactName name, const EncounterModel& model,
+                 std::function<void()> onClick = {}) {
   auto& card =
       parent.Add<OfferCard>(size, PictureOf(name), Localize(name, "_Arti_Title"), Rarity::Warped, std::move(onClick));
-  card.Tooltip = Tooltip::ForKey(fmt::format("{}_Arti", name)).On(TooltipSide::Above);
+  card.Tooltip = StarCardTooltip(name, model).On(TooltipSide::Above);
   PopIn(card.Mover());
 }
 
 }  // namespace
+
+Tooltip StarCardTooltip(ArtifactName card, const EncounterModel& model) {
+  Tooltip tooltip = Tooltip::ForKey(fmt::format("{}_Arti", card));
+  if (const auto pilot = ParseEnum<PilotName>(NameOf(card)))
+    tooltip.Description = LocalizeTextWithPilotUpdate(*pilot, model);
+  return tooltip;
+}
 
 FinalBossDraftView::FinalBossDraftView(EncounterView& view) : BottomPanelView(view, view.Encounter().BossDraft()) {
   AddBottomPlate(*this)
@@ -39,14 +46,15 @@ void FinalBossDraftView::OnDealt() {
   _cards->DestroyChildren();
   _cards->IsInteractive = true;
   for (int index = 0; const ArtifactName card : draft.StarCards()) {
-    AddStarCard(_cards->Add().At({170 * (index - 1), -274}), {136, 138}, card,
+    AddStarCard(_cards->Add().At({170 * (index - 1), -274}), {136, 138}, card, View().Encounter().Model(),
                 [&draft, index] { draft.OnSelect(index); });
     ++index;
   }
 }
 
 FinalBossPanelView::FinalBossPanelView(EncounterView& view)
-    : _portrait(AddPortrait(*this, PictureOf(PilotName::Star), 84, Palette::Chrono).At({-72, 72})) {
+    : _encounter(view.Encounter()),
+      _portrait(AddPortrait(*this, PictureOf(PilotName::Star), 84, Palette::Chrono).At({-72, 72})) {
   auto& header = Add<TooltipTriggerView>(Tooltip::ForKey("Star_Arti")).Sized({234, 90}).At({0, 72});
   header.Add<Label>(Localize(PilotName::Star, "_Pilot_Name"), Look::Heading.WithSize(28).WithAlign(Align::Left))
       .Sized({132, 36})
@@ -69,7 +77,7 @@ FinalBossPanelView::FinalBossPanelView(EncounterView& view)
 void FinalBossPanelView::SetStarCard(int index, ArtifactName card) {
   Node& slot = *_slots.at(static_cast<std::size_t>(index));
   slot.DestroyChildren();
-  if (card != ArtifactName::None) AddStarCard(slot, SlotSize, card);
+  if (card != ArtifactName::None) AddStarCard(slot, SlotSize, card, _encounter.Model());
 }
 
 void FinalBossPanelView::SetPanicBar(float panic) {

@@ -7,8 +7,12 @@
 #include "screens/panels/OpponentPanel.h"
 #include "screens/presentation/BottomPanelView.h"
 #include "screens/presentation/EncounterView.h"
+#include "screens/presentation/Tooltip.h"
 
 namespace Trovane {
+
+/// A pilot that serves as a star card has the number of the current act in its text.
+Tooltip StarCardTooltip(ArtifactName card, const EncounterModel& model);
 
 /// The three star cards of which the final boss must be given one.
 class FinalBossDraftView : public BottomPanelView<FinalBossDraftPresenter> {
@@ -35,6 +39,7 @@ class FinalBossPanelView : public OpponentPanel, public FinalBossPanelPresenter 
   void SetPanicBar(float panic) override;
 
  private:
+  EncounterController& _encounter;
   Node& _portrait;
   Handle<Node> _panicBar;
   std::vector<Node*> _slots;

@@ -3,6 +3,7 @@
 #include "rules/core/EncounterModel.h"
 #include "screens/input/KeyInputController.h"
 #include "screens/input/SceneController.h"
+#include "screens/panels/FinalBossViews.h"
 #include "screens/presentation/Tooltip.h"
 #include "screens/presentation/TooltipView.h"
 #include "stage/Label.h"
@@ -110,6 +111,13 @@ TEST_F(TooltipTest, SpellsMentionBonusExperience) {
   const Tooltip spell = Tooltip::ForItem("XP_Rare", Rarity::Rare, {}, ItemType::Spell, 3);
   EXPECT_THAT(spell.Description, HasSubstr("+15 (+3)"));
   EXPECT_EQ(spell.RarityLine, "Spell - Rare");
+}
+
+TEST_F(TooltipTest, APilotServingAsAStarCardShowsTheNumberOfTheAct) {
+  EncounterModel run;
+  run.SetValue(EncounterValue::ActNumber, 5);
+  EXPECT_THAT(StarCardTooltip(ArtifactName::Max, run).Description, HasSubstr("+15 mult"));
+  EXPECT_THAT(StarCardTooltip(ArtifactName::Overclock, run).Description, HasSubstr("20%"));
 }
 
 TEST_F(TooltipTest, InvaderShowsItsAttackInTheRunAndExplainsItsShield) {
