@@ -1,9 +1,12 @@
+#include <algorithm>
 #include <string>
 
 #include "harness/Player.h"
 #include "rules/core/DataManager.h"
+#include "rules/core/EncounterModel.h"
 #include "rules/encounter/ContentGetter.h"
 #include "rules/runsetup/OverseerPartners.h"
+#include "rules/runsetup/RunSelection.h"
 #include "screens/runsetup/CharacterSelectionController.h"
 #include "support/PlayFixture.h"
 
@@ -69,6 +72,27 @@ TEST_P(RunSetupDeviceTest, AVeteranClaimsAPrizeAndPicksAChallengeAndPartners) {
   ASSERT_TRUE(AdvanceToScene(SceneName::EncounterScene));
   EXPECT_TRUE(Record.GetRunChoice().IsChallenge(ChallengeName::Autoroller));
   EXPECT_EQ(Record.OverseerCommander1, partner);
+}
+
+TEST_F(RunSetupPlayTest, EveryChapterAndChallengeStartsAndSoDoesEveryCommander) {
+  using namespace ContentGetter;
+  constexpr int PlayableCommanders = CommanderNames.size() - UnavailableCommander.size();
+  Record.UnlockAllMode = true;
+  Record.DisableConstellations = true;  // They would hold up the first turn, which saves the run.
+  for (int run = 0; run < ChallengeCount + ChapterCount; ++run) {
+    OpenOnRung(0);
+    const ChallengeName challenge = GetChallengeFromIndex(run);
+    run < ChallengeCount ? Screen->SetChallenge(challenge, run) : Screen->SetDifficultyToIndex(run - ChallengeCount);
+    const CommanderName commander = challenge == ChallengeName::Gauntlet ? RunSelection::GauntletCommanders().front()
+                                                                         : CommanderNames[run % PlayableCommanders];
+    Screen->OnPressSpecificIndex(RunSelection::IndexOf(commander));
+    Screen->OnPressStartGame();
+    ASSERT_TRUE(AdvanceUntil(DataManager::PlayerHasRunInProgress)) << run;
+    const RunChoice& started = DataManager::EncounterModels()[SavePoint::Continuous]->Choice;
+    EXPECT_EQ(started.CurrentCommander, commander);
+    EXPECT_EQ(started.CurrentChallenge, challenge);
+    EXPECT_EQ(GetNumberFromDifficulty(started.CurrentDifficulty), std::max(run - ChallengeCount + 1, 0));
+  }
 }
 
 TEST_F(RunSetupPlayTest, ASecondProceedSkipsNoChapter) {

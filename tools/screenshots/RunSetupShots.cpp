@@ -15,7 +15,7 @@ auto OnRung(int rung, std::vector<std::string> presses = {}) {
     progress.CurrentMaxUnlockedDifficulty = rung;
     progress.CommanderPilotsDefeated[Mothership] = 2 * rung + 1;
     progress.UnlockedArtifacts = {ArtifactName::Monocle, ArtifactName::SkyArbiter};
-    progress.CommanderPilotMaxDifficultyVictory[DifficultyName::Chapter1] = {Mothership};
+    if (rung > 0) progress.CommanderPilotMaxDifficultyVictory[DifficultyName::Chapter1] = {Mothership};
     progress.CommanderPilotMaxDifficultyVictory[DifficultyName::Chapter3] = {Kraken};
     progress.SpawnedEntities = {EntityName::Ghost, EntityName::Oculus};
     if (rung > 5) {
@@ -46,6 +46,7 @@ const ShotList Shots{
     {"setup-chapters", OnRung(5, {"SetupChange", "Chapter5Node"})},
     {"setup-overseer", OnRung(6, {"Overseer"})},
     {"setup-daily", OnRung(6, {"SetupChange", "DailyNode"})},
+    {"setup-multiverse", OnRung(7, {"SetupChange", "DailyMultiverseNode"})},
     {"setup-gauntlet", OnRung(7, {"SetupChange", "GauntletNode"})},
     {"setup-endgame", OnRung(7, {"SetupChange", "GauntletNode", "SetupDone", "Phantom"})},
 };

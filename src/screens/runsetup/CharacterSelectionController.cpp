@@ -18,6 +18,7 @@
 #include "screens/runsetup/MissionPanel.h"
 #include "screens/runsetup/PanelMover.h"
 #include "screens/shell/LocalizationUtils.h"
+#include "screens/shell/ResourceHolders.h"
 #include "screens/shell/SceneLoader.h"
 #include "screens/shell/SoundPlayer.h"
 
@@ -30,6 +31,7 @@ using RunSelection::StartVerdict;
 constexpr float SideX = 491;
 constexpr float SideWidth = 250;
 constexpr float PanelsY = 83;
+constexpr float CommanderListX = -133;
 constexpr float BottomY = -266;
 constexpr Vec2 FromBelow{0, -150};
 
@@ -42,6 +44,14 @@ std::string NoticeFor(StartVerdict verdict) {
     case StartVerdict::LacksPartners: return LocalizeMisc("SetupLacksPartners");
     default: return {};
   }
+}
+
+Node& AddGraduate(Node& parent) {
+  Node& graduate = parent.Add().At({CommanderListX, PanelsY});
+  graduate.Add<Panel>(Look::Light(Palette::ChronoShade.WithAlpha(0.5F), 120)).Sized({300, 300}).At({0, 40});
+  Drift(graduate.Add<Image>(PictureOf(CommanderName::Prospect), 280).At({0, 36}), 12, 1.4F);
+  graduate.Add<Label>(LocalizeMisc("SetupGraduate"), Look::Title).At({0, -160});
+  return graduate;
 }
 
 }  // namespace
@@ -79,7 +89,7 @@ void CharacterSelectionController::AddPanels() {
   _missionPanel = &_missionPanelMover.Add<MissionPanel>(Vec2{SideWidth, Height}, [this] { OnPressCompleteMission(); })
                        .At({SideX, PanelsY});
 
-  Node& strip = _commanderListMover.Add<Panel>(Look::Plate).Sized({966, 152}).At({-133, BottomY});
+  Node& strip = _commanderListMover.Add<Panel>(Look::Plate).Sized({966, 152}).At({CommanderListX, BottomY});
   _commanderList =
       &strip.Add<CommanderList>([this](int index) { OnPressSpecificIndex(index); }, [this] { OnPressRandom(); });
   _difficultyPanel = &Add<DifficultyPanel>(*this);
@@ -104,7 +114,9 @@ Routine CharacterSelectionController::Enter() {
   _commanderList->Refresh(true);
   SoundPlayer::PlaySound(SoundName::D_DicePanelAppear);
   for (PanelMover* mover : {&_backButtonMover, &_missionPanelMover, &_commanderListMover}) mover->Show();
-  if (Missions::Current().What != Mission::Kind::Tutorial) {
+  if (Missions::Current().What == Mission::Kind::Tutorial) {
+    _graduate = AddGraduate(_commanderListMover);
+  } else {
     for (PanelMover* mover : {&_difficultyAreaMover, &_startButtonMover, &_bigPanelMover}) mover->Show();
   }
   _display->Shelf().Unfold(1);
@@ -222,8 +234,9 @@ void CharacterSelectionController::OnPressCompleteMission() {
 }
 
 Routine CharacterSelectionController::CompleteTutorial() {
+  if (_graduate) _graduate->TweenScale(0, 0.3F).Ease(InBack).OnComplete([this] { _graduate->Destroy(); });
   _difficultyAreaMover.Show();
-  _firstChoicePrompt = _commanderListMover.Add<ColumnLayout>(12).At({-133, -110});
+  _firstChoicePrompt = _commanderListMover.Add<ColumnLayout>(12).At({CommanderListX, -110});
   _firstChoicePrompt->Add<Label>(LocalizeMisc("SetupChooseFirst"), Look::Title.WithSize(34));
   _firstChoicePrompt->Add<Image>("icons/ArrowDown", 48);
   Drift(*_firstChoicePrompt, -12, 0.6F);

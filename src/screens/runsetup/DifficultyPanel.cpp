@@ -81,20 +81,20 @@ void AddText(Node& column, std::string text, const TextStyle& style) {
   column.Add<Label>(std::move(text), style).Sized({DetailsWidth, 0});
 }
 
-void AddRunMod(Node& column, RunModName mod, bool isSpeltOut) {
+void AddRunMod(Node& column, RunModName mod, float textSize = Look::Prose.Size) {
   constexpr float IconSide = 56;
   constexpr float Gap = 12;
   const Tooltip about = Tooltip::ForKey(NameOf(mod));
   Node& row = column.Add<RowLayout>(Gap);
   row.Add<RunModIcon>(mod, IconSide);
-  const std::string text = fmt::format("<b>{}</b>{}", about.Title, isSpeltOut ? "\n" + about.Description : "");
-  row.Add<Label>(text, Look::Prose).Sized({DetailsWidth - IconSide - Gap, 0});
+  row.Add<Label>(fmt::format("<b>{}</b>\n{}", about.Title, about.Description), Look::Prose.WithSize(textSize))
+      .Sized({DetailsWidth - IconSide - Gap, 0});
 }
 
 void AddDailies(Node& column, const std::vector<RunModName>& mods) {
   const auto left = RunSelection::TimeUntilNewDailies(LocalTimeOfDay());
   AddText(column, LocalizeMisc("DailyText", left.hours().count(), left.minutes().count()), Look::Caption);
-  for (const RunModName mod : mods) AddRunMod(column, mod, false);
+  for (const RunModName mod : mods) AddRunMod(column, mod, 16);
 }
 
 void AddGauntletTrio(Node& column) {
@@ -216,21 +216,22 @@ void DifficultyPanel::RefreshDetails() {
   if (const auto dailies = RunSelection::DailyRunMods(); !dailies.empty()) {
     AddDailies(_details, dailies);
   } else if (IsChallengeChosen()) {
-    AddRunMod(_details, GetModForChallenge(choice.CurrentChallenge), true);
+    AddRunMod(_details, GetModForChallenge(choice.CurrentChallenge));
     if (choice.IsChallenge(ChallengeName::Gauntlet)) AddGauntletTrio(_details);
+    AddText(_details, Localize(RunModName::ChallengeExtraMod, "_Desc"), Look::Quiet);
   } else if (choice.CurrentDifficulty == DifficultyName::Chapter1) {
     AddText(_details, LocalizeMisc("SetupFirstChapter"), Look::Body);
+    _details.Add<Image>("planets/Earth", 220);
   } else {
     AddText(_details, LocalizeMisc("SetupNewModifier"), Look::Caption);
-    AddRunMod(_details, GetNewModForDifficulty(choice.CurrentDifficulty), true);
+    AddRunMod(_details, GetNewModForDifficulty(choice.CurrentDifficulty));
   }
-  if (IsChallengeChosen()) AddText(_details, Localize(RunModName::ChallengeExtraMod, "_Desc"), Look::Quiet);
 }
 
 DifficultyArea::DifficultyArea(Vec2 size, std::function<void()> onOpen)
     : _emblem(Add<Image>("", 104).Dock(Align::Top, {0, -14})),
       _title(Add<Label>("", Look::Heading.WithSize(26)).Sized({size.x - 20, 36}).Dock(Align::Top, {0, -122})),
-      _runModIcons(Add<GridLayout>(4, Vec2{56, 56}, Vec2{0, 2}).Dock(Align::Top, {0, -168})) {
+      _runModIcons(Add<ColumnLayout>(2).Dock(Align::Top, {0, -168})) {
   Sized(size).Add<Panel>(Look::Plate).Stretched().Order = -1;
   auto& button = Add<Button>(LocalizeMisc("SetupChange"), Vec2{size.x - 32, 60}, Buttons::Blue, std::move(onOpen));
   button.Dock(Align::Bottom, {0, 22}).WithPrompt("Freeze");
@@ -239,13 +240,20 @@ DifficultyArea::DifficultyArea(Vec2 size, std::function<void()> onOpen)
 
 void DifficultyArea::Refresh() {
   constexpr float IconSide = 56;
+  constexpr std::size_t IconsPerRow = 4;
   const RunChoice& choice = RunChoice::Current();
   _emblem.SetPicture(IsChallengeChosen() ? PictureOf(choice.CurrentChallenge) : PictureOf(choice.CurrentDifficulty));
   _title.SetText(ChosenText("_Title"));
   _challengesNew->SetActive(AreChallengesNew());
   _runModIcons.DestroyChildren();
-  _runModIcons.Add<RunModIcon>(choice.CurrentDifficulty, IconSide);
-  for (const RunModName mod : RunSelection::ListedRunMods()) _runModIcons.Add<RunModIcon>(mod, IconSide);
+  Node* row = &_runModIcons.Add<RowLayout>();
+  row->Add<RunModIcon>(choice.CurrentDifficulty, IconSide);
+  const std::vector<RunModName> mods = RunSelection::ListedRunMods();
+  for (const RunModName mod : mods) {
+    if (row->Children().size() == IconsPerRow) row = &_runModIcons.Add<RowLayout>();
+    row->Add<RunModIcon>(mod, IconSide);
+  }
+  if (mods.empty()) row->Add<Label>(Localize(RunModName::None, "_Title"), Look::Caption);
 }
 
 }  // namespace Trovane
