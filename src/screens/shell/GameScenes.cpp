@@ -1,5 +1,7 @@
 #include "screens/shell/GameScenes.h"
 
+#include "screens/library/CompendiumController.h"
+#include "screens/library/StrategyGuideController.h"
 #include "screens/presentation/EncounterScene.h"
 #include "screens/runsetup/CharacterSelectionController.h"
 #include "screens/shell/BootupController.h"
@@ -13,6 +15,8 @@ SceneTable GameScenes() {
   scenes[SceneName::BootupScene] = SceneOf<BootupController>();
   scenes[SceneName::MainMenuScene] = SceneOf<MainMenuController>();
   scenes[SceneName::CharacterSelectionScene] = SceneOf<CharacterSelectionController>();
+  scenes[SceneName::CompendiumSceneAdditive] = SceneOf<CompendiumController>();
+  scenes[SceneName::StrategyGuideSceneAdditive] = SceneOf<StrategyGuideController>();
   scenes[SceneName::ConfirmPromptSceneAdditive] = SceneOf<ConfirmPromptController>(true);
   scenes[SceneName::EncounterScene] = SceneOf<EncounterScene>();
   return scenes;

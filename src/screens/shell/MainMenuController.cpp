@@ -8,6 +8,7 @@
 #include "rules/core/DataManager.h"
 #include "screens/input/Button.h"
 #include "screens/input/InputHandler.h"
+#include "screens/library/GuideButtons.h"
 #include "screens/shell/ConfirmPromptController.h"
 #include "screens/shell/LanguageSelector.h"
 #include "screens/shell/LocalizedLabel.h"
@@ -63,7 +64,7 @@ void MainMenuController::AddMainButtons() {
   } else if (!_offer.HasSavedRun) {  // The guide ends in a new run, which would replace a saved one.
     AddButton(column, "MenuHowToPlay", WideSize, Buttons::Green, [this] { OnHowToPlayPressed(); });
   }
-  AddButton(column, "MenuStrategyGuide", WideSize, Buttons::Violet, OnStrategyGuidePressed).WithPrompt("NavigateNext");
+  column.Add<EnterGuideButton>(WideSize).WithPrompt("NavigateNext");
 
   Node& row = column.Add<RowLayout>(Gap);
   AddButton(row, "MenuOptions", HalfSize, Buttons::Quiet, OnPressOptionsButton);

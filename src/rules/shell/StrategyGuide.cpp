@@ -1,0 +1,32 @@
+#include "rules/shell/StrategyGuide.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "rules/core/DataManager.h"
+
+namespace Trovane::StrategyGuide {
+namespace {
+
+constexpr int FreePages = 5;
+constexpr int MostPagesWithBadge = 10;
+
+/// The count of runs comes from a file, and may be anything.
+int EarnedPageCount() {
+  return FreePages + std::clamp(DataManager::LoggerDataSO().RunsPlayed, 0, PageCount - FreePages);
+}
+
+}  // namespace
+
+int UnlockedPageCount() { return DataManager::LoggerDataSO().UnlockAllMode ? PageCount : EarnedPageCount(); }
+
+bool IsPageRead(int page) { return DataManager::LoggerDataSO().SeenGuidePages.contains(page); }
+
+void MarkPageRead(int page) { DataManager::LoggerDataSO().SeenGuidePages.insert(page); }
+
+bool HasNews() {
+  const auto read = std::ssize(DataManager::LoggerDataSO().SeenGuidePages);
+  return read < EarnedPageCount() && read <= MostPagesWithBadge;
+}
+
+}  // namespace Trovane::StrategyGuide

@@ -1,0 +1,15 @@
+#pragma once
+
+/// Which pages of the strategy guide are open, and which have been read.
+namespace Trovane::StrategyGuide {
+
+inline constexpr int PageCount = 12;
+
+/// Pages open from the front: five at once, and one more for each run played.
+int UnlockedPageCount();
+bool IsPageRead(int page);
+void MarkPageRead(int page);
+/// Whether the button that opens the guide should call for attention. It gives up on a reader of eleven pages.
+bool HasNews();
+
+}  // namespace Trovane::StrategyGuide

@@ -1,0 +1,54 @@
+#include "screens/library/GuideButtons.h"
+
+#include <utility>
+
+#include "rules/core/DataManager.h"
+#include "rules/shell/StrategyGuide.h"
+#include "screens/library/GuidePages.h"
+#include "screens/shell/LocalizationUtils.h"
+#include "screens/shell/SceneLoader.h"
+#include "stage/Ui.h"
+
+namespace Trovane {
+namespace {
+
+Node& AddNewBadge(Node& face, bool isShown) {
+  Node& badge = face.Add<Panel>(Look::Bordered(Look::Disc(Palette::Danger), Palette::Ink, 2)).Sized({54, 25});
+  badge.Dock(Align::TopLeft, {-6, 9}).Rotated(6).SetActive(isShown);
+  badge.Add<Label>(LocalizeMisc("StrategyNew"), TextStyle{.Size = 15, .Color = Palette::Ink, .Bold = true});
+  return badge;
+}
+
+bool IsPageLocked(int index) { return index >= StrategyGuide::UnlockedPageCount(); }
+
+void OpenGuide() { SceneLoader::LoadSceneAdditive(SceneName::StrategyGuideSceneAdditive); }
+
+}  // namespace
+
+GuidePageButton::GuidePageButton(int index, std::function<void()> onClick)
+    : Button(IsPageLocked(index) ? "" : GuidePages::TitleOf(index), ButtonSize, Buttons::Quiet, std::move(onClick)),
+      _newText(AddNewBadge(Face(), !IsPageLocked(index) && !StrategyGuide::IsPageRead(index))) {
+  Caption().Style.Size = 19;
+  SetEnabled(!IsPageLocked(index));
+  if (IsLocked()) Face().Add<Image>("icons/Lock", 36);
+}
+
+void GuidePageButton::SetIsSelected(bool isSelected) {
+  SetStyle(isSelected ? Buttons::Gold : Buttons::Quiet);
+  if (isSelected) _newText.SetActive(false);
+}
+
+void GuidePageButton::OnHoverEnter() {
+  if (!IsLocked()) Button::OnHoverEnter();
+}
+
+EnterGuideButton::EnterGuideButton(Vec2 size)
+    : Button(LocalizeMisc("MenuStrategyGuide"), size, Buttons::Violet, OpenGuide),
+      _newText(AddNewBadge(Face(), StrategyGuide::HasNews())) {
+  SetActive(DataManager::LoggerDataSO().IsTutorialComplete);
+  Listen(SceneLoader::ScenesChanged(), [this] {
+    if (SceneLoader::IsSceneLoaded(SceneName::StrategyGuideSceneAdditive)) _newText.SetActive(false);
+  });
+}
+
+}  // namespace Trovane

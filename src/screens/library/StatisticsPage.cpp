@@ -1,0 +1,121 @@
+#include "screens/library/StatisticsPage.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "rules/core/DataManager.h"
+#include "rules/shell/Compendium.h"
+#include "screens/common/Theme.h"
+#include "screens/input/ViewItem.h"
+#include "screens/presentation/Tooltip.h"
+#include "screens/shell/LocalizationUtils.h"
+#include "screens/shell/ResourceHolders.h"
+#include "stage/Ui.h"
+
+namespace Trovane {
+namespace {
+
+struct Medal {
+  std::string Picture;
+  Trovane::Tooltip Tooltip;
+  bool IsLocked = false;
+  bool IsWon = false;
+};
+
+std::string ToText(Compendium::Tally tally) { return fmt::format("{} / {}", tally.Count, tally.Total); }
+
+void AddCounter(Node& row, std::string_view icon, std::string figure, std::string_view key,
+                Color color = Palette::Text) {
+  Node& well = row.Add<Panel>(Look::Well).Sized({160, 136});
+  well.Add<Image>(fmt::format("icons/{}", icon), 36).At({0, 42});
+  well.Add<Label>(std::move(figure), Look::Number.WithSize(30).WithColor(color)).Sized({148, 38}).At({0, 2});
+  well.Add<Label>(LocalizeMisc(key), Look::Quiet).Sized({148, 44}).At({0, -41});
+}
+
+void AddCounters(Node& row, const Compendium::Statistics& statistics) {
+  const LoggerDataSO& progress = DataManager::LoggerDataSO();
+  AddCounter(row, "Lock", fmt::format("{}%", statistics.Percent.Unlocks), "StatUnlocked", Palette::Attack);
+  AddCounter(row, "Trophy", fmt::format("{}%", statistics.Percent.Completion), "StatCompletion", Palette::Gold);
+  AddCounter(row, "Die5", fmt::to_string(progress.RunsPlayed), "StatRunsPlayed");
+  AddCounter(row, "Rage", fmt::to_string(progress.WinStreak), "StatWinStreak");
+  AddCounter(row, "Book", ToText(statistics.ArtifactsUnlocked), "StatArtifactsUnlocked");
+  AddCounter(row, "Star", ToText(statistics.ArtifactsWonWith), "StatArtifactsWonWith");
+  AddCounter(row, "Attack", ToText(statistics.UnitsWonWith), "StatUnitsWonWith");
+}
+
+void AddMedal(Node& row, float side, const Medal& medal) {
+  Node& item = row.Add<TooltipTriggerView>(medal.Tooltip.On(TooltipSide::Above)).Sized({side, side});
+  item.Add<Panel>(Look::Bordered(Look::Well, medal.IsWon ? Palette::Gold : Palette::Border, 2.5F)).Stretched();
+  if (medal.IsLocked) {
+    item.Add<Image>("icons/Lock", side * 0.45F).Faded(0.55F);
+  } else {
+    item.Add<Image>(medal.Picture, side * 0.84F);
+  }
+  if (medal.IsWon) item.Add<Image>("icons/Star", 26).Dock(Align::TopLeft, {-6, 6});
+}
+
+void AddCommanders(Node& row) {
+  for (const CommanderName commander : ContentGetter::CommanderNames) {
+    if (!ContentGetter::IsCommanderAvailable(commander) || !ContentGetter::IsCommanderVisible(commander)) continue;
+    const bool isLocked = !ContentGetter::IsCommanderUnlocked(commander);
+    Tooltip tooltip = isLocked ? Tooltip::ForKey(fmt::format("{}_UnlockCondition", commander))
+                               : Tooltip{.Title = Localize(commander, "_Misc")};
+    tooltip.Description =
+        Replaced(tooltip.Description, "[X]", ContentGetter::GetCommanderUnlockReplacementText(commander));
+    const bool isWon = std::ranges::count(DataManager::LoggerDataSO().VictoryCommanders, commander) > 0;
+    AddMedal(row, 92, {PictureOf(commander), tooltip, isLocked, isWon});
+  }
+}
+
+void AddChapters(Node& row) {
+  for (int number = 1; number <= ContentGetter::ChapterCount; ++number) {
+    const DifficultyName chapter = ContentGetter::GetDifficultyFromNumber(number);
+    const bool isLocked = !ContentGetter::IsDifficultyUnlocked(number);
+    const Tooltip tooltip =
+        isLocked ? Tooltip::ForKey("CompendiumLockedChapter")
+                 : Tooltip{.Title = Localize(chapter, "_LongTitle"), .Description = Localize(chapter, "_MissionDesc")};
+    AddMedal(row, 76, {PictureOf(chapter), tooltip, isLocked, Compendium::IsChapterCompleted(number)});
+  }
+}
+
+void AddChallenges(Node& row) {
+  for (int index = 0; index < ContentGetter::ChallengeCount; ++index) {
+    const ChallengeName challenge = ContentGetter::GetChallengeFromIndex(index);
+    const bool isLocked = ContentGetter::IsChallengeLocked(index);
+    const bool isWon = DataManager::LoggerDataSO().CompletedChallenges.contains(challenge);
+    const Tooltip tooltip = Tooltip::ForKey(isLocked ? "CompendiumLockedChallenge" : NameOf(challenge));
+    AddMedal(row, 68, {PictureOf(challenge), tooltip, isLocked, isWon});
+  }
+}
+
+void AddEndlessBadge(Node& row) {
+  const bool isWon = DataManager::LoggerDataSO().HasWonEndless;
+  Node& badge =
+      row.Add<Panel>(Look::Bordered(Look::Well, isWon ? Palette::Gold : Palette::Border, 2.5F)).Sized({250, 76});
+  badge.Add<Image>(isWon ? "icons/TrophyGold" : "icons/TrophyNone", 52).Dock(Align::Left, {12, 0});
+  badge.Add<Label>(LocalizeMisc(isWon ? "StatEndlessWon" : "StatEndlessNotWon"), Look::Body)
+      .Sized({170, 64})
+      .Dock(Align::Right, {-8, 0});
+}
+
+}  // namespace
+
+void AddStatistics(Node& page) {
+  constexpr float Gap = 10;
+  const TextStyle heading = Look::Heading.WithSize(21);
+  const Compendium::Statistics statistics = Compendium::GatherStatistics();
+  AddCounters(page.Add<RowLayout>(Gap).At({0, 186}), statistics);
+
+  page.Add<Label>(LocalizeMisc("CommandersWon", ToText(statistics.CommandersWon)), heading).At({0, 89});
+  AddCommanders(page.Add<RowLayout>(Gap).At({0, 20}));
+
+  page.Add<Label>(LocalizeMisc("ChallengesCompleted", ToText(statistics.ChallengesCompleted)), heading).At({0, -62});
+  Node& chapters = page.Add<RowLayout>(Gap).At({0, -124});
+  AddChapters(chapters);
+  AddEndlessBadge(chapters);
+  AddChallenges(page.Add<RowLayout>(Gap).At({0, -212}));
+}
+
+}  // namespace Trovane
