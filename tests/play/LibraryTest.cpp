@@ -68,7 +68,8 @@ TEST_P(LibraryByHandTest, TheCompendiumIsBrowsedAndLeft) {
   User.Choose("Previous");
   EXPECT_EQ(compendium.CurrentIndex(), CompendiumPages::Count - 1);
 
-  AViewItem& warped = *compendium.FindAll<InvaderCompendiumEntry>().back();
+  const auto entries = compendium.FindAll<InvaderCompendiumEntry>();
+  AViewItem& warped = **std::ranges::find_if(entries, &AViewItem::IsHoverable);
   User.Choose(warped);
   EXPECT_EQ(compendium.TooltipOwner(), &warped);
 
