@@ -18,8 +18,11 @@ SelectionTask::SelectionTask(std::vector<ConditionPtr> selections, TaskList task
       _isFullyCancellable(isFullyCancellable) {}
 
 Routine SelectionTask::Execute() {
-  if (!IsNormalModeView()) co_return;
   EngineHost& host = Engine().Host();
+  if (!IsNormalModeView()) {
+    host.SelectionView().ResetHover();
+    co_return;
+  }
   std::vector<RunningStack::Entry<ID>> targets;
 
   for (const ConditionPtr& condition : _selections) {
@@ -33,6 +36,7 @@ Routine SelectionTask::Execute() {
   }
 
   co_await Run(GetArg<TaskList>(ArgKey::TaskList));
+  targets.clear();
   host.SelectionView().ResetHover();
 }
 

@@ -12,12 +12,11 @@ namespace Trovane {
 bool IsTypeCondition::IsSatisfied(TaskEngine& engine) const {
   const auto& [kind, value] = GetOperands();
   const Arg result = value->Get(engine);
-  if (result.IsNull() || result.GetKind() != *kind) return false;
   if (const auto task = result.As<ATask*>();
       task && !(*task)->IsTriggerEffectable() && DataManager::GetEnvironment().IsDevelopmentEditor) {
-    Log::Warning("{} is not trigger effectable. Do you want it to be?", kind->Name);
+    Log::Warning("{} is not trigger effectable. Do you want it to be?", result.GetKind().Name);
   }
-  return true;
+  return !result.IsNull() && result.GetKind() == *kind;
 }
 
 const Kind* IsTypeCondition::RequiredTask() const {

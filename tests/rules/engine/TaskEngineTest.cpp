@@ -5,6 +5,7 @@
 #include "rules/engine/GridConditions.h"
 #include "rules/engine/LogicConditions.h"
 #include "rules/engine/MarkerTasks.h"
+#include "rules/engine/SelectionPresenter.h"
 #include "rules/engine/SelectionTask.h"
 #include "rules/engine/StackConditions.h"
 #include "support/EncounterFixture.h"
@@ -144,6 +145,38 @@ TEST_F(TaskEngineTest, ASelectionTakesOnlyValidPicksAndACancelUnwindsIt) {
     EXPECT_FALSE(Engine().IsBusy());
     EXPECT_THROW(Engine().Stack().GetTopFromTargetStack(0), std::runtime_error);
   }
+}
+
+TEST_F(TaskEngineTest, ASelectionSendsTheFocusBackUnlessItIsCancelled) {
+  struct : SelectionPresenter {
+    void ResetHover() override { NoteTask::Notes.emplace_back("focus"); }
+  } static view;
+  Encounter.Show.Selection = &view;
+  const TaskPtr ask = Make<SelectionTask>(std::vector{TargetIs<Coord>()}, TaskList{Note("picked")});
+
+  Run({ask});
+  Encounter.Selection().Cancel();
+  Settle();
+  EXPECT_THAT(TakeNotes(), IsEmpty());
+
+  Run({ask});
+  Encounter.Selection().Select(Coord{0, 0});
+  Settle();
+  EXPECT_THAT(TakeNotes(), ElementsAre("picked", "focus"));
+
+  Encounter.Preview().RunPreview({ask});
+  EXPECT_FALSE(Encounter.Selection().IsSelecting());
+  EXPECT_THAT(TakeNotes(), ElementsAre("focus"));
+}
+
+TEST_F(TaskEngineTest, DevelopersAreWarnedOfATypeTestOnATaskThatNoEffectSees) {
+  const TaskPtr test = Make<ConditionalTask>(IsRunning<LeaveShopTask>(), TaskList{Note("left")});
+  Run({test});
+  EXPECT_THAT(Logged.Warnings, IsEmpty());
+  DataManager::Reset({.IsDevelopmentEditor = true});
+  Run({test});
+  EXPECT_THAT(Logged.Warnings, ElementsAre("ConditionalTask is not trigger effectable. Do you want it to be?"));
+  EXPECT_THAT(TakeNotes(), IsEmpty());
 }
 
 TEST_F(TaskEngineTest, ArmedEffectsGoOnAlikeAfterACloneAndAfterASave) {
