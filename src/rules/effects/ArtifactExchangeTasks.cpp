@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "rules/core/SlotLayout.h"
 #include "rules/effects/ArtifactSlotTasks.h"
 #include "rules/effects/Candidates.h"
 #include "rules/effects/ExperienceTasks.h"
@@ -83,9 +84,8 @@ Routine CreateRandomPerkTask::Execute() {
 }
 
 Routine DevourTask::Execute() {
-  constexpr int LegendarySlotCount = 3;
-  for (int index = ColumnCount; index < ColumnCount + LegendarySlotCount; ++index) {
-    const ArtifactID artifact = Model().ArtifactSlots[index];
+  for (const int slot : SlotLayout::Legendaries) {
+    const ArtifactID artifact = Model().ArtifactSlots[slot];
     if (Model().GetArtifact(artifact).ArtifactName != ArtifactName::None) return Run<DestroyArtifactTask>(artifact);
   }
   return {};

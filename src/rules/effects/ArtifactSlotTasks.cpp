@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "rules/core/SlotLayout.h"
 #include "rules/effects/ArtifactTriggerTasks.h"
 #include "rules/effects/BlockingTasks.h"
 #include "rules/effects/ExperienceTasks.h"
@@ -14,8 +15,6 @@
 namespace Trovane {
 namespace {
 
-constexpr int FirstLegendarySlot = ColumnCount;
-constexpr int LegendarySlotCount = 3;
 constexpr float TipDelay = 2;
 
 std::optional<int> FindFreeSlot(const EncounterModel& model, int first, int end) {
@@ -146,7 +145,7 @@ CreateLegendaryArtifactTask::CreateLegendaryArtifactTask(ArtifactName artifactNa
 Routine CreateLegendaryArtifactTask::Execute() {
   const auto name = GetArg<ArtifactName>(ArgKey::ArtifactName);
   if (_forcedSlot > 0) return Run<CreateArtifactTask>(name, _forcedSlot);
-  const auto slot = FindFreeSlot(Model(), FirstLegendarySlot, FirstLegendarySlot + LegendarySlotCount);
+  const auto slot = FindFreeSlot(Model(), SlotLayout::Legendaries.front(), SlotLayout::Legendaries.back() + 1);
   return slot ? Run<CreateArtifactTask>(name, *slot + 1) : Routine();
 }
 

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "rules/core/DataManager.h"
+#include "rules/core/SlotLayout.h"
 #include "rules/effects/ArtifactSlotTasks.h"
 #include "rules/effects/BlockingTasks.h"
 #include "rules/effects/InvaderLifecycleTasks.h"
@@ -51,8 +52,6 @@ constexpr int StartingMigos = 3;
 constexpr std::array AllColumns{1, 2, 3, 4, 5, 6};
 constexpr std::array InnerColumns{2, 3, 4, 5};
 constexpr std::array OuterColumns{1, 6};
-constexpr int CommanderPosition = 10;
-constexpr int FirstOverseerPosition = 12;
 
 constexpr std::array<Coord, 6> TutorialTiles{{{0, 0}, {1, 0}, {2, 0}, {4, 0}, {5, 0}, {1, 1}}};
 constexpr std::array<Coord, 3> TutorialMigos{{{1, 0}, {2, 0}, {4, 0}}};
@@ -207,10 +206,12 @@ Routine StartEncounterTask::LockSlots(int artifactPosition) const {
 Routine StartEncounterTask::GiveCommanderArtifacts() const {
   using ContentGetter::GetCommanderArtifact;
   const RunChoice choice = Model().Choice;
-  co_await Run<CreateArtifactTask>(GetCommanderArtifact(choice.CurrentCommander), CommanderPosition);
+  co_await Run<CreateArtifactTask>(GetCommanderArtifact(choice.CurrentCommander), SlotLayout::Starter + 1);
   if (!choice.HasCurrentCommander(CommanderName::Overseer)) co_return;
-  co_await Run<CreateArtifactTask>(GetCommanderArtifact(choice.OverseerCommander1), FirstOverseerPosition);
-  co_await Run<CreateArtifactTask>(GetCommanderArtifact(choice.OverseerCommander2), FirstOverseerPosition + 1);
+  co_await Run<CreateArtifactTask>(GetCommanderArtifact(choice.OverseerCommander1),
+                                   SlotLayout::OverseerStarters[0] + 1);
+  co_await Run<CreateArtifactTask>(GetCommanderArtifact(choice.OverseerCommander2),
+                                   SlotLayout::OverseerStarters[1] + 1);
 }
 
 Routine StartEncounterTask::SetupTutorial() const {

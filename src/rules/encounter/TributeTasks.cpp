@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "rules/core/DataManager.h"
+#include "rules/core/SlotLayout.h"
 #include "rules/effects/ArtifactSlotTasks.h"
 #include "rules/effects/BlockingTasks.h"
 #include "rules/effects/BoardUpheavalTasks.h"
@@ -24,7 +25,6 @@ constexpr int ChapterXStarCards = 3;
 /// What Lightspeed and Cataclysm each pay for every new tribute.
 constexpr int HardshipTokens = 3;
 constexpr int CataclysmSurvivors = 3;
-constexpr int PilotArtifactSlot = 10;
 constexpr int PauseTipTribute = 8;
 constexpr int ExponentTipThreshold = 8;
 constexpr float PilotTipDelay = 3.5F;
@@ -121,7 +121,7 @@ Routine SetupTributePilotTask::Execute() {
   Controller().Pilot().Show();
   Hud().MoveScoreAreaDown();
   Hud().FadePilotAura(true);
-  if (const auto ability = GetPilotArtifact(pilot)) co_await Run<CreateArtifactTask>(*ability, PilotArtifactSlot + 1);
+  if (const auto ability = GetPilotArtifact(pilot)) co_await Run<CreateArtifactTask>(*ability, SlotLayout::Pilot + 1);
 
   TipManager& tips = Controller().Tips();
   tips.TipOnce(TipName::TipPilot1, PilotTipDelay);
@@ -140,7 +140,7 @@ Routine HideTributePilotTask::Execute() {
 
   co_await Run<SetAllArtifactsUnblockedTask>();
   co_await Run<SetAllUnitsUnblockedTask>();
-  co_await Run<DestroyArtifactTask>(Model().ArtifactSlots[PilotArtifactSlot]);
+  co_await Run<DestroyArtifactTask>(Model().ArtifactSlots[SlotLayout::Pilot]);
   Hud().FadePilotAura(false);
   if (Model().IsFinalBoss) co_await DismissFinalBoss();
 }

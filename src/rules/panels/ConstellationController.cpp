@@ -5,6 +5,7 @@
 
 #include "rules/core/DataManager.h"
 #include "rules/core/RandomPicks.h"
+#include "rules/core/SlotLayout.h"
 #include "rules/effects/ArtifactSlotTasks.h"
 #include "rules/encounter/ContentGetter.h"
 #include "rules/encounter/EncounterController.h"
@@ -13,7 +14,6 @@
 namespace Trovane {
 namespace {
 
-constexpr int FirstConstellationSlot = 13;
 constexpr double ShowTime = 0.3;
 constexpr double PanelOpeningTime = 0.2;
 
@@ -41,7 +41,7 @@ Routine ConstellationController::CreateConstellations() {
   for (int index = 0; index < SlotCount; ++index) {
     _slots[index] = {.Name = drawn[index]->ArtifactName, .IsLocked = ContentGetter::IsConstellationLocked(index)};
     if (_slots[index].IsLocked) continue;
-    const int slot = FirstConstellationSlot + index;
+    const int slot = SlotLayout::FirstConstellation + index;
     co_await Encounter().Engine().Run<CreateArtifactTask>(_slots[index].Name, slot + 1);
     model.Constellations.push_back(model.ArtifactSlots[slot]);
   }

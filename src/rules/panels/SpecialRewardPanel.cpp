@@ -5,6 +5,7 @@
 
 #include "rules/core/DataManager.h"
 #include "rules/core/RandomPicks.h"
+#include "rules/core/SlotLayout.h"
 #include "rules/effects/ArtifactSlotTasks.h"
 #include "rules/effects/ExperienceTasks.h"
 #include "rules/encounter/ContentGetter.h"
@@ -18,9 +19,6 @@
 namespace Trovane {
 namespace {
 
-constexpr std::array<std::size_t, 3> LegendarySlots{6, 7, 8};
-constexpr std::size_t StarterSlot = 9;
-constexpr std::array<std::size_t, 2> OverseerSlots{11, 12};
 constexpr int MaxHearts = 5;
 
 // In seconds, before the panel's speed.
@@ -30,7 +28,7 @@ constexpr float LevelUpExitTime = 0.3F;
 
 bool IsOverseer(const EncounterModel& model) { return model.Choice.HasCurrentCommander(CommanderName::Overseer); }
 
-ArtifactModel AtNextLevel(const EncounterModel& model, std::size_t slot) {
+ArtifactModel AtNextLevel(const EncounterModel& model, int slot) {
   const ArtifactModel& held = model.GetArtifact(model.ArtifactSlots[slot]);
   ArtifactModel preview = ArtifactFactory().CreateArtifactModel(held.ArtifactName);
   preview.Level = held.Level + 1;
@@ -38,7 +36,7 @@ ArtifactModel AtNextLevel(const EncounterModel& model, std::size_t slot) {
 }
 
 bool HasRoomForPower(const EncounterModel& model) {
-  return !model.HasRunMod(RunModName::PowerlessMod) && std::ranges::any_of(LegendarySlots, [&](std::size_t slot) {
+  return !model.HasRunMod(RunModName::PowerlessMod) && std::ranges::any_of(SlotLayout::Legendaries, [&](int slot) {
     return model.GetArtifact(model.ArtifactSlots[slot]).ArtifactName == ArtifactName::None;
   });
 }
@@ -72,8 +70,8 @@ void CalmTheMusic(SoundPresenter& sound) { sound.FadeIntensity(0.5F, 5); }
 
 std::vector<ArtifactModel> SpecialRewardPanel::GetLevelUpPreviews() const {
   const EncounterModel& model = Encounter().Model();
-  if (!IsOverseer(model)) return {AtNextLevel(model, StarterSlot)};
-  return {AtNextLevel(model, OverseerSlots[0]), AtNextLevel(model, OverseerSlots[1])};
+  if (!IsOverseer(model)) return {AtNextLevel(model, SlotLayout::Starter)};
+  return {AtNextLevel(model, SlotLayout::OverseerStarters[0]), AtNextLevel(model, SlotLayout::OverseerStarters[1])};
 }
 
 bool SpecialRewardPanel::IsChooseOne() const { return Encounter().Model().HasRunMod(RunModName::Scarcity); }
@@ -124,7 +122,8 @@ void SpecialRewardPanel::OnPressLevelUpProceed() {
 
 void SpecialRewardPanel::OnPressOverseerChoice(int index) {
   if (_screen != RewardScreen::OverseerLevelUp) return;
-  TakeLevelUp(Make<LevelUpArtifactTask>(Encounter().Model().ArtifactSlots[OverseerSlots[index == 0 ? 0 : 1]]));
+  TakeLevelUp(
+      Make<LevelUpArtifactTask>(Encounter().Model().ArtifactSlots[SlotLayout::OverseerStarters[index == 0 ? 0 : 1]]));
 }
 
 void SpecialRewardPanel::TakeLevelUp(TaskPtr levelUp) {

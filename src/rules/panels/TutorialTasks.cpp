@@ -1,6 +1,7 @@
 #include "rules/panels/TutorialTasks.h"
 
 #include "rules/core/DataManager.h"
+#include "rules/core/SlotLayout.h"
 #include "rules/effects/ArtifactSlotTasks.h"
 #include "rules/effects/InvaderLifecycleTasks.h"
 #include "rules/encounter/ContentGetter.h"
@@ -17,8 +18,6 @@
 
 namespace Trovane {
 namespace {
-
-constexpr int CommanderArtifactPosition = 10;
 
 struct TipScript {
   TaskList OnCreate{};
@@ -147,7 +146,7 @@ Routine SetupButtonsPanelTask::Execute() {
 Routine SetupCommanderPanelTask::Execute() {
   BringIn(*this, TutorialArea::CommanderPanel);
   co_await Run<CreateArtifactTask>(ContentGetter::GetCommanderArtifact(Model().Choice.CurrentCommander),
-                                   CommanderArtifactPosition);
+                                   SlotLayout::Starter + 1);
   DataManager::LoggerDataSO().IsTutorialComplete = true;
   DataManager::LoggerDataSO().GetAchievement(AchievementName::CompleteTutorial);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "rules/core/SlotLayout.h"
 #include "rules/encounter/EncounterController.h"
 #include "rules/panels/DraftPanel.h"
 #include "screens/presentation/EncounterLayout.h"
@@ -11,10 +12,6 @@
 namespace Trovane {
 namespace {
 
-constexpr int StarterSlot = 9;
-constexpr int FirstOverseerSlot = 11;
-constexpr int FirstConstellationSlot = 13;
-
 ArtifactSlotView& AddSlotView(EncounterView& view, int slot) {
   using namespace EncounterLayout;
   const auto add = [&](Node& area, const Place& place) -> ArtifactSlotView& {
@@ -22,16 +19,16 @@ ArtifactSlotView& AddSlotView(EncounterView& view, int slot) {
   };
 
   if (slot < ColumnCount) return add(view.ArtifactArea(), ColumnArtifact(slot));
-  if (slot < StarterSlot) return add(view.CommanderArea(), Power(1 + slot - ColumnCount));
-  if (slot == StarterSlot) return add(view.CommanderArea(), Power(0));
+  if (slot < SlotLayout::Starter) return add(view.CommanderArea(), Power(1 + slot - ColumnCount));
+  if (slot == SlotLayout::Starter) return add(view.CommanderArea(), Power(0));
 
-  const bool isOverseers = slot >= FirstOverseerSlot && slot < FirstConstellationSlot;
+  const bool isOverseers = slot >= SlotLayout::OverseerStarters.front() && slot < SlotLayout::FirstConstellation;
   if (isOverseers && view.Encounter().Model().Choice.HasCurrentCommander(CommanderName::Overseer)) {
-    return add(view.CommanderArea(), OverseerPower(slot - FirstOverseerSlot));
+    return add(view.CommanderArea(), OverseerPower(slot - SlotLayout::OverseerStarters.front()));
   }
 
   // The constellations, the pilot's ability and the star cards are shown by their own panels.
-  const bool isConstellation = slot >= FirstConstellationSlot && slot < EncounterModel::FirstStarCardSlot;
+  const bool isConstellation = slot >= SlotLayout::FirstConstellation && slot < EncounterModel::FirstStarCardSlot;
   ArtifactSlotView& concealed =
       add(view.PanelArea(), {(isConstellation ? ConstellationButton : Opponent).Center, PowerSize});
   concealed.Conceal();
