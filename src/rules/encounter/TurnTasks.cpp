@@ -10,6 +10,7 @@
 #include "rules/effects/DiceEffectTasks.h"
 #include "rules/encounter/EncounterTask.h"
 #include "rules/encounter/ScoringTasks.h"
+#include "rules/encounter/TurnIncome.h"
 #include "rules/encounter/ValueTasks.h"
 #include "rules/panels/DicePanel.h"
 #include "rules/panels/DraftPanel.h"
@@ -19,9 +20,6 @@
 namespace Trovane {
 namespace {
 
-constexpr int Income = 3;
-constexpr int RichModeIncome = 5;
-constexpr int GrowModeRarity = 5;
 constexpr int BaseDiceCount = 3;
 /// The die whose place Phantom takes.
 constexpr int PhantomDiceIndex = 2;
@@ -56,12 +54,12 @@ Routine StartTurnTask::Execute() {
 
   co_await Run<EncounterValueOperationTask>(EncounterValue::DicePower, Operation::Replace, 1);
   if (Model().IsBeastMode) co_await Run<EncounterValueOperationTask>(EncounterValue::BeastTurn, Operation::Subtract, 1);
-  co_await PayIncome();
+  if (!_isSkipGettingCash) co_await Run(MakeTurnIncome(Model()));
   co_await RunTriggerEffects(Trigger::MiddleOfTask);
 
   for (Dice& die : Tray().Dices()) die.DeactivateDice();
   co_await Run<RollDiceTask>(GetDiceCount(Model()), false);
-  co_await GiveSandboxGifts();
+  co_await Run(MakeSandboxGifts());
   co_await RechargeInvaders();
   encounter.SetPhase(Phase::Player);
   encounter.ResetSpeedUp();
@@ -84,24 +82,6 @@ void StartTurnTask::StoreSavePoint() const {
   if (!DataManager::LoggerDataSO().IsTutorialComplete) return;
   DataManager::EncounterModels().Store(SavePoint::Continuous, Model());
   if (Model().GetIntValue(EncounterValue::RoundNumber) == 1) SaveManager::SaveGame();
-}
-
-// The income takes the place of unspent tokens, unless Moon Beam keeps them.
-Routine StartTurnTask::PayIncome() const {
-  if (_isSkipGettingCash || Model().HasRunMod(RunModName::MoneybagsMod)) return {};
-  const Operation operation = Model().HasArtifact(ArtifactName::MoonBeam) ? Operation::Add : Operation::Replace;
-  const int amount = DataManager::LoggerDataSO().RichMode ? RichModeIncome : Income;
-  return Run<EncounterValueOperationTask>(EncounterValue::ShopToken, operation, amount);
-}
-
-Routine StartTurnTask::GiveSandboxGifts() const {
-  if (DataManager::LoggerDataSO().AssistMode) {
-    co_await Run<GainBudgeTask>();
-    co_await Run<GainRerollTask>();
-  }
-  if (DataManager::LoggerDataSO().GrowMode) {
-    co_await Run<EncounterValueOperationTask>(EncounterValue::ShopRarity, Operation::Add, GrowModeRarity);
-  }
 }
 
 Routine StartTurnTask::RechargeInvaders() const {

@@ -14,8 +14,6 @@ class StartTurnTask final : public Task<StartTurnTask> {
 
  private:
   void StoreSavePoint() const;
-  Routine PayIncome() const;
-  Routine GiveSandboxGifts() const;
   Routine RechargeInvaders() const;
   Routine RepeatEveryDie() const;
 

@@ -4,6 +4,7 @@
 
 #include "rules/core/DataManager.h"
 #include "rules/encounter/EncounterController.h"
+#include "rules/encounter/TurnIncome.h"
 #include "rules/encounter/TurnTasks.h"
 #include "rules/encounter/ValueTasks.h"
 #include "rules/engine/MarkerTasks.h"
@@ -21,7 +22,6 @@ constexpr int TwoTurnSkipRarity = 25;
 constexpr int KnockoutRarity = 50;
 /// A knockout counts as this many skipped turns towards the next draft's warped and astral chances.
 constexpr int KnockoutSkips = 5;
-constexpr int GrowModeRarity = 5;
 constexpr float UnspentTipDelay = 0.2F;
 constexpr float ScriptedAstralChance = 0.02F;
 
@@ -209,20 +209,10 @@ void DraftPanel::QueueSkipBonus(bool isOTKO) {
 void DraftPanel::QueueSkippedTurns() {
   TaskEngine& engine = Encounter().Engine();
   const EncounterModel& model = Encounter().Model();
-  const LoggerDataSO& options = DataManager::LoggerDataSO();
-
   engine.Queue<EncounterValueOperationTask>(TurnsRemaining, Operation::Replace, 1);
-  if (!model.HasRunMod(RunModName::MoneybagsMod)) {
-    engine.Queue<EncounterValueOperationTask>(
-        ShopToken, model.HasArtifact(ArtifactName::MoonBeam) ? Operation::Add : Operation::Replace,
-        options.RichMode ? 5 : 3);
-  }
+  engine.QueueTaskList(MakeTurnIncome(model));
   for (int turn = 0; turn < model.GetIntValue(TurnsRemaining); ++turn) engine.Queue<SkippedTurnTask>();
-  if (options.AssistMode) {
-    engine.Queue<GainBudgeTask>();
-    engine.Queue<GainRerollTask>();
-  }
-  if (options.GrowMode) engine.Queue<EncounterValueOperationTask>(ShopRarity, Operation::Add, GrowModeRarity);
+  engine.QueueTaskList(MakeSandboxGifts());
 }
 
 }  // namespace Trovane
