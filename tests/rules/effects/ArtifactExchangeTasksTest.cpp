@@ -1,5 +1,6 @@
 #include "rules/effects/ArtifactExchangeTasks.h"
 #include "rules/encounter/ContentGetter.h"
+#include "rules/panels/DraftPanel.h"
 #include "support/WatchingFixture.h"
 
 namespace Trovane {
@@ -86,6 +87,26 @@ TEST_F(ArtifactExchangeTasksTest, WithNoLegendaryLeftNothingChanges) {
   Run({Make<ElixirOfSoulsTask>(elixir, 3), Make<TimeCapsuleTask>(capsule.ID, 5)});
   EXPECT_EQ(Model().ArtifactSlots, slots);
   EXPECT_EQ(capsule.CurrentXP, 0);
+}
+
+TEST_F(ArtifactExchangeTasksTest, ALegendaryThatTheShopOffersIsNotGranted) {
+  auto legendaries = ContentGetter::GetAllColumnArtifactsOfRarity(Rarity::Legendary);
+  RuleOut({});
+  std::erase_if(legendaries, [this](const ArtifactModel* artifact) {
+    return !ContentGetter::IsArtifactGettableInCurrentRun(artifact->ArtifactName, Model());
+  });
+  const ArtifactName last = legendaries.back()->ArtifactName;
+  legendaries.pop_back();
+  RuleOut(legendaries);
+  const ArtifactID elixir = HoldWatched(1, ElixirOfSouls).ID;
+
+  DraftChoice& card = Encounter.Draft().GetChoice(0);
+  card.Initialize({DraftType::Artifact, last});
+  Run<ElixirOfSoulsTask>(elixir, 1);
+  EXPECT_FALSE(Model().HasArtifact(last));
+  card.Hide();
+  Run<ElixirOfSoulsTask>(elixir, 1);
+  EXPECT_TRUE(Model().HasArtifact(last));
 }
 
 TEST_F(ArtifactExchangeTasksTest, AnUnripeCapsuleGainsExperience) {

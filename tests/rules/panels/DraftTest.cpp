@@ -1,8 +1,13 @@
 #include <algorithm>
 
+#include "rules/core/RandomPicks.h"
+#include "rules/effects/ArtifactSlotTasks.h"
+#include "rules/encounter/ContentGetter.h"
 #include "rules/encounter/DraftTasks.h"
+#include "rules/engine/MarkerTasks.h"
 #include "rules/panels/DraftDealer.h"
 #include "rules/panels/DraftPanel.h"
+#include "rules/panels/DraftPurchase.h"
 #include "rules/panels/ResultPanel.h"
 #include "rules/panels/TipManager.h"
 #include "support/TurnFixture.h"
@@ -84,6 +89,86 @@ TEST_F(Shop, SkippedTurnsRaiseTheOddsOfOneRow) {
   EXPECT_FLOAT_EQ(lucky.WarpedChance, 0.31F);
   EXPECT_FLOAT_EQ(lucky.AstralChance, 0.315F);
   EXPECT_FLOAT_EQ(ChooseDraftRow(Model(), {})[0].WarpedChance, 0.01F);
+}
+
+TEST_F(Shop, ModifiersAndWhatTheRunOwnsSetTheOddsOfMutations) {
+  Model().Choice.CurrentDifficulty = DifficultyName::Chapter3;
+  Stand(EntityName::WarpedOrchid, {0, 0});
+  Stand(EntityName::WarpedOrchid, {1, 0});
+  EXPECT_FLOAT_EQ(ChooseDraftRow(Model(), {})[0].WarpedChance, 0.015F);
+  EXPECT_FLOAT_EQ(ChooseDraftRow(Model(), {})[0].AstralChance, 0.415F);
+
+  Model().CurrentRunMods = {RunModName::WarpedOnlyMod, RunModName::AstralOnlyMod};
+  Hold(ArtifactName::WickedMirror, 7, {.BaseValue = 50});
+  const DraftDeal certain = ChooseDraftRow(Model(), {})[0];
+  EXPECT_FLOAT_EQ(certain.WarpedChance, 100.5F);
+  EXPECT_FLOAT_EQ(certain.AstralChance, 100);
+
+  const DraftDeal comet{DraftType::Artifact, ArtifactName::Comet, 0, certain.AstralChance};
+  EXPECT_TRUE(DraftCard::Roll(comet, Model(), false).IsAstral());
+  Model().Choice.CurrentDifficulty = DifficultyName::Tutorial;
+  EXPECT_FALSE(DraftCard::Roll(comet, Model(), false).IsAstral());
+}
+
+TEST_F(Shop, ARowDrawsItsSpellsThenItsArtifactsThenTheCloneAndThenItsOrder) {
+  using enum DraftType;
+  using namespace ContentGetter;
+  Stand(EntityName::Migo, {0, 0});
+  Grid().SetCoordBuilt({1, 0}, true);
+  Model().SetValue(BudgeToken, 1);
+  Model().SetValue(ChronoToken, 1);
+  Model().SetValue(ShopRarity, 40);
+  int compared = 0;
+  for (int seed = 0; seed < 40; ++seed) {
+    EncounterModel twin = Model();
+    twin.Random = Random(seed);
+    std::vector candidates{BuildTile, BuildTile};
+    if (GetRandomRarity(twin) != Rarity::Common) candidates.push_back(ShieldInvader);
+    candidates.insert(candidates.end(), {GiveArtifactXP, Swap, Sacrifice});
+    candidates.push_back(PickRandom(std::array{GainReroll, GainBudge}, twin.Random));
+    ArtifactList picked;
+    while (picked.size() < 3) {
+      ArtifactList pool = GetAllColumnArtifactsOfRarity(GetRandomRarity(twin));
+      std::erase_if(pool, [&](const ArtifactModel* artifact) {
+        return std::ranges::count(picked, artifact) > 0 ||
+               !IsArtifactGettableInCurrentRun(artifact->ArtifactName, twin);
+      });
+      picked.push_back(PickRandomWeighted(pool, ArtifactWeight, twin.Random));
+    }
+    candidates.insert(candidates.end(), {Artifact, Artifact, Artifact, Entity, Entity});
+    if (GetRandomRarity(twin) == Rarity::Legendary) candidates.push_back(Clone);
+    const auto expected = PickRandom(candidates, 5, twin.Random);
+    if (expected.back() == Artifact || expected.back() == Entity) continue;  // Such a row is rearranged.
+
+    ++compared;
+    EXPECT_EQ(ChooseRow(seed), expected) << seed;
+    EXPECT_EQ(Model().Random, twin.Random) << seed;
+  }
+  EXPECT_GT(compared, 10);
+}
+
+TEST_F(Shop, ASpellHeldThroughARerollStaysAwayUntilItIsBoughtOrTheTurnEnds) {
+  DraftChoice& held = Offer({DraftType::BuildTile});
+  held.OnPressLocked();
+  Draft().CreateNewDraft(false);
+  Settle();
+  ASSERT_TRUE(held.OnClick());
+  Settle();
+  Encounter.Selection().Select(Coord{0, 0});
+  Settle();
+  EXPECT_THAT(Draft().ThisTurnSkippedDraft, IsEmpty());
+  EXPECT_EQ(Model().FrozenDrafts[0], DraftType::None);
+
+  Offer({DraftType::BuildTile}).OnPressLocked();
+  Draft().CreateNewDraft(false);
+  held.OnPressLocked();
+  for (int reroll = 0; reroll < 10; ++reroll) {
+    Draft().CreateNewDraft(false);
+    Settle();
+    EXPECT_EQ(std::ranges::count(Draft().DraftChoices(), DraftType::BuildTile, &DraftChoice::DraftType), 0);
+  }
+  Draft().CreateNewDraft(true);
+  EXPECT_THAT(Draft().ThisTurnSkippedDraft, IsEmpty());
 }
 
 TEST_F(Shop, CardsAreRolledAfterAllThatItsOpeningSetsOffHoweverSlowly) {
@@ -187,6 +272,69 @@ TEST_F(Shop, EachSpellActsOnItsTargets) {
   EXPECT_FALSE(Draft().GetChoice(0).IsActive());
 }
 
+TEST_F(Shop, MegabrainAndSignMagickEachCountOnce) {
+  Run<CreateArtifactTask>(ArtifactName::Megabrain, 7);
+  Hold(ArtifactName::SignMagick, 2, {.BaseValue = 4.7F});
+  ArtifactModel& comet = Hold(ArtifactName::Comet, 1);
+  comet.Level = 10;  // Far from the next.
+
+  DraftChoice& choice = Offer({DraftType::GiveArtifactXP});
+  const int expected = GetPrintedXP(choice.Card()) + 4 + 10;
+  ASSERT_TRUE(choice.OnClick());
+  Settle();
+  EXPECT_EQ(Encounter.Selection().XPToGive, expected);
+  Encounter.Selection().Select(comet.ID);
+  Settle();
+  EXPECT_EQ(comet.CurrentXP, expected);
+}
+
+TEST_F(Shop, SilverheartAddsAttackToAShield) {
+  Hold(ArtifactName::Silverheart, 1, {.BaseValue = 50});
+  const EntityModel& migo = StandWithAttack(40, {0, 0});
+  Buy({DraftType::ShieldInvader}, {Coord{0, 0}});
+  EXPECT_EQ(migo.AddedValue, BigValue(20));
+}
+
+TEST_F(Shop, TheBeastsSacrificeFeedsEveryNeighbourAndCostsNoHeart) {
+  Model().IsBeastMode = true;
+  Model().SetValue(Hearts, 1);
+  StandWithAttack(40, {1, 0});
+  const EntityModel& neighbour = StandWithAttack(1, {2, 0});
+  Buy({DraftType::Sacrifice}, {Coord{1, 0}});
+  EXPECT_EQ(neighbour.AddedValue, BigValue(40));
+  EXPECT_EQ(std::pair(Counter(Hearts), Counter(ShopToken)), std::pair(1, 8));
+}
+
+TEST_F(Shop, AGrimoireDealsADifferentSpellInPlaceOfEachPurchase) {
+  Hold(ArtifactName::Grimoire, 7);
+  for (int purchase = 0; purchase < 20; ++purchase) {
+    Buy({DraftType::GainBudge}, {});
+    const DraftChoice& next = Draft().GetChoice(0);
+    EXPECT_TRUE(next.IsActive() && next.Card().IsSpell());
+    EXPECT_NE(next.DraftType(), DraftType::GainBudge);
+  }
+}
+
+TEST_F(Shop, PricesFollowTheRunAndTwoOfThemChangeWhenRestored) {
+  Model().CurrentRunMods = {RunModName::Jammed, RunModName::Morality};
+  Hold(ArtifactName::MigoMajor, 14);
+  const auto dealtAndRestored = [this](DraftType type) {
+    DraftChoice& choice = Offer({type});
+    choice.OnPressLocked();
+    const std::pair prices(choice.DraftCost(), DraftCard::Restore(Model(), 0).Cost);
+    choice.OnPressLocked();
+    return prices;
+  };
+
+  EXPECT_EQ(dealtAndRestored(DraftType::Swap), std::pair(3, 3));
+  EXPECT_EQ(dealtAndRestored(DraftType::Sacrifice), std::pair(3, 3));
+  EXPECT_EQ(dealtAndRestored(DraftType::Clone), std::pair(3, 3));
+  Model().IsBeastMode = true;
+  EXPECT_EQ(dealtAndRestored(DraftType::Sacrifice), std::pair(1, 0));
+  Encounter.TutorialRiggedTurn = 1;  // Every invader is a Migo.
+  EXPECT_EQ(dealtAndRestored(DraftType::Entity), std::pair(0, ContentGetter::GetCatalogueModel(EntityName::Migo).Cost));
+}
+
 TEST_F(Shop, CardsOfferOnlyTheirOwnTargetsAndACancelCostsNothing) {
   Stand(EntityName::GlitchBomb, {0, 0}).IsShielded = true;
   const ArtifactID comet = Hold(ArtifactName::Comet, 1).ID;
@@ -248,6 +396,20 @@ TEST_F(Shop, SkippingThreeTurnsIsAKnockout) {
   EXPECT_THAT(TakeNotes(), ElementsAre("knockout"));
   EXPECT_THAT((std::array{Counter(ShopRarity), Counter(CurrentSkipAmount), Counter(ShopToken), Counter(MiniDice)}),
               ElementsAre(50, 5, 6, 0));
+}
+
+TEST_F(Shop, SkippedTurnsPayOneTurnsIncomeAndGifts) {
+  LoggerDataSO& options = DataManager::LoggerDataSO();
+  options.RichMode = options.AssistMode = options.GrowMode = true;
+  When(Trigger::PostTask, Note("skipped"), IsRunning<SkippedTurnTask>());
+  Model().CurrentRunMods = {RunModName::LightspeedMod};
+  Model().SetValue(ShopToken, 0);
+  OpenWithTargetReached(2);
+  Draft().OnPressSkipTurnsButton();
+  Settle();
+  EXPECT_THAT(TakeNotes(), ElementsAre("skipped", "skipped"));
+  EXPECT_THAT((std::array{Counter(ShopToken), Counter(BudgeToken), Counter(ChronoToken)}), ElementsAre(5, 1, 1));
+  EXPECT_EQ(Counter(ShopRarity), 50 + 5) << "At lightspeed two turns are a knockout";
 }
 
 }  // namespace

@@ -100,6 +100,59 @@ TEST_F(Verdict, AMissCostsAHeartAndTheLastOneEndsTheRunOnce) {
   EXPECT_EQ(Progress().CommanderXCurrentStreak[CommanderName::Kraken], 0);
 }
 
+TEST_F(Verdict, ALostRunBreaksTheStreakOfItsOwnChallengeUnlessItWasEndless) {
+  struct Case {
+    ChallengeName Challenge;
+    bool IsEndless;
+    std::array<int, 4> WinsGauntletUltimateX;
+  };
+  Progress().FillInBlanks();
+  constexpr CommanderName Commander = CommanderName::Kraken;
+  const std::array streaks{&Progress().WinStreak, &Progress().GauntletCurrentStreak,
+                           &Progress().CommanderUltimateCurrentStreak[Commander],
+                           &Progress().CommanderXCurrentStreak[Commander]};
+  Model().Choice.CurrentCommander = Commander;
+  Model().Choice.CurrentDifficulty = DifficultyName::Challenge;
+  Model().SetValue(Hearts, 1);
+  for (const Case test : {Case{ChallengeName::Gauntlet, false, {0, 0, 3, 3}},
+                          {ChallengeName::UltimateEnding, false, {0, 3, 0, 3}},
+                          {ChallengeName::UltimateEnding, true, {3, 3, 3, 3}}}) {
+    for (int* streak : streaks) *streak = 3;
+    Model().Choice.CurrentChallenge = test.Challenge;
+    Model().IsEndlessMode = test.IsEndless;
+    EncounterController lost(Clock, Model());
+    lost.Result().StartSim();
+    Settle();
+    lost.Result().OnPressProceedButton();
+    EXPECT_EQ((std::array{*streaks[0], *streaks[1], *streaks[2], *streaks[3]}), test.WinsGauntletUltimateX)
+        << NameOf(test.Challenge);
+  }
+}
+
+TEST_F(Verdict, ARichShopAtTheFinalTributeUnlocksTheHive) {
+  Progress().CurrentMaxUnlockedDifficulty = 3;
+  for (const auto [act, rarity, isEarned] : {std::array{4, 199, 0}, {8, 200, 0}, {4, 200, 1}}) {
+    SetTribute(act, 3);
+    Model().SetValue(ShopRarity, rarity);
+    EXPECT_EQ(Judge(1000), ResultScreen::Victory);
+    EXPECT_EQ(Progress().AchievementsEarned.contains(AchievementName::HiveUnlocked), isEarned == 1)
+        << act << ", " << rarity;
+  }
+}
+
+TEST_F(Verdict, EndlessModeIsWonInItsLastActAndGoesNoFurther) {
+  Model().IsEndlessMode = true;
+  SetTribute(7, 3);
+  EXPECT_EQ(Judge(1000), ResultScreen::Green);
+  SetTribute(8, 3);
+  ASSERT_EQ(Judge(1000), ResultScreen::Victory);
+  ProceedTwice();
+  EXPECT_TRUE(Progress().HasWonEndless);
+  Encounter.Victory().OnPressEndless();
+  Settle();
+  EXPECT_EQ(Encounter.CurrentPhase(), Phase::VictoryPanel);
+}
+
 TEST_F(Verdict, ALizardTailBuysOneMoreTurnOnTheLastHeart) {
   Hold(ArtifactName::LizardTail, 1);
   Model().SetValue(Hearts, 1);

@@ -74,6 +74,44 @@ TEST_F(Rewards, AScreenLeftInHasteNoLongerSetsThePhase) {
   EXPECT_TRUE(Model().HasArtifact(ArtifactName::Income2));
 }
 
+TEST_F(Rewards, TheOverseerChoosesWhichOfItsTwoCommandersRises) {
+  Model().Choice.CurrentCommander = CommanderName::Overseer;
+  Hold(ArtifactName::Hive, 12);
+  Hold(ArtifactName::Nessie, 13);
+  Run<LegendaryDraftPhaseTask>(false);
+  ProceedTwice();
+  EXPECT_EQ(Panel().Screen(), RewardScreen::OverseerLevelUp) << "The proceed key cannot choose";
+  Panel().OnPressOverseerChoice(1);
+  Panel().OnPressOverseerChoice(0);
+  Settle();
+  EXPECT_THAT((std::array{ArtifactAt(10).Level, ArtifactAt(12).Level, ArtifactAt(13).Level}), ElementsAre(1, 1, 2));
+}
+
+TEST_F(Rewards, WithEveryLegendarySlotTakenTheShopOpensInstead) {
+  Hold(ArtifactName::Income, 7);
+  Hold(ArtifactName::Income2, 8);
+  Hold(ArtifactName::Income3, 9);
+  Run<LegendaryDraftPhaseTask>(false);
+  ProceedTwice();
+  ProceedTwice();
+  EXPECT_EQ(Encounter.CurrentPhase(), Phase::Draft);
+}
+
+TEST_F(Rewards, StrongerPilotsBarTheRerollUnlessThePlayerAllowsIt) {
+  Model().CurrentRunMods = {RunModName::ShuffledAndStrongerPilots};
+  Run<LegendaryDraftPhaseTask>(false);
+  ProceedTwice();
+  ProceedTwice();
+  const auto first = Panel().Artifacts();
+  for (const bool isAllowed : {false, true}) {
+    DataManager::LoggerDataSO().AllowPerkReroll = isAllowed;
+    Encounter.OnPressRerollButton();
+    Settle();
+    EXPECT_EQ(Counter(ChronoToken), isAllowed ? 1 : 2);
+    EXPECT_EQ(Panel().Artifacts() != first, isAllowed);
+  }
+}
+
 using StarCards = TurnFixture;
 
 TEST_F(StarCards, TheOfferHoldsNoOwnedCardAndTakesOnePick) {

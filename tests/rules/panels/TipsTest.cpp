@@ -1,3 +1,4 @@
+#include "rules/encounter/DraftTasks.h"
 #include "rules/panels/DraftPanel.h"
 #include "rules/panels/TipManager.h"
 #include "support/TurnFixture.h"
@@ -59,6 +60,30 @@ TEST_F(Tips, ATipWaitsForTheMenusAndCannotBeClosedWhileItOpens) {
   Settle();
   EXPECT_THAT(TakeNotes(), IsEmpty());
   Manager().SetPresenter(nullptr);
+}
+
+TEST_F(Tips, WaitingTipsEndWithTheirEncounter) {
+  {
+    EncounterController abandoned(Clock, Model());
+    abandoned.Tips().Tip(TipHeart, 1);
+    abandoned.Tips().Tip(TipGameOver, 1);
+  }
+  Manager().Tip(TipMult, 0);
+  EXPECT_THAT(ReadAll(), ElementsAre(TipMult));
+  EXPECT_FALSE(TipManager::HasPlayed(TipGameOver));
+}
+
+TEST_F(Tips, EndlessModeIsExplainedOverItsRewardsAfterTheTipThatIsUp) {
+  Model().IsEndlessMode = true;
+  Manager().Tip(TipExponent, 0);
+  Run<LegendaryDraftPhaseTask>(true);
+  EXPECT_NE(Encounter.CurrentPhase(), Phase::LegendaryDraft);
+  Manager().ClickTipBox();
+  Settle();
+  EXPECT_EQ(Encounter.CurrentPhase(), Phase::LegendaryDraft);
+  EXPECT_TRUE(Engine().IsBusy());
+  EXPECT_THAT(ReadAll(), ElementsAre(TipEndless, TipPilot2));
+  EXPECT_FALSE(Engine().IsBusy());
 }
 
 class Tutorial : public EncounterFixture {
