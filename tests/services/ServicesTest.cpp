@@ -23,7 +23,7 @@ TEST_F(ServicesTest, BadSettingsAreIgnoredWithoutBeingQuoted) {
 TEST_F(ServicesTest, OnlyDevelopersGetAConsoleAndItKeepsTheLatestLines) {
   Boot();
   EXPECT_EQ(Game->Console(), nullptr);
-  EXPECT_THAT(Logged.Warnings, testing::Contains("Destroying DebugConsole").Times(1));
+  EXPECT_THAT(Logged.Infos, testing::Contains("Destroying DebugConsole").Times(1));
 
   Folder.Restart({.IsDevelopmentEditor = true});
   Boot();

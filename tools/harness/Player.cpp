@@ -77,7 +77,8 @@ void Player::Choose(AViewItem& item) {
     Click(CenterOf(item));
   } else if (Uses == Hands::Touch) {
     Touch(CenterOf(item), CenterOf(item));
-    if (target && item.Hub().IsAwaitingSecondTap(item)) Touch(CenterOf(item), CenterOf(item));
+    const auto* group = target ? item.FindInParents<MobileTapConfirmGroup>() : nullptr;
+    if (group != nullptr && group->IsSelected(item)) Touch(CenterOf(item), CenterOf(item));
   } else {
     Press(SDL_SCANCODE_SPACE, SDL_CONTROLLER_BUTTON_A);
   }

@@ -9,6 +9,7 @@
 
 #include "harness/InputEvents.h"
 #include "robot/Boost.h"
+#include "robot/HeadlessRun.h"
 #include "rules/panels/Panels.h"
 #include "screens/panels/DiceView.h"
 #include "screens/presentation/BottomPanelView.h"
@@ -21,6 +22,12 @@ namespace {
 constexpr int MaxSteps = 5000;
 /// Long enough for panels to land and cards to be dealt.
 constexpr double SettlingTime = 0.9;
+
+std::uint64_t StateOf(EncounterController& encounter) {
+  std::vector<int> state{encounter.Selection().IsSelecting()};
+  for (const Dice& die : encounter.Tray().Dices()) state.push_back(die.IsLockedIn() ? -die.Value() : die.Value());
+  return Hash(Archive::Encode(state), Hash(Archive::Encode(encounter.Model())));
+}
 
 Vec2 CenterOf(const Node& node) { return node.WorldRect().Center(); }
 
@@ -38,13 +45,15 @@ bool Playthrough::PlayUntil(const std::function<bool(EncounterController&)>& isD
   for (Settle(); !IsOver() && !isDone(Encounter()); Settle()) {
     if (std::ssize(_steps) > MaxSteps)
       throw std::runtime_error(fmt::format("The run is stuck in {}", Encounter().CurrentPhase()));
+    const std::uint64_t state = StateOf(Encounter());
     if (_isBoosted && Encounter().IsPlayerPhase() && std::exchange(_isBoostDue, false)) {
       Encounter().Engine().QueueTaskList(MakeBoost(Encounter().Model(), _luck));
-      _steps.emplace_back();
+      _steps.push_back({std::nullopt, state});
     } else {
-      _steps.emplace_back(_robot.Choose(Encounter()).value());
-      _isBoostDue |= _steps.back()->Kind == MoveKind::Launch;
-      Perform(*_steps.back());
+      const Move move = _robot.Choose(Encounter()).value();
+      _steps.push_back({move, state});
+      _isBoostDue |= move.Kind == MoveKind::Launch;
+      Perform(move);
     }
   }
   return !IsOver();
@@ -55,6 +64,9 @@ bool Playthrough::WaitsForPlayer() const {
   EncounterController& encounter = Encounter();
   const bool isRolling =
       std::ranges::any_of(encounter.Tray().Dices(), &Dice::IsRolling) || encounter.Pilot().DangerDice().IsRolling();
+  const auto isUncovering = [](const ConstellationSlot& slot) { return slot.IsRevealing && !slot.IsRevealed; };
+  const ConstellationController& sky = encounter.Constellations();
+  if (sky.IsTransitioning() || std::ranges::any_of(sky.Slots(), isUncovering)) return false;
   return !isRolling && encounter.CurrentPhase() != Phase::Scoring && !encounter.Tips().IsCreatingTip() &&
          Robot(_robot).Choose(encounter).has_value();
 }
@@ -169,8 +181,12 @@ void Playthrough::Replay(std::span<const Step> steps, int seed, EncounterControl
   };
   Random luck(~seed);
   settle();
-  for (const Step& step : steps) {
-    step ? Apply(*step, encounter) : encounter.Engine().QueueTaskList(MakeBoost(encounter.Model(), luck));
+  Move last;
+  for (const auto& [move, state] : steps) {
+    if (StateOf(encounter) != state)
+      throw std::runtime_error(fmt::format("The runs part after {} {}", last.Kind, last.Index));
+    last = move.value_or(last);
+    move ? Apply(*move, encounter) : encounter.Engine().QueueTaskList(MakeBoost(encounter.Model(), luck));
     settle();
   }
 }

@@ -16,8 +16,12 @@ namespace Trovane {
 /// Has the robot play the encounter on screen: it picks the moves, and a `Player` makes them with a real device.
 class Playthrough {
  public:
-  /// A move, or else a turn's boost.
-  using Step = std::optional<Move>;
+  struct Step {
+    /// Without one, the step is a turn's boost.
+    std::optional<Move> Choice;
+    /// The run as it stood before.
+    std::uint64_t State = 0;
+  };
 
   Playthrough(GameSession& game, Hands hands, int seed, bool isBoosted);
 
@@ -28,7 +32,7 @@ class Playthrough {
   void Settle();
 
   const std::vector<Step>& Steps() const { return _steps; }
-  /// Takes the same steps in an encounter that has no screen.
+  /// Takes the same steps in an encounter that has no screen, and throws where the two runs part.
   static void Replay(std::span<const Step> steps, int seed, EncounterController& encounter, Scheduler& clock);
 
  private:

@@ -36,7 +36,7 @@ void QueueGifts(EncounterController& encounter, const EncounterStaging& staging)
 
 }  // namespace
 
-EncounterScene& OpenEncounter(GameSession& game, const EncounterStaging& staging) {
+void PrepareRun(const EncounterStaging& staging) {
   LoggerDataSO& progress = DataManager::LoggerDataSO();
   progress.IsTutorialComplete = staging.IsTutorialComplete;
   progress.DisableConstellations = !staging.HasConstellations;
@@ -44,7 +44,10 @@ EncounterScene& OpenEncounter(GameSession& game, const EncounterStaging& staging
   RunChoice::Current() = staging.Choice;
   DataManager::ClearEncounterModels();
   SharedRandom() = Random(staging.Seed);
+}
 
+EncounterScene& OpenEncounter(GameSession& game, const EncounterStaging& staging) {
+  PrepareRun(staging);
   auto& scene = game.Open<EncounterScene>(SceneName::EncounterScene);
   if (!staging.IsTutorialComplete || staging.HasConstellations) return scene;
   AdvanceToPhase(game, Phase::Player);

@@ -26,6 +26,9 @@ struct EncounterStaging {
   std::vector<std::pair<EncounterValue, int>> Values{};
 };
 
+/// Sets the profile, the run choice and the seed, so that the next encounter is that run. The gifts are not included.
+void PrepareRun(const EncounterStaging& staging);
+
 /// Opens a new run and plays it until the first dice have settled. A tutorial or a reveal of constellations, which
 /// would wait for the player, is left at its first frame and gets no gifts.
 EncounterScene& OpenEncounter(GameSession& game, const EncounterStaging& staging = {});

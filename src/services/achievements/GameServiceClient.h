@@ -24,6 +24,8 @@ class GameServiceClient {
 
   virtual ~GameServiceClient() = default;
 
+  /// Where there is no service to begin with, doing without it is no cause for a warning.
+  virtual bool Exists() const { return false; }
   virtual void SignIn(std::function<void(SignInStatus)> answer) { answer(SignInStatus::Unavailable); }
   virtual bool IsAuthenticated() const { return false; }
   virtual std::string PlayerId() const { return {}; }

@@ -8,6 +8,13 @@
 #include "rules/core/DataManager.h"
 
 namespace Trovane {
+namespace {
+
+void Complain(const GameServiceClient& client, std::string_view message) {
+  Log::Write(client.Exists() ? LogLevel::Warning : LogLevel::Information, message);
+}
+
+}  // namespace
 
 AchievementIds DefaultAchievementIds() {
   AchievementIds ids;
@@ -58,7 +65,7 @@ void GooglePlayGamesAchievementProvider::ValidateAchievementMappings() const {
 const std::string* GooglePlayGamesAchievementProvider::FindIdOrWarn(AchievementName achievement) const {
   if (achievement == AchievementName::None) return nullptr;
   if (const auto entry = _ids.find(achievement); entry != _ids.end()) return &entry->second;
-  Log::Warning("No Google Play Games achievement ID is mapped for {}", achievement);
+  Complain(_client, fmt::format("No Google Play Games achievement ID is mapped for {}", achievement));
   return nullptr;
 }
 
@@ -74,7 +81,7 @@ auto GooglePlayGamesAchievementProvider::GetMappedAchievements(const Achievement
 void GooglePlayGamesAchievementProvider::OnAuthenticationCompleted(SignInStatus status) {
   const bool wasReady = std::exchange(_isReady, false);
   if (status != SignInStatus::Success || !_client.IsAuthenticated()) {
-    Log::Warning("Google Play Games authentication failed: {}", status);
+    Complain(_client, fmt::format("Google Play Games authentication failed: {}", status));
     return;
   }
   const std::string playerId = _client.PlayerId();
@@ -89,7 +96,7 @@ void GooglePlayGamesAchievementProvider::OnAuthenticationCompleted(SignInStatus 
 
 bool GooglePlayGamesAchievementProvider::CanUseGooglePlayGames() {
   _isReady = _isReady && _client.IsAuthenticated();
-  if (!_isReady) Log::Warning("Cannot use Google Play Games achievements without an authenticated player");
+  if (!_isReady) Complain(_client, "Cannot use Google Play Games achievements without an authenticated player");
   return _isReady;
 }
 

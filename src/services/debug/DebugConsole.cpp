@@ -17,7 +17,7 @@ constexpr double MailDelay = 2;
 
 std::unique_ptr<DebugConsole> DebugConsole::Create(Scheduler& scheduler, const ServiceHost& host) {
   if (DataManager::GetEnvironment().IsDevelopmentEditor) return std::make_unique<DebugConsole>(scheduler, host);
-  Log::Warning("Destroying DebugConsole");
+  Log::Info("Destroying DebugConsole");
   return nullptr;
 }
 

@@ -46,7 +46,8 @@ Routine MobileStoreReview::RequestAndroidReview() {
   const ReviewClient::Answer request = _client.RequestReviewFlow();
   co_await WaitFor(request);
   if (**request != ReviewError::NoError) {
-    Log::Warning("[StoreReview] Review request failed: {}. The request stays due.", **request);
+    Log::Write(**request == ReviewError::Unavailable ? LogLevel::Information : LogLevel::Warning,
+               fmt::format("[StoreReview] Review request failed: {}. The request stays due.", **request));
     co_return;
   }
   if (!_host.HasFocus() || _host.IsTransitioning() || _host.ActiveScene() != scene) {

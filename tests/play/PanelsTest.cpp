@@ -1,0 +1,101 @@
+#include <numeric>
+#include <vector>
+
+#include "harness/Player.h"
+#include "harness/StagedEncounter.h"
+#include "rules/core/DataManager.h"
+#include "rules/encounter/ContentGetter.h"
+#include "rules/panels/Panels.h"
+#include "screens/constellations/ConstellationScreen.h"
+#include "screens/presentation/result/Playback.h"
+#include "screens/presentation/score/BigCounter.h"
+#include "support/PlayFixture.h"
+
+namespace Trovane {
+namespace {
+
+using PanelsTest = PlayFixture;
+
+TEST_F(PanelsTest, ACountAlwaysEndsOnItsTarget) {
+  BigValue written;
+  BigCounter counter(GetStage().Load(), 0, [&](const BigValue& value) { written = value; });
+  for (const BigValue& target :
+       {BigValue(340), BigValue(7.5, 12), BigValue(42), BigValue(-3.0, 250), BigValue::Infinity(), BigValue(0)}) {
+    const float seconds = counter.CountTo(target, 0.5F, 0.1F);
+    Advance(seconds / 2);
+    EXPECT_NE(written, target);
+    Advance(seconds / 2 + 0.1);
+    EXPECT_EQ(written, target);
+  }
+}
+
+TEST(SplitFloatTest, SharesAddUpAndAreSpreadOutWhenTimeIsShort) {
+  Random random(1);
+  const std::vector<float> ample = SplitFloat(2, 4, 0.2F, random);
+  EXPECT_NEAR(std::reduce(ample.begin(), ample.end()), 2, 1e-4);
+  EXPECT_THAT(ample, testing::Each(testing::Ge(0.2F)));
+
+  const auto some = testing::Ge(0.2F);
+  EXPECT_THAT(SplitFloat(0.5F, 5, 0.2F, random), testing::ElementsAre(0, some, 0, some, 0));
+  EXPECT_THAT(SplitFloat(0.1F, 2, 0.2F, random), testing::ElementsAre(0, 0));
+}
+
+TEST_F(PanelsTest, EveryConstellationHasAShapeAndFitsItsPanel) {
+  auto& panel = OpenEncounter(*this).Add<Constellation>();
+  for (const ArtifactModel* constellation : ContentGetter::GetAllArtifactsOfType(ArtifactType::Constellation)) {
+    EXPECT_GE(ConstellationShapeData::GetData(constellation->ArtifactName).StarPositions.size(), 4U);
+    panel.SetConstellationToArtifact(constellation->ArtifactName);
+    panel.ShowPanel();
+    Advance(0.3);
+    EXPECT_THAT(FindBlemishes(), testing::IsEmpty());
+  }
+}
+
+TEST_F(PanelsTest, EveryPilotsAbilityFitsBesideTheDangerDie) {
+  PilotPanel& panel = OpenEncounter(*this).Encounter().Pilot();
+  panel.Show();
+  for (const PilotName pilot : Members<PilotName>() | std::views::drop(1)) {
+    panel.SetPilot(pilot);
+    if (pilot == PilotName::Kaia || pilot == PilotName::Garu) panel.RollDice();
+    Advance(0.4);
+    EXPECT_THAT(FindBlemishes(), testing::IsEmpty());
+  }
+}
+
+TEST_F(PanelsTest, TippysCoverTakesTheFirstPressAndReturnsWithTheNextPhase) {
+  EncounterController& encounter = OpenEncounter(*this).Encounter();
+  const Vec2 reroll = Player::Find("RerollButton").WorldRect().Center();
+  encounter.Show.Hud->SetTippyAreaVisual(4);
+  Advance(0.5);
+  EXPECT_EQ(Player::TryFind("RerollButton"), nullptr);
+
+  Player(*this).Click(reroll);
+  EXPECT_EQ(encounter.Model().GetIntValue(EncounterValue::ChronoToken), 2);
+  EXPECT_NE(Player::TryFind("RerollButton"), nullptr);
+
+  encounter.OnPressScoreButton();
+  Advance(0.5);
+  EXPECT_EQ(Player::TryFind("RerollButton"), nullptr);
+}
+
+TEST_F(PanelsTest, AConstellationScreenSurvivesAnEarlyPauseAndAClickOnItsWayOut) {
+  LoggerDataSO& progress = DataManager::LoggerDataSO();
+  progress.UnlockAllMode = progress.IsConstellationRevealed = true;
+  EncounterScene& scene = OpenEncounter(*this, {.HasConstellations = true});
+  ConstellationController& sky = scene.Encounter().Constellations();
+  scene.OnPressPauseButton();
+  Advance(3);
+  ASSERT_TRUE(scene.IsPaused());
+  EXPECT_FALSE(sky.IsShowing());
+  scene.OnPressPauseButton();
+  ASSERT_TRUE(AdvanceUntil([&] { return sky.IsShowing(); }));
+
+  Player player(*this, Hands::Keyboard);
+  for (int press = 0; press < 400 && sky.IsShowing(); ++press) player.Press(SDL_SCANCODE_SPACE);
+  AdvanceToPhase(*this, Phase::Player);
+  EXPECT_FALSE(Find<ConstellationScreen>().IsActive());
+}
+
+}  // namespace
+
+}  // namespace Trovane
