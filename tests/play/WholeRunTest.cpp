@@ -12,6 +12,7 @@
 #include "rules/panels/Panels.h"
 #include "screens/presentation/BottomPanelView.h"
 #include "screens/presentation/EncounterView.h"
+#include "support/LogCapture.h"
 #include "support/PlayFixture.h"
 
 namespace Trovane {
@@ -45,9 +46,12 @@ class WholeRunTest : public PlayFixture {
   }
 };
 
-TEST_F(WholeRunTest, AVictoryOnScreenIsTheHeadlessOne) {
+TEST_F(WholeRunTest, AVictoryOnScreenIsTheHeadlessOneAndLogsNoWarning) {
+  const LogCapture logged;
+  Restart();
   ExpectSameAsHeadless(Hands::Mouse, {},
                        [](EncounterController& encounter) { return encounter.CurrentPhase() == Phase::Victory; });
+  EXPECT_THAT(logged.Warnings, testing::IsEmpty());
 }
 
 class EveryDeviceTest : public WholeRunTest, public testing::WithParamInterface<Hands> {};

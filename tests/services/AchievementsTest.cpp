@@ -12,6 +12,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 struct ScriptedGameService : GameServiceClient {
+  bool Exists() const override { return true; }
   void SignIn(std::function<void(SignInStatus)> answer) override { AnswerSignIn = answer; }
   bool IsAuthenticated() const override { return IsSignedIn; }
   std::string PlayerId() const override { return "player"; }
@@ -46,8 +47,8 @@ class AchievementsTest : public ServicesFixture {
 
 TEST_F(AchievementsTest, WhatIsEarnedWithoutAServiceIsSentAtALaterStartUnlessTheServiceHasIt) {
   Boot();
-  EXPECT_THAT(Logged.Warnings, Contains(testing::StartsWith("No Google Play Games achievement ID")).Times(5));
-  EXPECT_THAT(Logged.Warnings, Contains("Google Play Games authentication failed: Unavailable"));
+  EXPECT_THAT(Logged.Infos, Contains(testing::StartsWith("No Google Play Games achievement ID")).Times(5));
+  EXPECT_THAT(Logged.Infos, Contains("Google Play Games authentication failed: Unavailable"));
   for (const auto name : {CompleteTutorial, WinChapter1, WinChapter2, PhantomUnlocked}) Earn(name);
   EXPECT_TRUE(IsSyncDue());
   SaveManager::SaveGame();

@@ -13,6 +13,7 @@
 #include "harness/InputEvents.h"
 #include "screens/input/DeviceManager.h"
 #include "screens/input/InputHandler.h"
+#include "screens/input/MobileTapConfirmGroup.h"
 #include "screens/shell/LocalizationUtils.h"
 #include "stage/Label.h"
 
@@ -76,6 +77,9 @@ void Player::Choose(AViewItem& item) {
   if (Uses == Hands::Mouse) {
     Click(CenterOf(item));
   } else if (Uses == Hands::Touch) {
+    // A tap on a tooltip only puts it away.
+    const Node* tooltip = item.OwnScene().CurrentlyShowingTooltip();
+    if (tooltip != nullptr && tooltip->WorldRect().Contains(CenterOf(item))) Touch(CenterOf(item), CenterOf(item));
     Touch(CenterOf(item), CenterOf(item));
     const auto* group = target ? item.FindInParents<MobileTapConfirmGroup>() : nullptr;
     if (group != nullptr && group->IsSelected(item)) Touch(CenterOf(item), CenterOf(item));

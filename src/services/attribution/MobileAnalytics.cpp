@@ -55,9 +55,11 @@ void MobileAnalytics::InitializeSdk(std::string_view key, std::string_view secre
       "SDK configuration: instanceFound={}, apiKeyConfigured={}, apiSecretConfigured={}, alreadyInitialized={}.", true,
       !key.empty(), !secret.empty(), _client.IsInitialized()));
   if (key.empty() || secret.empty()) {
-    Warn(
-        "SDK initialization skipped: missing instance or credentials. Events remain queued. See the configuration "
-        "flags above.");
+    // With neither set, as the game ships, nothing is amiss.
+    Log::Write(key.empty() && secret.empty() ? LogLevel::Information : LogLevel::Warning,
+               fmt::format("{} SDK initialization skipped: missing instance or credentials. Events remain queued. See "
+                           "the configuration flags above.",
+                           Tag));
     return;
   }
   try {
