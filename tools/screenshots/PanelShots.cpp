@@ -88,7 +88,7 @@ const ShotList Shots{
      [](GameSession& game) {
        OpenEncounter(game).Encounter().Model().PilotOrder.front() = PilotName::Garu;
        Playthrough(game, Hands::Mouse, 1, true).PlayUntil([](EncounterController& encounter) {
-         return encounter.Pilot().DangerDice().IsActive();
+         return encounter.Pilot().DangerDice().IsActive() && encounter.IsPlayerPhase();
        });
        Player(game).Choose("Die0");
        game.Advance(4);

@@ -84,7 +84,7 @@ PilotDangerCanvas::PilotDangerCanvas(PilotName pilot, std::string ability) {
       .At({0, 30});
   Sweep(Add<Label>(LocalizeMisc("PilotWarning"), Look::Floating.WithSize(38).WithColor(Palette::Danger)).At({130, 130}),
         -1);
-  Sweep(Add<Image>(PictureOf(pilot), 270).At({-290, 34}), -1);
+  Sweep(Add<Image>(PictureOf(pilot), 270).At({-320, 34}), -1);
   Sweep(Add<Label>(Localize(pilot, "_Pilot_Name"), Look::Title.WithSize(76)).At({130, 52}), +1);
   Sweep(Add<Label>(std::move(ability), Look::Body.WithSize(22)).Sized({520, 100}).At({130, -52}), +1);
   Sequence()
