@@ -30,6 +30,7 @@
 #include "screens/presentation/result/VictoryPanelView.h"
 #include "screens/presentation/score/ScoreBoard.h"
 #include "screens/presentation/score/ScorePanel.h"
+#include "screens/presentation/pause/PauseMenuController.h"
 #include "screens/shell/SoundPlayer.h"
 
 namespace Trovane {
@@ -68,6 +69,7 @@ void EncounterScene::AddParts() {
   pause.At(EncounterLayout::PauseButton.Center).Named("Pause");
   AddPanels();
   Add<TipView>(*this);
+  Add<PauseMenuController>(*this);
 }
 
 void EncounterScene::AddPanels() {

@@ -1,0 +1,152 @@
+#include <string>
+#include <vector>
+
+#include "harness/Player.h"
+#include "harness/StagedEncounter.h"
+#include "rules/core/DataManager.h"
+#include "rules/panels/DraftPanel.h"
+#include "screens/presentation/board/GridView.h"
+#include "screens/presentation/pause/DetailsOverlay.h"
+#include "stage/Label.h"
+#include "support/PlayFixture.h"
+
+namespace Trovane {
+namespace {
+
+using testing::Contains;
+using testing::EndsWith;
+using testing::IsEmpty;
+
+SceneTable WithBareDestinations() {
+  SceneTable scenes = GameScenes();
+  scenes[SceneName::CharacterSelectionScene] = SceneOf<Scene>();
+  scenes[SceneName::StrategyGuideSceneAdditive] = SceneOf<Scene>();
+  return scenes;
+}
+
+class PauseMenuTest : public PlayFixture {
+ protected:
+  PauseMenuTest() : PlayFixture({.Scenes = WithBareDestinations()}) {}
+
+  void Pause() {
+    const bool hasPointer = Someone.Uses == Hands::Mouse || Someone.Uses == Hands::Touch;
+    hasPointer ? Someone.Choose("Pause") : Someone.Press(SDL_SCANCODE_ESCAPE, SDL_CONTROLLER_BUTTON_START);
+    Advance(0.6);
+  }
+
+  void Choose(std::string_view key) {
+    Someone.Choose(key);
+    Advance(0.6);
+  }
+
+  std::vector<std::string> FiguresOnTiles() {
+    std::vector<std::string> figures;
+    for (const Label* label : Find<GridView>().FindAll<Label>()) {
+      if (label->Parent()->Name == "Detail" && !label->Text().empty()) figures.push_back(label->Text());
+    }
+    return figures;
+  }
+
+  Player Someone{*this};
+};
+
+class PauseDeviceTest : public PauseMenuTest, public testing::WithParamInterface<Hands> {
+ protected:
+  PauseDeviceTest() { Someone.Uses = GetParam(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(, PauseDeviceTest, testing::ValuesIn(Members<Hands>().begin(), Members<Hands>().end()),
+                         [](const auto& each) { return std::string(NameOf(each.param)); });
+
+TEST_P(PauseDeviceTest, ThePlayerSetsTheSpeedPagesTheDetailsResumesAndLeaves) {
+  EncounterScene& scene = OpenEncounter(*this);
+  Pause();
+  ASSERT_TRUE(scene.IsPaused());
+  EXPECT_EQ(Player::TryFind("LaunchButton"), nullptr);
+  Choose("Speed2");
+  Choose("PreviousDetail");
+  EXPECT_THAT(FiguresOnTiles(), testing::Not(IsEmpty()));
+  EXPECT_THAT(FindBlemishes(), IsEmpty());
+
+  Choose("PauseResume");
+  EXPECT_FALSE(scene.IsPaused());
+  EXPECT_THAT(FiguresOnTiles(), IsEmpty());
+
+  Pause();
+  Choose("PauseExit");
+  ASSERT_TRUE(AdvanceToScene(SceneName::MainMenuScene));
+  Restart();
+  EXPECT_TRUE(DataManager::PlayerHasRunInProgress());
+  EXPECT_EQ(DataManager::LoggerDataSO().GameSpeed, 2);
+}
+
+TEST_F(PauseMenuTest, KeysCycleSpeedAndDetailsAndLeaveTheRunAlone) {
+  EncounterScene& scene = OpenEncounter(*this);
+  DataManager::LoggerDataSO().GameSpeed = 3;
+  Someone.Press(SDL_SCANCODE_ESCAPE);
+  Someone.Press(SDL_SCANCODE_ESCAPE);  // Too soon: it is still opening.
+  Advance(0.6);
+  for (const SDL_Scancode key : {SDL_SCANCODE_TAB, SDL_SCANCODE_Q, SDL_SCANCODE_Q, SDL_SCANCODE_RETURN})
+    Someone.Press(key);
+  Advance(1);
+  EXPECT_TRUE(scene.IsPaused());
+  EXPECT_EQ(DataManager::LoggerDataSO().GameSpeed, 0);
+  EXPECT_EQ(Find<DetailsOverlay>().CurrentDetailType(), DetailType::TriggeredLastTurn);
+  EXPECT_EQ(scene.Encounter().CurrentPhase(), Phase::Player);
+}
+
+TEST_F(PauseMenuTest, DetailsOnTheRunningBoardFollowTheScoring) {
+  EncounterScene& scene = OpenEncounter(*this);
+  Someone.Press(SDL_SCANCODE_TAB);
+  EXPECT_THAT(FiguresOnTiles(), IsEmpty());
+  for (const EntityID invader : scene.Encounter().Model().GridModel.GetAllEntities()) {
+    scene.Encounter().Model().GetEntity(invader).AttackGainedLastTurn = 77;
+  }
+  scene.Encounter().Show.Hud->UpdateDetails();
+  EXPECT_THAT(FiguresOnTiles(), Contains(EndsWith(" 77")));
+
+  Someone.Press(SDL_SCANCODE_RETURN);
+  AdvanceToPhase(*this, Phase::Draft);
+  EXPECT_THAT(FiguresOnTiles(), testing::Not(Contains(EndsWith(" 77"))));
+  Someone.Press(SDL_SCANCODE_TAB);
+  EXPECT_FALSE(Find<DetailsOverlay>().IsDetailsVisible());
+}
+
+TEST_F(PauseMenuTest, RestartingUndoesTheTurnExceptInTheTutorial) {
+  OpenEncounter(*this);
+  Someone.Press(SDL_SCANCODE_RETURN);
+  AdvanceToPhase(*this, Phase::Draft);
+  Pause();
+  DataManager::LoggerDataSO().IsTutorialComplete = false;
+  Someone.Choose("RestartTurn");
+  EXPECT_FALSE(SceneLoader::IsTransitioning());
+
+  DataManager::LoggerDataSO().IsTutorialComplete = true;
+  Someone.Choose("RestartTurn");
+  ASSERT_TRUE(AdvanceToScene(SceneName::EncounterScene));
+  AdvanceToPhase(*this, Phase::Player);
+  EXPECT_FALSE(Find<EncounterScene>().IsPaused());
+}
+
+TEST_F(PauseMenuTest, AnAbandonedRunIsBookedAndStaysGoneThoughItWasStillPlaying) {
+  OpenEncounter(*this);
+  DataManager::LoggerDataSO().WinStreak = 4;
+  Someone.Press(SDL_SCANCODE_RETURN);
+  AdvanceToPhase(*this, Phase::Draft);
+  Pause();
+  Choose("MenuAbandon");
+  Choose("ConfirmNo");
+  EXPECT_TRUE(DataManager::PlayerHasRunInProgress());
+
+  Choose("MenuAbandon");
+  Find<EncounterScene>().Encounter().Draft().OnContinuePressed();  // The next turn's save point is on its way.
+  Someone.Choose("ConfirmYes");
+  ASSERT_TRUE(AdvanceToScene(SceneName::CharacterSelectionScene));
+  Restart();
+  EXPECT_FALSE(DataManager::PlayerHasRunInProgress());
+  EXPECT_EQ(DataManager::LoggerDataSO().WinStreak, 0);
+  EXPECT_EQ(DataManager::LoggerDataSO().RunsPlayed, 1);
+}
+
+}  // namespace
+}  // namespace Trovane
