@@ -16,6 +16,7 @@
 #include "screens/shell/SceneLoader.h"
 #include "screens/shell/SoundPlayer.h"
 #include "screens/shell/StageServiceHost.h"
+#include "screens/shell/settings/ResolutionManager.h"
 #include "services/Services.h"
 #include "stage/Stage.h"
 #include "stage/input/InputSystem.h"
@@ -94,6 +95,7 @@ Game::Game(GameOptions options) {
     _pieces = std::make_unique<Pieces>(std::move(options));
     GetServices().Start();
   }
+  ResolutionManager::RestoreWindow(GetStage().GetWindow(), GetPreferences());
   GetStage().GetWindow().SetIcon(GetStage().Art().Get("title/Icon"));
   SaveManager::RestoreFromBackupsIfNeeded();
   SaveManager::LoadGame();
@@ -113,6 +115,7 @@ Game::~Game() {
 void Game::Run() {
   SceneLoader::LoadSceneAdditive(SceneName::BootupScene);
   GetStage().Run();
+  ResolutionManager::RememberWindow(GetStage().GetWindow(), GetPreferences());
 }
 
 void Game::ApplySettings() {

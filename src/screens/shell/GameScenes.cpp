@@ -6,7 +6,9 @@
 #include "screens/runsetup/CharacterSelectionController.h"
 #include "screens/shell/BootupController.h"
 #include "screens/shell/ConfirmPromptController.h"
+#include "screens/shell/CreditsController.h"
 #include "screens/shell/MainMenuController.h"
+#include "screens/shell/settings/SettingsSceneController.h"
 
 namespace Trovane {
 
@@ -17,6 +19,8 @@ SceneTable GameScenes() {
   scenes[SceneName::CharacterSelectionScene] = SceneOf<CharacterSelectionController>();
   scenes[SceneName::CompendiumSceneAdditive] = SceneOf<CompendiumController>();
   scenes[SceneName::StrategyGuideSceneAdditive] = SceneOf<StrategyGuideController>();
+  scenes[SceneName::SettingsMenuScene] = SceneOf<SettingsSceneController>();
+  scenes[SceneName::CreditsScene] = SceneOf<CreditsController>();
   scenes[SceneName::ConfirmPromptSceneAdditive] = SceneOf<ConfirmPromptController>(true);
   scenes[SceneName::EncounterScene] = SceneOf<EncounterScene>();
   return scenes;

@@ -1,0 +1,93 @@
+#include "screens/shell/settings/OptionKeybind.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "base/Log.h"
+#include "screens/common/Theme.h"
+#include "screens/input/KeyPrompt.h"
+#include "stage/Stage.h"
+#include "stage/Ui.h"
+
+namespace Trovane {
+namespace {
+
+constexpr Vec2 WellSize{150, 50};
+
+/// What moves the focus, clicks or pauses can never be taken.
+RebindOptions OptionsFor(ControlSchemes scheme) {
+  RebindOptions options{.CancelControl = "<Keyboard>/escape", .SettleSeconds = 0.1F};
+  if (scheme == ControlSchemes::Gamepad) {
+    options.Accepted = {"<Gamepad>"};
+    options.Excluded = {"<Gamepad>/start", "<Gamepad>/dpad", "<Gamepad>/leftStick", "<Gamepad>/rightStick"};
+  } else {
+    options.Accepted = {"Keyboard", "Mouse"};
+    options.Excluded = {"<Keyboard>/space",      "<Keyboard>/upArrow", "<Keyboard>/downArrow", "<Keyboard>/leftArrow",
+                        "<Keyboard>/rightArrow", "<Mouse>/leftButton", "<Mouse>/rightButton",  "<Mouse>/press"};
+  }
+  return options;
+}
+
+const std::string& PathOf(const InputAction& action, ControlSchemes scheme) {
+  return action.Bindings()[DeviceManager::FindBinding(action, scheme).value()].EffectivePath();
+}
+
+}  // namespace
+
+OptionKeybind::OptionKeybind(std::string_view actionName, Vec2 size)
+    : OptionView(actionName, size, WellSize.x),
+      _action(GetStage().Input().Action(actionName)),
+      _bindingKeyPrompt(ControlArea().Add<Panel>(Look::Well).Sized(WellSize)),
+      _waitingText(ControlArea().Add<Panel>(Look::Ring(Palette::Gold)).Sized(WellSize).Hidden()) {
+  _bindingKeyPrompt.Add<KeyPrompt>(actionName, true).Scaled(1.3F);
+  _waitingText.Add<Label>("...", Look::Title).At({0, 10}).TweenAlpha(0.3F, 0.4F).Loops(Tween::Forever, LoopMode::Yoyo);
+  Listen(DeviceManager::OnDeviceChanged(), [this] { HideIfGamepad(); });
+  HideIfGamepad();
+}
+
+void OptionKeybind::HideIfGamepad() {
+  SetActive(!DeviceManager::IsGamepad() || DeviceManager::FindBinding(_action, ControlSchemes::Gamepad));
+}
+
+// A finger has no keys to offer.
+void OptionKeybind::OnClick() {
+  if (!DeviceManager::IsTouchscreen()) StartRebindProcess(DeviceManager::GetCurrentControlScheme());
+}
+
+// The scheme is fixed here, because another device may be picked up while the row waits.
+void OptionKeybind::StartRebindProcess(ControlSchemes scheme) {
+  const std::string oldPath = PathOf(_action, scheme);
+  Log::Info("[Rebind] Storing old binding path: {}", oldPath);
+  RebindOptions options = OptionsFor(scheme);
+  options.OnCanceled = [this] { SetWaiting(false); };
+  options.OnCompleted = [this, scheme, oldPath] { RebindCompleted(scheme, oldPath); };
+  _operation =
+      GetStage().Input().StartRebinding(_action, *DeviceManager::FindBinding(_action, scheme), std::move(options));
+  SetWaiting(true);
+}
+
+void OptionKeybind::RebindCompleted(ControlSchemes scheme, const std::string& oldBindingPath) {
+  const std::string newPath = PathOf(_action, scheme);
+  Log::Info("[Rebind] New binding path: {}", newPath);
+  for (InputAction& other : _action.Map().Actions()) {
+    const auto& bindings = other.Bindings();
+    if (&other == &_action || std::ranges::count(bindings, newPath, &InputBinding::EffectivePath) == 0) continue;
+    other.ApplyBindingOverride(*DeviceManager::FindBinding(other, scheme), oldBindingPath);
+    Log::Info("[Rebind] Swapped binding - {} now uses: {}", other.Name(), oldBindingPath);
+  }
+  SetWaiting(false);
+  Bump(_bindingKeyPrompt);
+}
+
+void OptionKeybind::SetWaiting(bool isWaiting) {
+  isWaiting ? _action.Map().Disable() : _action.Map().Enable();
+  _waitingText.SetActive(isWaiting);
+  _bindingKeyPrompt.SetActive(!isWaiting);
+}
+
+// Left waiting, it would leave every action switched off.
+void OptionKeybind::OnDestroy() {
+  if (_operation) _operation->Cancel();
+}
+
+}  // namespace Trovane

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "screens/input/DeviceManager.h"
+#include "screens/shell/settings/OptionViews.h"
+
+namespace Trovane {
+
+/// The key or pad button of one action. Chosen, it waits for a new one; an action that had that one gets the old one in
+/// exchange, so no two ever share a key. An action that the pad cannot perform is hidden while a pad is in use.
+class OptionKeybind : public OptionView, public IClickable {
+ public:
+  OptionKeybind(std::string_view actionName, Vec2 size);
+
+  void OnClick() override;
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  void StartRebindProcess(ControlSchemes scheme);
+  void RebindCompleted(ControlSchemes scheme, const std::string& oldBindingPath);
+  void SetWaiting(bool isWaiting);
+  void HideIfGamepad();
+
+  InputAction& _action;
+  Node& _bindingKeyPrompt;
+  Node& _waitingText;
+  std::shared_ptr<RebindOperation> _operation;
+};
+
+}  // namespace Trovane

@@ -1,0 +1,122 @@
+#include "screens/shell/settings/ResolutionManager.h"
+
+#include <algorithm>
+#include <iterator>
+#include <ranges>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "base/Log.h"
+#include "base/Preferences.h"
+#include "screens/shell/Game.h"
+#include "screens/shell/LocalizationUtils.h"
+#include "screens/shell/settings/OptionViews.h"
+#include "stage/Stage.h"
+
+namespace Trovane {
+namespace {
+
+constexpr PixelSize UsualSizes[] = {{1280, 720},  {1280, 800},  {1366, 768},  {1440, 900},  {1680, 1050},
+                                    {1920, 1080}, {1920, 1200}, {2560, 1440}, {2560, 1600}, {3840, 2160}};
+constexpr PixelSize FallbackSizes[] = {{1920, 1080}, {2560, 1440}, {3840, 2160}};
+constexpr int LongestSide = 7680;
+
+constexpr std::string_view WidthKey = "WindowWidth";
+constexpr std::string_view HeightKey = "WindowHeight";
+constexpr std::string_view BorderlessKey = "WindowBorderless";
+
+std::string Describe(PixelSize size) { return fmt::format("{} x {}", size.Width, size.Height); }
+
+}  // namespace
+
+ResolutionManager::ResolutionManager(OptionChooser& resolutionChooser, OptionChooser& screenTypeChooser)
+    : _window(GetStage().GetWindow()), _resolutionChooser(resolutionChooser), _screenTypeChooser(screenTypeChooser) {}
+
+std::vector<PixelSize> ResolutionManager::SupportedResolutions(std::span<const PixelSize> displayModes,
+                                                               std::optional<PixelSize> borderlessSize) {
+  std::set<PixelSize> sizes(std::begin(UsualSizes), std::end(UsualSizes));
+  if (borderlessSize) sizes.insert(*borderlessSize);
+  std::erase_if(sizes, [&](PixelSize size) { return std::ranges::count(displayModes, size) == 0; });
+  if (sizes.empty()) return {std::begin(FallbackSizes), std::end(FallbackSizes)};
+  return {sizes.begin(), sizes.end()};
+}
+
+void ResolutionManager::RestoreWindow(Window& window, const Preferences& preferences) {
+  const PixelSize size{preferences.GetInt(WidthKey), preferences.GetInt(HeightKey)};
+  if (std::min(size.Width, size.Height) > 0 && std::max(size.Width, size.Height) <= LongestSide) window.SetSize(size);
+  if (preferences.GetInt(BorderlessKey) != 0) window.SetFullScreen(true);
+}
+
+void ResolutionManager::RememberWindow(const Window& window, Preferences& preferences) {
+  preferences.SetInt(BorderlessKey, window.IsFullScreen() ? 1 : 0);
+  if (!window.IsFullScreen()) {
+    preferences.SetInt(WidthKey, window.Size().Width);
+    preferences.SetInt(HeightKey, window.Size().Height);
+  }
+  preferences.Save();
+}
+
+PixelSize ResolutionManager::GetCurrentResolution() const {
+  return _window.IsFullScreen() ? _window.DisplaySize() : _window.Size();
+}
+
+// The present size is always on offer, or a window that was dragged to size would jump whenever the settings close.
+void ResolutionManager::InitializeResolution() {
+  const PixelSize current = GetCurrentResolution();
+  _offered =
+      SupportedResolutions(_window.DisplayModes(), _window.IsFullScreen() ? std::optional(current) : std::nullopt);
+  auto place = std::ranges::lower_bound(_offered, current);
+  if (place == _offered.end() || *place != current) place = _offered.insert(place, current);
+
+  std::vector<std::string> captions;
+  std::ranges::transform(_offered, std::back_inserter(captions), Describe);
+  _resolutionChooser.SetOptions(std::move(captions), static_cast<std::size_t>(place - _offered.begin()));
+}
+
+void ResolutionManager::InitializeScreenType() {
+  _screenTypeChooser.SetOptions({LocalizeMisc("Windowed"), LocalizeMisc("Borderless")}, _window.IsFullScreen() ? 1 : 0);
+}
+
+void ResolutionManager::ApplyChanges() {
+  const bool isBorderless = _screenTypeChooser.CurrentOptionIndex() != 0;
+  const PixelSize previous = GetCurrentResolution();
+  const PixelSize target = _offered[_resolutionChooser.CurrentOptionIndex()];
+  SetResolution(target, isBorderless);
+  _verification.Stop();
+  if (!isBorderless && previous != target) _verification = Start(VerifyResolutionChange(previous, target));
+}
+
+// Borderless always fills the display, pixel for pixel.
+void ResolutionManager::SetResolution(PixelSize target, bool isBorderless) {
+  Log::Info("Setting resolution to {}x{} , fullscreen is {}", target.Width, target.Height,
+            isBorderless ? "Borderless" : "Windowed");
+  if (isBorderless != _window.IsFullScreen()) _window.SetFullScreen(isBorderless);
+  if (!isBorderless) _window.SetSize(target);
+  Log::Info("Current resolution is {}x{}", GetCurrentResolution().Width, GetCurrentResolution().Height);
+  RememberWindow(_window, Game::GetPreferences());
+}
+
+/// If the desktop grants another size than the one asked for, the largest that it does grant is taken instead.
+Routine ResolutionManager::VerifyResolutionChange(PixelSize previous, PixelSize target) {
+  const auto hasChanged = [&] { return GetCurrentResolution() != previous; };
+  co_await WaitUntil(hasChanged);
+  Log::Info("VerifyResolutionChange: previousResolution: {}, expectedResolution: {}, currentResolution: {}",
+            Describe(previous), Describe(target), Describe(GetCurrentResolution()));
+  if (GetCurrentResolution() == target) co_return;
+
+  const std::vector<PixelSize> candidates = _offered;
+  for (const PixelSize candidate : candidates | std::views::reverse) {
+    if (candidate == target) continue;
+    previous = GetCurrentResolution();
+    SetResolution(candidate, false);
+    if (previous != candidate) co_await WaitUntil(hasChanged);
+    if (GetCurrentResolution() == candidate) break;
+  }
+  InitializeResolution();
+}
+
+}  // namespace Trovane

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "stage/Node.h"
+
+namespace Trovane {
+
+class OptionChooser;
+class Preferences;
+class Window;
+
+/// Fills the choosers of the window's size and mode, and carries out what they show.
+class ResolutionManager : public Node {
+ public:
+  ResolutionManager(OptionChooser& resolutionChooser, OptionChooser& screenTypeChooser);
+
+  /// The usual sizes that are among the display's modes, smallest first. `borderlessSize` counts as a usual one.
+  static std::vector<PixelSize> SupportedResolutions(std::span<const PixelSize> displayModes,
+                                                     std::optional<PixelSize> borderlessSize = {});
+
+  // The window's size and mode last from one start of the game to the next.
+  static void RestoreWindow(Window& window, const Preferences& preferences);
+  static void RememberWindow(const Window& window, Preferences& preferences);
+
+  void InitializeResolution();
+  void InitializeScreenType();
+  void ApplyChanges();
+
+ private:
+  PixelSize GetCurrentResolution() const;
+  void SetResolution(PixelSize target, bool isBorderless);
+  Routine VerifyResolutionChange(PixelSize previous, PixelSize target);
+
+  Window& _window;
+  OptionChooser& _resolutionChooser;
+  OptionChooser& _screenTypeChooser;
+  std::vector<PixelSize> _offered;
+  RoutineHandle _verification;
+};
+
+}  // namespace Trovane

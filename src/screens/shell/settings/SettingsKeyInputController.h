@@ -1,0 +1,48 @@
+#pragma once
+
+#include "screens/input/InputHandler.h"
+#include "screens/shell/settings/OptionViews.h"
+#include "screens/shell/settings/SettingsSceneController.h"
+
+namespace Trovane {
+
+class SettingsKeyInputController : public KeyInputController {
+ public:
+  explicit SettingsKeyInputController(SettingsSceneController& settings) : _settings(settings) {}
+
+  void OnCancel() override { _settings.SaveAndExit(); }
+  void OnReroll() override { _settings.OnResetDataPressed(); }
+  void OnUINavigation() override { OnIncrement(); }
+
+  void OnIncrement() override {
+    _settings.OnNextTab();
+    Hub().ResetHover();
+  }
+
+  void OnDecrement() override {
+    _settings.OnPreviousTab();
+    Hub().ResetHover();
+  }
+
+  void OnMoveHoverTowards(Coord step) override {
+    if (OptionView* option = AdjustedBy(Hub().Focus(), step)) {
+      step.x < 0 ? option->OnLeftPressed() : option->OnRightPressed();
+    } else {
+      KeyInputController::OnMoveHoverTowards(step);
+    }
+  }
+
+  AViewItem* TryGetNavItemOverride(AViewItem& item, Coord step) override {
+    return AdjustedBy(&item, step) != nullptr ? nullptr : item.TryGetNavItem(step);
+  }
+
+ private:
+  static OptionView* AdjustedBy(AViewItem* item, Coord step) {
+    auto* option = dynamic_cast<OptionView*>(item);
+    return option != nullptr && option->IsAdjustable() && step.x != 0 ? option : nullptr;
+  }
+
+  SettingsSceneController& _settings;
+};
+
+}  // namespace Trovane
