@@ -25,8 +25,10 @@ namespace {
 
 constexpr float SlideTime = 0.3F;
 constexpr float HiddenY = -400;
-constexpr Vec2 PlateSize{1248, 196};
-constexpr float PlateY = -256;
+/// The plate runs off the bottom of even a tall window.
+constexpr Vec2 PlateSize{1248, 2000};
+constexpr float PlateTop = -158;
+constexpr float ButtonsY = -258;
 constexpr float DetailSelectorY = -124;
 
 void OpenOptions() { SceneLoader::LoadSceneAdditive(SceneName::SettingsMenuScene); }
@@ -55,7 +57,10 @@ PauseMenuController::PauseMenuController(EncounterScene& scene)
   scene.Anchors.PauseMenu = this;
   _overlay.Layer = Layers::Pause;
   _overlay.Add<BlockerViewItem>().FillingScreen().Order = -1;
-  _bottomPanel.Add<Panel>(Look::Bordered(Look::Plate, Palette::BrightBorder)).Sized(PlateSize).At({0, PlateY});
+  _bottomPanel.Add<Panel>(Look::Bordered(Look::Plate, Palette::BrightBorder))
+      .Sized(PlateSize)
+      .Pivoted(Align::Top)
+      .At({0, PlateTop});
   AddDetailSelector();
   AddSpeedSelector();
   AddButtons();
@@ -77,7 +82,7 @@ void PauseMenuController::AddDetailSelector() {
 }
 
 void PauseMenuController::AddSpeedSelector() {
-  Node& well = _bottomPanel.Add<Panel>(Look::Well).Sized({270, 160}).At({-471, PlateY});
+  Node& well = _bottomPanel.Add<Panel>(Look::Well).Sized({270, 160}).At({-471, ButtonsY});
   well.Add<Label>(LocalizeMisc("PauseSpeed"), Look::Caption.WithSize(22)).Sized({240, 36}).At({0, 44});
   well.Add<KeyPrompt>("UINavigation").Dock(Align::TopRight, {-10, 12});
   Node& row = well.Add<RowLayout>(8).At({0, -20});
@@ -95,17 +100,17 @@ void PauseMenuController::AddButtons() {
     button.Caption().Style.Size = 23;
     return button;
   };
-  Node& upper = _bottomPanel.Add<RowLayout>(14).At({0, PlateY + 45});
+  Node& upper = _bottomPanel.Add<RowLayout>(14).At({0, ButtonsY + 45});
   add(upper, "MenuOptions", 307, Buttons::Blue, OpenOptions);
   add(upper, "MenuStrategyGuide", 307, Buttons::Violet, OpenStrategyGuide);
-  Node& lower = _bottomPanel.Add<RowLayout>(14).At({0, PlateY - 39});
+  Node& lower = _bottomPanel.Add<RowLayout>(14).At({0, ButtonsY - 39});
   add(lower, "MenuAbandon", 200, Buttons::Red, [this] { OnPressAbandonRun(); });
   add(lower, "PauseExit", 200, Buttons::Quiet, ExitToMenu);
   add(lower, "PauseRestartTurn", 200, Buttons::Quiet, OnPressRestartTurn).Named("RestartTurn");
 
   const auto resume = [this] { ResumeGame(); };
   _resumeButton = &_bottomPanel.Add<Button>(LocalizeMisc("PauseResume"), Vec2{270, 150}, Buttons::Gold, resume);
-  _resumeButton->WithPrompt("Menu").At({471, PlateY + 3});
+  _resumeButton->WithPrompt("Menu").At({471, ButtonsY + 3});
   // It lies over the pause button, so that a second press in the same place resumes.
   AddIconButton(_statsPanel, "Cross", resume).At(EncounterLayout::PauseButton.Center).Named("Unpause");
 }
