@@ -17,17 +17,8 @@ using testing::Contains;
 using testing::EndsWith;
 using testing::IsEmpty;
 
-SceneTable WithBareDestinations() {
-  SceneTable scenes = GameScenes();
-  scenes[SceneName::CharacterSelectionScene] = SceneOf<Scene>();
-  scenes[SceneName::StrategyGuideSceneAdditive] = SceneOf<Scene>();
-  return scenes;
-}
-
 class PauseMenuTest : public PlayFixture {
  protected:
-  PauseMenuTest() : PlayFixture({.Scenes = WithBareDestinations()}) {}
-
   void Pause() {
     const bool hasPointer = Someone.Uses == Hands::Mouse || Someone.Uses == Hands::Touch;
     hasPointer ? Someone.Choose("Pause") : Someone.Press(SDL_SCANCODE_ESCAPE, SDL_CONTROLLER_BUTTON_START);
@@ -67,6 +58,12 @@ TEST_P(PauseDeviceTest, ThePlayerSetsTheSpeedPagesTheDetailsResumesAndLeaves) {
   Choose("PreviousDetail");
   EXPECT_THAT(FiguresOnTiles(), testing::Not(IsEmpty()));
   EXPECT_THAT(FindBlemishes(), IsEmpty());
+
+  Choose("MenuStrategyGuide");
+  EXPECT_EQ(SceneLoader::GetActiveSceneName(), SceneName::StrategyGuideSceneAdditive);
+  Someone.Press(SDL_SCANCODE_ESCAPE, SDL_CONTROLLER_BUTTON_START);
+  ASSERT_TRUE(AdvanceToScene(SceneName::EncounterScene));
+  Advance(0.2);
 
   Choose("PauseResume");
   EXPECT_FALSE(scene.IsPaused());

@@ -206,6 +206,15 @@ TEST_F(SettingsTest, TabsWrapAndLeavingTwiceOrUntouchedChangesNothing) {
   EXPECT_EQ(GetStage().GetWindow().Size(), (PixelSize{1000, 700}));
 }
 
+TEST_F(SettingsTest, BorderlessSurvivesARestartAndCanBeLeftAgain) {
+  for (const bool isBorderless : {true, false}) {
+    OpenSettings();
+    Choose({"SettingsDisplay", "ScreenTypeArrowLeft"});
+    LeaveAndRestart();
+    EXPECT_EQ(GetStage().GetWindow().IsFullScreen(), isBorderless);
+  }
+}
+
 TEST(ResolutionTest, OffersTheUsualSizesThatTheDisplayHas) {
   using Sizes = std::vector<PixelSize>;
   const Sizes modes{{1680, 1050}, {1600, 900}, {1440, 900}, {800, 600}};

@@ -12,6 +12,7 @@
 #include "screens/input/Button.h"
 #include "screens/input/InputHandler.h"
 #include "screens/input/KeyPrompt.h"
+#include "screens/library/GuideButtons.h"
 #include "screens/presentation/EncounterLayout.h"
 #include "screens/presentation/pause/DetailsOverlay.h"
 #include "screens/shell/ConfirmPromptController.h"
@@ -29,11 +30,10 @@ constexpr float HiddenY = -400;
 constexpr Vec2 PlateSize{1248, 2000};
 constexpr float PlateTop = -158;
 constexpr float ButtonsY = -258;
+constexpr float CaptionSize = 23;
 constexpr float DetailSelectorY = -124;
 
 void OpenOptions() { SceneLoader::LoadSceneAdditive(SceneName::SettingsMenuScene); }
-
-void OpenStrategyGuide() { SceneLoader::LoadSceneAdditive(SceneName::StrategyGuideSceneAdditive); }
 
 void SaveAndLoad(SceneName scene) {
   SaveManager::SaveGame();
@@ -97,12 +97,12 @@ void PauseMenuController::AddButtons() {
   const auto add = [](Node& row, std::string_view key, float width, const ButtonStyle& style,
                       std::function<void()> action) -> Button& {
     auto& button = row.Add<Button>(LocalizeMisc(key), Vec2{width, 66}, style, std::move(action));
-    button.Caption().Style.Size = 23;
+    button.Caption().Style.Size = CaptionSize;
     return button;
   };
   Node& upper = _bottomPanel.Add<RowLayout>(14).At({0, ButtonsY + 45});
   add(upper, "MenuOptions", 307, Buttons::Blue, OpenOptions);
-  add(upper, "MenuStrategyGuide", 307, Buttons::Violet, OpenStrategyGuide);
+  upper.Add<EnterGuideButton>(Vec2{307, 66}).Caption().Style.Size = CaptionSize;
   Node& lower = _bottomPanel.Add<RowLayout>(14).At({0, ButtonsY - 39});
   add(lower, "MenuAbandon", 200, Buttons::Red, [this] { OnPressAbandonRun(); });
   add(lower, "PauseExit", 200, Buttons::Quiet, ExitToMenu);
