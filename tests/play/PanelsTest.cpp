@@ -78,6 +78,24 @@ TEST_F(PanelsTest, TippysCoverTakesTheFirstPressAndReturnsWithTheNextPhase) {
   EXPECT_EQ(Player::TryFind("RerollButton"), nullptr);
 }
 
+TEST_F(PanelsTest, AConstellationScreenSurvivesAnEarlyPauseAndAClickOnItsWayOut) {
+  LoggerDataSO& progress = DataManager::LoggerDataSO();
+  progress.UnlockAllMode = progress.IsConstellationRevealed = true;
+  EncounterScene& scene = OpenEncounter(*this, {.HasConstellations = true});
+  ConstellationController& sky = scene.Encounter().Constellations();
+  scene.OnPressPauseButton();
+  Advance(3);
+  ASSERT_TRUE(scene.IsPaused());
+  EXPECT_FALSE(sky.IsShowing());
+  scene.OnPressPauseButton();
+  ASSERT_TRUE(AdvanceUntil([&] { return sky.IsShowing(); }));
+
+  Player player(*this, Hands::Keyboard);
+  for (int press = 0; press < 400 && sky.IsShowing(); ++press) player.Press(SDL_SCANCODE_SPACE);
+  AdvanceToPhase(*this, Phase::Player);
+  EXPECT_FALSE(Find<ConstellationScreen>().IsActive());
+}
+
 }  // namespace
 
 }  // namespace Trovane

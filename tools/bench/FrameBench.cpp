@@ -1,7 +1,11 @@
 #include <algorithm>
+#include <fstream>
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
+#include <unistd.h>
 
+#include "harness/Playthrough.h"
 #include "harness/StagedEncounter.h"
 #include "rules/encounter/ContentGetter.h"
 
@@ -42,6 +46,28 @@ void ScoringFrame(benchmark::State& state) {
   state.counters["most draw calls"] = mostDrawCalls;
 }
 BENCHMARK(ScoringFrame)->ArgName("drawn")->Arg(0)->Arg(1)->Iterations(600)->Unit(benchmark::kMillisecond);
+
+double ResidentMegabytes() {
+  double pages = 0;
+  std::ifstream("/proc/self/statm") >> pages >> pages;
+  return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+/// Twenty runs on screen, one after the other, drawn at every move.
+void MemoryOverRuns(benchmark::State& state) {
+  GameSession game;
+  int run = 0;
+  for ([[maybe_unused]] auto iteration : state) {
+    OpenEncounter(game, {.Seed = ++run});
+    Playthrough(game, Hands::Mouse, run, false).PlayUntil([](EncounterController& /*encounter*/) {
+      GameSession::GetStage().Draw();
+      return false;
+    });
+    game.AdvanceToScene(SceneName::CharacterSelectionScene);
+    if (run % 10 == 0) state.counters[fmt::format("MB after {}", run)] = ResidentMegabytes();
+  }
+}
+BENCHMARK(MemoryOverRuns)->Iterations(20)->Unit(benchmark::kSecond);
 
 }  // namespace
 

@@ -18,10 +18,13 @@ struct TipRules {
   TipInputLimits Limits;
   /// Closing it lifts the limits and clears the highlight. Otherwise both last until the next tip.
   bool RestoreAllOnDestroy = false;
+  bool RemoveHighlightOnDestroy = false;
 };
 
 /// A step of the tutorial, from which the script goes straight on.
 constexpr TipRules ScriptedStep{.Limits = {.IsTipBlockAllInput = true, .IsTipBlockClick = true}};
+/// A step after which the player watches the script play.
+constexpr TipRules Demonstration{.Limits = ScriptedStep.Limits, .RemoveHighlightOnDestroy = true};
 /// The player may look around, but has to close the tip to play on.
 constexpr TipRules Notice{.Limits = {.IsTipBlockClick = true}, .RestoreAllOnDestroy = true};
 /// It asks the player to do something, and so is in the way of nothing.
@@ -29,6 +32,7 @@ constexpr TipRules Prompt{.Limits = {}, .RestoreAllOnDestroy = true};
 
 TipRules RulesOf(TipName tip) {
   if (tip == TipName::Tip09) return Prompt;
+  if (tip == TipName::Tip11) return Demonstration;
   if (tip == TipName::Tip15 || tip == TipName::Tip17) return Notice;
   return tip >= TipName::Tip01 && tip <= TipName::Tip16 ? ScriptedStep : Notice;
 }
@@ -109,10 +113,9 @@ void TipManager::Close(bool withTasks) {
   const Request closed = *std::exchange(_current, std::nullopt);
   _opening.Stop();
   if (withTasks) Encounter().Engine().QueueTaskList(closed.OnDestroy);
-  if (RulesOf(closed.Name).RestoreAllOnDestroy) {
-    _limits = {};
-    ClearHighlight();
-  }
+  const TipRules rules = RulesOf(closed.Name);
+  if (rules.RestoreAllOnDestroy) _limits = {};
+  if (rules.RestoreAllOnDestroy || rules.RemoveHighlightOnDestroy) ClearHighlight();
   View().OnTipClosed(closed.Name);
   BeginNext();
 }

@@ -65,7 +65,7 @@ DiceView::DiceView(Dice& dice, float side, std::function<Vec2(int)> slotPosition
       _permaFrozen(_frost.Add<Image>("icons/Lock", 28).Dock(Align::BottomLeft, {-8, -8}).Hidden()),
       _addedPower(_bouncer.Add<Label>("", Look::Floating.WithColor(Palette::Attack)).At(Vec2(side * 0.45F))),
       _trail(_mediator.Add<Trail>(side * 0.4F, Palette::Attack.WithAlpha(0.7F))),
-      _freezePrompt(Add().At({side * 0.5F, -side * 0.42F}).Hidden()),
+      _freezePrompt(Add().At({-side * 0.5F, -side * 0.42F}).Hidden()),
       _budgeUp(AddBudgeButton(+1, side)),
       _budgeDown(AddBudgeButton(-1, side)) {
   Sized({side, side}).Named(fmt::format("Die{}", dice.Index()));

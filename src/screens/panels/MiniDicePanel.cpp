@@ -6,6 +6,7 @@
 
 #include <box2d/box2d.h>
 #include <fmt/format.h>
+#include <glm/trigonometric.hpp>
 
 #include "rules/core/BigDoubleFormatter.h"
 #include "rules/encounter/EncounterController.h"

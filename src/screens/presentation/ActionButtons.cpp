@@ -78,6 +78,7 @@ ActionButtons::ActionButtons(EncounterView& view)
   _reroll.ActivateAfterSelectionCancellation = true;
 
   _launch.WithPrompt("Proceed").PressSound = SoundName::D_LaunchDiceButton;
+  _launch.EveryFrame([this](float /*deltaTime*/) { UpdateLaunch(); });
   _stop.Hidden();
 
   view.AddHudPart(*this);
@@ -99,7 +100,7 @@ void ActionButtons::SetStopButtonVisible(bool isVisible) {
   _stop.SetActive(isVisible);
 }
 
-void ActionButtons::Update(float /*deltaTime*/) {
+void ActionButtons::UpdateLaunch() {
   const Phase phase = _encounter.CurrentPhase();
   SetLaunchShown((phase == Phase::None || phase == Phase::Player || phase == Phase::Scoring) && !_stop.IsActive());
   const bool isReady = phase == Phase::Player && !_encounter.IsTutorialLaunchLocked;

@@ -43,10 +43,8 @@ class ActionButtons : public Node, public HudPresenter {
   void SetCanUndoBudge(bool canUndo) override;
   void SetStopButtonVisible(bool isVisible) override;
 
- protected:
-  void Update(float deltaTime) override;
-
  private:
+  void UpdateLaunch();
   void Jolt(float intensity);
   void SetLaunchShown(bool isShown);
 
