@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "rules/core/DataManager.h"
 #include "rules/core/SlotLayout.h"
@@ -22,6 +23,7 @@
 #include "rules/panels/DraftPanel.h"
 #include "rules/panels/FinalBoss.h"
 #include "rules/panels/PilotPanel.h"
+#include "rules/panels/TipManager.h"
 #include "rules/panels/TutorialTasks.h"
 
 namespace Trovane {
@@ -128,6 +130,7 @@ Routine StartEncounterTask::RevealConstellations() const {
   ConstellationController& sky = Controller().Constellations();
   co_await WaitForSeconds(1);
   co_await sky.CreateConstellations();
+  co_await WaitWhile([&tips = Controller().Tips()] { return tips.Stage().AreMenusOpen(); });
   sky.Show(true);
   co_await WaitUntil([&sky] { return !sky.IsShowing(); });
   co_await WaitForSeconds(0.5);
