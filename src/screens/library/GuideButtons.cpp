@@ -5,6 +5,7 @@
 #include "rules/core/DataManager.h"
 #include "rules/shell/StrategyGuide.h"
 #include "screens/library/GuidePages.h"
+#include "screens/runsetup/Badges.h"
 #include "screens/shell/LocalizationUtils.h"
 #include "screens/shell/SceneLoader.h"
 #include "stage/Ui.h"
@@ -12,10 +13,9 @@
 namespace Trovane {
 namespace {
 
-Node& AddNewBadge(Node& face, bool isShown) {
-  Node& badge = face.Add<Panel>(Look::Bordered(Look::Disc(Palette::Danger), Palette::Ink, 2)).Sized({54, 25});
-  badge.Dock(Align::TopLeft, {-6, 9}).Rotated(6).SetActive(isShown);
-  badge.Add<Label>(LocalizeMisc("StrategyNew"), TextStyle{.Size = 15, .Color = Palette::Ink, .Bold = true});
+Node& AddNewText(Node& face, bool isShown) {
+  Node& badge = AddNewBadge(face).Dock(Align::TopLeft, {-6, 9});
+  badge.SetActive(isShown);
   return badge;
 }
 
@@ -27,7 +27,7 @@ void OpenGuide() { SceneLoader::LoadSceneAdditive(SceneName::StrategyGuideSceneA
 
 GuidePageButton::GuidePageButton(int index, std::function<void()> onClick)
     : Button(IsPageLocked(index) ? "" : GuidePages::TitleOf(index), ButtonSize, Buttons::Quiet, std::move(onClick)),
-      _newText(AddNewBadge(Face(), !IsPageLocked(index) && !StrategyGuide::IsPageRead(index))) {
+      _newText(AddNewText(Face(), !IsPageLocked(index) && !StrategyGuide::IsPageRead(index))) {
   Caption().Style.Size = 19;
   SetEnabled(!IsPageLocked(index));
   if (IsLocked()) Face().Add<Image>("icons/Lock", 36);
@@ -44,7 +44,7 @@ void GuidePageButton::OnHoverEnter() {
 
 EnterGuideButton::EnterGuideButton(Vec2 size)
     : Button(LocalizeMisc("MenuStrategyGuide"), size, Buttons::Violet, OpenGuide),
-      _newText(AddNewBadge(Face(), StrategyGuide::HasNews())) {
+      _newText(AddNewText(Face(), StrategyGuide::HasNews())) {
   SetActive(DataManager::LoggerDataSO().IsTutorialComplete);
   Listen(SceneLoader::ScenesChanged(), [this] {
     if (SceneLoader::IsSceneLoaded(SceneName::StrategyGuideSceneAdditive)) _newText.SetActive(false);

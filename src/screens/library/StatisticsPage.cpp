@@ -1,6 +1,5 @@
 #include "screens/library/StatisticsPage.h"
 
-#include <algorithm>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -8,21 +7,15 @@
 #include "rules/core/DataManager.h"
 #include "rules/shell/Compendium.h"
 #include "screens/common/Theme.h"
-#include "screens/input/ViewItem.h"
 #include "screens/presentation/Tooltip.h"
+#include "screens/runsetup/CommanderIconView.h"
+#include "screens/runsetup/DifficultyNode.h"
 #include "screens/shell/LocalizationUtils.h"
 #include "screens/shell/ResourceHolders.h"
 #include "stage/Ui.h"
 
 namespace Trovane {
 namespace {
-
-struct Medal {
-  std::string Picture;
-  Trovane::Tooltip Tooltip;
-  bool IsLocked = false;
-  bool IsWon = false;
-};
 
 std::string ToText(Compendium::Tally tally) { return fmt::format("{} / {}", tally.Count, tally.Total); }
 
@@ -45,48 +38,38 @@ void AddCounters(Node& row, const Compendium::Statistics& statistics) {
   AddCounter(row, "Attack", ToText(statistics.UnitsWonWith), "StatUnitsWonWith");
 }
 
-void AddMedal(Node& row, float side, const Medal& medal) {
-  Node& item = row.Add<TooltipTriggerView>(medal.Tooltip.On(TooltipSide::Above)).Sized({side, side});
-  item.Add<Panel>(Look::Bordered(Look::Well, medal.IsWon ? Palette::Gold : Palette::Border, 2.5F)).Stretched();
-  if (medal.IsLocked) {
-    item.Add<Image>("icons/Lock", side * 0.45F).Faded(0.55F);
-  } else {
-    item.Add<Image>(medal.Picture, side * 0.84F);
-  }
-  if (medal.IsWon) item.Add<Image>("icons/Star", 26).Dock(Align::TopLeft, {-6, 6});
-}
-
 void AddCommanders(Node& row) {
   for (const CommanderName commander : ContentGetter::CommanderNames) {
-    if (!ContentGetter::IsCommanderAvailable(commander) || !ContentGetter::IsCommanderVisible(commander)) continue;
-    const bool isLocked = !ContentGetter::IsCommanderUnlocked(commander);
-    Tooltip tooltip = isLocked ? Tooltip::ForKey(fmt::format("{}_UnlockCondition", commander))
-                               : Tooltip{.Title = Localize(commander, "_Misc")};
-    tooltip.Description =
-        Replaced(tooltip.Description, "[X]", ContentGetter::GetCommanderUnlockReplacementText(commander));
-    const bool isWon = std::ranges::count(DataManager::LoggerDataSO().VictoryCommanders, commander) > 0;
-    AddMedal(row, 92, {PictureOf(commander), tooltip, isLocked, isWon});
+    if (ContentGetter::IsCommanderAvailable(commander)) row.Add<CommanderIconView>(commander, 92).Initialize(true);
   }
+}
+
+/// Here a node has nothing to choose, so a press only explains it.
+void Describe(DifficultyNode& node, DifficultyNode::State state, const Tooltip& tooltip) {
+  node.SetState(state);
+  node.Scaled(0.9F);
+  node.Tooltip = tooltip.On(TooltipSide::Above);
+  node.OnClickEvent = [&node] { node.ShowTooltip(); };
 }
 
 void AddChapters(Node& row) {
   for (int number = 1; number <= ContentGetter::ChapterCount; ++number) {
     const DifficultyName chapter = ContentGetter::GetDifficultyFromNumber(number);
     const bool isLocked = !ContentGetter::IsDifficultyUnlocked(number);
-    const Tooltip tooltip =
-        isLocked ? Tooltip::ForKey("CompendiumLockedChapter")
-                 : Tooltip{.Title = Localize(chapter, "_LongTitle"), .Description = Localize(chapter, "_MissionDesc")};
-    AddMedal(row, 76, {PictureOf(chapter), tooltip, isLocked, Compendium::IsChapterCompleted(number)});
+    const Tooltip mission{.Title = Localize(chapter, "_LongTitle"), .Description = Localize(chapter, "_MissionDesc")};
+    Describe(row.Add<DifficultyNode>(PictureOf(chapter), false, nullptr),
+             {.IsLocked = isLocked, .IsCompleted = Compendium::IsChapterCompleted(number)},
+             isLocked ? Tooltip::ForKey("CompendiumLockedChapter") : mission);
   }
 }
 
 void AddChallenges(Node& row) {
   for (int index = 0; index < ContentGetter::ChallengeCount; ++index) {
     const ChallengeName challenge = ContentGetter::GetChallengeFromIndex(index);
-    const bool isLocked = ContentGetter::IsChallengeLocked(index);
-    const bool isWon = DataManager::LoggerDataSO().CompletedChallenges.contains(challenge);
-    const Tooltip tooltip = Tooltip::ForKey(isLocked ? "CompendiumLockedChallenge" : NameOf(challenge));
-    AddMedal(row, 68, {PictureOf(challenge), tooltip, isLocked, isWon});
+    Describe(row.Add<DifficultyNode>(PictureOf(challenge), true, nullptr),
+             {.IsLocked = ContentGetter::IsChallengeLocked(index),
+              .IsCompleted = DataManager::LoggerDataSO().CompletedChallenges.contains(challenge)},
+             Tooltip::ForKey(NameOf(challenge)));
   }
 }
 
@@ -115,7 +98,7 @@ void AddStatistics(Node& page) {
   Node& chapters = page.Add<RowLayout>(Gap).At({0, -124});
   AddChapters(chapters);
   AddEndlessBadge(chapters);
-  AddChallenges(page.Add<RowLayout>(Gap).At({0, -212}));
+  AddChallenges(page.Add<RowLayout>().At({0, -212}));
 }
 
 }  // namespace Trovane
