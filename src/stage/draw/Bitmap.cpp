@@ -59,6 +59,10 @@ Bitmap Bitmap::Adopt(SDL_Surface* surface) {
   return bitmap;
 }
 
+Bitmap Bitmap::DecodePng(std::string_view file) {
+  return Adopt(IMG_LoadTyped_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1, "PNG"));
+}
+
 Color Bitmap::ColorAt(int x, int y) const {
   const Pixel pixel = At(x, y);
   return {pixel.R / 255.0f, pixel.G / 255.0f, pixel.B / 255.0f, pixel.A / 255.0f};

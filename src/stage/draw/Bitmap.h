@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 #include "stage/Color.h"
@@ -29,6 +30,9 @@ struct Bitmap {
 
   /// Copies and frees a surface. A null surface gives an empty bitmap.
   static Bitmap Adopt(SDL_Surface* surface);
+
+  /// Empty if the file is damaged.
+  static Bitmap DecodePng(std::string_view file);
 
   Pixel& At(int x, int y) { return Pixels[static_cast<std::size_t>(y * Width + x)]; }
   const Pixel& At(int x, int y) const { return Pixels[static_cast<std::size_t>(y * Width + x)]; }

@@ -39,6 +39,7 @@ SDL_Surface* Picture::RasteriseToSurface(int width) const {
 }
 
 Bitmap Picture::Rasterise(int width) const {
+  if (Photo) return Photo->ShrunkToFit({width, Photo->Height});
   const Bitmap bitmap = Bitmap::Adopt(RasteriseToSurface(width));
   // The rasteriser rounds its size up, which now and then adds an empty row or column.
   const auto height = static_cast<int>(std::lround(static_cast<float>(width) * Size.y / Size.x));
@@ -58,12 +59,17 @@ void Pictures::Define(std::string_view name, std::string svg) {
   if (!Exists(name)) _pictures.find(name)->second = Make(std::move(svg));
 }
 
+void Pictures::SetPhoto(std::string_view name, Bitmap photo) {
+  const Vec2 size(photo.Width, photo.Height);
+  _pictures[std::string(name)] = {.Id = _nextId++, .Size = size, .Photo = std::make_shared<Bitmap>(std::move(photo))};
+}
+
 const Picture* Pictures::Find(std::string_view name) {
   auto entry = _pictures.find(name);
   if (entry == _pictures.end()) {
     entry = _pictures.emplace(name, Make(ReadFile(_folder / (std::string(name) + ".svg")).value_or(""))).first;
   }
-  return entry->second.Svg.empty() ? nullptr : &entry->second;
+  return entry->second.Svg.empty() && !entry->second.Photo ? nullptr : &entry->second;
 }
 
 Picture Pictures::Make(std::string svg) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -15,11 +16,12 @@ namespace Trovane {
 
 struct Bitmap;
 
-/// One vector drawing.
+/// One vector drawing, or a photo.
 struct Picture {
   std::uint32_t Id = 0;
   Vec2 Size{64, 64};
-  std::string Svg;
+  std::string Svg{};
+  std::shared_ptr<const Bitmap> Photo{};
 
   /// The drawing at the given width in pixels; the height follows from its shape.
   Bitmap Rasterise(int width) const;
@@ -40,6 +42,9 @@ class Pictures {
   /// Adds a picture that was drawn by code. A name that already has a picture keeps it.
   void Define(std::string_view name, std::string svg);
 
+  /// Gives a name to pixels, such as a screenshot, in place of whatever it had.
+  void SetPhoto(std::string_view name, Bitmap photo);
+
   /// The names that have had to make do with the question mark.
   const std::set<std::string>& Missing() const { return _missing; }
 
@@ -50,7 +55,7 @@ class Pictures {
   std::filesystem::path _folder;
   std::uint32_t _nextId = 0;
   Picture _default;
-  std::map<std::string, Picture, std::less<>> _pictures;  // A name without a file has an empty drawing.
+  std::map<std::string, Picture, std::less<>> _pictures;  // A name without a file has an empty picture.
   std::set<std::string> _missing;
 };
 
