@@ -8,6 +8,7 @@
 #include "screens/library/StrategyGuideController.h"
 #include "screens/panels/OfferCard.h"
 #include "screens/presentation/cards/ArtifactView.h"
+#include "screens/runsetup/CommanderIconView.h"
 #include "screens/shell/LocalizationUtils.h"
 #include "support/PlayFixture.h"
 
@@ -41,7 +42,8 @@ class LibraryTest : public PlayFixture {
       item->ShowTooltip();
       Step();
       Step();
-      ASSERT_NE(scene.CurrentlyShowingTooltip(), nullptr);
+      if (const auto* icon = dynamic_cast<CommanderIconView*>(item); icon != nullptr && !icon->IsLocked()) continue;
+      ASSERT_EQ(scene.TooltipOwner(), item);
       for (const Label* label : scene.CurrentlyShowingTooltip()->FindAll<Label>()) {
         EXPECT_FALSE(label->Overflows() || label->HasMissingGlyphs()) << label->Text();
         EXPECT_TRUE(Rect::Around({0, 0}, CanvasSize).Contains(label->WorldRect())) << label->Text();

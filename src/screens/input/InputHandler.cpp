@@ -36,7 +36,8 @@ void InputHandler::RegisterInputs() {
   const auto on = [this](Signal<const InputContext&>& signal, auto handler) {
     // A scene that has only just come to the top does not get the press that brought it there.
     Listen(signal, [this, handler](const InputContext& context) {
-      if (_wasTakingInput && _scene.TakesInput()) handler(context);
+      const bool isTyped = GetStage().KeyboardFocus && context.IsFrom(DeviceKind::Keyboard);
+      if (_wasTakingInput && _scene.TakesInput() && !isTyped) handler(context);
     });
   };
 

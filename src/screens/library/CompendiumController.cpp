@@ -10,6 +10,7 @@
 #include "base/Log.h"
 #include "rules/core/ArtifactModel.h"
 #include "rules/shell/Compendium.h"
+#include "screens/common/WrapIndex.h"
 #include "screens/constellations/Constellation.h"
 #include "screens/input/Button.h"
 #include "screens/input/InputHandler.h"
@@ -25,8 +26,6 @@ namespace {
 constexpr float HeaderY = 316;
 constexpr float FooterY = -316;
 constexpr int ConstellationsPerPage = 3;
-
-int Wrapped(int index, int count) { return (index + count) % count; }
 
 AViewItem& AddExitButton(Node& parent, std::function<void()> exit) {
   auto& button = AddIconButton(parent, "Cross", std::move(exit));
@@ -102,9 +101,9 @@ void CompendiumController::SetPage(int index) {
   _book.LayOut();
 }
 
-void CompendiumController::OnPressRightButton() { SetPage(Wrapped(_currentIndex + 1, CompendiumPages::Count)); }
+void CompendiumController::OnPressRightButton() { SetPage(WrapIndex(_currentIndex + 1, CompendiumPages::Count)); }
 
-void CompendiumController::OnPressLeftButton() { SetPage(Wrapped(_currentIndex - 1, CompendiumPages::Count)); }
+void CompendiumController::OnPressLeftButton() { SetPage(WrapIndex(_currentIndex - 1, CompendiumPages::Count)); }
 
 void CompendiumController::OnExitPressed() { SceneLoader::UnloadScene(SceneName::CompendiumSceneAdditive); }
 
@@ -130,7 +129,7 @@ void CompendiumController::OnExitConstellationPressed() {
 void CompendiumController::SetToConstellationPage(int page) {
   const ContentGetter::ArtifactList all = Compendium::Constellations();
   const int count = static_cast<int>(all.size());
-  _constellationPage = Wrapped(page, (count - 1) / ConstellationsPerPage + 1);
+  _constellationPage = WrapIndex(page, (count - 1) / ConstellationsPerPage + 1);
   const int first = _constellationPage * ConstellationsPerPage;
   const int end = std::min(first + ConstellationsPerPage, count);
   _constellationsPageNumber->SetText(fmt::format("{}-{} / {}", first + 1, end, count));

@@ -25,13 +25,14 @@
 #include "screens/presentation/board/GridView.h"
 #include "screens/presentation/board/HeatMapPanel.h"
 #include "screens/presentation/cards/ArtifactSlots.h"
+#include "screens/presentation/pause/PauseMenuController.h"
 #include "screens/presentation/result/MapPanel.h"
 #include "screens/presentation/result/ResultPanelView.h"
 #include "screens/presentation/result/VictoryPanelView.h"
 #include "screens/presentation/score/ScoreBoard.h"
 #include "screens/presentation/score/ScorePanel.h"
-#include "screens/presentation/pause/PauseMenuController.h"
 #include "screens/shell/SoundPlayer.h"
+#include "screens/tools/DebugPanel.h"
 
 namespace Trovane {
 
@@ -69,6 +70,7 @@ void EncounterScene::AddParts() {
   pause.At(EncounterLayout::PauseButton.Center).Named("Pause");
   AddPanels();
   Add<TipView>(*this);
+  if (DebugController::IsAvailable()) Add<DebugPanel>(_view, pause);
   Add<PauseMenuController>(*this);
 }
 

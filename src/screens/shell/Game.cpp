@@ -17,6 +17,8 @@
 #include "screens/shell/SoundPlayer.h"
 #include "screens/shell/StageServiceHost.h"
 #include "screens/shell/settings/ResolutionManager.h"
+#include "screens/tools/ConsoleOverlay.h"
+#include "screens/tools/UserReportOverlay.h"
 #include "services/Services.h"
 #include "stage/Stage.h"
 #include "stage/input/InputSystem.h"
@@ -60,6 +62,8 @@ struct Game::Pieces {
         Scenes(Stage, std::move(options.Scenes)) {
     InputSystem& input = Stage.Input();
     input.LoadActions(options.AssetFolder / "input/actions.json", options.Environment.IsDevelopmentEditor);
+    Stage.Root().Add<UserReportOverlay>(Services.Reports());
+    if (DebugConsole* console = Services.Console()) Stage.Root().Add<ConsoleOverlay>(*console);
     if (options.IsLive) {
       input.DetectDevices();
       Stage.Clock().WorkSlice = WorkSlice;

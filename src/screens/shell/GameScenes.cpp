@@ -9,6 +9,8 @@
 #include "screens/shell/CreditsController.h"
 #include "screens/shell/MainMenuController.h"
 #include "screens/shell/settings/SettingsSceneController.h"
+#include "screens/tools/ConsoleWindow.h"
+#include "screens/tools/UserReportForm.h"
 
 namespace Trovane {
 
@@ -23,6 +25,8 @@ SceneTable GameScenes() {
   scenes[SceneName::CreditsScene] = SceneOf<CreditsController>();
   scenes[SceneName::ConfirmPromptSceneAdditive] = SceneOf<ConfirmPromptController>(true);
   scenes[SceneName::EncounterScene] = SceneOf<EncounterScene>();
+  scenes[SceneName::UserReportSceneAdditive] = SceneOf<UserReportForm>(true);
+  scenes[SceneName::DebugConsoleSceneAdditive] = SceneOf<ConsoleWindow>(true);
   return scenes;
 }
 

@@ -6,6 +6,6 @@ namespace Trovane {
 
 TROVANE_ENUM(SceneName, EncounterScene, TransitionScene, BootupScene, MainMenuScene, CharacterSelectionScene,
              CompendiumSceneAdditive, SettingsMenuScene, ConfirmPromptSceneAdditive, TestEncounterScene, CreditsScene,
-             StrategyGuideSceneAdditive);
+             StrategyGuideSceneAdditive, UserReportSceneAdditive, DebugConsoleSceneAdditive);
 
 }  // namespace Trovane

@@ -30,6 +30,7 @@ class DebugConsole {
 
   /// Opens or closes the window, then ignores the gesture for a second, because it is usually still held.
   void Toggle();
+  void Close() { _activated = false; }
   bool IsActivated() const { return _activated; }
 
   /// What passes the filter, oldest first.

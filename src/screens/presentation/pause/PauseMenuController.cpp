@@ -19,6 +19,7 @@
 #include "screens/shell/LocalizationUtils.h"
 #include "screens/shell/SceneLoader.h"
 #include "screens/shell/SoundPlayer.h"
+#include "screens/tools/DebugPanel.h"
 #include "stage/Ui.h"
 
 namespace Trovane {
@@ -101,8 +102,10 @@ void PauseMenuController::AddButtons() {
     return button;
   };
   Node& upper = _bottomPanel.Add<RowLayout>(14).At({0, ButtonsY + 45});
-  add(upper, "MenuOptions", 307, Buttons::Blue, OpenOptions);
-  upper.Add<EnterGuideButton>(Vec2{307, 66}).Caption().Style.Size = CaptionSize;
+  const float upperWidth = DebugController::IsAvailable() ? 200 : 307;
+  add(upper, "MenuOptions", upperWidth, Buttons::Blue, OpenOptions);
+  upper.Add<EnterGuideButton>(Vec2{upperWidth, 66}).Caption().Style.Size = CaptionSize;
+  if (DebugController::IsAvailable()) add(upper, "DebugOpen", upperWidth, Buttons::Green, [this] { OnPressDebug(); });
   Node& lower = _bottomPanel.Add<RowLayout>(14).At({0, ButtonsY - 39});
   add(lower, "MenuAbandon", 200, Buttons::Red, [this] { OnPressAbandonRun(); });
   add(lower, "PauseExit", 200, Buttons::Quiet, ExitToMenu);
@@ -144,6 +147,11 @@ void PauseMenuController::ResumeGame() {
     _isTransitioning = false;
     _overlay.SetActive(false);
   });
+}
+
+void PauseMenuController::OnPressDebug() {
+  _scene.Find<DebugPanel>()->Controller().SetupDebug();
+  ResumeGame();
 }
 
 void PauseMenuController::OnPressTab() {

@@ -54,6 +54,7 @@ class PauseMenuController : public Node, public IPauseMenu {
   void AddSpeedSelector();
   void AddButtons();
   void CycleDetails(int delta);
+  void OnPressDebug();
   void DeleteRun();
 
   EncounterScene& _scene;
