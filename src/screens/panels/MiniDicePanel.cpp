@@ -34,6 +34,7 @@ Vec2 InJar(b2Vec2 point) { return Vec2{point.x, point.y} * BlobSide; }
 class MiniDicePanel::Pile {
  public:
   Pile() {
+    _world.SetContinuousPhysics(false);  // The walls are too thick to tunnel through, and it costs most of a frame.
     const b2BodyDef fixed;
     b2Body* jar = _world.CreateBody(&fixed);
     const auto addWall = [jar](b2Vec2 center, b2Vec2 halfSize) {
