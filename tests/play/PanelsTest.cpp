@@ -7,6 +7,7 @@
 #include "rules/encounter/ContentGetter.h"
 #include "rules/panels/Panels.h"
 #include "screens/constellations/ConstellationScreen.h"
+#include "screens/panels/DicePanelView.h"
 #include "screens/presentation/result/Playback.h"
 #include "screens/presentation/score/BigCounter.h"
 #include "support/PlayFixture.h"
@@ -76,6 +77,16 @@ TEST_F(PanelsTest, TippysCoverTakesTheFirstPressAndReturnsWithTheNextPhase) {
   encounter.OnPressScoreButton();
   Advance(0.5);
   EXPECT_EQ(Player::TryFind("RerollButton"), nullptr);
+}
+
+TEST_F(PanelsTest, ADieTakesItsBudgeButtonsWithIt) {
+  Dice& dice = OpenEncounter(*this).Encounter().Tray().GetDiceAtIndex(0);
+  const DiceView& die = Find<DicePanelView>().ViewOf(dice);
+  const auto hasButton = [&] { return die.BudgeButton(+1).IsActive() || die.BudgeButton(-1).IsActive(); };
+  dice.OnClick();
+  ASSERT_TRUE(hasButton());
+  dice.DeactivateDice(true);
+  EXPECT_FALSE(hasButton());
 }
 
 TEST_F(PanelsTest, AConstellationScreenSurvivesAnEarlyPauseAndAClickOnItsWayOut) {

@@ -5,6 +5,7 @@
 #include "harness/Playthrough.h"
 #include "harness/StagedEncounter.h"
 #include "rules/core/DataManager.h"
+#include "rules/encounter/HudPresenter.h"
 #include "rules/encounter/ValueTasks.h"
 #include "rules/panels/Panels.h"
 #include "screenshots/Shots.h"
@@ -57,7 +58,44 @@ void ShowConstellations(GameSession& game) {
   }
 }
 
+void ShowCover(GameSession& game, int area) {
+  OpenEncounter(game).Encounter().Show.Hud->SetTippyAreaVisual(area);
+  game.Advance(1);
+}
+
 const ShotList Shots{
+    {"play-knockout",
+     [](GameSession& game) {
+       EncounterController& encounter = PlayTo(
+           game, [](EncounterController& run) { return IsSkipOffered(run) && run.Draft().GetSkipOffer()->IsOTKO; });
+       encounter.Draft().OnPressSkipTurnsButton();
+       game.Advance(2);
+     }},
+    {"play-cover-artifacts", [](GameSession& game) { ShowCover(game, 1); }},
+    {"play-cover-board", [](GameSession& game) { ShowCover(game, 2); }},
+    {"play-cover-buttons", [](GameSession& game) { ShowCover(game, 4); }},
+    {"play-reward-overseer",
+     [](GameSession& game) {
+       PlayTo(game, At(RewardScreen::OverseerLevelUp),
+              {.Choice = Chapter(DifficultyName::Chapter1, CommanderName::Overseer)});
+     }},
+    {"play-five-dice",
+     [](GameSession& game) {
+       const EncounterStaging kraken{.Choice = Chapter(DifficultyName::Chapter1, CommanderName::Kraken),
+                                     .Artifacts = {{ArtifactName::HydraHead, 7}}};
+       PlayTo(
+           game,
+           [](EncounterController& run) { return run.IsPlayerPhase() && run.Tray().GetDiceAtIndex(4).IsActive(); },
+           kraken);
+       Player(game).Choose("Die4");
+       game.Advance(1);
+     }},
+    {"play-constellation-button",
+     [](GameSession& game) {
+       ShowConstellations(game);
+       Playthrough(game, Hands::Mouse, 1, false).PlayUntil(In(Phase::Draft));
+       game.Advance(1);
+     }},
     {"play-budge",
      [](GameSession& game) {
        PlayTo(game, IsMidRun).Tray().GetDiceAtIndex(0).OnMoreInfo();
@@ -72,6 +110,13 @@ const ShotList Shots{
        game.Advance(0.7);
      }},
     {"play-draft", [](GameSession& game) { PlayTo(game, IsSkipOffered); }},
+    {"play-draft-out-of-reach",
+     [](GameSession& game) {
+       PlayTo(game, In(Phase::Draft))
+           .Engine()
+           .Queue<EncounterValueOperationTask>(EncounterValue::ShopToken, Operation::Replace, 1);
+       game.Advance(2);
+     }},
     {"play-selection",
      [](GameSession& game) {
        PlayTo(game, [](EncounterController& encounter) { return encounter.Selection().IsSelecting(); });
@@ -114,7 +159,7 @@ const ShotList Shots{
     {"play-victory",
      [](GameSession& game) {
        PlayTo(game, At(ResultScreen::Victory)).Result().OnPressShowVictoryPanel();
-       game.Advance(3);
+       game.Advance(4);
      }},
 };
 

@@ -23,11 +23,13 @@ void Constellation::SetConstellationToArtifact(ArtifactName name) {
   _name = name;
   _title.SetText(name != ArtifactName::None ? Localize(name, "_Arti_Title") : "");
   _stars.Play(name);
+  _content.KillTweens();
+  _content.Scaled(1);
   _content.DestroyChildren();
 }
 
 void Constellation::SetLocked(std::string reason) {
-  Faded(0.6F);
+  Faded(0.5F);
   _title.SetText("");
   _content.Add<Image>("icons/Lock", 72).At({0, 70});
   _content.Add<Label>(std::move(reason), Look::Body.WithSize(20)).Sized({290, 110}).At({0, -30});

@@ -24,6 +24,7 @@ class Constellation : public Panel {
   void AddCover(std::function<void()> onPress);
   void ShakeOffCover();
   void ShowPanel();
+  void HidePanel() { _content.TweenScale(0, 0.2F).Ease(InBack); }
 
  private:
   ArtifactName _name = ArtifactName::None;

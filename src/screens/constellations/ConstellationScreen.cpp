@@ -1,6 +1,11 @@
 #include "screens/constellations/ConstellationScreen.h"
 
+#include <ranges>
+#include <string>
+#include <vector>
+
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "rules/core/DataManager.h"
 #include "rules/encounter/EncounterController.h"
@@ -9,6 +14,7 @@
 #include "screens/presentation/Tooltip.h"
 #include "screens/shell/LocalizationUtils.h"
 #include "screens/shell/SoundPlayer.h"
+#include "stage/Image.h"
 #include "stage/Layout.h"
 #include "stage/Particles.h"
 
@@ -17,15 +23,31 @@ namespace {
 
 constexpr float FadeTime = 0.6F;
 
+/// A title's initials. A Chinese one is short enough as it is.
+std::string Abbreviated(const std::string& title) {
+  if (DataManager::IsChineseLanguageSelected()) return title;
+  std::string initials;
+  for (const auto word : std::views::split(title, ' ')) {
+    if (!word.empty()) initials += word.front();
+  }
+  return initials;
+}
+
 }  // namespace
 
 ConstellationScreen::ConstellationScreen(EncounterView& view, EncounterAnchors& anchors)
     : _controller(view.Encounter().Constellations()),
       _anchors(anchors),
-      _openButton(AddIconButton(view.CommanderArea(), "Star", [this] { _controller.Show(); })) {
+      _openButton(view.CommanderArea().Add<Button>("", EncounterLayout::ConstellationButton.Size, Buttons::Quiet,
+                                                   [this] { _controller.Show(); })),
+      _previewText(_openButton.Face()
+                       .Add<Label>("", Look::Heading.WithSize(18).WithMinSize(8).WithColor(Palette::Gold))
+                       .Sized({52, 48})
+                       .At({0, 1})) {
   Layer = Layers::Modal;
   Hidden();
   _openButton.At(EncounterLayout::ConstellationButton.Center).Hidden().Named("Constellations");
+  _openButton.Face().Add<Image>("icons/Star", 22).Dock(Align::TopRight, {9, 9});
   Add<BlockerViewItem>()
       .FillingScreen()
       .Add<Panel>(PanelStyle{.Fill = Palette::SpaceTop, .FillBottom = Palette::SpaceBottom})
@@ -57,11 +79,14 @@ void ConstellationScreen::AnchorCards() {
 
 void ConstellationScreen::OnContentChanged() {
   Tooltip list{.Title = Localize("Constellations_Title")};
+  std::vector<std::string> previews;
   for (const ConstellationSlot& slot : _controller.Slots()) {
-    if (!slot.IsLocked)
-      list.Description += fmt::format("{}<sprite name=Star> {}", list.Description.empty() ? "" : "\n",
-                                      Localize(slot.Name, "_Arti_Title"));
+    if (slot.IsLocked) continue;
+    const std::string title = Localize(slot.Name, "_Arti_Title");
+    list.Description += fmt::format("{}<sprite name=Star> {}", previews.empty() ? "" : "\n", title);
+    previews.push_back(Abbreviated(title));
   }
+  _previewText.SetText(fmt::format("{}", fmt::join(previews, "\n")));
   _openButton.Tooltip = list;
   _openButton.SetActive(_controller.IsButtonShown());
   if (_unlockTip && !_controller.IsUnlockConstellationTipActive()) _unlockTip->Destroy();
@@ -78,7 +103,7 @@ void ConstellationScreen::OnShown() {
     if (slot.IsLocked) {
       panel.SetLocked(LocalizeMisc(fmt::format("LockedConstellation_{}", index),
                                    DataManager::LoggerDataSO().GetCompletedChallengeCount()));
-    } else if (slot.IsRevealed) {
+    } else if (slot.IsRevealed || slot.IsRevealing) {
       panel.ShowPanel();
     } else {
       panel.AddCover([this, index] { _controller.OnPressReveal(index); });
@@ -104,6 +129,10 @@ void ConstellationScreen::AddUnlockTip() {
 
 void ConstellationScreen::OnHidden() {
   SoundPlayer::PlaySound(SoundName::D_DicePanelLeave);
+  _continueButton->TweenScale(0, 0.5F).Ease(InBack);
+  for (std::size_t index = 0; const ConstellationSlot& slot : _controller.Slots()) {
+    if (Constellation* panel = _panels[index++]; slot.IsRevealed) panel->HidePanel();
+  }
   KillTweens();
   TweenAlpha(0, FadeTime).OnComplete([this] {
     SetActive(false);
@@ -112,6 +141,7 @@ void ConstellationScreen::OnHidden() {
 }
 
 void ConstellationScreen::OnUncovered(int index) {
+  if (!IsActive()) return;  // The player has left meanwhile.
   Constellation& panel = *_panels.at(static_cast<std::size_t>(index));
   SoundPlayer::PlaySound(SoundName::D_DicePanelAppear);
   panel.ShowPanel();

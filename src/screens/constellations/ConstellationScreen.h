@@ -29,6 +29,7 @@ class ConstellationScreen : public Node, public ConstellationPresenter {
   ConstellationController& _controller;
   EncounterAnchors& _anchors;
   Button& _openButton;
+  Label& _previewText;
   std::vector<Constellation*> _panels;
   Handle<Node> _continueButton;
   Handle<Node> _unlockTip;

@@ -4,6 +4,7 @@
 #include <deque>
 #include <numeric>
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -73,17 +74,22 @@ Routine ConstellationShapeVisualizer::Reveal(ConstellationShapeData shape) {
     if (progress[start] != Progress::Dark) continue;
     light(start);
     co_await WaitForSeconds(PulseInDuration / GetStage().RandomBetween(1, 1.5F));
-    for (; !frontier.empty(); frontier.pop_front()) {
-      const std::size_t current = frontier.front();
+    for (std::vector<std::size_t> lastDrawn; !frontier.empty();) {
+      // The wave runs on from where its latest lines have led.
+      const auto reached = std::ranges::find_first_of(frontier, lastDrawn);
+      const std::size_t current = reached != frontier.end() ? *reached : frontier.front();
+      std::erase(frontier, current);
       progress[current] = Progress::Joined;
-      bool hasDrawn = false;
+      std::vector<std::size_t> drawn;
       for (const std::size_t neighbour : adjacency[current]) {
         if (progress[neighbour] == Progress::Joined) continue;
         if (progress[neighbour] == Progress::Dark) light(neighbour);
         DrawConnection(LocalPos(stars[current]), LocalPos(stars[neighbour]));
-        hasDrawn = true;
+        drawn.push_back(neighbour);
       }
-      if (hasDrawn) co_await WaitForSeconds(LineGrowDuration);
+      if (drawn.empty()) continue;
+      lastDrawn = std::move(drawn);
+      co_await WaitForSeconds(LineGrowDuration);
     }
   }
 }
@@ -94,11 +100,16 @@ void ConstellationShapeVisualizer::SpawnStar(Vec2 share) {
   auto& star = Add<Image>("icons/Star", 28).At(LocalPos(share)).Scaled(0).Rotated(stage.RandomBetween(0, 360));
   star.Order = 1;
   star.Glow = {Palette::Gold.WithAlpha(0.6F), 8};
-  star.TweenScale(stage.RandomBetween(0.6F, 1), PulseInDuration).Ease(InOutSine).Delay(stage.RandomBetween(0, 0.8F));
+  const float delay = stage.RandomBetween(0, 0.8F);
+  star.TweenScale(stage.RandomBetween(0.6F, 1), PulseInDuration).Ease(InOutSine).Delay(delay);
+  star.TweenFlash(1, PulseInDuration / 2).Ease(InOutSine).Loops(2, LoopMode::Yoyo).Delay(delay).OnComplete([&star] {
+    star.TweenFlash(0.4F, star.GetStage().RandomBetween(1.5F, 5) / 2)
+        .Ease(InOutSine)
+        .Loops(Tween::Forever, LoopMode::Yoyo);
+  });
   star.TweenRotation(star.Rotation + (stage.RandomBetween(0, 1) < 0.5F ? -360 : 360), 360 / stage.RandomBetween(5, 10))
       .Ease(Linear)
       .Loops(Tween::Forever);
-  star.TweenFlash(0.5F, stage.RandomBetween(1.5F, 5) / 2).Ease(InOutSine).Loops(Tween::Forever, LoopMode::Yoyo);
 }
 
 void ConstellationShapeVisualizer::DrawConnection(Vec2 from, Vec2 to) {

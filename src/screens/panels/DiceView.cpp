@@ -29,7 +29,7 @@ constexpr SoundName RollSounds[] = {SoundName::D_DiceRoll, SoundName::D_DiceRoll
 
 Color FillOf(const Dice& dice) {
   if (dice.IsDangerDice()) return 0xff8f9a_rgb;
-  return dice.Index() >= DicePanel::FirstKrakenIndex ? 0x9df0d8_rgb : Palette::Text;
+  return dice.Index() >= DicePanel::FirstKrakenIndex ? 0xffaede_rgb : Palette::Text;
 }
 
 Node& AddCrack(Node& face) {
@@ -176,6 +176,7 @@ void DiceView::OnDeactivated(bool isRolling) {
   _frost.KillTweens();
   _frost.Faded(0);
   _crack.SetActive(false);
+  OnBudgeButtonsChanged();
   if (isRolling || !_slotPosition) return;
   _slotMove.Kill();
   Position = _slotPosition(_dice.Index());
@@ -220,6 +221,7 @@ void DiceView::OnLaunched(int column) {
   _face.Value = _dice.Value();
   _isLaunching = _trail.IsEmitting = true;
   _mediator.CompleteTweens();
+  _freezePrompt.SetActive(false);
   _mediator.Layer = Layers::Effects;
   SoundPlayer::PlaySound(SoundName::D_ThrowDice);
 

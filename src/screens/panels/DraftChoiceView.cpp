@@ -23,6 +23,8 @@ namespace Trovane {
 namespace {
 
 constexpr Color Ice = 0xa8ecff_rgb;
+constexpr Color PriceWithinReach = 0xc7ede0_rgb;
+constexpr Color PriceOutOfReach = 0xc01e20_rgb;
 
 std::string SpellKey(const DraftCard& card) {
   if (card.Type == DraftType::ShieldInvader) return "Shield";
@@ -74,6 +76,9 @@ DraftChoiceView::DraftChoiceView(EncounterView& view, DraftChoice& choice)
                     .Sized({52, 30})
                     .Dock(Align::TopLeft, {-6, 10})),
       _price(_priceTag.Add<Label>("", Look::Number.WithSize(19))),
+      _cantBuy(_priceTag.Add<Image>("icons/Blocked", 22).Dock(Align::Right, {16, 0})),
+      _curseMark(
+          _card.Add<Label>("", Look::Floating.WithSize(22).WithColor(Palette::Danger)).Dock(Align::TopLeft, {2, -20})),
       _freezeButton(_card.Add<ButtonView>(Vec2{32, 32}, [this] { _choice.OnMoreInfo(); })
                         .Dock(Align::TopRight, {-3, -3})
                         .Hidden()) {
@@ -124,13 +129,6 @@ void DraftChoiceView::BuildFace() {
       .Sized({CardSize.x - 10, 38})
       .Dock(Align::Bottom, {0, 4});
   if (card.HasCompletionStar()) _face.Add<Image>("icons/Star", 22).Dock(Align::Right, {-5, -12});
-  if (card.IsCursed) {
-    const bool isFree = _view.Encounter().Model().IsBeastMode;
-    _face
-        .Add<Label>(isFree ? "<sprite name=Rage>" : "-<sprite name=Heart>",
-                    Look::Floating.WithSize(22).WithColor(Palette::Danger))
-        .Dock(Align::TopLeft, {2, -20});
-  }
   if (card.Rarity == Rarity::Legendary || card.Rarity == Rarity::Warped || card.IsAstral()) {
     _face.Add<Particles>(ParticleStyle{.Colors = {plate.BorderColor, Color::White},
                                        .Rate = 9,
@@ -186,11 +184,16 @@ void DraftChoiceView::OnFreezeChanged(bool isRestored) {
 void DraftChoiceView::UpdateCostColor() {
   const bool isOutOfReach = _choice.LooksUnaffordable();
   _price.SetText(fmt::format("<sprite name=ShopToken>{}", _choice.DraftCost()));
-  _price.Style.Color = isOutOfReach ? Palette::Danger : Palette::Text;
+  _price.Style.Color = isOutOfReach ? PriceOutOfReach : PriceWithinReach;
+  _priceTag.Style.Fill = isOutOfReach ? Palette::Text : Palette::Ink;
+  _cantBuy.SetActive(isOutOfReach);
+  _curseMark.SetActive(_choice.Card().IsCursed);
+  _curseMark.SetText(_view.Encounter().Model().IsBeastMode ? "<sprite name=Rage>" : "-<sprite name=Heart>");
   _face.Tint = isOutOfReach ? 0x9a92b8_rgb : Color::White;
 }
 
 bool DraftChoiceView::ConfirmPurchase() {
+  if (auto* covers = _view.Find<TippyController>()) covers->RevealForMobile();
   auto* group = FindInParents<MobileTapConfirmGroup>();
   if (group == nullptr) return true;
   if (_choice.Card().ActsAtOnce() && !group->TryConfirm(*this)) return false;
@@ -198,10 +201,7 @@ bool DraftChoiceView::ConfirmPurchase() {
   return true;
 }
 
-void DraftChoiceView::OnPurchaseQueued() {
-  SoundPlayer::PlaySound(SoundName::P_SelectCard);
-  if (auto* covers = _view.Find<TippyController>()) covers->RevealForMobile();
-}
+void DraftChoiceView::OnPurchaseQueued() { SoundPlayer::PlaySound(SoundName::P_SelectCard); }
 
 void DraftChoiceView::SetSelectorHighlight(bool isOn) {
   _mover.KillTweens();

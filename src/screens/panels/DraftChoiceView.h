@@ -28,7 +28,7 @@ class DraftChoiceView : public AViewItem,
   void OnHidden() override;
   void OnFreezeChanged(bool isRestored) override;
   void UpdateCostColor() override;
-  void OnRefused() override { _card.ShakePosition(0.25F, Vec2{7, 0}, {.Vibrato = 30}); }
+  void OnRefused() override { _card.ShakePosition(0.3F, Vec2{7, 0}, {.Vibrato = 30}); }
   bool ConfirmPurchase() override;
   void OnPurchaseQueued() override;
   void SetSelectorHighlight(bool isOn) override;
@@ -48,8 +48,10 @@ class DraftChoiceView : public AViewItem,
   Node& _card;
   Node& _face;
   Node& _frost;
-  Node& _priceTag;
+  Panel& _priceTag;
   Label& _price;
+  Node& _cantBuy;
+  Label& _curseMark;
   ButtonView& _freezeButton;
   RoutineHandle _entrance;
 };

@@ -65,14 +65,14 @@ void DraftPanelView::AddWaysOut() {
   _waysOut.DestroyChildren();
   if (offer) {
     const std::string bonus = LocalizeMisc("AddShopRarity", fmt::format("+{}", offer->RarityBonus));
-    const std::string caption =
-        fmt::format("{}\n<size=16>{}</size>", LocalizeMisc(offer->IsOTKO ? "OneTurnKO" : "SkipTurns"), bonus);
-    auto& skip = addButton(caption, 64, center.y + 26, offer->IsOTKO ? Buttons::Red : Buttons::Blue,
+    const std::string caption = fmt::format("<size=21>{}</size>\n<size=15>{}</size>",
+                                            LocalizeMisc(offer->IsOTKO ? "OneTurnKO" : "SkipTurns"), bonus);
+    auto& skip = addButton(caption, 72, center.y + 26, offer->IsOTKO ? Buttons::Red : Buttons::Blue,
                            [this] { _shop.OnPressSkipTurnsButton(); });
     skip.Named("SkipTurns");
     skip.Tooltip = Tooltip::ForKey("SkipTurns");
   }
-  addButton(LocalizeMisc("NextTurn"), offer ? 56 : size.y, center.y - (offer ? 44 : 0), Buttons::Gold,
+  addButton(LocalizeMisc("NextTurn"), offer ? 56 : size.y, center.y - (offer ? 46 : 0), Buttons::Gold,
             [this] { _shop.OnContinuePressed(); })
       .WithPrompt("Proceed")
       .Named("LeaveShop");

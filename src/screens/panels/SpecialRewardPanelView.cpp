@@ -20,6 +20,12 @@ constexpr Vec2 CardSize{136, 138};
 constexpr float CardY = -274;
 constexpr float LoweredY = -420;
 
+Tooltip DescribeReward(std::string_view name) {
+  if (name == "Heart") return Tooltip::ForKey("Hearts");
+  return {.Title = Localize(fmt::format("{}_TooltipTitle", name)),
+          .Description = Localize(fmt::format("{}_TooltipDesc", name))};
+}
+
 }  // namespace
 
 SpecialRewardPanelView::SpecialRewardPanelView(EncounterView& view)
@@ -88,9 +94,11 @@ void SpecialRewardPanelView::AddPilotRewards() {
   const bool isChoice = _rewards.IsChooseOne();
   const auto addReward = [&](std::string_view name, int amount, void (SpecialRewardPanel::*take)()) -> OfferCard& {
     const std::function<void()> choose = [this, take] { (_rewards.*take)(); };
-    return _screen->Add<OfferCard>(CardSize, fmt::format("icons/{}", name),
-                                   LocalizeMisc(fmt::format("Reward{}", name), amount), Rarity::Uncommon,
-                                   isChoice ? choose : nullptr);
+    auto& card = _screen->Add<OfferCard>(CardSize, fmt::format("icons/{}", name),
+                                         LocalizeMisc(fmt::format("Reward{}", name), amount), Rarity::Uncommon,
+                                         isChoice ? choose : nullptr);
+    card.Tooltip = DescribeReward(name).On(TooltipSide::Above);
+    return card;
   };
   _title->SetText(LocalizeMisc(isChoice ? "ChooseOne" : "YouReceive"));
   addReward("Budge", SpecialRewardPanel::BudgeReward, &SpecialRewardPanel::OnPressReceiveBudge);
@@ -108,6 +116,7 @@ void SpecialRewardPanelView::AddPowers() {
   }
   AddWayOn("SkipForMoney", Buttons::Blue, [this] { _rewards.OnPressSkipForMoney(); });
   _wayOn->Tooltip = Tooltip::ForArtifact(ContentGetter::GetCatalogueModel(ArtifactName::Income), nullptr);
+  _group.AddEntry(*_wayOn, _wayOn->Mover());
 }
 
 void SpecialRewardPanelView::AddWayOn(std::string_view key, const ButtonStyle& style, std::function<void()> action) {
@@ -122,15 +131,17 @@ void SpecialRewardPanelView::AddWayOn(std::string_view key, const ButtonStyle& s
 void SpecialRewardPanelView::RaiseCards() {
   const std::vector<OfferCard*> cards = _screen->FindAll<OfferCard>();
   const float speed = _rewards.Speed();
+  const bool hasTextBeside = _rewards.Screen() == RewardScreen::LevelUp;
+  const bool isLevelUp = hasTextBeside || _rewards.Screen() == RewardScreen::OverseerLevelUp;
   for (float place = 0; OfferCard * card : cards) {
-    const bool hasTextBeside = _rewards.Screen() == RewardScreen::LevelUp;
-    const float delay = 0.2F * speed * place;
+    const float delay = 0.2F * speed * (isLevelUp ? 1 : place);
     card->At({hasTextBeside ? -220 : 170 * (place - static_cast<float>(cards.size() - 1) / 2), LoweredY})
         .Faded(0)
         .Named(fmt::format("Reward{}", place));
     card->TweenMoveY(CardY, 0.5F * speed).Ease(OutBack).Delay(delay);
     card->TweenAlpha(1, 0.2F * speed).Delay(delay);
-    card->After(delay, [] { SoundPlayer::PlaySound(SoundName::P_LandingSmack); });
+    if (_rewards.Screen() == RewardScreen::LegendaryDraft)
+      card->After(delay, [] { SoundPlayer::PlaySound(SoundName::P_LandingSmack); });
     ++place;
   }
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "rules/panels/SpecialRewardPanel.h"
+#include "screens/input/Button.h"
 #include "screens/input/MobileTapConfirmGroup.h"
 #include "screens/presentation/BottomPanelView.h"
 #include "screens/presentation/EncounterView.h"
@@ -36,7 +37,7 @@ class SpecialRewardPanelView : public BottomPanelView<SpecialRewardPanelPresente
   MobileTapConfirmGroup& _group;
   Node& _crossedOutReroll;
   Handle<Node> _screen;
-  Handle<AViewItem> _wayOn;
+  Handle<ButtonView> _wayOn;
 };
 
 }  // namespace Trovane

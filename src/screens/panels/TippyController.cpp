@@ -16,16 +16,20 @@
 namespace Trovane {
 namespace {
 
-/// The left and right artifacts, the left and right half of the board, and the budge and reroll buttons.
-constexpr EncounterLayout::Place Areas[] = {{{-165, 264}, {326, 134}},
-                                            {{165, 264}, {326, 134}},
-                                            {{-165, 49}, {330, 290}},
-                                            {{165, 49}, {330, 290}},
-                                            EncounterLayout::Abilities};
+constexpr int AreaCount = 5;
+
+/// The left and right artifacts, the left and right half of the two lowest rows, and the budge and reroll buttons.
+EncounterLayout::Place PlaceOf(int area, int rowCount) {
+  const float x = area % 2 == 0 ? -165 : 165;
+  const float pitch = EncounterLayout::RowPitch(rowCount);
+  if (area < 2) return {{x, 264}, {326, 134}};
+  if (area < 4) return {{x, EncounterLayout::Tile({}, rowCount).Center.y + pitch / 2}, {330, 2 * pitch}};
+  return EncounterLayout::Abilities;
+}
 
 }  // namespace
 
-TippyController::TippyController(EncounterView& view) {
+TippyController::TippyController(EncounterView& view) : _grid(*view.Find<GridView>()) {
   Hidden().Named("TippyCover");
   Add<Panel>(
       PanelStyle{
@@ -43,9 +47,10 @@ TippyController::TippyController(EncounterView& view) {
 }
 
 void TippyController::SetTippyAreaVisual(int area) {
-  SetActive(area >= 0 && area < std::ssize(Areas));
+  SetActive(area >= 0 && area < AreaCount);
   if (!IsActive()) return;
-  At(Areas[area].Center).Sized(Areas[area].Size);
+  const auto [center, size] = PlaceOf(area, _grid.RowCount());
+  At(center).Sized(size);
   ResetMobileReveal();
   PopIn(*this);
 }

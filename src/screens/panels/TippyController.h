@@ -5,6 +5,8 @@
 
 namespace Trovane {
 
+class GridView;
+
 /// The cover behind which Tippy hides one area of the screen. The player may peek, until the phase changes.
 class TippyController : public AViewItem, public ICoverItem, public ICovers, public HudPresenter {
  public:
@@ -21,6 +23,7 @@ class TippyController : public AViewItem, public ICoverItem, public ICovers, pub
   bool HoverDisabledOverride() const override { return _isMobileRevealed; }
 
  private:
+  const GridView& _grid;
   bool _isMobileRevealed = false;
 };
 

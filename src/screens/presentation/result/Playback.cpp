@@ -20,9 +20,14 @@ constexpr Vec2 PlanetCenter{220, -26};
 constexpr Vec2 LaunchPad = PlanetCenter - Vec2{50, 0};
 constexpr float ShortestKill = 0.2F;
 
-void SetCounter(Label& counter, const BigValue& value) {
-  counter.SetText(FormatScore(value));
-  Bump(counter, 0.1F, 0.2F);
+/// The counter shudders and swells before its number drops.
+void SetCounter(Label& counter, const BigValue& value, float delay) {
+  counter.CompleteTweens();
+  counter.ShakePosition(0.1F, 3).Delay(delay);
+  counter.TweenScale(1.1F, 0.2F).Delay(delay).OnComplete([&counter, value] {
+    counter.SetText(FormatScore(value));
+    counter.TweenScale(1, 0.1F);
+  });
 }
 
 }  // namespace
@@ -57,8 +62,8 @@ Label& Playback::AddCounter(std::string_view captionKey, Color color, float x, c
 // The two sides wear each other down until the weaker is spent.
 void Playback::ShowLosses(const Battle& battle, double share) {
   const BigValue losses = (battle.IsVictory() ? battle.Defense : battle.Attack) * share;
-  SetCounter(_attack, battle.Attack - losses);
-  SetCounter(_defense, battle.Defense - losses);
+  SetCounter(_attack, battle.Attack - losses, 0.15F);
+  SetCounter(_defense, battle.Defense - losses, 0);
 }
 
 Routine Playback::Play(Battle battle, const ResultPanel& result) {
@@ -85,7 +90,7 @@ Routine Playback::ShootDownSwarm(Battle battle, const ResultPanel& result) {
     std::exchange(_simInvaders[index], nullptr)->DestroyInvader(LaunchPad);
   }
   ShowLosses(battle, 1);
-  co_await WaitForSeconds(1.5 * result.SimSpeed());
+  if (!result.IsSkipped()) co_await WaitForSeconds(1.5 * result.SimSpeed());
 }
 
 Routine Playback::DestroyPlanet() {

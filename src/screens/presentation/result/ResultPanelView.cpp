@@ -7,6 +7,7 @@
 #include "rules/encounter/EncounterController.h"
 #include "screens/input/Button.h"
 #include "screens/panels/HalfHidingPanel.h"
+#include "screens/presentation/CustomAnimCurves.h"
 #include "screens/presentation/TributePlanet.h"
 #include "screens/presentation/score/BigCounter.h"
 #include "screens/shell/LocalizationUtils.h"
@@ -85,6 +86,9 @@ void ResultPanelView::OnScreenShown(ResultScreen screen) {
   } else if (screen != ResultScreen::OTK) {
     ShowVerdict(VerdictOf(screen));
   }
+  if (screen != ResultScreen::GameOver && screen != ResultScreen::Victory) return;
+  SoundPlayer::PlaySound(SoundName::P_PanelAppear);
+  _screen.At({0, -400}).TweenMoveY(0, 0.3F).Ease(CustomAnimCurves::BottomPanelShowCurve);
 }
 
 ResultPanelView::Verdict ResultPanelView::VerdictOf(ResultScreen screen) const {
@@ -125,7 +129,7 @@ void ResultPanelView::ShowVerdict(const Verdict& verdict) {
                                   [this] { _result.OnPressProceedButton(); })
                      .Named("LeaveResult");
   button.WithPrompt("Proceed").PressSound = SoundName::P_BigButtonDown;
-  PopIn(button.Mover(), 0.4F);
+  button.Mover().At({-200, 0}).TweenMoveX(0, 1).Ease(OutBack);
 }
 
 void ResultPanelView::RunGlitchTransition() {
@@ -146,6 +150,9 @@ void ResultPanelView::OnBattleReady(const Battle& battle) {
 Routine ResultPanelView::PlayBattle(Battle battle) {
   co_await _playback->Play(std::move(battle), _result);
   RunGlitchTransition();
+  if (!_result.IsSkipped()) co_return;
+  _playback->Destroy();
+  co_await WaitForSeconds(0.2);
 }
 
 Routine ResultPanelView::PlayKnockout(CommanderName commander) {

@@ -50,6 +50,7 @@ void SimInvader::Update(float deltaTime) {
 }
 
 Routine SimInvader::ShootDown(Vec2 launchPad) {
+  SoundPlayer::PlaySound(SoundName::P_ExpClimb);
   SoundPlayer::PlaySound(SoundName::D_SimrocketLaunch);
   Sparkle(*Parent(), launchPad, Palette::Gold, 5, 90);
   co_await WaitForSeconds(0.1);

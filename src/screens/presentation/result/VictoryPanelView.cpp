@@ -26,6 +26,9 @@ namespace Trovane {
 namespace {
 
 constexpr Vec2 SplashSize{700, 330};
+constexpr Vec2 SplashAway{0, 1000};
+constexpr Vec2 TitleAway{0, 400};
+constexpr Vec2 ButtonsAway{0, -300};
 
 Color SkyOf(Ending ending) {
   return ending == Ending::Normal ? Palette::AttackShade
@@ -36,6 +39,10 @@ Color SkyOf(Ending ending) {
 void SlideIn(Node& part, Vec2 from, float seconds, float delay = 0) {
   const Vec2 rest = std::exchange(part.Position, part.Position + from);
   part.TweenMove(rest, seconds).Ease(CustomAnimCurves::BottomPanelShowCurve).Delay(delay);
+}
+
+void SlideOut(Node& part, Vec2 by, float seconds) {
+  part.TweenMove(part.Position + by, seconds).Ease(CustomAnimCurves::BottomPanelHideCurve);
 }
 
 void AddRays(Node& parent) {
@@ -68,23 +75,41 @@ void VictoryPanelView::OnShown() {
       .Stretched()
       .Faded(0)
       .TweenAlpha(1, 1);
-  Node& splash = AddSplash();
-  SlideIn(splash, {0, 1000}, 0.6F);
-  SlideIn(Add<Label>(fmt::format("<wave>{}</wave>", LocalizeMisc(fmt::format("{}Ending", _victory.GetEnding()))),
-                     Look::Title.WithSize(54))
-              .At({0, 302}),
-          {0, 400}, 0.6F, 0.2F);
-  SlideIn(AddButtons(), {0, -300}, 0.3F);
-  AddDetails().Faded(0).TweenAlpha(1, 0.5F).Delay(1.2F);
-  splash.After(0.75, [this, &splash] {
-    SoundPlayer::PlaySound(SoundName::D_SimplanetExplode);
-    splash.ShakePosition(0.3F, 10);
-    Sparkle(*this, splash.Position, Palette::Gold, 120, 1400);
-  });
+  _splash = AddSplash();
+  _title = Add<Label>(fmt::format("<wave>{}</wave>", LocalizeMisc(fmt::format("{}Ending", _victory.GetEnding()))),
+                      Look::Title.WithSize(54))
+               .At({0, 302});
+  Node& details = AddDetails().Scaled(0).Faded(0);
+  _buttons = AddButtons();
+  SlideIn(*_splash, SplashAway, 0.6F);
+  SlideIn(*_title, TitleAway, 0.6F, 0.2F);
+  SlideIn(*_buttons, ButtonsAway, 0.3F);
+  Start(Reveal(AddBestTurn().Hidden(), details));
+}
+
+// The picture arrives grey and bursts into colour; the pilots follow when it has had its moment.
+Routine VictoryPanelView::Reveal(Node& bestTurn, Node& details) {
+  _splash->Effects.Grey = 1;
+  co_await WaitForSeconds(0.75);
+  bestTurn.SetActive(true);
+  SoundPlayer::PlaySound(SoundName::D_SimplanetExplode);
+  _splash->ShakePosition(0.3F, 10);
+  _splash->TweenField(_splash->Effects.Grey, 0, 0.2F);
+  Sparkle(*this, _splash->Position, Palette::Gold, 120, 1400);
+
+  co_await WaitForSeconds(2.1);
+  SoundPlayer::PlaySound(SoundName::P_HoverVictoryBox);
+  details.TweenAlpha(1, 0.5F);
+  details.TweenField(details.Scale.y, 1, 0.5F);
+  details.TweenField(details.Scale.x, 1, 0.5F).Delay(0.2F);
 }
 
 void VictoryPanelView::OnHidden() {
+  StopRoutines();
   SoundPlayer::PlaySound(SoundName::D_DicePanelLeave);
+  SlideOut(*_splash, SplashAway, 0.6F);
+  SlideOut(*_title, TitleAway, 0.6F);
+  SlideOut(*_buttons, ButtonsAway, 0.3F);
   TweenAlpha(0, VictoryPanel::HideTime).OnComplete([this] { SetActive(false); });
 }
 
@@ -110,17 +135,21 @@ Node& VictoryPanelView::AddSplash() {
   return splash;
 }
 
-Node& VictoryPanelView::AddDetails() {
-  auto& details = Add<Panel>(Look::Plate).Sized({SplashSize.x, 128}).At({0, -158});
-  details.Add<Label>(LocalizeMisc("BestTurn"), Look::Caption).At({-190, 38});
+Node& VictoryPanelView::AddBestTurn() {
+  auto& plate =
+      _splash->Add<Panel>(Look::Bordered(Look::Plate, Palette::Gold)).Sized({360, 80}).Dock(Align::Bottom, {0, -24});
+  plate.Add<Label>(LocalizeMisc("BestTurn"), Look::Caption).At({0, 23});
   const std::string best =
       fmt::format("<a>{}</a> <m>X {}</m>", FormatScore(_model.BestTurnScore), FormatScore(_model.BestTurnMult));
-  details.Add<Label>(best, Look::Number.WithSize(38)).Sized({290, 56}).At({-190, -14});
-  details.Add<Label>(LocalizeMisc("PilotsDefeated", _model.PilotsDefeatedCount), Look::Caption).At({155, 38});
-  auto& row =
-      details.Add<RowLayout>(6.0F)
-          .At({155, -16})
-          .Scaled(std::min(1.0F, 5.0F / static_cast<float>(std::max<std::size_t>(_model.DefeatedPilots.size(), 1))));
+  plate.Add<Label>(best, Look::Number.WithSize(36)).Sized({336, 48}).At({0, -11});
+  return plate;
+}
+
+Node& VictoryPanelView::AddDetails() {
+  auto& details = Add<Panel>(Look::Plate).Sized({SplashSize.x, 116}).At({0, -174});
+  details.Add<Label>(LocalizeMisc("PilotsDefeated", _model.PilotsDefeatedCount), Look::Caption).At({0, 38});
+  auto& row = details.Add<RowLayout>(6.0F).At({0, -14}).Scaled(
+      std::min(1.0F, 9.0F / static_cast<float>(std::max<std::size_t>(_model.DefeatedPilots.size(), 1))));
   for (const PilotName pilot : _model.DefeatedPilots) {
     const Tooltip tooltip{.Title = Localize(pilot, "_Pilot_Name"),
                           .Description = LocalizeTextWithPilotUpdate(pilot, _model),

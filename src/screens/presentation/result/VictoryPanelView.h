@@ -16,7 +16,9 @@ class VictoryPanelView : public Node, public VictoryPanelPresenter {
   void OnHidden() override;
 
  private:
+  Routine Reveal(Node& bestTurn, Node& details);
   Node& AddSplash();
+  Node& AddBestTurn();
   Node& AddDetails();
   Node& AddButtons();
   void DoFirework();
@@ -24,6 +26,9 @@ class VictoryPanelView : public Node, public VictoryPanelPresenter {
   VictoryPanel& _victory;
   const EncounterModel& _model;
   EncounterAnchors& _anchors;
+  Handle<Node> _splash;
+  Handle<Node> _title;
+  Handle<Node> _buttons;
 };
 
 }  // namespace Trovane

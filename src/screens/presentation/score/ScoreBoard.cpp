@@ -12,6 +12,7 @@
 #include "screens/presentation/EncounterLayout.h"
 #include "screens/presentation/board/BulletController.h"
 #include "screens/presentation/board/GridView.h"
+#include "screens/presentation/board/HeatMapPanel.h"
 #include "screens/shell/SoundPlayer.h"
 #include "stage/Image.h"
 #include "stage/Panel.h"
@@ -29,6 +30,7 @@ constexpr float CountTime = 0.5F;
 StellarVisScoreBoard::StellarVisScoreBoard(EncounterView& view)
     : _view(view),
       _visualizer(Add<StellarVisualizerController>(view)),
+      _scoreboardGlow(Add<Panel>(Look::Light(Palette::Attack.WithAlpha(0.22F), 90)).Sized({400, 90}).Faded(0)),
       _combineGlow(Add<Panel>(Look::Light(Palette::Gold.WithAlpha(0.8F), 70)).Sized({380, 90}).Faded(0)),
       _texts(Add<RowLayout>(TextGap)),
       _scoreText(_texts.Add<Label>("0", Digits.WithColor(Palette::Attack))),
@@ -55,8 +57,24 @@ void StellarVisScoreBoard::Update(float deltaTime) {
 
   const float y = std::lerp(_texts.Position.y, EncounterLayout::ScoreBoard.Center.y - (isScoring ? 26 : 0),
                             std::min(10 * deltaTime, 1.0F));
-  _texts.Position.y = _totalText.Position.y = _combineGlow.Position.y = y;
+  _texts.Position.y = _totalText.Position.y = _combineGlow.Position.y = _scoreboardGlow.Position.y = y;
   _texts.Scaled(std::min(1.0F, EncounterLayout::ScoreBoard.Size.x / std::max(_texts.Size().x, 1.0F)));
+  UpdateGlow(deltaTime);
+}
+
+void StellarVisScoreBoard::StartScoreboardGlow() {
+  _glowTime = 0;
+  _scoreboardGlow.KillTweens();
+  _scoreboardGlow.TweenAlpha(1, 0.3F);
+  SpawnMiniDice();
+}
+
+// It throbs fastest once the turn is worth twice the target.
+void StellarVisScoreBoard::UpdateGlow(float deltaTime) {
+  constexpr float MaxGlowSpeed = 3;
+  const float ratio = _view.Encounter().Model().GetCurrentTributeRatio();
+  _glowTime += deltaTime * std::lerp(1.0F, MaxGlowSpeed, ratio > 0 ? std::min(ratio / 2, 1.0F) : 0);
+  _scoreboardGlow.Scaled(1 + 0.15F * std::sin(5 * _glowTime));
 }
 
 void StellarVisScoreBoard::UpdateUI(EncounterValue counter) {
@@ -89,6 +107,7 @@ Routine StellarVisScoreBoard::CombineScore(BigValue total) {
   co_await WaitForSeconds(0.3);
 
   _combineGlow.TweenAlpha(0, 0.3F);
+  _combineGlow.Sequence().Append(_combineGlow.TweenScale(1.1F, 0.2F)).Append(_combineGlow.TweenScale(1, 0.1F));
   _texts.SetActive(false);
   _total.Set(total);
   _totalText.SetActive(true);
@@ -100,6 +119,8 @@ Routine StellarVisScoreBoard::CombineScore(BigValue total) {
     _bullets = Start(SpawnScoreBullets());
   }
   _visualizer.ResetForNewTurn();
+  _scoreboardGlow.TweenAlpha(0, 1.5F);
+  _view.Find<HeatMapPanel>()->EnableScaleDownMode();
 }
 
 Routine StellarVisScoreBoard::FinishCombine() {

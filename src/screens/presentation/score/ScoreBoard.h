@@ -16,7 +16,7 @@ class StellarVisScoreBoard : public Node, public HudPresenter {
   explicit StellarVisScoreBoard(EncounterView& view);
 
   void UpdateUI(EncounterValue counter) override;
-  void StartScoreboardGlow() override { SpawnMiniDice(); }
+  void StartScoreboardGlow() override;
   void SpawnMiniDice() override;
   void LaunchMiniDice(int place, int column) override;
   Routine CombineScore(BigValue total) override;
@@ -28,12 +28,14 @@ class StellarVisScoreBoard : public Node, public HudPresenter {
 
  private:
   void Count(BigCounter& counter, const BigValue& target, int restValue);
+  void UpdateGlow(float deltaTime);
   WaitInstruction CountsEnded() const;
   Routine SpawnScoreBullets();
   Node& AddMiniDice(int place);
 
   EncounterView& _view;
   StellarVisualizerController& _visualizer;
+  Node& _scoreboardGlow;
   Node& _combineGlow;
   RowLayout& _texts;
   Label& _scoreText;
@@ -45,6 +47,7 @@ class StellarVisScoreBoard : public Node, public HudPresenter {
   std::array<Handle<Node>, 3> _waitingMiniDice;
   RoutineHandle _bullets;
   float _countTimer = 0;
+  float _glowTime = 0;
 };
 
 }  // namespace Trovane

@@ -2,12 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "rules/encounter/EncounterController.h"
 #include "screens/common/Theme.h"
 #include "screens/presentation/EncounterLayout.h"
+#include "screens/presentation/EncounterScene.h"
 #include "screens/shell/SoundPlayer.h"
 #include "stage/Panel.h"
+#include "stage/Shapes.h"
+#include "stage/Stage.h"
 
 namespace Trovane {
 namespace {
@@ -33,19 +39,34 @@ constexpr float SunSide = 96;
 
 float MaxScaleOf(int act) { return act == 1 ? 1.3F : act == 2 ? 1.8F : FinalMaxScale; }
 
+Node& AddVortex(Node& parent) {
+  auto& vortex = parent.Add().Faded(0);
+  for (float arm = 0; arm < 360; arm += 60) {
+    std::vector<Vec2> points;
+    for (float turn = 0; turn <= 140; turn += 10)
+      points.push_back(UnitVector(arm + turn) * (SunSide / 2 + turn * 0.6F));
+    vortex.Add<Line>(std::move(points), 9.0F).EndColor = Color::White.WithAlpha(0);
+  }
+  vortex.TweenRotation(-360, 6).Ease(Linear).Loops(Tween::Forever);
+  return vortex;
+}
+
 }  // namespace
 
 StellarVisualizerController::StellarVisualizerController(EncounterView& view)
     : _view(view),
+      _vortex(AddVortex(*this)),
       _glow(Add<Panel>(Look::Light(Color::White.WithAlpha(0.5F), 70)).Sized(Vec2(SunSide * 1.6F))),
       _sun(
           Add<Panel>(PanelStyle{.Fill = Color::White, .FillBottom = 0x9a90b8_rgb, .Radius = 999}).Sized(Vec2(SunSide))),
       _sparks(Add<Particles>(ParticleStyle{.Rate = 5, .Life = {0.3F, 1}, .Size = {2, 5}, .Speed = {90, 220}})) {
   At(EncounterLayout::ScoreBoard.Center - Vec2{0, 30}).Tinted(TransitionPoints[0].Light);
   view.AddHudPart(*this);
-  Listen(view.On2And4Beat, [this] {
+  Listen(FindInParents<EncounterScene>()->Rhythm().BeatEvent, [this](int /*beat*/, const std::string& /*marker*/) {
     const Phase phase = _view.Encounter().CurrentPhase();
-    if (phase != Phase::Scoring && phase != Phase::Simulation) Pulse(0.05F);
+    if (phase == Phase::Scoring || phase == Phase::Simulation) return;
+    Pulse(0.05F);
+    Start(EmitSunCircles(0.1F));
   });
 }
 
@@ -54,6 +75,7 @@ const EncounterModel& StellarVisualizerController::Model() const { return _view.
 void StellarVisualizerController::ResetForNewTurn() {
   ApplyState(0);
   _targetProgress = 0;
+  FadeVortex(0);
 }
 
 void StellarVisualizerController::OnAtkGained(const BigValue& amount) {
@@ -74,7 +96,7 @@ void StellarVisualizerController::ProcessAtkGained(float factor) {
   EvaluateState();
   if (factor <= MinScaleFactor || Clock().Time() - _lastPulseTime < PulseMinGapSeconds) return;
   Pulse(factor);
-  if (_state > 0) EmitSunCircles(factor);
+  if (_state > 0) Start(EmitSunCircles(factor));
   if (_state <= 1) return;
   _sparks.Burst(static_cast<int>(std::lerp(8.0F, 40.0F, factor)));
   _sun.KillTweens();
@@ -91,6 +113,12 @@ void StellarVisualizerController::EvaluateState() {
   }
   if (state != _state) ApplyState(state);
   _targetProgress = ratio > 0 ? std::min(ratio / FullGrowthRatio, 1.0F) : 0;
+  FadeVortex(ratio);
+}
+
+void StellarVisualizerController::FadeVortex(float ratio) {
+  _vortexFade.Kill();
+  _vortexFade = _vortex.TweenAlpha(ratio > 0 ? 0.7F * std::min(ratio, 1.0F) : 0, 1);
 }
 
 void StellarVisualizerController::ApplyState(std::size_t state) {
@@ -106,11 +134,14 @@ void StellarVisualizerController::Pulse(float factor) {
   _swell += std::lerp(0.1F, 0.18F, factor * factor) * std::max(1 - _swell / MaxSwell, 0.15F);
 }
 
-void StellarVisualizerController::EmitSunCircles(float factor) {
+Routine StellarVisualizerController::EmitSunCircles(float factor) {
   const float seconds = std::lerp(0.7F, 1.5F, factor);
-  auto& ring = Add<Panel>(PanelStyle{.Radius = 999, .Border = 2, .BorderColor = Color::White}).Sized(Vec2(SunSide));
-  ring.TweenScale(std::lerp(1.8F, 3.2F, factor), seconds);
-  ring.TweenAlpha(0, seconds).OnComplete([&ring] { ring.Destroy(); });
+  for (long count = std::lround(std::lerp(1.0F, 3.0F, factor)); count > 0; --count) {
+    auto& ring = Add<Panel>(PanelStyle{.Radius = 999, .Border = 2, .BorderColor = Color::White}).Sized(Vec2(SunSide));
+    ring.TweenScale(std::lerp(1.8F, 3.2F, factor) * GetStage().RandomBetween(0.8F, 1.2F), seconds);
+    ring.TweenAlpha(0, seconds).OnComplete([&ring] { ring.Destroy(); });
+    co_await WaitForSeconds(GetStage().RandomBetween(0, 0.15F));
+  }
 }
 
 void StellarVisualizerController::Update(float deltaTime) {

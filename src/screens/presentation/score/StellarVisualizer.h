@@ -25,13 +25,16 @@ class StellarVisualizerController : public Node, public HudPresenter {
   void ProcessAtkGained(float factor);
   void EvaluateState();
   void ApplyState(std::size_t state);
+  void FadeVortex(float ratio);
   void Pulse(float factor);
-  void EmitSunCircles(float factor);
+  Routine EmitSunCircles(float factor);
 
   EncounterView& _view;
+  Node& _vortex;
   Node& _glow;
   Node& _sun;
   Particles& _sparks;
+  Tween _vortexFade;
   std::size_t _state = 0;
   float _targetProgress = 0;
   float _progress = 0;
