@@ -17,6 +17,8 @@ class CursorManager : public Node {
  public:
   CursorManager();
 
+  CursorType Current() const { return _cursor.value_or(CursorType::Normal); }
+
  protected:
   void LateUpdate() override;
 

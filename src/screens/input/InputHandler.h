@@ -54,7 +54,7 @@ class InputHandler : public Node {
 
   virtual bool MayClick(const AViewItem& /*item*/) const { return true; }
   /// Whether a touch on the tooltip puts it away, rather than reaching what lies under it.
-  virtual bool IsTooltipDismissable() const { return true; }
+  virtual bool IsTooltipDismissable() const { return false; }
 
   /// From the first repeat of a held direction until it is let go.
   bool IsHoldingDirection() const { return _holdIterationNum > 0; }

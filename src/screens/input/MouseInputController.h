@@ -48,6 +48,8 @@ class GenericMouseInputController {
 
   InputHandler& _hub;
   std::optional<Gesture> _gesture;
+  /// What was hovered when a touch on its tooltip put that away.
+  std::vector<Handle<AViewItem>> _tooltipReopenTargets;
   double _lastClickTime = -1;
 };
 

@@ -21,6 +21,7 @@ class EncounterInputHandler : public InputHandler {
   bool OnMoreInfo() override;
   bool IsAwaitingSecondTap(const AViewItem& item) const override;
   bool MayClick(const AViewItem& item) const override;
+  bool IsTooltipDismissable() const override { return true; }
 
  protected:
   void Update(float deltaTime) override;

@@ -1,3 +1,4 @@
+#include "rules/encounter/ContentGetter.h"
 #include "rules/panels/ResultPanel.h"
 #include "rules/panels/VictoryPanel.h"
 #include "support/TurnFixture.h"
@@ -65,6 +66,15 @@ TEST_F(Verdict, MeetingTheTargetExactlyBeatsThePilot) {
   EXPECT_TRUE(Progress().AchievementsEarned.contains(AchievementName::EclipseUnlocked));
   ProceedTwice();
   EXPECT_EQ(Encounter.GetCurrentTribute(), 4);
+}
+
+TEST_F(Verdict, BeatingKaiaUnlocksTheShambler) {
+  Progress().CurrentMaxUnlockedDifficulty = 2;
+  SetTribute(1, 3);
+  Model().PilotOrder = {PilotName::Kaia};
+  EXPECT_FALSE(ContentGetter::IsCommanderUnlocked(CommanderName::Shambler));
+  EXPECT_EQ(Judge(1'000'000), ResultScreen::Green);
+  EXPECT_TRUE(ContentGetter::IsCommanderUnlocked(CommanderName::Shambler));
 }
 
 TEST_F(Verdict, TheNextTargetIsTheOneThatWillBePlayed) {

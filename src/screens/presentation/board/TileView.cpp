@@ -195,7 +195,7 @@ bool TileView::ShouldSuppressDraftTargetTooltip() const {
   using enum DraftType;
   constexpr std::array TargetedSpells{Swap, ShieldInvader, Sacrifice, Clone, BloodSacrifice};
   const std::optional<int> selector = Encounter().Selection().CurrentSelector();
-  return DeviceManager::IsTouchscreen() && selector &&
+  return DeviceManager::IsTouchscreen() && selector && *selector >= 0 &&
          std::ranges::count(TargetedSpells, Encounter().Draft().GetChoice(*selector).DraftType()) > 0;
 }
 
