@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "base/QuietLog.h"
 #include "base/ScopeExit.h"
 
 namespace Trovane::Log {
@@ -16,8 +15,7 @@ Signal<LogLevel, std::string_view>& Listeners() {
 }  // namespace
 
 void Write(LogLevel level, std::string_view message) {
-  const LogLevel lowestPrinted = QuietLog::IsOn() ? LogLevel::Error : LogLevel::Warning;
-  if (level >= lowestPrinted) std::fputs(fmt::format("{}: {}\n", level, message).c_str(), stderr);
+  if (level >= LogLevel::Warning) std::fputs(fmt::format("{}: {}\n", level, message).c_str(), stderr);
 
   // A listener may answer a message with one of its own, but the answer gets no answer.
   static int depth = 0;

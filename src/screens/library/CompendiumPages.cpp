@@ -61,6 +61,7 @@ void AddCards(Node& page, const std::vector<const Model*>& models, int columns, 
 
   Node& grid = page.Add<GridLayout>(columns, size, Gap);
   std::vector<AViewItem*> cards;
+  cards.reserve(models.size());
   for (const Model* model : models)
     cards.push_back(model != nullptr ? &AddCard(grid, *model, size) : &AddLockedCard(grid, lockedKey, size));
   GridLayoutUtils::CreateNavigationLinksWithinGrid(cards, static_cast<std::size_t>(columns));

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "base/Preferences.h"
-#include "base/QuietLog.h"
 #include "rules/core/DataManager.h"
 #include "rules/core/saves/SaveManager.h"
 #include "rules/engine/TaskEngineLogger.h"
@@ -93,12 +92,8 @@ struct Game::Pieces {
   });
 };
 
-Game::Game(GameOptions options) {
-  {
-    const QuietLog quiet;  // Each outside service warns that a desktop lacks it, which is no news to a player.
-    _pieces = std::make_unique<Pieces>(std::move(options));
-    GetServices().Start();
-  }
+Game::Game(GameOptions options) : _pieces(std::make_unique<Pieces>(std::move(options))) {
+  GetServices().Start();
   ResolutionManager::RestoreWindow(GetStage().GetWindow(), GetPreferences());
   GetStage().GetWindow().SetIcon(GetStage().Art().Get("title/Icon"));
   SaveManager::RestoreFromBackupsIfNeeded();

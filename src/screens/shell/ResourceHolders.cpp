@@ -34,8 +34,8 @@ ResourceHolders::ResourceHolders(const fs::path& assetFolder) : _assetFolder(ass
 
 fs::path ResourceHolders::FindAssetFolder() {
   const fs::path programFolder = fs::read_symlink("/proc/self/exe").parent_path();
-  const fs::path beside = programFolder / "assets";
-  const fs::path installed = programFolder.parent_path() / "share/grelvash";
+  fs::path beside = programFolder / "assets";
+  fs::path installed = programFolder.parent_path() / "share/grelvash";
   if (fs::is_directory(beside)) return beside;
   if (fs::is_directory(installed)) return installed;
   throw std::runtime_error(

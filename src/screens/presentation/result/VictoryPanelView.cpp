@@ -1,6 +1,7 @@
 #include "screens/presentation/result/VictoryPanelView.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,6 +30,8 @@ constexpr Vec2 SplashSize{700, 330};
 constexpr Vec2 SplashAway{0, 1000};
 constexpr Vec2 TitleAway{0, 400};
 constexpr Vec2 ButtonsAway{0, -300};
+constexpr std::array GemColors{0xff7490_rgb, 0xffc536_rgb, 0x6446bf_rgb, 0xc01e20_rgb,
+                               0x29c892_rgb, 0x00bfff_rgb, 0xcd6c3f_rgb, 0x9acd32_rgb};
 
 Color SkyOf(Ending ending) {
   return ending == Ending::Normal ? Palette::AttackShade
@@ -45,6 +48,20 @@ void SlideOut(Node& part, Vec2 by, float seconds) {
   part.TweenMove(part.Position + by, seconds).Ease(CustomAnimCurves::BottomPanelHideCurve);
 }
 
+Node& AddGems(Node& splash) {
+  Node& gems = splash.Add();
+  for (int place = 0; const Color color : GemColors) {
+    const Vec2 position = SplashSize * Vec2{place % 2 == 0 ? -0.5F : 0.5F, 0.5F - static_cast<float>(place / 2) / 3};
+    gems.Add<Panel>(Look::Bordered({.Fill = Color::White, .Radius = 5}, Palette::Ink))
+        .Sized({26, 26})
+        .Rotated(45)
+        .Tinted(color)
+        .At(position);
+    ++place;
+  }
+  return gems;
+}
+
 void AddRays(Node& parent) {
   auto& rays = parent.Add().Faded(0.16F);
   for (float angle = 0; angle < 360; angle += 30)
@@ -59,6 +76,7 @@ VictoryPanelView::VictoryPanelView(EncounterView& view, EncounterAnchors& anchor
   Layer = Layers::Modal;
   Hidden();
   _victory.SetPresenter(this);
+  Listen(view.On2And4Beat, [this] { LightGems(); });
   Listen(view.On4Beat, [this] { DoFirework(); });
 }
 
@@ -76,6 +94,7 @@ void VictoryPanelView::OnShown() {
       .Faded(0)
       .TweenAlpha(1, 1);
   _splash = AddSplash();
+  _gems = AddGems(*_splash);
   _title = Add<Label>(fmt::format("<wave>{}</wave>", LocalizeMisc(fmt::format("{}Ending", _victory.GetEnding()))),
                       Look::Title.WithSize(54))
                .At({0, 302});
@@ -173,6 +192,16 @@ Node& VictoryPanelView::AddButtons() {
       .WithPrompt("Freeze")
       .Named("LeaveWonRun");
   return row;
+}
+
+void VictoryPanelView::LightGems() {
+  if (!IsActive()) return;
+  SoundPlayer::PlaySound(SoundName::D_VictoryPanelLight);
+  auto next = static_cast<std::size_t>(GetStage().RandomBetween(0, GemColors.size()));
+  for (Node* gem : _gems->Children()) {
+    Bump(gem->Tinted(GemColors[next++ % GemColors.size()]), 0.3F);
+    gem->ShakeRotation(0.1F, 10);
+  }
 }
 
 void VictoryPanelView::DoFirework() {

@@ -22,11 +22,13 @@ class VictoryPanelView : public Node, public VictoryPanelPresenter {
   Node& AddDetails();
   Node& AddButtons();
   void DoFirework();
+  void LightGems();
 
   VictoryPanel& _victory;
   const EncounterModel& _model;
   EncounterAnchors& _anchors;
   Handle<Node> _splash;
+  Handle<Node> _gems;
   Handle<Node> _title;
   Handle<Node> _buttons;
 };
