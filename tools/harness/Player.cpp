@@ -72,20 +72,33 @@ void Player::PointAt(AViewItem& item) {
 }
 
 void Player::Choose(AViewItem& item) {
-  const Handle target(item);
   PointAt(item);
   if (Uses == Hands::Mouse) {
     Click(CenterOf(item));
   } else if (Uses == Hands::Touch) {
-    // A tap on a tooltip only puts it away.
-    const Node* tooltip = item.OwnScene().CurrentlyShowingTooltip();
-    if (tooltip != nullptr && tooltip->WorldRect().Contains(CenterOf(item))) Touch(CenterOf(item), CenterOf(item));
-    Touch(CenterOf(item), CenterOf(item));
-    const auto* group = target ? item.FindInParents<MobileTapConfirmGroup>() : nullptr;
-    if (group != nullptr && group->IsSelected(item)) Touch(CenterOf(item), CenterOf(item));
+    TapUntilItActs(item);
   } else {
     Press(SDL_SCANCODE_SPACE, SDL_CONTROLLER_BUTTON_A);
   }
+}
+
+void Player::TapUntilItActs(AViewItem& item) {
+  const Handle target(item);
+  const auto tap = [&] { Touch(CenterOf(item), CenterOf(item)); };
+  // A tap on a tooltip only puts it away.
+  const Node* tooltip = item.OwnScene().CurrentlyShowingTooltip();
+  if (tooltip != nullptr && tooltip->WorldRect().Contains(CenterOf(item))) tap();
+
+  const auto wouldReopen = [&] { return item.Hub().Pointer().IsTooltipReopenTarget(item); };
+  const bool wasPutAway = wouldReopen();
+  tap();
+  if (wasPutAway && target && !wouldReopen()) {
+    // That tap only brought its tooltip back, and the next closes it again.
+    if (!item.Hub().IsAwaitingSecondTap(item)) tap();
+    tap();
+  }
+  const auto* group = target ? item.FindInParents<MobileTapConfirmGroup>() : nullptr;
+  if (group != nullptr && group->IsSelected(item)) tap();
 }
 
 void Player::Click(Vec2 point, Uint8 button) {

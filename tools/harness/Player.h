@@ -42,6 +42,7 @@ class Player {
   void Send(SDL_Event event);
 
  private:
+  void TapUntilItActs(AViewItem& item);
   void Step(Coord direction);
   void WalkFocusTo(AViewItem& item);
 

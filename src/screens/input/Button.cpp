@@ -49,6 +49,8 @@ void ButtonView::OnClick() {
   _face.Scaled(0.93F).TweenScale(1, 0.3F).Ease(OutBack).Unscaled();
   if (PressSound != SoundName::None) SoundPlayer::PlaySound(PressSound);
   if (group != nullptr) group->Release(*this);
+  // Among cards to choose from, one that does nothing is tapped to be read.
+  if (group != nullptr && !OnClickEvent && DeviceManager::IsTouchscreen()) return;
   HideTooltip();
   if (DeviceManager::IsTouchscreen()) Hub().OnViewItemHoverExit(*this);  // A finger that has lifted hovers nothing.
   if (const auto action = OnClickEvent) action();

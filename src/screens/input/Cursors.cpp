@@ -1,6 +1,7 @@
 #include "screens/input/Cursors.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 #include "screens/common/Theme.h"
@@ -15,13 +16,14 @@ namespace {
 
 constexpr int SystemCursorWidth = 36;
 constexpr int CursorOrder = 90;
+constexpr std::string_view DefaultCursorSprite = "cursors/Normal";
 
 }  // namespace
 
-CursorManager::CursorManager() : _hoverCursor(Add().Hidden()) {
+CursorManager::CursorManager()
+    : _hoverCursor(Add().Hidden()), _cursorImage(_hoverCursor.Add<Image>(DefaultCursorSprite, 40).At({14, -14})) {
   Order = CursorOrder;
-  auto& arrow = _hoverCursor.Add<Image>("cursors/Normal", 40).At({14, -14});
-  arrow.TweenMove({18, -18}, 0.45F).Ease(InOutSine).Loops(Tween::Forever, LoopMode::Yoyo).Unscaled();
+  _cursorImage.TweenMove({18, -18}, 0.45F).Ease(InOutSine).Loops(Tween::Forever, LoopMode::Yoyo).Unscaled();
 }
 
 void CursorManager::LateUpdate() {
@@ -47,9 +49,14 @@ void CursorManager::UpdateHoverCursor(const InputHandler* hub) {
   _hoverCursor.SetActive(focus != nullptr && focus->ShowCursor);
   if (!_hoverCursor.IsActive()) return;
 
-  const Vec2 corner = focus->WorldRect().Point(Align::BottomRight) + Vec2{-14, 14};
+  const std::string_view sprite =
+      focus->CursorSpriteOverride.empty() ? DefaultCursorSprite : focus->CursorSpriteOverride;
+  if (_cursorImage.PictureName() != sprite) _cursorImage.SetPicture(sprite);
+  _hoverCursor.Scaled(focus->CursorScaleMult);
+  const Vec2 anchor = focus->CursorPosition ? focus->CursorPosition->WorldPosition()
+                                            : focus->WorldRect().Point(Align::BottomRight) + Vec2{-14, 14};
   const float catchUp = wasShown ? std::min(25 * Clock().RealDeltaTime(), 1.0F) : 1;
-  _hoverCursor.Position += (corner - _hoverCursor.Position) * catchUp;
+  _hoverCursor.Position += (anchor - _hoverCursor.Position) * catchUp;
 }
 
 }  // namespace Trovane

@@ -7,6 +7,7 @@
 
 namespace Trovane {
 
+class Image;
 class InputHandler;
 
 TROVANE_ENUM(CursorType, Normal = 0, Clicker)
@@ -27,6 +28,7 @@ class CursorManager : public Node {
   void UpdateHoverCursor(const InputHandler* hub);
 
   Node& _hoverCursor;
+  Image& _cursorImage;
   std::optional<CursorType> _cursor;
 };
 

@@ -13,5 +13,10 @@ namespace GridLayoutUtils {
 /// to the last item. Links that would leave the grid stay as they are.
 void CreateNavigationLinksWithinGrid(std::span<AViewItem* const> viewItems, std::size_t itemsPerRow);
 
+inline void LinkRow(std::span<AViewItem* const> viewItems) {
+  CreateNavigationLinksWithinGrid(viewItems, viewItems.size());
+}
+inline void LinkColumn(std::span<AViewItem* const> viewItems) { CreateNavigationLinksWithinGrid(viewItems, 1); }
+
 }  // namespace GridLayoutUtils
 }  // namespace Trovane

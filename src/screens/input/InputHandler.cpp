@@ -1,11 +1,13 @@
 #include "screens/input/InputHandler.h"
 
 #include <algorithm>
+#include <ranges>
 #include <utility>
 
 #include "screens/input/DeviceManager.h"
 #include "screens/input/MobileTapConfirmGroup.h"
 #include "screens/shell/SoundPlayer.h"
+#include "stage/ScrollView.h"
 #include "stage/Stage.h"
 
 namespace Trovane {
@@ -88,7 +90,14 @@ void InputHandler::Update(float /*deltaTime*/) {
   if (!takesInput) return;
 
   _pointer.Update();
-  if (DeviceManager::IsGamepadOrOnlyKeyboard() && _hovered.empty() && WantsAutomaticFocus()) ResetHover();
+  if (DeviceManager::IsGamepadOrOnlyKeyboard()) UpdateFocus();
+}
+
+void InputHandler::UpdateFocus() {
+  if (const AViewItem* focus = Focus(); focus != nullptr && focus->IsBehindBlocker()) ClearViewItems();
+  if (!_hovered.empty() || !WantsAutomaticFocus()) return;
+  // A scene that names its start items waits for one of them to come in.
+  _scene.ViewItemsToStartAt.empty() ? FocusSomething() : ResetHover();
 }
 
 void InputHandler::OnDeviceChanged() {
@@ -127,12 +136,19 @@ void InputHandler::Hover(const std::vector<AViewItem*>& items) {
   for (const auto& item : std::vector(_hovered)) {
     if (item && std::ranges::count(items, item.Get()) == 0) OnViewItemHoverExit(*item);
   }
-  // From the back, so that the list ends up front first and the front item's tooltip is the one that stays.
+  // From the back, so that the front item's tooltip is the one that stays.
   for (AViewItem* item : std::views::reverse(items)) {
     if (IsHovered(*item) || !MayHover(*item)) continue;
     _hovered.insert(_hovered.begin(), item);
     item->OnHoverEnter();
   }
+  // An item that joins from behind must not take the clicks of the one in front.
+  std::ranges::stable_sort(_hovered, {}, [&](const auto& item) { return std::ranges::find(items, item.Get()); });
+}
+
+void InputHandler::OnHoverViewItemByKey(AViewItem& item) {
+  Hover({&item});
+  if (auto* list = item.FindInParents<ScrollView>()) list->Reveal(item);
 }
 
 void InputHandler::OnViewItemHoverExit(AViewItem& item) {

@@ -19,6 +19,7 @@ class InputHandler : public Node {
 
   SceneController& OwnScene() const { return _scene; }
   KeyInputController& Keys() const { return *_keys; }
+  const GenericMouseInputController& Pointer() const { return _pointer; }
   /// An overlay within the scene brings its own keys; null returns to the scene's.
   void SwapKeyInputController(KeyInputController* next);
 
@@ -36,7 +37,8 @@ class InputHandler : public Node {
 
   /// Makes exactly these the hovered items, as far as they may be hovered.
   void Hover(const std::vector<AViewItem*>& items);
-  void OnHoverViewItemByKey(AViewItem& item) { Hover({&item}); }
+  /// Focuses an item, and scrolls it into sight.
+  void OnHoverViewItemByKey(AViewItem& item);
   void OnViewItemHoverExit(AViewItem& item);
   void ClearViewItems() { Hover({}); }
   /// Under keys, sends the focus back to the scene's start item.
@@ -70,6 +72,7 @@ class InputHandler : public Node {
 
  private:
   void RegisterInputs();
+  void UpdateFocus();
   void OnDeviceChanged();
   void OnMove(const InputContext& context);
   Routine HoldDirectional(InputContext context);

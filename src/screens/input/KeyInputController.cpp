@@ -1,6 +1,11 @@
 #include "screens/input/KeyInputController.h"
 
+#include <utility>
+
+#include "rules/core/DataManager.h"
+#include "rules/core/SavedRuns.h"
 #include "screens/input/InputHandler.h"
+#include "screens/shell/SceneLoader.h"
 
 namespace Trovane {
 
@@ -10,6 +15,13 @@ void KeyInputController::OnClick() {
 }
 
 void KeyInputController::OnFreeze() { Hub().OnMoreInfo(); }
+
+void KeyInputController::OnDebug() {
+  SavedRuns& runs = DataManager::EncounterModels();
+  if (SceneLoader::GetActiveSceneName() != SceneName::EncounterScene || !runs[SavePoint::PreviousTurn]) return;
+  runs[SavePoint::Continuous] = std::exchange(runs[SavePoint::PreviousTurn], nullptr);
+  SceneLoader::LoadSceneWithTransition(SceneName::EncounterScene);
+}
 
 void KeyInputController::OnMoveHoverTowards(Coord step) {
   if (AViewItem* focus = Hub().Focus()) {

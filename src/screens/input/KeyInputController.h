@@ -30,7 +30,8 @@ class KeyInputController {
   virtual void OnNavigateNext() {}
   virtual void OnShowGuide() {}
   virtual void OnFreeze();
-  virtual void OnDebug() {}
+  /// For developers: takes an encounter back to its previous turn.
+  virtual void OnDebug();
   virtual void OnMoveHoverTowards(Coord step);
   /// Where a step leads from the focused item; null leaves the focus where it is.
   virtual AViewItem* TryGetNavItemOverride(AViewItem& item, Coord step) { return item.TryGetNavItem(step); }

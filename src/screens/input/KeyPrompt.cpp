@@ -1,11 +1,13 @@
 #include "screens/input/KeyPrompt.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "rules/core/DataManager.h"
 #include "screens/common/Theme.h"
 #include "screens/input/DeviceManager.h"
+#include "stage/Image.h"
 #include "stage/Label.h"
 #include "stage/Panel.h"
 #include "stage/Stage.h"
@@ -14,7 +16,10 @@ namespace Trovane {
 namespace {
 
 constexpr float Height = 26;
+constexpr float IconSide = 32;
+constexpr float ShoulderScale = 1.25F;
 
+/// What each make of pad calls a button: a word, or the name of a picture.
 struct PadButton {
   std::string_view Control;
   std::string_view Xbox;
@@ -24,10 +29,10 @@ struct PadButton {
 };
 
 constexpr PadButton PadButtons[] = {
-    {"buttonSouth", "A", "×", "B", Palette::Budge},
-    {"buttonEast", "B", "○", "A", Palette::Danger},
-    {"buttonWest", "X", "□", "Y", Palette::Attack},
-    {"buttonNorth", "Y", "△", "X", Palette::Gold},
+    {"buttonSouth", "A", "prompts/Cross", "B", Palette::Budge},
+    {"buttonEast", "B", "prompts/Circle", "A", Palette::Danger},
+    {"buttonWest", "X", "prompts/Square", "Y", Palette::Attack},
+    {"buttonNorth", "Y", "prompts/Triangle", "X", Palette::Gold},
     {"leftShoulder", "LB", "L1", "L"},
     {"rightShoulder", "RB", "R1", "R"},
     {"leftTrigger", "LT", "L2", "ZL"},
@@ -45,40 +50,64 @@ std::string_view CaptionOf(const PadButton& button, std::string make) {
   return mentions("switch") || mentions("nintendo") ? button.Switch : button.Xbox;
 }
 
+/// The picture of a control that looks the same on every make of device, or else nothing.
+std::string_view IconOf(const InputControl& control, const InputBinding& binding) {
+  if (control.Device->Kind() == DeviceKind::Touchscreen)
+    return binding.HoldSeconds > 0 ? "prompts/Hold" : "prompts/Tap";
+  if (control.Name == "leftButton") return "prompts/MouseLeft";
+  if (control.Name == "rightButton") return "prompts/MouseRight";
+  return control.Name == "dpad" ? "prompts/Dpad" : "";
+}
+
 }  // namespace
 
 KeyPrompt::KeyPrompt(std::string_view actionName, bool isAlwaysShown)
-    : _action(GetStage().Input().Action(actionName)), _isAlwaysShown(isAlwaysShown) {
+    : _action(GetStage().Input().Action(actionName)),
+      _isAlwaysShown(isAlwaysShown),
+      _isMousePrompt(DeviceManager::FindBinding(_action, ControlSchemes::Touchscreen).has_value()) {
   Sized({Height, Height});
   IgnoresLayout = true;
 }
 
+const InputBinding* KeyPrompt::FindBindingToShow() const {
+  const bool isWanted = DeviceManager::IsMouse() == _isMousePrompt && DataManager::SettingsData().KeyPromptsEnabled;
+  if (!isWanted && !_isAlwaysShown) return nullptr;
+  const bool borrowsKeyboard = DeviceManager::IsTouchscreen() && !_isMousePrompt;
+  const auto index = DeviceManager::FindBinding(
+      _action, borrowsKeyboard ? ControlSchemes::KeyboardAndMouse : DeviceManager::GetCurrentControlScheme());
+  return index ? &_action.Bindings()[*index] : nullptr;
+}
+
 void KeyPrompt::Update(float /*deltaTime*/) {
-  std::optional<InputControl> control;
-  if (_isAlwaysShown || (DeviceManager::IsGamepadOrOnlyKeyboard() && DataManager::SettingsData().KeyPromptsEnabled)) {
-    const auto scheme = DeviceManager::IsGamepad() ? ControlSchemes::Gamepad : ControlSchemes::KeyboardAndMouse;
-    if (const auto index = DeviceManager::FindBinding(_action, scheme)) {
-      control = GetStage().Input().FindControl(_action.Bindings()[*index].EffectivePath());
-    }
-  }
+  const InputBinding* binding = FindBindingToShow();
+  const auto control = binding != nullptr ? GetStage().Input().FindControl(binding->EffectivePath()) : std::nullopt;
   if (control == _shown) return;
   _shown = control;
   DestroyChildren();
-  if (control) Show(*control);
+  if (control) Show(*control, *binding);
 }
 
-void KeyPrompt::Show(const InputControl& control) {
+void KeyPrompt::Show(const InputControl& control, const InputBinding& binding) {
   const auto* button = std::ranges::find(PadButtons, control.Name, &PadButton::Control);
-  const bool isPad = control.Device->Kind() == DeviceKind::Gamepad && button != std::end(PadButtons);
-  auto& cap = Add<Panel>(PanelStyle{.Fill = isPad ? button->Fill : Palette::Text,
-                                    .Radius = isPad ? Height : 6,
-                                    .Border = 2,
-                                    .BorderColor = Palette::Ink});
-  const std::string caption =
-      isPad ? std::string(CaptionOf(*button, control.Device->RawPath())) : control.DisplayName();
+  const bool isPadButton = control.Device->Kind() == DeviceKind::Gamepad && button != std::end(PadButtons);
+  const std::string_view face = isPadButton ? CaptionOf(*button, control.Device->RawPath()) : IconOf(control, binding);
+  if (face.starts_with("prompts/")) {
+    Sized({Height, Height}).Add<Image>(face, IconSide);
+  } else if (!isPadButton) {
+    ShowCap(control.DisplayName(), Palette::Text, 6);
+  } else {
+    const bool isShoulder = control.Name.ends_with("Shoulder") || control.Name.ends_with("Trigger");
+    ShowCap(std::string(face), button->Fill, isShoulder ? 9 : Height).Scaled(isShoulder ? ShoulderScale : 1);
+  }
+}
+
+// The prompt takes the cap's size, so that a long name grows inwards from the edge it is docked to.
+Node& KeyPrompt::ShowCap(const std::string& caption, Color fill, float radius) {
+  auto& cap = Add<Panel>(PanelStyle{.Fill = fill, .Radius = radius, .Border = 2, .BorderColor = Palette::Ink});
   const auto& label =
       cap.Add<Label>(caption, TextStyle{.Size = 15, .Color = Palette::Ink, .Bold = true, .HasMarkup = false});
-  cap.Sized({std::max(Height, label.TextSize().x + 14), Height});
+  Sized({std::max(Height, label.TextSize().x + 14), Height});
+  return cap.Stretched();
 }
 
 }  // namespace Trovane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "stage/Node.h"
@@ -9,7 +10,7 @@
 namespace Trovane {
 
 /// The key or pad button that performs an action. It keeps itself true to the device, the binding and the settings,
-/// and shows nothing under a pointer.
+/// and shows nothing under a pointer. The prompt of a pointer's action does the opposite.
 class KeyPrompt : public Node {
  public:
   /// With `isAlwaysShown`, as in the list of bindings, a pointer is shown the keyboard's key.
@@ -19,10 +20,13 @@ class KeyPrompt : public Node {
   void Update(float deltaTime) override;
 
  private:
-  void Show(const InputControl& control);
+  const InputBinding* FindBindingToShow() const;
+  void Show(const InputControl& control, const InputBinding& binding);
+  Node& ShowCap(const std::string& caption, Color fill, float radius);
 
   const InputAction& _action;
   bool _isAlwaysShown;
+  bool _isMousePrompt;
   std::optional<InputControl> _shown;
 };
 

@@ -21,6 +21,9 @@ class MobileTapConfirmGroup : public Node {
   void Release(const AViewItem& button);
   void ResetSelection() { Select(nullptr); }
 
+ protected:
+  void OnDisable() override { ResetSelection(); }
+
  private:
   struct Entry {
     Handle<AViewItem> Button;

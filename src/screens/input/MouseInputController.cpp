@@ -91,21 +91,18 @@ void GenericMouseInputController::OnTouchGestureStarted() {
   // A touch on a tooltip, or a second one on something that only explains itself, just puts the tooltip away.
   const bool isSecondLook =
       explained != nullptr && !touched.empty() && touched.front() == explained && !_hub.IsAwaitingSecondTap(*explained);
-  if (isOnTooltip) _tooltipReopenTargets.assign(touched.begin(), touched.end());
+  if (isOnTooltip) _tooltipReopenTarget = scene.TooltipOwner();
   if (isOnTooltip || isSecondLook) {
     _hub.ClearViewItems();
     scene.HideTooltip();
     _gesture->IsConsumed = true;
     return;
   }
-
-  // The next touch on the same item only brings its tooltip back.
-  const auto isTouched = [&](const Handle<AViewItem>& item) { return std::ranges::count(touched, item.Get()) > 0; };
-  _gesture->IsConsumed =
-      scene.CurrentlyShowingTooltip() != nullptr && std::ranges::any_of(_tooltipReopenTargets, isTouched);
-  _tooltipReopenTargets.clear();
-  if (_gesture->IsConsumed) return;
-
+  if (scene.CurrentlyShowingTooltip() != nullptr) {
+    _gesture->IsConsumed = std::ranges::any_of(touched, [this](auto* item) { return IsTooltipReopenTarget(*item); });
+    _tooltipReopenTarget = nullptr;
+    if (_gesture->IsConsumed) return;
+  }
   _gesture->Targets.assign(touched.begin(), touched.end());
   _gesture->Die = FirstThatIs<IBudgeable>(touched);
 }

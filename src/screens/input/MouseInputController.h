@@ -22,6 +22,7 @@ class GenericMouseInputController {
   void OnTouchGestureStarted();
   void OnTouchGestureEnded();
   void ResetTouchGestureState();
+  bool IsTooltipReopenTarget(const AViewItem& item) const { return _tooltipReopenTarget == &item; }
 
  private:
   /// Distances are in the window's units, and times in real seconds.
@@ -48,8 +49,8 @@ class GenericMouseInputController {
 
   InputHandler& _hub;
   std::optional<Gesture> _gesture;
-  /// What was hovered when a touch on its tooltip put that away.
-  std::vector<Handle<AViewItem>> _tooltipReopenTargets;
+  /// The item whose tooltip a touch has put away. The next touch on it only brings the tooltip back.
+  Handle<AViewItem> _tooltipReopenTarget;
   double _lastClickTime = -1;
 };
 

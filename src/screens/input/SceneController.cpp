@@ -9,7 +9,7 @@ namespace Trovane {
 
 AViewItem* SceneController::GetFirstActiveViewItemToStartAt() {
   for (const auto& item : ViewItemsToStartAt) {
-    if (item && item->IsExposed()) return item.Get();
+    if (item && item->IsReachable()) return item.Get();
   }
   return nullptr;
 }

@@ -8,6 +8,8 @@
 #include <glm/geometric.hpp>
 
 #include "screens/input/InputHandler.h"
+#include "screens/input/ViewItemGroup.h"
+#include "stage/ScrollView.h"
 #include "stage/Stage.h"
 
 namespace Trovane {
@@ -26,6 +28,45 @@ std::optional<float> StepCost(const Rect& from, const Rect& to, Vec2 step) {
   return std::max(glm::dot(gap, glm::abs(step)), 0.0F) + 10 * sideGap + 0.2F * std::abs(glm::dot(offset, across));
 }
 
+/// The closest focusable item below `region` that a step leads to.
+AViewItem* NearestWithin(Node& region, const AViewItem& from, const Rect& origin, Coord step) {
+  const bool isInList = dynamic_cast<ScrollView*>(&region) != nullptr;
+  AViewItem* nearest = nullptr;
+  float lowestCost = std::numeric_limits<float>::max();
+  for (AViewItem* item : region.FindAll<AViewItem>()) {
+    if (item == &from || !item->IsFocusable || !item->IsHoverable()) continue;
+    const auto cost = StepCost(origin, item->WorldRect(), Vec2(step.x, step.y));
+    if (cost && *cost < lowestCost && (isInList ? item->IsReachable() : item->IsExposed())) {
+      nearest = item;
+      lowestCost = *cost;
+    }
+  }
+  return nearest;
+}
+
+/// Where a link ends, if it can be followed.
+AViewItem* Follow(const Handle<AViewItem>& link, const AViewItem& from, Coord step) {
+  AViewItem* target = link.Get();
+  if (const auto* group = dynamic_cast<DynamicViewItemGroup*>(target)) target = group->GetEntry(from, step);
+  return target != nullptr && target->IsReachable() ? target : nullptr;
+}
+
+bool IsOnScreen(const Node& node) {
+  return Rect::Around({0, 0}, node.GetStage().ViewSize()).Contains(node.WorldRect().Center());
+}
+
+/// Whether a blocking item of the type `T` lies in front of a node's centre.
+template <class T>
+bool IsBehind(const Node& node, const SceneController& scene) {
+  bool isBlocked = false;
+  for (Node* hit : node.GetStage().HitTest(node.WorldRect().Center())) {
+    if (hit->IsWithin(node)) return isBlocked;
+    const T* item = hit->FindInParents<T>();
+    isBlocked |= item != nullptr && item->BlockOtherViewItems && item->IsWithin(scene) && item->IsHoverable();
+  }
+  return false;
+}
+
 }  // namespace
 
 bool AViewItem::IsHoverable() const {
@@ -35,26 +76,37 @@ bool AViewItem::IsHoverable() const {
 bool AViewItem::IsHovered() const { return Hub().IsHovered(*this); }
 
 bool AViewItem::IsExposed() const {
-  const Vec2 centre = WorldRect().Center();
-  return IsHoverable() && Rect::Around({0, 0}, GetStage().ViewSize()).Contains(centre) &&
-         std::ranges::count(ViewItemsAt(OwnScene(), centre), this) > 0;
+  return IsHoverable() && IsOnScreen(*this) &&
+         std::ranges::count(ViewItemsAt(OwnScene(), WorldRect().Center()), this) > 0;
 }
 
-AViewItem* AViewItem::TryGetNavItem(Coord step) const {
-  const Handle<AViewItem>& link = step.x < 0 ? LeftNav : step.x > 0 ? RightNav : step.y > 0 ? UpNav : DownNav;
-  if (link && link->IsExposed()) return link.Get();
+bool AViewItem::IsReachable() const {
+  const auto* list = Parent()->FindInParents<ScrollView>();
+  if (list == nullptr || list->WorldRect().Contains(WorldRect().Center())) return IsExposed();
+  return IsHoverable() && IsOnScreen(*list) && !IsBehind<AViewItem>(*list, OwnScene());
+}
 
-  AViewItem* nearest = nullptr;
-  float lowestCost = std::numeric_limits<float>::max();
-  for (AViewItem* item : OwnScene().FindAll<AViewItem>()) {
-    if (item == this || !item->IsFocusable || !item->IsHoverable()) continue;
-    const auto cost = StepCost(WorldRect(), item->WorldRect(), Vec2(step.x, step.y));
-    if (cost && *cost < lowestCost && item->IsExposed()) {
-      nearest = item;
-      lowestCost = *cost;
-    }
+bool AViewItem::IsBehindBlocker() const { return IsBehind<BlockerViewItem>(*this, OwnScene()); }
+
+AViewItem* AViewItem::TryGetNavItem(Coord step) const {
+  if (std::abs(step.x) + std::abs(step.y) != 1) return nullptr;
+  const auto pick = [step](const auto& left, const auto& right, const auto& up, const auto& down) -> const auto& {
+    return step.x < 0 ? left : step.x > 0 ? right : step.y > 0 ? up : down;
+  };
+  if (AViewItem* target = Follow(pick(LeftNav, RightNav, UpNav, DownNav), *this, step)) return target;
+  if (!IsBackupNavEnabled) return nullptr;
+  for (const auto& backup : pick(BackupLeftNavs, BackupRightNavs, BackupUpNavs, BackupDownNavs)) {
+    if (AViewItem* target = Follow(backup, *this, step)) return target;
   }
-  return nearest;
+
+  // A list is walked to its end first, and left from within its frame even if it has yet to scroll there.
+  Rect origin = WorldRect();
+  if (auto* list = Parent()->FindInParents<ScrollView>()) {
+    if (AViewItem* next = NearestWithin(*list, *this, origin, step)) return next;
+    const Rect frame = list->WorldRect();
+    origin = origin.Moved(glm::max(frame.Min - origin.Min, Vec2(0)) + glm::min(frame.Max - origin.Max, Vec2(0)));
+  }
+  return NearestWithin(OwnScene(), *this, origin, step);
 }
 
 SceneController& AViewItem::OwnScene() const { return *Parent()->FindInParents<SceneController>(); }

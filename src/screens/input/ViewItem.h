@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -44,11 +45,21 @@ class AViewItem : public Node {
   /// Keys can move the focus onto it.
   bool IsFocusable = true;
   bool ShowCursor = true;
-  /// Where keys lead from here. Without a usable link they lead to the nearest item in that direction.
+  /// The focus cursor points at the lower right corner, unless it is given a node to point at.
+  Handle<Node> CursorPosition;
+  std::string CursorSpriteOverride;
+  float CursorScaleMult = 1;
+  /// Where keys lead from here. Failing the link, to the first usable backup; failing that, to the nearest item.
   Handle<AViewItem> LeftNav;
   Handle<AViewItem> RightNav;
   Handle<AViewItem> UpNav;
   Handle<AViewItem> DownNav;
+  std::vector<Handle<AViewItem>> BackupLeftNavs;
+  std::vector<Handle<AViewItem>> BackupRightNavs;
+  std::vector<Handle<AViewItem>> BackupUpNavs;
+  std::vector<Handle<AViewItem>> BackupDownNavs;
+  /// False holds the focus to the four links.
+  bool IsBackupNavEnabled = true;
   /// Opens its tooltip when it is hovered.
   std::function<void(AViewItem&)> Tooltip;
 
@@ -56,6 +67,10 @@ class AViewItem : public Node {
   bool IsHovered() const;
   /// Hoverable, on screen, and not behind anything that blocks.
   bool IsExposed() const;
+  /// Exposed, or only scrolled out of a list that is.
+  bool IsReachable() const;
+  /// A `BlockerViewItem`, such as the dimmer of a dialogue box, lies over it.
+  bool IsBehindBlocker() const;
   /// The item that a step of the focus leads to, if any.
   AViewItem* TryGetNavItem(Coord step) const;
 

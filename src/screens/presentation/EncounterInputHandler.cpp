@@ -74,7 +74,7 @@ bool EncounterInputHandler::MayClick(const AViewItem& item) const {
 }
 
 bool EncounterInputHandler::WantsAutomaticFocus() const {
-  return !_encounter.Tips().IsShowingTip() || _scene.IsPaused();
+  return _scene.IsPaused() || (!_encounter.Tips().IsShowingTip() && !_scene.ViewItemsToStartAt.empty());
 }
 
 // Where the focus starts.

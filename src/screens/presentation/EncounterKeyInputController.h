@@ -27,6 +27,7 @@ class EncounterKeyInputController final : public KeyInputController {
   void OnUINavigation() override;
   void OnNavigateNext() override;
   void OnFreeze() override;
+  void OnDebug() override {}
   void OnMoveHoverTowards(Coord step) override;
 
  protected:

@@ -6,8 +6,7 @@
 
 namespace Trovane {
 
-/// Keeps the item that keys or a pad have focused in sight. Add it to a scroll view. The focus only moves to what can
-/// be seen, so the padding must be wide enough to bring the next item into view as well.
+/// Keeps some room round the item that keys or a pad have focused. Add it to a scroll view.
 class AutoScroll : public Node {
  public:
   explicit AutoScroll(float padding) : _view(dynamic_cast<ScrollView&>(*Parent())), _padding(padding) {}

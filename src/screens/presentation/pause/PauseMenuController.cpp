@@ -50,7 +50,7 @@ void PauseMenuKeyInputController::OnUINavigation() { _menu.CycleSpeed(1); }
 
 PauseMenuController::PauseMenuController(EncounterScene& scene)
     : _scene(scene),
-      _keys(*this, scene.Hub().Keys()),
+      _keys(*this),
       _details(Add<DetailsOverlay>(scene.View())),
       _overlay(Add().Hidden()),
       _statsPanel(_overlay.Add()),

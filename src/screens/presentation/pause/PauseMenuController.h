@@ -14,18 +14,15 @@ class PauseMenuController;
 
 class PauseMenuKeyInputController : public KeyInputController {
  public:
-  PauseMenuKeyInputController(PauseMenuController& menu, KeyInputController& encounterKeys)
-      : _menu(menu), _encounterKeys(encounterKeys) {}
+  explicit PauseMenuKeyInputController(PauseMenuController& menu) : _menu(menu) {}
 
   void OnCancel() override;
   void OnIncrement() override;
   void OnDecrement() override;
   void OnUINavigation() override;
-  void OnDebug() override { _encounterKeys.OnDebug(); }
 
  private:
   PauseMenuController& _menu;
-  KeyInputController& _encounterKeys;
 };
 
 /// The pause menu, under a board that shows its details. It takes all input, but the run's time goes on.

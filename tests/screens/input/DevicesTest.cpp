@@ -1,0 +1,88 @@
+#include <string>
+
+#include "rules/core/DataManager.h"
+#include "screens/input/Cursors.h"
+#include "screens/input/DeviceManager.h"
+#include "screens/input/KeyPrompt.h"
+#include "stage/Image.h"
+#include "support/InputFixture.h"
+
+namespace Trovane {
+namespace {
+
+class DevicesTest : public InputFixture {
+ protected:
+  static DeviceKind Device() { return DeviceManager::CurrentDevice().Kind(); }
+
+  static std::string FaceOf(KeyPrompt& prompt) {
+    if (const auto* label = prompt.Find<Label>()) return label->Text();
+    const auto* image = prompt.Find<Image>();
+    return image != nullptr ? image->PictureName() : "";
+  }
+};
+
+TEST_F(DevicesTest, TheDeviceLastUsedInEarnestIsCurrent) {
+  EXPECT_EQ(Device(), DeviceKind::Mouse);
+  player.Press(SDL_SCANCODE_ESCAPE);
+  player.Press(SDL_SCANCODE_TAB);
+  player.Send(InputEvents::PadAxis(SDL_CONTROLLER_AXIS_LEFTX, 0.4F));
+  EXPECT_EQ(Device(), DeviceKind::Mouse);
+  player.Send(InputEvents::PadAxis(SDL_CONTROLLER_AXIS_LEFTX, 0.6F));
+  EXPECT_EQ(Device(), DeviceKind::Gamepad);
+  Tap({0, 0});
+  EXPECT_EQ(Device(), DeviceKind::Touchscreen);
+  MoveMouse({0, 0});
+  MoveMouse({30, 0});
+  EXPECT_EQ(Device(), DeviceKind::Mouse);
+  player.Press(SDL_SCANCODE_R);
+  MoveMouse({31, 0});
+  EXPECT_EQ(Device(), DeviceKind::Keyboard);
+}
+
+TEST_F(DevicesTest, PromptsFollowTheDeviceTheBindingAndTheSetting) {
+  auto& key = scene.Add<KeyPrompt>("Reroll");
+  auto& always = scene.Add<KeyPrompt>("Reroll", true);
+  auto& pointer = scene.Add<KeyPrompt>("MouseRightClick");
+  const auto faces = [&] {
+    Step();
+    return Notes{FaceOf(key), FaceOf(always), FaceOf(pointer)};
+  };
+  EXPECT_EQ(faces(), (Notes{"", "R", "prompts/MouseRight"}));
+  Tap({0, 0});
+  EXPECT_EQ(faces(), (Notes{"", "R", "prompts/Hold"}));
+  player.Press(SDL_CONTROLLER_BUTTON_Y);
+  EXPECT_EQ(faces(), (Notes{"Y", "Y", ""}));
+
+  player.Press(SDL_SCANCODE_R);
+  GetStage().Input().Action("Reroll").ApplyBindingOverride(0, "<Keyboard>/x");
+  EXPECT_EQ(faces(), (Notes{"X", "X", ""}));
+  DataManager::SettingsData().KeyPromptsEnabled = false;
+  EXPECT_EQ(faces(), (Notes{"", "X", ""}));
+}
+
+TEST_F(DevicesTest, ThePointerIsAHandOnlyOverWhatCanBeClicked) {
+  player.PointAt(AddButton("a", {0, 0}));
+  EXPECT_EQ(Find<CursorManager>().Current(), CursorType::Clicker);
+  MoveMouse({300, 0});
+  EXPECT_EQ(Find<CursorManager>().Current(), CursorType::Normal);
+}
+
+TEST_F(DevicesTest, KeysTradeThePointerForTheFocusCursor) {
+  auto& button = AddButton("a", {200, 100});
+  const Image& arrow = *Find<CursorManager>().Find<Image>();
+  player.Press(SDL_SCANCODE_DOWN);
+  EXPECT_FALSE(GetStage().GetWindow().IsCursorVisible());
+  EXPECT_TRUE(arrow.IsActiveInHierarchy());
+  EXPECT_TRUE(arrow.WorldRect().Overlaps(button.WorldRect()));
+
+  button.CursorPosition = scene.Add().At({-300, 0});
+  Advance(0.5);
+  EXPECT_LT(arrow.WorldPosition().x, -250);
+
+  player.Click({0, 0});
+  EXPECT_TRUE(GetStage().GetWindow().IsCursorVisible());
+  EXPECT_FALSE(arrow.IsActiveInHierarchy());
+}
+
+}  // namespace
+}  // namespace Trovane

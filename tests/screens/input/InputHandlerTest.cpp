@@ -1,0 +1,125 @@
+#include "rules/core/DataManager.h"
+#include "rules/core/EncounterModel.h"
+#include "screens/input/InputHandler.h"
+#include "screens/input/ViewItemGroup.h"
+#include "support/InputFixture.h"
+
+namespace Trovane {
+namespace {
+
+using InputHandlerTest = InputFixture;
+
+TEST_F(InputHandlerTest, EveryDevicePressesAButtonOnceAndNoneADisabledOne) {
+  auto& off = AddButton("off", {-200, 0});
+  auto& on = AddButton("on", {200, 0});
+  off.SetEnabled(false);
+  for (const Hands hands : Members<Hands>()) {
+    player.Uses = hands;
+    player.Choose(on);
+    player.Choose(off);
+    EXPECT_EQ(TakePressed(), Notes{"on"}) << NameOf(hands);
+  }
+}
+
+TEST_F(InputHandlerTest, TheFrontItemTakesTheClickWhicheverWasHoveredFirst) {
+  AddButton("back", {40, 0});
+  AddButton("front", {0, 0});
+  MoveMouse({-40, 0});
+  MoveMouse({-30, 0});
+  MoveMouse({20, 0});
+  player.Click({20, 0});
+  EXPECT_EQ(TakePressed(), Notes{"front"});
+
+  scene.Add<BlockerViewItem>().Stretched();
+  player.Click({20, 0});
+  EXPECT_EQ(TakePressed(), Notes{});
+}
+
+TEST_F(InputHandlerTest, ABouncingMouseButtonClicksOnce) {
+  AddButton("a", {0, 0});
+  for (const bool isDown : {true, false, true, false}) {
+    player.Send(InputEvents::MouseButton(SDL_BUTTON_LEFT, isDown, GetStage().CanvasToWindow({0, 0})));
+  }
+  EXPECT_EQ(TakePressed(), Notes{"a"});
+}
+
+TEST_F(InputHandlerTest, AGroupLightsItsMembers) {
+  const auto& member = AddButton("member", {300, 0});
+  auto& group = scene.Add<ViewItemGroup>().Sized({50, 50});
+  group.GroupedViewItems = {&Player::Find("member")};
+  player.PointAt(group);
+  EXPECT_GT(member.Face().Effects.Brightness, 1);
+  MoveMouse({0, 200});
+  EXPECT_EQ(member.Face().Effects.Brightness, 1);
+}
+
+TEST_F(InputHandlerTest, KeysAlwaysHaveAFocusAndPointersNever) {
+  auto& first = AddButton("first", {0, 0});
+  AddButton("second", {0, 100});
+  Advance(0.1);
+  EXPECT_EQ(FocusName(), "");
+  player.Press(SDL_SCANCODE_R);
+  EXPECT_EQ(FocusName(), "first");
+  first.SetActive(false);
+  Step();
+  EXPECT_EQ(FocusName(), "second");
+  Tap({400, 0});
+  EXPECT_EQ(FocusName(), "");
+}
+
+TEST_F(InputHandlerTest, OnlyTheTopSceneHearsAndNotThePressThatOpenedIt) {
+  BlankScene* overlay = nullptr;
+  AddButton("open", {0, 0}).OnClickEvent = [&] {
+    overlay = &dynamic_cast<BlankScene&>(SceneLoader::LoadSceneAdditive(SceneName::ConfirmPromptSceneAdditive));
+    overlay->ViewItemsToStartAt = {AddButton(*overlay, "yes", {0, 0})};
+  };
+  player.Press(SDL_SCANCODE_R);
+  player.Send(InputEvents::Key(SDL_SCANCODE_SPACE, true));
+  Advance(1);
+  player.Send(InputEvents::Key(SDL_SCANCODE_SPACE, false));
+  player.Press(SDL_SCANCODE_RETURN);
+  ASSERT_NE(overlay, nullptr);
+  EXPECT_EQ(overlay->Pressed, Notes{"proceed"});
+  EXPECT_EQ(TakePressed(), Notes{});
+
+  player.Press(SDL_SCANCODE_SPACE);
+  EXPECT_EQ(TakePressed(), Notes{"yes"});
+}
+
+TEST_F(InputHandlerTest, NothingActsDuringATransition) {
+  scene.ViewItemsToStartAt = {AddButton("a", {0, 0})};
+  const Handle leaving(scene);
+  SceneLoader::LoadSceneWithTransition(SceneName::EncounterScene);
+  for (const auto key : {SDL_SCANCODE_SPACE, SDL_SCANCODE_RETURN, SDL_SCANCODE_BACKSPACE}) player.Press(key);
+  player.Send(InputEvents::MouseButton(SDL_BUTTON_LEFT, true, GetStage().CanvasToWindow({0, 0})));
+  ASSERT_TRUE(leaving);
+  EXPECT_EQ(TakePressed(), Notes{});
+}
+
+TEST_F(InputHandlerTest, AnOverlayBorrowsTheKeys) {
+  Notes borrowed;
+  NotingKeys keys(borrowed);
+  scene.Hub().SwapKeyInputController(&keys);
+  player.Press(SDL_SCANCODE_RETURN);
+  scene.Hub().SwapKeyInputController(nullptr);
+  player.Press(SDL_SCANCODE_BACKSPACE);
+  EXPECT_EQ(borrowed, Notes{"proceed"});
+  EXPECT_EQ(TakePressed(), Notes{"cancel"});
+}
+
+TEST_F(InputHandlerTest, TheDebugKeyRewindsOnlyAnEncounter) {
+  SavedRuns& runs = DataManager::EncounterModels();
+  runs.Store(SavePoint::PreviousTurn, EncounterModel(DataManager::PrepareNewRun()));
+  const SavedRuns::Snapshot previous = runs[SavePoint::PreviousTurn];
+  player.Press(SDL_SCANCODE_F1);
+  EXPECT_FALSE(SceneLoader::IsTransitioning());
+
+  Open(SceneName::EncounterScene);
+  player.Press(SDL_SCANCODE_F1);
+  EXPECT_TRUE(SceneLoader::IsTransitioning());
+  EXPECT_EQ(runs[SavePoint::Continuous], previous);
+  EXPECT_FALSE(runs[SavePoint::PreviousTurn]);
+}
+
+}  // namespace
+}  // namespace Trovane

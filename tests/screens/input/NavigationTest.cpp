@@ -1,0 +1,149 @@
+#include <string>
+#include <vector>
+
+#include "screens/input/GridLayoutUtils.h"
+#include "screens/input/ViewItemGroup.h"
+#include "screens/shell/Dialog.h"
+#include "stage/Layout.h"
+#include "stage/ScrollView.h"
+#include "support/InputFixture.h"
+
+namespace Trovane {
+namespace {
+
+constexpr Coord Left{-1, 0};
+constexpr Coord Right{1, 0};
+constexpr Coord Up{0, 1};
+constexpr Coord Down{0, -1};
+
+class NavigationTest : public InputFixture {
+ protected:
+  /// A column of buttons named "0", "1" and so on, of which the first three fit.
+  ScrollView& AddList(int count) {
+    auto& list = scene.Add<ScrollView>().Sized({200, 200});
+    auto& column = list.Content().Add<ColumnLayout>(10);
+    for (int index = 0; index < count; ++index) AddButton(column, std::to_string(index), {0, 0});
+    return list;
+  }
+};
+
+TEST_F(NavigationTest, AStepTriesTheLinkThenTheBackupsThenTheNearest) {
+  auto& from = AddButton("from", {0, 0});
+  auto& link = AddButton("link", {-300, 200});
+  auto& backup = AddButton("backup", {-300, -200});
+  auto& inLine = AddButton("in line", {400, 0});
+  auto& hidden = AddButton("hidden", {130, 0}).Hidden();
+  AddButton("closer but astray", {150, 200});
+  from.RightNav = link;
+  from.BackupRightNavs = {static_cast<AViewItem*>(&hidden), backup};
+  EXPECT_EQ(from.TryGetNavItem(Right), &link);
+  EXPECT_EQ(from.TryGetNavItem({1, 1}), nullptr);
+
+  link.Scale.x = 0;
+  EXPECT_EQ(from.TryGetNavItem(Right), &backup);
+  backup.Destroy();
+  EXPECT_EQ(from.TryGetNavItem(Right), &inLine);
+  from.IsBackupNavEnabled = false;
+  EXPECT_EQ(from.TryGetNavItem(Right), nullptr);
+}
+
+TEST_F(NavigationTest, ALinkToARegionEndsWhereTheRegionSays) {
+  struct Region : DynamicViewItemGroup {
+    AViewItem* LeftEdge = nullptr;
+    AViewItem* GetEntry(const AViewItem&, Coord step) const override { return step == Right ? LeftEdge : nullptr; }
+  };
+  auto& from = AddButton("from", {0, 0});
+  auto& above = AddButton("above", {0, 100});
+  auto& region = scene.Add<Region>();
+  region.LeftEdge = &AddButton("edge", {-300, -200});
+  from.RightNav = from.UpNav = region;
+  EXPECT_EQ(from.TryGetNavItem(Right), region.LeftEdge);
+  EXPECT_EQ(from.TryGetNavItem(Up), &above);
+}
+
+TEST_F(NavigationTest, GridLinksFollowReadingOrder) {
+  std::vector<AViewItem*> items;
+  for (int index = 0; index < 5; ++index) items.push_back(&AddButton("", {0, 0}));
+  GridLayoutUtils::CreateNavigationLinksWithinGrid(items, 3);
+  EXPECT_FALSE(items[2]->RightNav);
+  EXPECT_EQ(items[2]->DownNav, items[4]);
+  EXPECT_EQ(items[4]->UpNav, items[1]);
+
+  GridLayoutUtils::LinkRow(items);
+  GridLayoutUtils::LinkColumn(items);
+  EXPECT_EQ(items[2]->TryGetNavItem(Left), items[1]);
+  EXPECT_EQ(items[2]->TryGetNavItem(Right), items[3]);
+  EXPECT_EQ(items[2]->TryGetNavItem(Down), items[3]);
+}
+
+TEST_F(NavigationTest, KeysWalkAListToItsEndBeforeLeavingIt) {
+  const ScrollView& list = AddList(9);
+  AddButton("back", {0, -150});
+  player.Press(SDL_SCANCODE_DOWN);
+  for (int index = 0; index < 9; ++index) {
+    ASSERT_EQ(FocusName(), std::to_string(index));
+    player.Press(SDL_SCANCODE_DOWN);
+  }
+  EXPECT_EQ(FocusName(), "back");
+  Advance(1);
+  EXPECT_EQ(list.Offset(), list.MaxOffset());
+}
+
+TEST_F(NavigationTest, ADialogueBoxTakesTheFocusAndKeepsIt) {
+  AddList(9);
+  auto& behind = AddButton("behind", {-300, 0});
+  scene.ViewItemsToStartAt = {behind};
+  player.Press(SDL_SCANCODE_LEFT);
+  ASSERT_EQ(FocusName(), "behind");
+
+  Node& dialog = scene.Add();
+  AddDimmer(dialog);
+  auto& ok = AddButton(dialog, "ok", {300, 0});
+  ok.DownNav = scene.Find<ScrollView>()->FindAll<AViewItem>().back();
+  scene.ViewItemsToStartAt.emplace_back(ok);
+  Step();
+  for (const auto key : {SDL_SCANCODE_LEFT, SDL_SCANCODE_DOWN, SDL_SCANCODE_SPACE}) player.Press(key);
+  EXPECT_EQ(TakePressed(), Notes{"ok"});
+
+  dialog.Destroy();
+  Advance(0.1);
+  EXPECT_EQ(FocusName(), "behind");
+}
+
+TEST_F(NavigationTest, AHeldDirectionRepeatsInRealTime) {
+  AddList(9);
+  player.Press(SDL_SCANCODE_DOWN);
+  GetStage().Clock().SetTimeScale(0.1F);
+  player.Send(InputEvents::Key(SDL_SCANCODE_DOWN, true));
+  Advance(0.25);
+  EXPECT_EQ(FocusName(), "1");
+  EXPECT_FALSE(scene.Hub().IsHoldingDirection());
+  Advance(0.1);
+  EXPECT_EQ(FocusName(), "2");
+  EXPECT_TRUE(scene.Hub().IsHoldingDirection());
+  Advance(0.27);
+  EXPECT_EQ(FocusName(), "4");
+  player.Send(InputEvents::Key(SDL_SCANCODE_DOWN, false));
+  Advance(1);
+  EXPECT_EQ(FocusName(), "4");
+}
+
+TEST_F(NavigationTest, AChordOfArrowsWaitsAndAStickMovesOnce) {
+  scene.ViewItemsToStartAt = {AddButton("start", {0, 0})};
+  AddButton("up", {0, 100});
+  AddButton("right", {200, 100});
+  player.Press(SDL_SCANCODE_DOWN);
+  player.Send(InputEvents::Key(SDL_SCANCODE_UP, true));
+  player.Send(InputEvents::Key(SDL_SCANCODE_RIGHT, true));
+  EXPECT_EQ(FocusName(), "up");
+  player.Send(InputEvents::Key(SDL_SCANCODE_UP, false));
+  player.Send(InputEvents::Key(SDL_SCANCODE_RIGHT, false));
+  EXPECT_EQ(FocusName(), "right");
+
+  for (const float tilt : {-0.6F, -0.8F, -1.0F, 0.0F})
+    player.Send(InputEvents::PadAxis(SDL_CONTROLLER_AXIS_LEFTX, tilt));
+  EXPECT_EQ(FocusName(), "up");
+}
+
+}  // namespace
+}  // namespace Trovane
