@@ -14,7 +14,7 @@ namespace Trovane {
 namespace {
 
 Node& AddNewText(Node& face, bool isShown) {
-  Node& badge = AddNewBadge(face).Dock(Align::TopLeft, {-6, 9});
+  Node& badge = AddNewBadge(face).Dock(Align::TopLeft, {-6, 15});
   badge.SetActive(isShown);
   return badge;
 }
