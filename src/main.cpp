@@ -8,8 +8,8 @@
 
 #include <fmt/core.h>
 
+#include "screens/common/ResourceHolders.h"
 #include "screens/shell/Game.h"
-#include "screens/shell/ResourceHolders.h"
 
 namespace Trovane {
 namespace {

@@ -7,7 +7,7 @@
 #include "rules/effects/ArtifactSlotTasks.h"
 #include "rules/effects/ExperienceTasks.h"
 #include "rules/encounter/EncounterController.h"
-#include "screens/presentation/EncounterScene.h"
+#include "screens/encounter/EncounterScene.h"
 #include "screens/presentation/cards/ArtifactSlots.h"
 #include "support/PlayFixture.h"
 

@@ -1,6 +1,7 @@
 #include "harness/Player.h"
 #include "rules/core/DataManager.h"
 #include "rules/shell/StrategyGuide.h"
+#include "screens/common/LocalizationUtils.h"
 #include "screens/constellations/Constellation.h"
 #include "screens/library/CompendiumController.h"
 #include "screens/library/CompendiumPages.h"
@@ -9,7 +10,6 @@
 #include "screens/panels/OfferCard.h"
 #include "screens/presentation/cards/ArtifactView.h"
 #include "screens/runsetup/CommanderIconView.h"
-#include "screens/shell/LocalizationUtils.h"
 #include "support/PlayFixture.h"
 
 namespace Trovane {

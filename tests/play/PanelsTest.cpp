@@ -8,7 +8,7 @@
 #include "rules/panels/Panels.h"
 #include "screens/constellations/ConstellationScreen.h"
 #include "screens/panels/DicePanelView.h"
-#include "screens/presentation/result/Playback.h"
+#include "screens/panels/result/Playback.h"
 #include "screens/presentation/score/BigCounter.h"
 #include "support/PlayFixture.h"
 

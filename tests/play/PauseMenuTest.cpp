@@ -5,8 +5,8 @@
 #include "harness/StagedEncounter.h"
 #include "rules/core/DataManager.h"
 #include "rules/panels/DraftPanel.h"
+#include "screens/encounter/pause/DetailsOverlay.h"
 #include "screens/presentation/board/GridView.h"
-#include "screens/presentation/pause/DetailsOverlay.h"
 #include "stage/Label.h"
 #include "support/PlayFixture.h"
 

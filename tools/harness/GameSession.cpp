@@ -10,8 +10,8 @@
 #include "base/Log.h"
 #include "rules/core/DataManager.h"
 #include "rules/core/Random.h"
-#include "screens/shell/LocalizationUtils.h"
-#include "screens/shell/ResourceHolders.h"
+#include "screens/common/LocalizationUtils.h"
+#include "screens/common/ResourceHolders.h"
 #include "stage/Label.h"
 
 namespace Trovane {

@@ -8,8 +8,8 @@
 
 #include "base/Files.h"
 #include "base/Signal.h"
+#include "screens/common/SceneLoader.h"
 #include "screens/shell/Game.h"
-#include "screens/shell/SceneLoader.h"
 #include "stage/Stage.h"
 
 namespace Trovane {

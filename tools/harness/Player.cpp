@@ -11,10 +11,10 @@
 #include <fmt/format.h>
 
 #include "harness/InputEvents.h"
+#include "screens/common/LocalizationUtils.h"
 #include "screens/input/DeviceManager.h"
 #include "screens/input/InputHandler.h"
 #include "screens/input/MobileTapConfirmGroup.h"
-#include "screens/shell/LocalizationUtils.h"
 #include "stage/Label.h"
 
 namespace Trovane {

@@ -9,7 +9,7 @@
 #include "harness/Player.h"
 #include "robot/Robot.h"
 #include "rules/encounter/EncounterController.h"
-#include "screens/presentation/EncounterScene.h"
+#include "screens/encounter/EncounterScene.h"
 
 namespace Trovane {
 

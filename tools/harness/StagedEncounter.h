@@ -8,7 +8,7 @@
 #include "rules/core/EntityName.h"
 #include "rules/core/RunChoice.h"
 #include "rules/encounter/EncounterController.h"
-#include "screens/presentation/EncounterScene.h"
+#include "screens/encounter/EncounterScene.h"
 
 namespace Trovane {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "screens/shell/ResourceHolders.h"
+#include "screens/common/ResourceHolders.h"
 #include "screenshots/Shots.h"
 #include "stage/Ui.h"
 

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "rules/encounter/ContentGetter.h"
+#include "screens/common/LocalizationUtils.h"
 #include "screens/panels/OfferCard.h"
-#include "screens/shell/LocalizationUtils.h"
 #include "stage/Image.h"
 #include "stage/Layout.h"
 

@@ -9,11 +9,11 @@
 
 #include "rules/core/DataManager.h"
 #include "rules/encounter/EncounterController.h"
+#include "screens/common/LocalizationUtils.h"
+#include "screens/common/SoundPlayer.h"
 #include "screens/panels/OfferCard.h"
 #include "screens/presentation/EncounterLayout.h"
 #include "screens/presentation/Tooltip.h"
-#include "screens/shell/LocalizationUtils.h"
-#include "screens/shell/SoundPlayer.h"
 #include "stage/Image.h"
 #include "stage/Layout.h"
 #include "stage/Particles.h"

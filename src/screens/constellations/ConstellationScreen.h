@@ -5,7 +5,7 @@
 #include "rules/panels/ConstellationController.h"
 #include "screens/constellations/Constellation.h"
 #include "screens/input/Button.h"
-#include "screens/presentation/EncounterScene.h"
+#include "screens/presentation/EncounterAnchors.h"
 #include "screens/presentation/EncounterView.h"
 
 namespace Trovane {

@@ -9,9 +9,9 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "screens/common/ResourceHolders.h"
+#include "screens/common/SoundPlayer.h"
 #include "screens/common/Theme.h"
-#include "screens/shell/ResourceHolders.h"
-#include "screens/shell/SoundPlayer.h"
 #include "stage/Image.h"
 #include "stage/Shapes.h"
 #include "stage/Stage.h"

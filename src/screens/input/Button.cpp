@@ -4,11 +4,11 @@
 
 #include <fmt/format.h>
 
+#include "screens/common/SoundPlayer.h"
 #include "screens/input/DeviceManager.h"
 #include "screens/input/InputHandler.h"
 #include "screens/input/KeyPrompt.h"
 #include "screens/input/MobileTapConfirmGroup.h"
-#include "screens/shell/SoundPlayer.h"
 #include "stage/Image.h"
 
 namespace Trovane {

@@ -4,10 +4,10 @@
 #include <string_view>
 #include <utility>
 
+#include "screens/common/SceneLoader.h"
 #include "screens/common/Theme.h"
 #include "screens/input/DeviceManager.h"
 #include "screens/input/InputHandler.h"
-#include "screens/shell/SceneLoader.h"
 #include "stage/Image.h"
 #include "stage/Stage.h"
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "base/Enum.h"
-#include "screens/shell/Ambient.h"
+#include "screens/common/Ambient.h"
 #include "stage/input/InputSystem.h"
 
 namespace Trovane {

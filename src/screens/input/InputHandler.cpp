@@ -4,9 +4,9 @@
 #include <ranges>
 #include <utility>
 
+#include "screens/common/SoundPlayer.h"
 #include "screens/input/DeviceManager.h"
 #include "screens/input/MobileTapConfirmGroup.h"
-#include "screens/shell/SoundPlayer.h"
 #include "stage/ScrollView.h"
 #include "stage/Stage.h"
 

@@ -4,8 +4,8 @@
 
 #include "rules/core/DataManager.h"
 #include "rules/core/SavedRuns.h"
+#include "screens/common/SceneLoader.h"
 #include "screens/input/InputHandler.h"
-#include "screens/shell/SceneLoader.h"
 
 namespace Trovane {
 

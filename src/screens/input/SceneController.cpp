@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "screens/common/SceneLoader.h"
 #include "screens/input/InputHandler.h"
-#include "screens/shell/SceneLoader.h"
 
 namespace Trovane {
 

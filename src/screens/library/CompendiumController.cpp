@@ -10,14 +10,14 @@
 #include "base/Log.h"
 #include "rules/core/ArtifactModel.h"
 #include "rules/shell/Compendium.h"
+#include "screens/common/LocalizationUtils.h"
+#include "screens/common/SceneLoader.h"
 #include "screens/common/WrapIndex.h"
 #include "screens/constellations/Constellation.h"
 #include "screens/input/Button.h"
 #include "screens/input/InputHandler.h"
 #include "screens/library/CompendiumKeyInputController.h"
 #include "screens/library/CompendiumPages.h"
-#include "screens/shell/LocalizationUtils.h"
-#include "screens/shell/SceneLoader.h"
 #include "stage/Ui.h"
 
 namespace Trovane {

@@ -7,6 +7,8 @@
 #include "rules/core/DataManager.h"
 #include "rules/core/EntityModel.h"
 #include "rules/shell/Compendium.h"
+#include "screens/common/LocalizationUtils.h"
+#include "screens/common/SoundPlayer.h"
 #include "screens/common/Theme.h"
 #include "screens/input/GridLayoutUtils.h"
 #include "screens/library/StatisticsPage.h"
@@ -14,8 +16,6 @@
 #include "screens/presentation/Tooltip.h"
 #include "screens/presentation/board/EntityFigure.h"
 #include "screens/presentation/cards/ArtifactView.h"
-#include "screens/shell/LocalizationUtils.h"
-#include "screens/shell/SoundPlayer.h"
 #include "stage/Ui.h"
 
 namespace Trovane {

@@ -4,10 +4,10 @@
 
 #include "rules/core/DataManager.h"
 #include "rules/shell/StrategyGuide.h"
+#include "screens/common/LocalizationUtils.h"
+#include "screens/common/SceneLoader.h"
 #include "screens/library/GuidePages.h"
 #include "screens/runsetup/Badges.h"
-#include "screens/shell/LocalizationUtils.h"
-#include "screens/shell/SceneLoader.h"
 #include "stage/Ui.h"
 
 namespace Trovane {

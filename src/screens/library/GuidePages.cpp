@@ -5,9 +5,9 @@
 
 #include "rules/encounter/ContentGetter.h"
 #include "rules/shell/StrategyGuide.h"
+#include "screens/common/LocalizationUtils.h"
 #include "screens/common/Theme.h"
 #include "screens/presentation/cards/ArtifactView.h"
-#include "screens/shell/LocalizationUtils.h"
 #include "stage/Ui.h"
 
 namespace Trovane::GuidePages {

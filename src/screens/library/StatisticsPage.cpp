@@ -6,12 +6,12 @@
 
 #include "rules/core/DataManager.h"
 #include "rules/shell/Compendium.h"
+#include "screens/common/LocalizationUtils.h"
+#include "screens/common/ResourceHolders.h"
 #include "screens/common/Theme.h"
 #include "screens/presentation/Tooltip.h"
 #include "screens/runsetup/CommanderIconView.h"
 #include "screens/runsetup/DifficultyNode.h"
-#include "screens/shell/LocalizationUtils.h"
-#include "screens/shell/ResourceHolders.h"
 #include "stage/Ui.h"
 
 namespace Trovane {

@@ -5,12 +5,12 @@
 
 #include "rules/core/saves/SaveManager.h"
 #include "rules/shell/StrategyGuide.h"
+#include "screens/common/LocalizationUtils.h"
+#include "screens/common/SceneLoader.h"
 #include "screens/input/InputHandler.h"
 #include "screens/library/GuideButtons.h"
 #include "screens/library/GuidePages.h"
 #include "screens/presentation/cards/ArtifactView.h"
-#include "screens/shell/LocalizationUtils.h"
-#include "screens/shell/SceneLoader.h"
 #include "stage/Ui.h"
 
 namespace Trovane {

@@ -8,11 +8,11 @@
 #include <fmt/format.h>
 
 #include "rules/panels/DicePanel.h"
+#include "screens/common/SoundPlayer.h"
 #include "screens/input/DeviceManager.h"
 #include "screens/input/KeyPrompt.h"
 #include "screens/input/SceneController.h"
 #include "screens/presentation/EncounterLayout.h"
-#include "screens/shell/SoundPlayer.h"
 #include "stage/Image.h"
 #include "stage/Stage.h"
 #include "stage/draw/Painter.h"

@@ -7,17 +7,18 @@
 
 #include "rules/encounter/ContentGetter.h"
 #include "rules/encounter/EncounterController.h"
+#include "screens/common/LocalizationUtils.h"
+#include "screens/common/ResourceHolders.h"
+#include "screens/common/SoundPlayer.h"
 #include "screens/input/DeviceManager.h"
 #include "screens/input/KeyPrompt.h"
 #include "screens/input/MobileTapConfirmGroup.h"
 #include "screens/panels/OfferCard.h"
 #include "screens/panels/TippyController.h"
 #include "screens/presentation/Tooltip.h"
-#include "screens/shell/LocalizationUtils.h"
-#include "screens/shell/ResourceHolders.h"
-#include "screens/shell/SoundPlayer.h"
 #include "stage/Image.h"
 #include "stage/Particles.h"
+#include "screens/input/SceneController.h"
 
 namespace Trovane {
 namespace {

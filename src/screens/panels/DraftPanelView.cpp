@@ -10,8 +10,8 @@
 
 #include "rules/encounter/ContentGetter.h"
 #include "rules/encounter/EncounterController.h"
+#include "screens/common/LocalizationUtils.h"
 #include "screens/panels/DraftChoiceView.h"
-#include "screens/shell/LocalizationUtils.h"
 
 namespace Trovane {
 

@@ -6,10 +6,10 @@
 #include <fmt/format.h>
 
 #include "rules/encounter/EncounterController.h"
+#include "screens/common/LocalizationUtils.h"
+#include "screens/common/ResourceHolders.h"
 #include "screens/panels/HalfHidingPanel.h"
 #include "screens/panels/OfferCard.h"
-#include "screens/shell/LocalizationUtils.h"
-#include "screens/shell/ResourceHolders.h"
 
 namespace Trovane {
 namespace {

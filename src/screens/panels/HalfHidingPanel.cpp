@@ -2,10 +2,10 @@
 
 #include <utility>
 
+#include "screens/common/SoundPlayer.h"
 #include "screens/input/Button.h"
 #include "screens/input/KeyPrompt.h"
 #include "screens/presentation/CustomAnimCurves.h"
-#include "screens/shell/SoundPlayer.h"
 
 namespace Trovane {
 namespace {

@@ -10,10 +10,10 @@
 
 #include "rules/core/BigDoubleFormatter.h"
 #include "rules/encounter/EncounterController.h"
+#include "screens/common/LocalizationUtils.h"
 #include "screens/common/Theme.h"
 #include "screens/presentation/EncounterLayout.h"
 #include "screens/presentation/Tooltip.h"
-#include "screens/shell/LocalizationUtils.h"
 #include "stage/Panel.h"
 #include "stage/Shapes.h"
 #include "stage/Stage.h"

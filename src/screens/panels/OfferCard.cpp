@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "screens/common/LocalizationUtils.h"
+#include "screens/common/ResourceHolders.h"
 #include "screens/input/MobileTapConfirmGroup.h"
 #include "screens/presentation/Tooltip.h"
-#include "screens/shell/LocalizationUtils.h"
-#include "screens/shell/ResourceHolders.h"
 #include "stage/Image.h"
 
 namespace Trovane {

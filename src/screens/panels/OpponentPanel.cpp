@@ -1,11 +1,11 @@
 #include "screens/panels/OpponentPanel.h"
 
 #include "rules/panels/PilotPanel.h"
+#include "screens/common/LocalizationUtils.h"
 #include "screens/common/Theme.h"
 #include "screens/input/ViewItem.h"
 #include "screens/presentation/CustomAnimCurves.h"
 #include "screens/presentation/EncounterLayout.h"
-#include "screens/shell/LocalizationUtils.h"
 #include "stage/Image.h"
 #include "stage/Panel.h"
 

@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "rules/encounter/EncounterController.h"
-#include "screens/shell/LocalizationUtils.h"
-#include "screens/shell/ResourceHolders.h"
-#include "screens/shell/SoundPlayer.h"
+#include "screens/common/LocalizationUtils.h"
+#include "screens/common/ResourceHolders.h"
+#include "screens/common/SoundPlayer.h"
 #include "stage/Image.h"
 
 namespace Trovane {

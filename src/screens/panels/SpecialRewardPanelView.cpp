@@ -6,12 +6,12 @@
 
 #include "rules/encounter/ContentGetter.h"
 #include "rules/encounter/EncounterController.h"
+#include "screens/common/LocalizationUtils.h"
+#include "screens/common/SoundPlayer.h"
 #include "screens/input/InputHandler.h"
 #include "screens/panels/HalfHidingPanel.h"
 #include "screens/panels/OfferCard.h"
 #include "screens/presentation/Tooltip.h"
-#include "screens/shell/LocalizationUtils.h"
-#include "screens/shell/SoundPlayer.h"
 
 namespace Trovane {
 namespace {

@@ -3,12 +3,12 @@
 #include <utility>
 
 #include "rules/encounter/EncounterController.h"
+#include "screens/common/LocalizationUtils.h"
+#include "screens/common/ResourceHolders.h"
 #include "screens/common/Theme.h"
 #include "screens/presentation/EncounterLayout.h"
 #include "screens/presentation/board/GridView.h"
 #include "screens/presentation/cards/ArtifactSlotView.h"
-#include "screens/shell/LocalizationUtils.h"
-#include "screens/shell/ResourceHolders.h"
 #include "stage/Image.h"
 #include "stage/Label.h"
 #include "stage/Panel.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/presentation/EncounterScene.h"
+#include "screens/presentation/EncounterAnchors.h"
 #include "screens/presentation/EncounterView.h"
 
 namespace Trovane {

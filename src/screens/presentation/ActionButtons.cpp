@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "rules/encounter/EncounterController.h"
+#include "screens/common/LocalizedLabel.h"
 #include "screens/input/KeyPrompt.h"
 #include "screens/presentation/EncounterLayout.h"
 #include "screens/presentation/EncounterView.h"
 #include "screens/presentation/Tooltip.h"
-#include "screens/shell/LocalizedLabel.h"
 
 namespace Trovane {
 namespace {

@@ -1,8 +1,8 @@
 #include "screens/presentation/BottomPanelView.h"
 
+#include "screens/common/SoundPlayer.h"
 #include "screens/presentation/CustomAnimCurves.h"
 #include "screens/presentation/EncounterView.h"
-#include "screens/shell/SoundPlayer.h"
 
 namespace Trovane {
 namespace {

@@ -4,13 +4,13 @@
 #include <utility>
 
 #include "rules/encounter/EncounterController.h"
+#include "screens/common/LocalizedLabel.h"
+#include "screens/common/ResourceHolders.h"
+#include "screens/common/SoundPlayer.h"
 #include "screens/common/Theme.h"
 #include "screens/presentation/EncounterLayout.h"
 #include "screens/presentation/EncounterView.h"
 #include "screens/presentation/Tooltip.h"
-#include "screens/shell/LocalizedLabel.h"
-#include "screens/shell/ResourceHolders.h"
-#include "screens/shell/SoundPlayer.h"
 
 namespace Trovane {
 namespace {

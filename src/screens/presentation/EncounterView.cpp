@@ -7,12 +7,12 @@
 #include "rules/encounter/EncounterController.h"
 #include "rules/panels/DraftPanel.h"
 #include "rules/panels/FinalBoss.h"
+#include "screens/common/SoundPlayer.h"
 #include "screens/input/DeviceManager.h"
 #include "screens/input/InputHandler.h"
 #include "screens/presentation/BottomPanelView.h"
 #include "screens/presentation/CustomAnimCurves.h"
 #include "screens/presentation/EncounterLayout.h"
-#include "screens/shell/SoundPlayer.h"
 #include "stage/Stage.h"
 
 namespace Trovane {

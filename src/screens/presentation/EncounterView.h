@@ -71,7 +71,9 @@ class EncounterView : public Node, public HudPresenter, public SelectionPresente
   /// A bottom panel has begun to rise.
   Signal<> BottomPanelShown;
   Signal<float> AbilitiesPanelBumped;
-  // The music's beats, while the player lets the screen bop.
+  /// Every beat of the music.
+  Signal<> OnBeat;
+  // The music's backbeats, while the player lets the screen bop.
   Signal<> On2And4Beat;
   Signal<> On4Beat;
 

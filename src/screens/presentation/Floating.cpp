@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "rules/core/BigDoubleFormatter.h"
+#include "screens/common/LocalizationUtils.h"
+#include "screens/common/SoundPlayer.h"
 #include "screens/common/Theme.h"
-#include "screens/shell/LocalizationUtils.h"
-#include "screens/shell/SoundPlayer.h"
 #include "stage/Stage.h"
 #include "stage/Ui.h"
 

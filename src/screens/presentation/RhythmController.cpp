@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "screens/shell/BeatSystem.h"
+#include "screens/common/BeatSystem.h"
 
 namespace Trovane {
 

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "rules/panels/TipManager.h"
+#include "screens/common/LocalizationUtils.h"
 #include "screens/common/Theme.h"
-#include "screens/shell/LocalizationUtils.h"
 #include "stage/Shapes.h"
 
 namespace Trovane {

@@ -9,11 +9,11 @@
 
 #include "rules/core/DataManager.h"
 #include "rules/core/EncounterModel.h"
+#include "screens/common/LocalizationUtils.h"
+#include "screens/common/ResourceHolders.h"
 #include "screens/common/Theme.h"
 #include "screens/input/SceneController.h"
 #include "screens/presentation/TooltipView.h"
-#include "screens/shell/LocalizationUtils.h"
-#include "screens/shell/ResourceHolders.h"
 
 namespace Trovane {
 namespace {

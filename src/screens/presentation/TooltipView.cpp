@@ -6,9 +6,9 @@
 
 #include <fmt/format.h>
 
+#include "screens/common/LocalizationUtils.h"
+#include "screens/common/ResourceHolders.h"
 #include "screens/common/Theme.h"
-#include "screens/shell/LocalizationUtils.h"
-#include "screens/shell/ResourceHolders.h"
 #include "stage/Stage.h"
 #include "stage/Ui.h"
 

@@ -7,11 +7,11 @@
 #include "rules/encounter/EncounterController.h"
 #include "rules/panels/FinalBoss.h"
 #include "rules/panels/PilotPanel.h"
+#include "screens/common/LocalizedLabel.h"
 #include "screens/common/Theme.h"
 #include "screens/presentation/CustomAnimCurves.h"
 #include "screens/presentation/EncounterLayout.h"
 #include "screens/presentation/EncounterView.h"
-#include "screens/shell/LocalizedLabel.h"
 
 namespace Trovane {
 namespace {

@@ -3,9 +3,9 @@
 #include "rules/core/CommanderUnlocks.h"
 #include "rules/core/DataManager.h"
 #include "rules/encounter/ContentGetter.h"
+#include "screens/common/LocalizationUtils.h"
+#include "screens/common/ResourceHolders.h"
 #include "screens/common/Theme.h"
-#include "screens/shell/LocalizationUtils.h"
-#include "screens/shell/ResourceHolders.h"
 #include "stage/Ui.h"
 
 namespace Trovane {

@@ -9,6 +9,10 @@
 #include "rules/encounter/ContentGetter.h"
 #include "rules/runsetup/Missions.h"
 #include "rules/runsetup/RunSelection.h"
+#include "screens/common/LocalizationUtils.h"
+#include "screens/common/ResourceHolders.h"
+#include "screens/common/SceneLoader.h"
+#include "screens/common/SoundPlayer.h"
 #include "screens/input/InputHandler.h"
 #include "screens/runsetup/CharacterSelectKeyInputController.h"
 #include "screens/runsetup/CommanderDisplay.h"
@@ -17,10 +21,6 @@
 #include "screens/runsetup/DifficultyPanel.h"
 #include "screens/runsetup/MissionPanel.h"
 #include "screens/runsetup/PanelMover.h"
-#include "screens/shell/LocalizationUtils.h"
-#include "screens/shell/ResourceHolders.h"
-#include "screens/shell/SceneLoader.h"
-#include "screens/shell/SoundPlayer.h"
 
 namespace Trovane {
 namespace {

@@ -4,13 +4,13 @@
 
 #include "rules/core/Factories.h"
 #include "rules/encounter/ContentGetter.h"
+#include "screens/common/LocalizationUtils.h"
+#include "screens/common/ResourceHolders.h"
+#include "screens/common/SoundPlayer.h"
 #include "screens/input/Button.h"
 #include "screens/presentation/CustomAnimCurves.h"
 #include "screens/presentation/cards/ArtifactView.h"
 #include "screens/runsetup/CommanderShelf.h"
-#include "screens/shell/LocalizationUtils.h"
-#include "screens/shell/ResourceHolders.h"
-#include "screens/shell/SoundPlayer.h"
 
 namespace Trovane {
 namespace {

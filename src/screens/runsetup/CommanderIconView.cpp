@@ -5,12 +5,12 @@
 
 #include "rules/core/DataManager.h"
 #include "rules/encounter/ContentGetter.h"
+#include "screens/common/LocalizationUtils.h"
+#include "screens/common/ResourceHolders.h"
+#include "screens/common/SoundPlayer.h"
 #include "screens/input/SceneController.h"
 #include "screens/presentation/Tooltip.h"
 #include "screens/runsetup/Badges.h"
-#include "screens/shell/LocalizationUtils.h"
-#include "screens/shell/ResourceHolders.h"
-#include "screens/shell/SoundPlayer.h"
 
 namespace Trovane {
 namespace {

@@ -6,11 +6,11 @@
 #include "rules/encounter/ContentGetter.h"
 #include "rules/runsetup/OverseerPartners.h"
 #include "rules/runsetup/RunSelection.h"
+#include "screens/common/LocalizationUtils.h"
 #include "screens/presentation/cards/ArtifactView.h"
 #include "screens/runsetup/Badges.h"
 #include "screens/runsetup/CommanderIconView.h"
 #include "screens/runsetup/LockedArtifactItemView.h"
-#include "screens/shell/LocalizationUtils.h"
 
 namespace Trovane {
 namespace {

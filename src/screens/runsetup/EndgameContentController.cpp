@@ -2,9 +2,9 @@
 
 #include "rules/core/DataManager.h"
 #include "rules/runsetup/Missions.h"
+#include "screens/common/LocalizationUtils.h"
+#include "screens/common/ResourceHolders.h"
 #include "screens/common/Theme.h"
-#include "screens/shell/LocalizationUtils.h"
-#include "screens/shell/ResourceHolders.h"
 #include "stage/Ui.h"
 
 namespace Trovane {

@@ -2,9 +2,9 @@
 
 #include "rules/core/DataManager.h"
 #include "rules/encounter/ContentGetter.h"
+#include "screens/common/LocalizationUtils.h"
+#include "screens/common/SoundPlayer.h"
 #include "screens/presentation/Tooltip.h"
-#include "screens/shell/LocalizationUtils.h"
-#include "screens/shell/SoundPlayer.h"
 
 namespace Trovane {
 namespace {

@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "rules/encounter/ContentGetter.h"
+#include "screens/common/LocalizationUtils.h"
+#include "screens/common/ResourceHolders.h"
 #include "screens/runsetup/Badges.h"
 #include "screens/runsetup/EndgameContentController.h"
-#include "screens/shell/LocalizationUtils.h"
-#include "screens/shell/ResourceHolders.h"
 #include "stage/Ui.h"
 
 namespace Trovane {

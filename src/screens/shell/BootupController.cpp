@@ -7,11 +7,11 @@
 #include <SDL.h>
 
 #include "rules/core/DataManager.h"
+#include "screens/common/LocalizedLabel.h"
+#include "screens/common/ResourceHolders.h"
+#include "screens/common/SceneLoader.h"
+#include "screens/common/SoundPlayer.h"
 #include "screens/common/Theme.h"
-#include "screens/shell/LocalizedLabel.h"
-#include "screens/shell/ResourceHolders.h"
-#include "screens/shell/SceneLoader.h"
-#include "screens/shell/SoundPlayer.h"
 #include "screens/shell/TitleLogo.h"
 #include "stage/Stage.h"
 #include "stage/Ui.h"

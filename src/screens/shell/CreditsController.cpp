@@ -5,11 +5,11 @@
 #include <string_view>
 #include <utility>
 
+#include "screens/common/LocalizationUtils.h"
+#include "screens/common/SceneLoader.h"
+#include "screens/common/SoundPlayer.h"
 #include "screens/input/Button.h"
 #include "screens/input/KeyInputController.h"
-#include "screens/shell/LocalizationUtils.h"
-#include "screens/shell/SceneLoader.h"
-#include "screens/shell/SoundPlayer.h"
 #include "screens/shell/TitleLogo.h"
 #include "stage/Ui.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "rules/core/Environment.h"
-#include "screens/shell/Ambient.h"
+#include "screens/common/Ambient.h"
 #include "screens/shell/GameScenes.h"
 #include "stage/Geometry.h"
 

@@ -1,11 +1,11 @@
 #include "screens/shell/GameScenes.h"
 
+#include "screens/encounter/EncounterScene.h"
+#include "screens/input/ConfirmPromptController.h"
 #include "screens/library/CompendiumController.h"
 #include "screens/library/StrategyGuideController.h"
-#include "screens/presentation/EncounterScene.h"
 #include "screens/runsetup/CharacterSelectionController.h"
 #include "screens/shell/BootupController.h"
-#include "screens/shell/ConfirmPromptController.h"
 #include "screens/shell/CreditsController.h"
 #include "screens/shell/MainMenuController.h"
 #include "screens/shell/settings/SettingsSceneController.h"

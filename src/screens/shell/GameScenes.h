@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/shell/SceneLoader.h"
+#include "screens/common/SceneLoader.h"
 
 namespace Trovane {
 

@@ -5,10 +5,10 @@
 
 #include "rules/core/DataManager.h"
 #include "rules/core/saves/SaveManager.h"
+#include "screens/common/LocalizedLabel.h"
+#include "screens/common/SceneLoader.h"
+#include "screens/input/Dialog.h"
 #include "screens/input/GridLayoutUtils.h"
-#include "screens/shell/Dialog.h"
-#include "screens/shell/LocalizedLabel.h"
-#include "screens/shell/SceneLoader.h"
 #include "stage/Ui.h"
 
 namespace Trovane {

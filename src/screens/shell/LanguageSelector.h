@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "screens/common/Locale.h"
 #include "screens/input/Button.h"
-#include "screens/shell/Locale.h"
 
 namespace Trovane {
 

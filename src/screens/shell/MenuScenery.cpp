@@ -5,8 +5,8 @@
 
 #include <box2d/box2d.h>
 
+#include "screens/common/ResourceHolders.h"
 #include "screens/common/Theme.h"
-#include "screens/shell/ResourceHolders.h"
 #include "screens/shell/SoftBodyBlob.h"
 #include "stage/Shapes.h"
 #include "stage/Stage.h"

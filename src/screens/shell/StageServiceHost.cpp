@@ -3,8 +3,8 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
-#include "screens/shell/LocalizationUtils.h"
-#include "screens/shell/SceneLoader.h"
+#include "screens/common/LocalizationUtils.h"
+#include "screens/common/SceneLoader.h"
 #include "stage/Stage.h"
 
 namespace Trovane {

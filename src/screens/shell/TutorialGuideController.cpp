@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "rules/shell/MainMenu.h"
-#include "screens/shell/Dialog.h"
-#include "screens/shell/LocalizationUtils.h"
-#include "screens/shell/SceneLoader.h"
+#include "screens/common/LocalizationUtils.h"
+#include "screens/common/SceneLoader.h"
+#include "screens/input/Dialog.h"
 #include "stage/Ui.h"
 
 namespace Trovane {

@@ -7,7 +7,7 @@
 
 #include <cxxabi.h>
 
-#include "screens/shell/AutoScroll.h"
+#include "screens/input/AutoScroll.h"
 #include "screens/tools/ConsoleWindow.h"
 #include "screens/tools/ToolButton.h"
 #include "stage/Stage.h"

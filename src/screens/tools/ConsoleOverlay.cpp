@@ -5,8 +5,8 @@
 #include <SDL.h>
 #include <sys/resource.h>
 
+#include "screens/common/SceneLoader.h"
 #include "screens/common/Theme.h"
-#include "screens/shell/SceneLoader.h"
 #include "services/debug/DebugConsole.h"
 #include "stage/Label.h"
 #include "stage/Stage.h"

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "base/Preferences.h"
+#include "screens/common/SceneLoader.h"
+#include "screens/input/Dialog.h"
 #include "screens/input/InputHandler.h"
-#include "screens/shell/Dialog.h"
 #include "screens/shell/Game.h"
-#include "screens/shell/SceneLoader.h"
 #include "screens/tools/ConsoleLogPage.h"
 #include "screens/tools/ConsoleObjectsPage.h"
 #include "screens/tools/ToolButton.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "screens/common/BackgroundController.h"
 #include "screens/panels/DraftChoiceView.h"
 #include "screens/presentation/EncounterView.h"
-#include "screens/shell/BackgroundController.h"
 #include "screens/shell/Game.h"
 #include "screens/tools/ToolButton.h"
 #include "stage/Ui.h"

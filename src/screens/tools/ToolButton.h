@@ -5,8 +5,8 @@
 #include <string_view>
 #include <utility>
 
+#include "screens/common/LocalizationUtils.h"
 #include "screens/input/Button.h"
-#include "screens/shell/LocalizationUtils.h"
 
 namespace Trovane {
 

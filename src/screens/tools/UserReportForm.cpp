@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
+#include "screens/common/LocalizationUtils.h"
 #include "screens/input/Button.h"
 #include "screens/input/DeviceManager.h"
+#include "screens/input/Dialog.h"
 #include "screens/input/InputHandler.h"
-#include "screens/shell/Dialog.h"
 #include "screens/shell/Game.h"
-#include "screens/shell/LocalizationUtils.h"
 #include "screens/tools/TextField.h"
 #include "services/Services.h"
 #include "stage/Stage.h"

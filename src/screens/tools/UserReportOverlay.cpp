@@ -1,8 +1,8 @@
 #include "screens/tools/UserReportOverlay.h"
 
+#include "screens/common/LocalizedLabel.h"
+#include "screens/common/SceneLoader.h"
 #include "screens/common/Theme.h"
-#include "screens/shell/LocalizedLabel.h"
-#include "screens/shell/SceneLoader.h"
 #include "services/reports/UserReportingScript.h"
 #include "stage/Stage.h"
 #include "stage/Ui.h"

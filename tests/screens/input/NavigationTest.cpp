@@ -1,9 +1,9 @@
 #include <string>
 #include <vector>
 
+#include "screens/input/Dialog.h"
 #include "screens/input/GridLayoutUtils.h"
 #include "screens/input/ViewItemGroup.h"
-#include "screens/shell/Dialog.h"
 #include "stage/Layout.h"
 #include "stage/ScrollView.h"
 #include "support/InputFixture.h"

@@ -3,8 +3,8 @@
 #include <set>
 #include <string>
 
-#include "screens/shell/LocalizationUtils.h"
-#include "screens/shell/ResourceHolders.h"
+#include "screens/common/LocalizationUtils.h"
+#include "screens/common/ResourceHolders.h"
 #include "support/PlayFixture.h"
 
 namespace Trovane {

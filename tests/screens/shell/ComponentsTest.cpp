@@ -4,9 +4,9 @@
 #include <box2d/box2d.h>
 
 #include "harness/Player.h"
+#include "screens/input/AutoScroll.h"
 #include "screens/input/Button.h"
 #include "screens/input/GridLayoutUtils.h"
-#include "screens/shell/AutoScroll.h"
 #include "screens/shell/SoftBodyBlob.h"
 #include "stage/Layout.h"
 #include "support/PlayFixture.h"

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <utility>
 
+#include "screens/common/LocalizationUtils.h"
 #include "screens/common/Theme.h"
-#include "screens/shell/LocalizationUtils.h"
 #include "stage/Ui.h"
 
 namespace Trovane {

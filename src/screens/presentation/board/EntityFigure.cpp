@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "rules/core/EntityModel.h"
+#include "screens/common/ResourceHolders.h"
 #include "screens/common/Theme.h"
-#include "screens/shell/ResourceHolders.h"
 #include "stage/Particles.h"
 #include "stage/Shapes.h"
 #include "stage/Stage.h"

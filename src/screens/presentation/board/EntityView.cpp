@@ -1,10 +1,10 @@
 #include "screens/presentation/board/EntityView.h"
 
 #include "rules/encounter/EncounterController.h"
+#include "screens/common/SoundPlayer.h"
 #include "screens/presentation/board/EntityFigure.h"
 #include "screens/presentation/board/GridView.h"
 #include "screens/presentation/board/TileView.h"
-#include "screens/shell/SoundPlayer.h"
 #include "stage/Stage.h"
 
 namespace Trovane {

@@ -7,6 +7,7 @@
 #include "rules/encounter/EncounterController.h"
 #include "rules/panels/DicePanel.h"
 #include "rules/panels/PilotPanel.h"
+#include "screens/common/SoundPlayer.h"
 #include "screens/common/Theme.h"
 #include "screens/presentation/EncounterLayout.h"
 #include "screens/presentation/EncounterView.h"
@@ -18,7 +19,6 @@
 #include "screens/presentation/board/GridColumn.h"
 #include "screens/presentation/board/GridEffects.h"
 #include "screens/presentation/board/TileView.h"
-#include "screens/shell/SoundPlayer.h"
 #include "stage/Stage.h"
 
 namespace Trovane {

@@ -7,9 +7,9 @@
 
 #include "rules/core/ArtifactModel.h"
 #include "rules/core/DataManager.h"
+#include "screens/common/LocalizationUtils.h"
+#include "screens/common/ResourceHolders.h"
 #include "screens/common/Theme.h"
-#include "screens/shell/LocalizationUtils.h"
-#include "screens/shell/ResourceHolders.h"
 
 namespace Trovane {
 namespace {

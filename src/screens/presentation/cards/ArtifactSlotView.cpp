@@ -6,11 +6,11 @@
 #include "rules/core/BigDoubleFormatter.h"
 #include "rules/encounter/EncounterController.h"
 #include "rules/panels/DraftPanel.h"
+#include "screens/common/SoundPlayer.h"
 #include "screens/common/Theme.h"
 #include "screens/input/DeviceManager.h"
 #include "screens/presentation/EncounterView.h"
 #include "screens/presentation/Tooltip.h"
-#include "screens/shell/SoundPlayer.h"
 
 namespace Trovane {
 namespace {

@@ -1,8 +1,8 @@
 #include "screens/presentation/cards/ArtifactView.h"
 
 #include "rules/core/DataManager.h"
+#include "screens/common/SoundPlayer.h"
 #include "screens/common/Theme.h"
-#include "screens/shell/SoundPlayer.h"
 
 namespace Trovane {
 

@@ -6,11 +6,11 @@
 
 #include "rules/encounter/EncounterController.h"
 #include "rules/encounter/TributeTargets.h"
+#include "screens/common/LocalizationUtils.h"
+#include "screens/common/SoundPlayer.h"
 #include "screens/common/Theme.h"
 #include "screens/presentation/EncounterLayout.h"
 #include "screens/presentation/Tooltip.h"
-#include "screens/shell/LocalizationUtils.h"
-#include "screens/shell/SoundPlayer.h"
 #include "stage/Image.h"
 
 namespace Trovane {
@@ -24,7 +24,7 @@ constexpr float FlapPitch = 25;
 FlapNumber::FlapNumber(Color color) {
   const TextStyle style = Look::Number.WithSize(28).WithColor(color);
   for (int place = 0; place < FlapCount; ++place) {
-    const float x = FlapPitch * static_cast<float>(place - FlapCount / 2);
+    const float x = FlapPitch * static_cast<float>(2 * place + 1 - FlapCount) / 2;
     Add<Panel>(Palette::Ink, 5.0F).Sized({FlapPitch - 2, 44}).At({x, 0}).Order = -1;
     _flaps.push_back(
         {&Add<Label>("", style).At({x, 0}), &Add<Label>("", style.WithSize(22)).At({x + FlapPitch / 2, -6})});

@@ -7,10 +7,9 @@
 #include <vector>
 
 #include "rules/encounter/EncounterController.h"
+#include "screens/common/SoundPlayer.h"
 #include "screens/common/Theme.h"
 #include "screens/presentation/EncounterLayout.h"
-#include "screens/presentation/EncounterScene.h"
-#include "screens/shell/SoundPlayer.h"
 #include "stage/Panel.h"
 #include "stage/Shapes.h"
 #include "stage/Stage.h"
@@ -62,7 +61,7 @@ StellarVisualizerController::StellarVisualizerController(EncounterView& view)
       _sparks(Add<Particles>(ParticleStyle{.Rate = 5, .Life = {0.3F, 1}, .Size = {2, 5}, .Speed = {90, 220}})) {
   At(EncounterLayout::ScoreBoard.Center - Vec2{0, 30}).Tinted(TransitionPoints[0].Light);
   view.AddHudPart(*this);
-  Listen(FindInParents<EncounterScene>()->Rhythm().BeatEvent, [this](int /*beat*/, const std::string& /*marker*/) {
+  Listen(view.OnBeat, [this] {
     const Phase phase = _view.Encounter().CurrentPhase();
     if (phase == Phase::Scoring || phase == Phase::Simulation) return;
     Pulse(0.05F);

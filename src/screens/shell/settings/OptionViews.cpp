@@ -4,11 +4,11 @@
 
 #include <fmt/format.h>
 
+#include "screens/common/LocalizationUtils.h"
+#include "screens/common/SoundPlayer.h"
 #include "screens/common/Theme.h"
 #include "screens/common/WrapIndex.h"
 #include "screens/input/Button.h"
-#include "screens/shell/LocalizationUtils.h"
-#include "screens/shell/SoundPlayer.h"
 #include "stage/Controls.h"
 #include "stage/Ui.h"
 

@@ -5,7 +5,7 @@
 
 #include "rules/core/CommanderName.h"
 #include "rules/core/SettingsDataSO.h"
-#include "screens/shell/LocalizationUtils.h"
+#include "screens/common/LocalizationUtils.h"
 #include "stage/Ui.h"
 
 namespace Trovane {

@@ -12,8 +12,8 @@
 
 #include "base/Log.h"
 #include "base/Preferences.h"
+#include "screens/common/LocalizationUtils.h"
 #include "screens/shell/Game.h"
-#include "screens/shell/LocalizationUtils.h"
 #include "screens/shell/settings/OptionViews.h"
 #include "stage/Stage.h"
 

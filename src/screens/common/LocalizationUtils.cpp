@@ -1,0 +1,160 @@
+#include "screens/common/LocalizationUtils.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "base/Log.h"
+#include "rules/core/DataManager.h"
+#include "stage/text/Fonts.h"
+
+namespace Trovane {
+namespace {
+
+constexpr const Locale& English = KnownLocales[0];
+
+bool IsLetter(char character) { return std::isalpha(static_cast<unsigned char>(character)) != 0; }
+bool IsDigit(char character) { return std::isdigit(static_cast<unsigned char>(character)) != 0; }
+
+/// The length of the tag or brace placeholder at the start of `text`, or 0.
+std::size_t MarkupLength(std::string_view text) {
+  if (text[0] != '<' && text[0] != '{') return 0;
+  const auto end = text.find(text[0] == '<' ? '>' : '}');
+  return end == std::string_view::npos || end == 1 ? 0 : end + 1;
+}
+
+/// The same for a word or a number, with its sign, its decimals and its percent sign. "[#]" counts as a digit.
+std::size_t RunLength(std::string_view text) {
+  const auto at = [&](std::size_t index) { return index < text.size() ? text[index] : '\0'; };
+  const std::size_t start = at(0) == '+' || at(0) == '-' ? 1 : 0;
+  std::size_t end = start;
+  while (true) {
+    const bool isPlaceholder = at(end) == '[' && at(end + 2) == ']' && (at(end + 1) == '#' || IsLetter(at(end + 1)));
+    if (!isPlaceholder && !IsLetter(at(end)) && !IsDigit(at(end))) break;
+    end += isPlaceholder ? 3 : 1;
+  }
+  if (end == start) return 0;
+  if (at(end) == '.' && IsDigit(at(end + 1))) {
+    for (++end; IsDigit(at(end));) ++end;
+  }
+  return at(end) == '%' ? end + 1 : end;
+}
+
+bool NeedsSpaceAfter(std::string_view before) {
+  constexpr std::string_view Openers[] = {" ", "\n", "\t", "\u00a0", "\u3000", "{", "<"};
+  return !before.empty() && std::ranges::none_of(Openers, [&](auto opener) { return before.ends_with(opener); });
+}
+
+bool NeedsSpaceBefore(std::string_view after) {
+  constexpr std::string_view Closers[] = {" ", "\n", "\t", "\u00a0", "\u3000", "}", ">", ",", ".", "、", "。", "，"};
+  return !after.empty() && std::ranges::none_of(Closers, [&](auto closer) { return after.starts_with(closer); });
+}
+
+bool StartsWithTag(std::string_view text, std::string_view tag) {
+  return std::ranges::equal(text.substr(0, tag.size()), tag, {}, [](unsigned char c) { return std::tolower(c); });
+}
+
+}  // namespace
+
+LocalizationUtils::LocalizationUtils(std::filesystem::path textFolder, Fonts& fonts)
+    : _textFolder(std::move(textFolder)), _fonts(fonts) {
+  Load(English);
+}
+
+LocalizationUtils::Table LocalizationUtils::ReadTable(const std::filesystem::path& languageFolder) {
+  Table table;
+  for (const auto& file : std::filesystem::directory_iterator(languageFolder)) {
+    if (file.path().extension() != ".json") continue;
+    try {
+      const auto texts = nlohmann::json::parse(std::ifstream(file.path()));
+      for (const auto& [key, text] : texts.items()) {
+        // Which of two texts won would hang on the order of the files.
+        if (!table.emplace(key, text.get<std::string>()).second) Log::Error("The text {} is given twice", key);
+      }
+    } catch (const nlohmann::json::exception& error) {
+      throw std::runtime_error(fmt::format("Cannot read {}: {}", file.path().string(), error.what()));
+    }
+  }
+  return table;
+}
+
+std::vector<Locale> LocalizationUtils::AvailableLocales() {
+  std::vector<Locale> available;
+  std::ranges::copy_if(KnownLocales, std::back_inserter(available), [](const Locale& locale) {
+    return std::filesystem::is_directory(Instance()._textFolder / locale.Code);
+  });
+  return available;
+}
+
+void LocalizationUtils::SelectLocale(std::string_view name) {
+  const auto available = AvailableLocales();
+  const auto found = std::ranges::find(available, name, &Locale::Name);
+  if (found == available.end() || *found == SelectedLocale()) return;
+  Instance().Load(*found);
+  LocaleChanged().Emit();
+}
+
+void LocalizationUtils::Load(const Locale& locale) {
+  Table table = ReadTable(_textFolder / locale.Code);
+  if (locale != English) table.merge(ReadTable(_textFolder / English.Code));
+  _table = std::move(table);
+  _locale = locale;
+  _localizedStrings.clear();
+  _fonts.Apply(locale.Code);
+}
+
+std::string LocalizationUtils::LocalizeAndProcess(const std::string& key) {
+  LocalizationUtils& self = Instance();
+  Table& cache = self._localizedStrings;
+  if (const auto cached = cache.find(key); cached != cache.end()) return cached->second;
+
+  const auto found = self._table.find(key);
+  if (found == self._table.end()) {
+    Log::Error("Localization string null for key: {} in language: {}", key, self._locale.Code);
+    cache[key] = fmt::format("Translation returned null for key: {} in language: {}", key, self._locale.Code);
+    return fmt::format("No Localization ({})", key);
+  }
+  const std::string text = ModifyForKeyBinds(found->second);
+  return cache[key] = DataManager::IsAlternateLanguageSelected() ? WrapNumbersAndTextWithConditionalSpaces(text) : text;
+}
+
+std::string LocalizationUtils::ModifyForKeyBinds(std::string text) {
+  return Replaced(std::move(text), "[RIGHTCLICK}", "RIGHT-CLICK");
+}
+
+std::string LocalizationUtils::WrapNumbersAndTextWithConditionalSpaces(std::string_view text) {
+  std::string result;
+  bool isInsideSizeTag = false;
+  for (std::size_t index = 0; index < text.size();) {
+    const std::string_view rest = text.substr(index);
+    if (const std::size_t markup = MarkupLength(rest); markup > 0) {
+      isInsideSizeTag = StartsWithTag(rest, "<size") || (isInsideSizeTag && !StartsWithTag(rest, "</size>"));
+      result += rest.substr(0, markup);
+      index += markup;
+    } else if (const std::size_t run = RunLength(rest); run > 0) {
+      const std::string bold = fmt::format("<font-weight=700>{}</font-weight>", rest.substr(0, run));
+      if (NeedsSpaceAfter(text.substr(0, index))) result += ' ';
+      result += isInsideSizeTag ? bold : fmt::format("<size=120%>{}</size>", bold);
+      if (NeedsSpaceBefore(rest.substr(run))) result += ' ';
+      index += run;
+    } else {
+      result += text[index++];
+    }
+  }
+  return result;
+}
+
+std::string Replaced(std::string text, std::string_view placeholder, std::string_view replacement) {
+  for (auto at = text.find(placeholder); at != std::string::npos;
+       at = text.find(placeholder, at + replacement.size())) {
+    text.replace(at, placeholder.size(), replacement);
+  }
+  return text;
+}
+
+}  // namespace Trovane

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "base/Enum.h"
+#include "base/Signal.h"
+#include "screens/common/Ambient.h"
+#include "screens/common/Locale.h"
+
+namespace Trovane {
+
+class Fonts;
+
+/// The texts of the selected language, with English behind them for whatever it lacks.
+class LocalizationUtils : public Ambient<LocalizationUtils> {
+ public:
+  using Table = std::unordered_map<std::string, std::string>;
+
+  /// Starts in English, and throws if that cannot be read.
+  LocalizationUtils(std::filesystem::path textFolder, Fonts& fonts);
+
+  /// Merges the files of one language. Throws if one is damaged; a key that comes twice is logged.
+  static Table ReadTable(const std::filesystem::path& languageFolder);
+
+  /// Those that have texts.
+  static std::vector<Locale> AvailableLocales();
+  static const Locale& SelectedLocale() { return Instance()._locale; }
+  /// Changes the texts and the order of the fonts. A name that is not available changes nothing.
+  static void SelectLocale(std::string_view name);
+  static Signal<>& LocaleChanged() { return Instance()._localeChanged; }
+
+  /// A key without a text is logged, and gives a notice instead.
+  static std::string LocalizeAndProcess(const std::string& key);
+  static bool HasText(const std::string& key) { return Instance()._table.contains(key); }
+
+  static std::string ModifyForKeyBinds(std::string text);
+  /// Sets Latin letters and numbers apart from the Chinese or Korean around them.
+  static std::string WrapNumbersAndTextWithConditionalSpaces(std::string_view text);
+
+ private:
+  void Load(const Locale& locale);
+
+  std::filesystem::path _textFolder;
+  Fonts& _fonts;
+  Locale _locale;
+  Table _table;
+  Table _localizedStrings;
+  Signal<> _localeChanged;
+};
+
+/// The text with every `placeholder` replaced.
+std::string Replaced(std::string text, std::string_view placeholder, std::string_view replacement);
+
+inline std::string Localize(const std::string& key) { return LocalizationUtils::LocalizeAndProcess(key); }
+
+/// The text whose key is a member's name and a suffix, such as "_Arti_Title".
+template <NamedEnum E>
+std::string Localize(E member, std::string_view suffix) {
+  return Localize(fmt::format("{}{}", member, suffix));
+}
+
+/// An interface text: the key gets the suffix "_Misc". The further arguments fill in "[#]" and "[X]".
+inline std::string LocalizeMisc(std::string_view key) { return Localize(fmt::format("{}_Misc", key)); }
+
+std::string LocalizeMisc(std::string_view key, const auto& number) {
+  return Replaced(LocalizeMisc(key), "[#]", fmt::to_string(number));
+}
+
+std::string LocalizeMisc(std::string_view key, const auto& number, const auto& other) {
+  return Replaced(LocalizeMisc(key, number), "[X]", fmt::to_string(other));
+}
+
+}  // namespace Trovane

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "base/Routine.h"
+#include "base/Signal.h"
+#include "screens/common/Ambient.h"
+#include "screens/common/SceneName.h"
+#include "stage/Handle.h"
+#include "stage/Scene.h"
+
+namespace Trovane {
+
+/// How a scene is built, and what it does to those below it.
+struct SceneEntry {
+  std::function<Scene&(Node& parent)> Build;
+  /// The scenes below stay in sight, as under a dialogue box. Otherwise they are not drawn: the backdrop is.
+  bool IsSeeThrough = false;
+};
+
+using SceneTable = std::map<SceneName, SceneEntry>;
+
+/// Every change of scene goes through here: behind a curtain for a full change, or as an overlay on what is open.
+/// A scene counts as loaded from the end of its constructor until it is unloaded; it is freed at the end of that frame.
+class SceneLoader : public Ambient<SceneLoader> {
+ public:
+  SceneLoader(Stage& stage, SceneTable table);
+
+  /// Closes every scene and opens this one. A request during a transition is ignored.
+  static void LoadSceneWithTransition(SceneName scene);
+  /// Opens an overlay, afresh if it is open already. Throws if the scene cannot be built.
+  static Scene& LoadSceneAdditive(SceneName scene);
+  static void UnloadScene(SceneName scene);
+  static void UnloadCurrentScene();
+  static void UnloadAllScenes();
+
+  static bool IsTransitioning() { return Instance()._isTransitioning; }
+  /// The scene that was loaded last and is still open, which alone takes input. There is none between two scenes.
+  static Scene* GetActiveScene();
+  static std::optional<SceneName> GetActiveSceneName();
+  static Scene* FindScene(SceneName scene);
+  static bool IsSceneLoaded(SceneName scene) { return FindScene(scene) != nullptr; }
+  /// Raised after a scene has been loaded or unloaded.
+  static Signal<>& ScenesChanged() { return Instance()._scenesChanged; }
+
+  /// Does nothing under `--dev`.
+  static void ExitGame();
+  /// Whether a community link is set for the selected language. Without one, its buttons are hidden.
+  static bool HasDiscordLink();
+  static void OpenDiscordLink();
+
+ private:
+  struct LoadedScene {
+    SceneName Name;
+    Handle<Scene> Root;
+  };
+
+  const SceneEntry& EntryOf(SceneName scene) const;
+  Scene& Load(SceneName scene);
+  Routine Transition(SceneName target);
+  void LoadOrRecover(SceneName target);
+  void OnScenesChanged();
+
+  Stage& _stage;
+  SceneTable _table;
+  std::vector<LoadedScene> _loaded;
+  bool _isTransitioning = false;
+  Signal<> _scenesChanged;
+};
+
+}  // namespace Trovane

@@ -1,0 +1,275 @@
+#include "screens/encounter/EncounterInputHandler.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+
+#include "base/Log.h"
+#include "rules/encounter/EncounterController.h"
+#include "rules/panels/ConstellationController.h"
+#include "rules/panels/DraftPanel.h"
+#include "screens/common/SoundPlayer.h"
+#include "screens/encounter/EncounterKeyInputController.h"
+#include "screens/encounter/EncounterScene.h"
+#include "screens/input/Button.h"
+#include "screens/input/DeviceManager.h"
+#include "screens/presentation/BottomPanelView.h"
+#include "screens/presentation/EncounterView.h"
+
+namespace Trovane {
+namespace {
+
+template <class T>
+T* FirstOf(const std::vector<AViewItem*>& items) {
+  for (AViewItem* item : items) {
+    if (auto* match = dynamic_cast<T*>(item)) return match;
+  }
+  return nullptr;
+}
+
+DraftChoice* ChoiceOf(const AViewItem& item) {
+  const auto* card = dynamic_cast<const IDraftCardItem*>(&item);
+  return card != nullptr ? &card->Choice() : nullptr;
+}
+
+/// `None` unless a card of the row is asking for a target.
+DraftType SelectorType(EncounterController& encounter) {
+  const auto selector = encounter.Selection().CurrentSelector();
+  return selector >= 0 ? encounter.Draft().GetChoice(*selector).DraftType() : DraftType::None;
+}
+
+bool IsBackground(const AViewItem& item, const EncounterModel& model) {
+  const auto* view = dynamic_cast<const AEncounterViewItem*>(&item);
+  if (view == nullptr) return false;
+  if (const auto* cell = view->ItemAs<Coord>()) return model.GridModel.IsCoordEmpty(*cell);
+  const auto* artifact = view->ItemAs<ArtifactID>();
+  return artifact != nullptr && model.GetArtifact(*artifact).ArtifactName == ArtifactName::None;
+}
+
+}  // namespace
+
+EncounterInputHandler::EncounterInputHandler(EncounterScene& scene)
+    : InputHandler(scene, std::make_unique<EncounterKeyInputController>(scene)),
+      _scene(scene),
+      _encounter(scene.Encounter()) {
+  Listen(_encounter.OnPhaseChanged, [this](Phase phase) { OnPhaseChanged(phase); });
+}
+
+// Tips.
+
+bool EncounterInputHandler::IsExemptFromTips(const AViewItem& item) const {
+  return _scene.IsPaused() || (_scene.Anchors.TipBox && item.IsWithin(*_scene.Anchors.TipBox));
+}
+
+bool EncounterInputHandler::MayHover(const AViewItem& item) const {
+  return !_encounter.Tips().InputLimits().IsTipBlockAllInput || IsExemptFromTips(item);
+}
+
+bool EncounterInputHandler::MayClick(const AViewItem& item) const {
+  const TipInputLimits& limits = _encounter.Tips().InputLimits();
+  if (!limits.IsTipBlockClick || IsExemptFromTips(item)) return true;
+  const Handle<Node>& frame = _scene.Anchors.TipHighlight;
+  return limits.AllowHighlight && frame && frame->IsActiveInHierarchy() &&
+         frame->WorldRect().Contains(item.WorldRect().Center());
+}
+
+bool EncounterInputHandler::WantsAutomaticFocus() const {
+  return _scene.IsPaused() || (!_encounter.Tips().IsShowingTip() && !_scene.ViewItemsToStartAt.empty());
+}
+
+// Where the focus starts.
+
+void EncounterInputHandler::Update(float deltaTime) {
+  ChooseStartItems();
+  InputHandler::Update(deltaTime);
+}
+
+// Dice and cards come and go within a phase, so the list is kept fresh. The pause menu keeps its own.
+void EncounterInputHandler::ChooseStartItems() {
+  if (_scene.IsPaused()) return;
+  auto& start = _scene.ViewItemsToStartAt;
+  start.clear();
+  if (_encounter.Constellations().IsShowing()) {
+    start = _scene.Anchors.ConstellationCards;
+  } else if (_encounter.CurrentPhase() == Phase::VictoryPanel) {
+    start = {_scene.Anchors.VictoryHideButton};
+  } else if (_encounter.IsStopOffered()) {
+    start = {_scene.Anchors.StopButton};
+  } else if (ABottomPanelView* panel = _scene.View().ShownBottomPanel()) {
+    std::ranges::copy(panel->FocusItems(), std::back_inserter(start));
+  }
+}
+
+void EncounterInputHandler::OnPhaseChanged(Phase phase) {
+  if (phase == Phase::Scoring) ResetCovers();
+  if (DeviceManager::IsMouse()) return;
+  Log::Info("Handle{}PhaseStart", phase);
+  ChooseStartItems();
+  // A player who is looking at a tile or an artifact is left to it.
+  if (dynamic_cast<AEncounterViewItem*>(Focus()) == nullptr && !_scene.IsPaused()) ResetHover();
+}
+
+// Clicks.
+
+void EncounterInputHandler::ClickViewItems(const Items& items) {
+  if (!items.empty() && IsExemptFromTips(*items.front())) {
+    ProcessViewItemsOnClick(items);
+    return;
+  }
+  Items allowed = items;
+  std::erase_if(allowed, [this](const AViewItem* item) { return !MayClick(*item); });
+  if (allowed.empty() && _encounter.Tips().InputLimits().IsTipBlockClick) return;
+  if (auto* cover = FirstOf<ICoverItem>(allowed)) return cover->OnClick();
+
+  const bool isHandled =
+      _encounter.Selection().IsSelecting() ? ProcessSelectViewItems(allowed) : ClickOutsideSelection(allowed);
+  if (!isHandled) TryResetTippyOnBackgroundTap(allowed);
+}
+
+bool EncounterInputHandler::ClickOutsideSelection(const Items& items) {
+  const auto* button = dynamic_cast<ButtonView*>(FirstOf<IClickable>(items));
+  if (button != nullptr && button->ActivateAfterSelectionCancellation && !IsAwaitingSecondTap(*button)) {
+    ResetMobileTapSelection();
+    _scene.HideTooltip();
+  }
+  if (ProcessViewItemsOnClick(items)) return true;
+  if (DeviceManager::IsTouchscreen()) ResetMobileTapSelection();
+  return false;
+}
+
+bool EncounterInputHandler::ProcessSelectViewItems(const Items& items) {
+  const bool isCancellable = _encounter.Selection().IsFullyCancellable();
+  for (AViewItem* item : items) {
+    if (auto* view = dynamic_cast<AEncounterViewItem*>(item); view != nullptr && TrySelect(*view)) return true;
+    if (auto* explainer = dynamic_cast<TooltipTriggerView*>(item)) {
+      explainer->OnClick();
+      return true;
+    }
+    if (isCancellable && TryCancelFor(*item)) return true;
+  }
+  if (isCancellable) _encounter.Selection().Cancel();
+  _encounter.Preview().ResetAllPreviews();
+  return false;
+}
+
+bool EncounterInputHandler::TrySelect(AEncounterViewItem& item) {
+  SelectionController& selection = _encounter.Selection();
+  const auto* cell = item.ItemAs<Coord>();
+  const auto occupant = cell != nullptr ? _encounter.Model().GridModel.TryGetEntityAtCoord(*cell) : std::nullopt;
+  if (!(item.ItemID() && selection.Select(*item.ItemID())) && !(occupant && selection.Select(*occupant))) return false;
+
+  // A finger stays "over" what it has picked, and would be shown the tooltip of whatever lands there.
+  const bool hidesTooltip = ShouldHideMobileSelectionTooltip();
+  const bool isPlacing = SelectorType(_encounter) == (cell != nullptr ? DraftType::Entity : DraftType::Artifact);
+  if (hidesTooltip) _scene.HideTooltip();
+  _encounter.Preview().ResetAllPreviews();
+  if (DeviceManager::IsTouchscreen() && (hidesTooltip || isPlacing)) OnViewItemHoverExit(item);
+  SoundPlayer::PlaySound(SoundName::P_PlayCard);
+  return true;
+}
+
+bool EncounterInputHandler::ShouldHideMobileSelectionTooltip() const {
+  using enum DraftType;
+  constexpr std::array InvaderSpells{Swap, ShieldInvader, Sacrifice, Clone, BloodSacrifice};
+  return DeviceManager::IsTouchscreen() &&
+         (_encounter.Selection().IsGivingXP || std::ranges::count(InvaderSpells, SelectorType(_encounter)) > 0);
+}
+
+bool EncounterInputHandler::TryCancelFor(AViewItem& item) {
+  if (ChoiceOf(item) != nullptr) {
+    if (!DeviceManager::IsTouchscreen()) return false;
+    const bool isSelector = IsSelectedDraftChoice(item);
+    CancelSelection();
+    if (isSelector) {
+      OnViewItemHoverExit(item);
+      ResetCovers();
+    } else {
+      Start(ClickWhenReady(item));
+    }
+    return true;
+  }
+
+  auto* button = dynamic_cast<ButtonView*>(&item);
+  if (button == nullptr) return false;
+  CancelSelection();
+  if (button->ActivateAfterSelectionCancellation) {
+    ResetMobileTapSelection();
+    _scene.HideTooltip();
+    Start(ClickWhenReady(item));
+  } else {
+    button->OnClick();
+  }
+  return true;
+}
+
+void EncounterInputHandler::CancelSelection() {
+  _encounter.Selection().Cancel();
+  _encounter.Preview().ResetAllPreviews();
+}
+
+Routine EncounterInputHandler::ClickWhenReady(Handle<AViewItem> item) {
+  co_await WaitWhile([this] { return _encounter.Engine().IsBusy(); });
+  if (!item || !item->IsHoverable()) co_return;
+  if (const DraftChoice* choice = ChoiceOf(*item); choice == nullptr || choice->IsActive())
+    ProcessViewItemsOnClick({item.Get()});
+}
+
+bool EncounterInputHandler::IsSelectedDraftChoice(const AViewItem& item) const {
+  const SelectionController& selection = _encounter.Selection();
+  const DraftChoice* choice = ChoiceOf(item);
+  return choice != nullptr && selection.IsFullyCancellable() && selection.CurrentSelector() == choice->Index();
+}
+
+bool EncounterInputHandler::IsAwaitingSecondTap(const AViewItem& item) const {
+  return IsSelectedDraftChoice(item) || InputHandler::IsAwaitingSecondTap(item);
+}
+
+// The secondary action.
+
+bool EncounterInputHandler::OnMoreInfo() {
+  if (_scene.IsPaused()) return false;
+  if (TryToggleHoveredDraftFreeze()) return true;
+  if (_encounter.Selection().IsSelecting()) {
+    _encounter.Selection().Cancel();
+    return true;
+  }
+  bool isTaken = false;
+  for (AViewItem* item : CurrentHoveredViewItems()) {
+    auto* target = dynamic_cast<IMoreInfoable*>(item);
+    if (target == nullptr || !MayClick(*item)) continue;
+    target->OnMoreInfo();
+    isTaken = true;
+  }
+  return isTaken;
+}
+
+bool EncounterInputHandler::TryToggleHoveredDraftFreeze() {
+  if (!DeviceManager::IsTouchscreen() || _encounter.TutorialRiggedTurn == 1) return false;
+  for (AViewItem* item : CurrentHoveredViewItems()) {
+    DraftChoice* choice = ChoiceOf(*item);
+    if (choice == nullptr || !choice->IsActive() || !MayClick(*item)) continue;
+    CancelSelection();
+    ResetMobileTapSelection();
+    _scene.HideTooltip();
+    choice->OnMoreInfo();
+    OnViewItemHoverExit(*item);
+    return true;
+  }
+  return false;
+}
+
+void EncounterInputHandler::ResetMobileTapSelection() {
+  if (ABottomPanelView* panel = _scene.View().ShownBottomPanel()) panel->ResetMobileTapSelection();
+}
+
+void EncounterInputHandler::TryResetTippyOnBackgroundTap(const Items& items) {
+  if (!DeviceManager::IsTouchscreen() || _encounter.Selection().IsSelecting()) return;
+  if (std::ranges::all_of(items, [this](const AViewItem* item) { return IsBackground(*item, _encounter.Model()); }))
+    ResetCovers();
+}
+
+void EncounterInputHandler::ResetCovers() {
+  if (_scene.Anchors.Covers != nullptr) _scene.Anchors.Covers->ResetMobileReveal();
+}
+
+}  // namespace Trovane

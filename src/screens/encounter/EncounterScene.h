@@ -1,0 +1,40 @@
+#pragma once
+
+#include "screens/input/SceneController.h"
+#include "screens/presentation/EncounterAnchors.h"
+#include "screens/presentation/RhythmController.h"
+
+namespace Trovane {
+
+class EncounterController;
+class EncounterView;
+
+/// A run on screen: the saved one if there is one, or else a new one of the current choice.
+/// The run outlives every view, and comes to a halt before the first of them goes.
+class EncounterScene : public SceneController {
+ public:
+  EncounterScene();
+
+  EncounterController& Encounter() const { return _encounter; }
+  EncounterView& View() const { return _view; }
+
+  bool IsPaused() const { return Anchors.PauseMenu != nullptr && Anchors.PauseMenu->IsPaused(); }
+  /// Pauses or resumes. The constellation screen cannot be paused.
+  void OnPressPauseButton();
+
+  EncounterAnchors Anchors;
+
+ protected:
+  void Update(float deltaTime) override;
+  void OnDestroy() override;
+
+ private:
+  void AddParts();
+  void AddPanels();
+
+  EncounterController& _encounter;
+  EncounterView& _view;
+  RhythmController _rhythm;
+};
+
+}  // namespace Trovane

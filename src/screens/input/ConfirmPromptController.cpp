@@ -1,0 +1,59 @@
+#include "screens/input/ConfirmPromptController.h"
+
+#include <memory>
+#include <utility>
+
+#include "screens/common/LocalizationUtils.h"
+#include "screens/common/SceneLoader.h"
+#include "screens/common/SoundPlayer.h"
+#include "screens/input/Button.h"
+#include "screens/input/Dialog.h"
+#include "screens/input/KeyInputController.h"
+#include "stage/Image.h"
+
+namespace Trovane {
+namespace {
+
+constexpr Vec2 ButtonSize{220, 68};
+constexpr float ExitTime = 0.2F;
+
+}  // namespace
+
+ConfirmPromptController::ConfirmPromptController()
+    : _background(AddDimmer(*this)),
+      _panel(AddDialogPlate(*this, {600, 300}, Palette::Danger)),
+      _titleText(_panel.Add<Label>("", Look::Heading.WithSize(29)).Sized({540, 120}).At({0, 30})) {
+  TakeInput(std::make_unique<GenericKeyInputController>(
+      GenericKeyInputController::Events{.OnCancel = [this] { OnClickNo(); }}));
+  _panel.Add<Image>("icons/Warning", 92).At({0, 148});
+  _panel.Add<Button>(LocalizeMisc("ConfirmYes"), ButtonSize, Buttons::Red, [this] { OnClickYes(); }).At({-124, -86});
+  auto& no = _panel.Add<Button>(LocalizeMisc("ConfirmNo"), ButtonSize, Buttons::Quiet, [this] { OnClickNo(); });
+  ViewItemsToStartAt = {no.At({124, -86}).WithPrompt("Cancel")};
+
+  _background.Faded(0).TweenAlpha(1, 1);
+  SoundPlayer::PlaySound(SoundName::P_WarningAlarm);
+}
+
+void ConfirmPromptController::Ask(std::string_view localizationKeyToShow, std::function<void()> actionToPerform) {
+  auto& prompt =
+      dynamic_cast<ConfirmPromptController&>(SceneLoader::LoadSceneAdditive(SceneName::ConfirmPromptSceneAdditive));
+  prompt._titleText.SetText(LocalizeMisc(localizationKeyToShow));
+  prompt._actionToPerform = std::move(actionToPerform);
+}
+
+void ConfirmPromptController::Answer(bool isYes) {
+  if (SceneLoader::IsTransitioning() || std::exchange(_isClosing, true)) return;
+  Start(Exit());  // First, so that the prompt closes even if the action fails.
+  if (isYes && _actionToPerform) _actionToPerform();
+}
+
+Routine ConfirmPromptController::Exit() {
+  _background.KillTweens();
+  _panel.KillTweens();
+  _background.TweenAlpha(0, ExitTime);
+  _panel.TweenScale(0, ExitTime).Ease(InBack);
+  co_await WaitForSeconds(ExitTime);
+  SceneLoader::UnloadScene(SceneName::ConfirmPromptSceneAdditive);
+}
+
+}  // namespace Trovane

@@ -1,0 +1,55 @@
+#include "screens/panels/result/MapPanel.h"
+
+#include <utility>
+#include <vector>
+
+#include "rules/encounter/EncounterController.h"
+#include "screens/common/LocalizationUtils.h"
+#include "screens/common/ResourceHolders.h"
+#include "screens/common/Theme.h"
+#include "screens/panels/OpponentPanel.h"
+#include "screens/presentation/EncounterLayout.h"
+#include "screens/presentation/Tooltip.h"
+#include "stage/Label.h"
+#include "stage/Panel.h"
+#include "stage/Shapes.h"
+
+namespace Trovane {
+
+MapPanel::MapPanel(EncounterView& view)
+    : _model(view.Encounter().Model()), _content(Add<Panel>(Look::Plate).Stretched()) {
+  At(EncounterLayout::Map.Center).Sized(EncounterLayout::Map.Size).Named("Map");
+  view.AddHudPart(*this);
+}
+
+void MapPanel::UpdateTextEverywhere() {
+  const Standing now{_model.GetIntValue(EncounterValue::ActNumber), _model.GetIntValue(EncounterValue::RoundNumber),
+                     _model.PilotOrder.empty() ? PilotName::None : _model.GetCurrentPilot()};
+  SetActive(now.Round < 3 && !_model.IsFinalBoss && now.Pilot != PilotName::None);
+  if (IsActive() && std::exchange(_shown, now) != now) UpdateMap();
+}
+
+void MapPanel::UpdateMap() {
+  const bool hasFinalBoss =
+      _shown.Act == 4 && (_model.HasRunMod(RunModName::TrueEnding) || _model.HasRunMod(RunModName::UltimateEndingMod) ||
+                          _model.HasRunMod(RunModName::ChapterXMod));
+  const PilotName pilot = hasFinalBoss ? PilotName::Star : _shown.Pilot;
+  _content.DestroyChildren();
+  _content
+      .Add<Label>(LocalizeMisc("ActText", _shown.Act, _shown.Round), Look::Number.WithSize(17).WithAlign(Align::Left))
+      .Sized({116, 28})
+      .At({-54, 0});
+  _content.Add<Line>(std::vector<Vec2>{{22, 0}, {100, 0}}, 3.0F, Palette::BrightBorder);
+  for (const int round : {1, 2}) {
+    const bool isHere = round == _shown.Round;
+    _content.Add<Panel>(Look::Bordered(Look::Disc(isHere ? Palette::Gold : Palette::BrightBorder), Palette::Ink, 2))
+        .Sized(Vec2(isHere ? 20 : 14))
+        .At({36 * round - 14, 0});
+  }
+  AddPortrait(_content, PictureOf(pilot), 40, Palette::Danger).At({100, 0});
+  Tooltip = Trovane::Tooltip{.Title = LocalizeMisc("NextPilot", Localize(pilot, "_Pilot_Name")),
+                             .Description = LocalizeTextWithPilotUpdate(pilot, _model),
+                             .Picture = PictureOf(pilot)};
+}
+
+}  // namespace Trovane

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "rules/core/EncounterModel.h"
+#include "rules/panels/VictoryPanel.h"
+#include "screens/presentation/EncounterAnchors.h"
+#include "screens/presentation/EncounterView.h"
+
+namespace Trovane {
+
+/// The end of a won run: its picture, its beaten pilots, its best turn, and fireworks on the beat.
+class VictoryPanelView : public Node, public VictoryPanelPresenter {
+ public:
+  VictoryPanelView(EncounterView& view, EncounterAnchors& anchors);
+
+  void OnShown() override;
+  void OnHidden() override;
+
+ private:
+  Routine Reveal(Node& bestTurn, Node& details);
+  Node& AddSplash();
+  Node& AddBestTurn();
+  Node& AddDetails();
+  Node& AddButtons();
+  void DoFirework();
+  void LightGems();
+
+  VictoryPanel& _victory;
+  const EncounterModel& _model;
+  EncounterAnchors& _anchors;
+  Handle<Node> _splash;
+  Handle<Node> _gems;
+  Handle<Node> _title;
+  Handle<Node> _buttons;
+};
+
+}  // namespace Trovane

@@ -1,0 +1,57 @@
+#include <utility>
+
+#include "rules/core/DataManager.h"
+#include "rules/core/saves/SaveManager.h"
+#include "screens/common/LocalizationUtils.h"
+#include "screens/common/LocalizedLabel.h"
+#include "support/PlayFixture.h"
+
+namespace Trovane {
+namespace {
+
+using LocalizationUtilsTest = PlayFixture;
+
+TEST(EmphasisTest, SetsLatinRunsApart) {
+  // « and » stand for the tags of a large bold run.
+  const std::pair<std::string, std::string> cases[] = {
+      {"", ""},
+      {"{name}", "{name}"},
+      {"获得10%倍率", "获得 «10%» 倍率"},
+      {"获得+1.5。", "获得 «+1.5»。"},
+      {"[#]点，共[X]x", "«[#]» 点，共 «[X]x»"},
+      {"<k>2</k>", "<k> «2» </k>"},
+      {"<SIZE=50%>有 XP</Size>和 3.", "<SIZE=50%>有 <font-weight=700>XP</font-weight> </Size>和 «3»."},
+  };
+  for (const auto& [text, marked] : cases) {
+    EXPECT_EQ(LocalizationUtils::WrapNumbersAndTextWithConditionalSpaces(text),
+              Replaced(Replaced(marked, "«", "<size=120%><font-weight=700>"), "»", "</font-weight></size>"));
+  }
+}
+
+TEST_F(LocalizationUtilsTest, LabelsFollowTheLanguageAndNothingStaysCached) {
+  const auto& label = GetStage().Load().Add<LocalizedLabel>("MenuOptions_Misc");
+  EXPECT_EQ(label.Text(), "Options");
+  LocalizationUtils::SelectLocale("Simplified Chinese (zh)");
+  EXPECT_EQ(label.Text(), "设置");
+  EXPECT_THAT(LocalizeMisc("StudioLogo"), testing::HasSubstr("<font-weight=700>"));
+  LocalizationUtils::SelectLocale("English (en)");
+  EXPECT_EQ(LocalizeMisc("StudioLogo"), "TROVANE");
+}
+
+TEST_F(LocalizationUtilsTest, ASavedLanguageWithoutTextsLeavesPlainEnglish) {
+  DataManager::SettingsData().Language = "Korean (ko)";
+  SaveManager::SaveGame();
+  Restart();
+  EXPECT_EQ(LocalizeMisc("MenuOptions"), "Options");
+}
+
+TEST_F(LocalizationUtilsTest, AnUnknownKeyIsLoggedOnceAndReportedAsABlemish) {
+  GetStage().Load().Add<LocalizedLabel>("Nonsense");
+  EXPECT_THAT(FindBlemishes(), testing::ElementsAre("raw text: No Localization (Nonsense)"));
+  EXPECT_EQ(Localize("Nonsense"), "Translation returned null for key: Nonsense in language: en");
+  EXPECT_THAT(std::exchange(Errors, {}),
+              testing::ElementsAre("Localization string null for key: Nonsense in language: en"));
+}
+
+}  // namespace
+}  // namespace Trovane
