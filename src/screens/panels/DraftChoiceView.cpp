@@ -13,12 +13,12 @@
 #include "screens/input/DeviceManager.h"
 #include "screens/input/KeyPrompt.h"
 #include "screens/input/MobileTapConfirmGroup.h"
+#include "screens/input/SceneController.h"
 #include "screens/panels/OfferCard.h"
 #include "screens/panels/TippyController.h"
 #include "screens/presentation/Tooltip.h"
 #include "stage/Image.h"
 #include "stage/Particles.h"
-#include "screens/input/SceneController.h"
 
 namespace Trovane {
 namespace {
