@@ -77,6 +77,7 @@ class HeadlessRun {
 
   void OpenEncounter() {
     _encounter = std::make_unique<EncounterController>(_clock);
+    _sharedBeforeMove = SharedRandom();  // Some runs play their first turn by themselves, before any move.
     _encounter->Begin();
     Settle();
   }

@@ -24,7 +24,7 @@ class DebugConsole {
     std::string Message;
   };
 
-  /// Null, with a warning, unless the game was started with `--dev`: players never get a console.
+  /// Null unless the game was started with `--dev`: players never get a console.
   static std::unique_ptr<DebugConsole> Create(Scheduler& scheduler, const ServiceHost& host);
   DebugConsole(Scheduler& scheduler, const ServiceHost& host);
 

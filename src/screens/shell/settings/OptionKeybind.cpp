@@ -22,8 +22,9 @@ RebindOptions OptionsFor(ControlSchemes scheme) {
     options.Excluded = {"<Gamepad>/start", "<Gamepad>/dpad", "<Gamepad>/leftStick", "<Gamepad>/rightStick"};
   } else {
     options.Accepted = {"Keyboard", "Mouse"};
-    options.Excluded = {"<Keyboard>/space",      "<Keyboard>/upArrow", "<Keyboard>/downArrow", "<Keyboard>/leftArrow",
-                        "<Keyboard>/rightArrow", "<Mouse>/leftButton", "<Mouse>/rightButton",  "<Mouse>/press"};
+    options.Excluded = {"<Keyboard>/space",     "<Keyboard>/f2",        "<Keyboard>/upArrow",
+                        "<Keyboard>/downArrow", "<Keyboard>/leftArrow", "<Keyboard>/rightArrow",
+                        "<Mouse>/leftButton",   "<Mouse>/rightButton",  "<Mouse>/press"};
   }
   return options;
 }

@@ -35,9 +35,8 @@ constexpr Vec2 WideRow{900, 78};
 constexpr Vec2 HalfRow{572, 70};
 constexpr Vec2 FullRow{2 * HalfRow.x + Gap, HalfRow.y};
 
-constexpr std::string_view RebindableActions[] = {"Proceed",   "Cancel",    "Reroll",       "Freeze",
-                                                  "Decrement", "Increment", "UINavigation", "NavigateNext",
-                                                  "ShowGuide", "UserReport"};
+constexpr std::string_view RebindableActions[] = {"Proceed",   "Cancel",       "Reroll",       "Freeze",   "Decrement",
+                                                  "Increment", "UINavigation", "NavigateNext", "ShowGuide"};
 
 bool IsInRun() { return SceneLoader::IsSceneLoaded(SceneName::EncounterScene); }
 
