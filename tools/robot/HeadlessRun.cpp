@@ -39,7 +39,9 @@ bool WouldSaveForgetSomething(EncounterController& encounter) {
 }
 
 /// The order in which the invaders came onto the board is no part of the game, and a save does not keep all of it.
+/// Nor is the mark of a fresh beast mode, which a timer clears that no save holds.
 std::uint64_t HashOf(EncounterModel model) {
+  model.JustEnteredBeastMode = false;
   GridModel& grid = model.GridModel;
   const GridModel asPlayed = grid;
   grid.EntityCoordMap = {};
