@@ -51,7 +51,13 @@ std::uint64_t HashOf(EncounterModel model) {
 
 class HeadlessRun {
  public:
-  explicit HeadlessRun(const RunOptions& options) : _options(options), _folder(EnvironmentFor(options.Seed)) {}
+  explicit HeadlessRun(const RunOptions& options) : _options(options) {
+    if (options.ResumesEveryTurn) {
+      _folder.emplace(EnvironmentFor(options.Seed));
+    } else {
+      DataManager::Reset(EnvironmentFor(options.Seed));
+    }
+  }
 
   RunOutcome Play() {
     const Connection listening = Log::Listen([this](LogLevel level, std::string_view message) {
@@ -124,7 +130,7 @@ class HeadlessRun {
 
   void QuitAndContinue() {
     _encounter.reset();
-    _folder.Restart();
+    _folder->Restart();
     SaveManager::LoadGame();
     SharedRandom() = _sharedBeforeMove;
     OpenEncounter();
@@ -160,7 +166,7 @@ class HeadlessRun {
   }
 
   RunOptions _options;
-  TemporaryDataFolder _folder;
+  std::optional<TemporaryDataFolder> _folder;
   Scheduler _clock;
   std::unique_ptr<EncounterController> _encounter;
   Robot _robot{_options.Seed};

@@ -35,7 +35,7 @@ struct RunOutcome {
 /// Seeds take every playable commander through every chapter and challenge in turn, and now and then the tutorial.
 RunChoice ChoiceForSeed(int seed);
 
-/// Has a robot play a whole run on the virtual clock, on a fresh profile in a temporary data folder.
+/// Has a robot play a whole run on the virtual clock, on a fresh profile. Only a run that resumes touches the disk.
 RunOutcome PlayHeadlessRun(const RunOptions& options);
 
 inline constexpr std::uint64_t EmptyHash = 14695981039346656037U;
