@@ -6,6 +6,7 @@
 
 #include "rules/core/DataManager.h"
 #include "rules/core/Random.h"
+#include "rules/shell/Backdrop.h"
 #include "screens/common/Theme.h"
 #include "stage/Stage.h"
 #include "stage/draw/Painter.h"
@@ -32,6 +33,7 @@ constexpr std::array<Cloud, 2> Backgrounds[] = {
     {{{{-300, 160}, {360, 190}, Blue}, {{340, -140}, {300, 220}, Rose}}},
 };
 
+constexpr int BackgroundCount = static_cast<int>(std::size(Backgrounds));
 constexpr int OverlayCount = 8;
 constexpr int StarCount = 70;
 constexpr Color StarLights[] = {0xf4f0ff_rgb, 0xf4f0ff_rgb, 0xb5abe6_rgb, 0xa8e8fa_rgb, 0xffe9a8_rgb};
@@ -67,19 +69,18 @@ BackgroundController::BackgroundController() {
 void BackgroundController::FollowSeed() {
   const int seed = DataManager::LoggerDataSO().CurrentSeed;
   if (std::exchange(_seed, seed) == seed) return;
-  Random random(seed);
-  Pick(random);
+  Show(Backdrop::ForCurrentSeed(BackgroundCount, OverlayCount));
 }
 
 void BackgroundController::SetRandomBackground() {
   Random random(static_cast<int>(GetStage().RandomBetween(0, 1e6)));
-  Pick(random);
+  Show(Backdrop::PickWith(random, BackgroundCount, OverlayCount));
 }
 
-void BackgroundController::Pick(Random& random) {
-  _background = random.Next(static_cast<int>(std::size(Backgrounds)));
+void BackgroundController::Show(const Backdrop::Pick& pick) {
+  _background = pick.Background;
   _wovenSize = {0, 0};
-  ScatterStars(random.Next(OverlayCount));
+  ScatterStars(pick.Overlay);
 }
 
 void BackgroundController::ScatterStars(int overlay) {

@@ -7,7 +7,9 @@
 
 namespace Trovane {
 
-class Random;
+namespace Backdrop {
+struct Pick;
+}
 
 /// Space, behind every scene: a nebula and a field of drifting stars, both picked by the profile's current seed.
 /// The nebula lies in the corners of one mesh, because a software renderer pays dearly for each full-screen layer.
@@ -30,7 +32,7 @@ class BackgroundController : public Node {
     Color Light;
   };
 
-  void Pick(Random& random);
+  void Show(const Backdrop::Pick& pick);
   void ScatterStars(int overlay);
   void WeaveNebula();
 
