@@ -1,5 +1,6 @@
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "harness/Player.h"
 #include "rules/core/DataManager.h"
@@ -139,6 +140,18 @@ TEST_F(MenuPlayTest, ASecondYesDoesNothing) {
   Someone.Click(yes);
   Advance(0.5);
   EXPECT_EQ(count, 1);
+}
+
+TEST_F(MenuPlayTest, APromptCanBeAwaited) {
+  std::vector<bool> answers;
+  for (const char* button : {"ConfirmYes", "ConfirmNo"}) {
+    GetStage().Root().Start(
+        ConfirmPromptController::OpenAndWait("AbandonRunConfirmPrompt", [&](bool isYes) { answers.push_back(isYes); }));
+    Advance(0.5);
+    Someone.Choose(button);
+    Advance(0.5);
+  }
+  EXPECT_THAT(answers, testing::ElementsAre(true, false));
 }
 
 TEST_F(MenuPlayTest, StartUpAppliesTheSavedSettingsAndSurvivesMalformedBindings) {

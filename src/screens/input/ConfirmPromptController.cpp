@@ -41,6 +41,14 @@ void ConfirmPromptController::Ask(std::string_view localizationKeyToShow, std::f
   prompt._actionToPerform = std::move(actionToPerform);
 }
 
+Routine ConfirmPromptController::OpenAndWait(std::string localizationKey, std::function<void(bool)> onCompleted) {
+  // Shared, because the prompt may outlive this routine.
+  const auto confirmed = std::make_shared<bool>(false);
+  Ask(localizationKey, [confirmed] { *confirmed = true; });
+  co_await WaitWhile([] { return SceneLoader::IsSceneLoaded(SceneName::ConfirmPromptSceneAdditive); });
+  onCompleted(*confirmed);
+}
+
 void ConfirmPromptController::Answer(bool isYes) {
   if (SceneLoader::IsTransitioning() || std::exchange(_isClosing, true)) return;
   Start(Exit());  // First, so that the prompt closes even if the action fails.

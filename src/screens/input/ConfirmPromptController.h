@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "screens/input/SceneController.h"
@@ -15,6 +16,9 @@ class ConfirmPromptController : public SceneController {
 
   /// Opens the prompt with an interface text. `actionToPerform` runs at most once, on a yes.
   static void Ask(std::string_view localizationKeyToShow, std::function<void()> actionToPerform);
+  /// Asks, and calls back with the answer once the prompt has gone: for code that must wait rather than hand over an
+  /// action. A prompt that another question replaces counts as a no.
+  static Routine OpenAndWait(std::string localizationKey, std::function<void(bool)> onCompleted);
 
   void OnClickYes() { Answer(true); }
   void OnClickNo() { Answer(false); }
