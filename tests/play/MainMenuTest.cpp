@@ -154,6 +154,23 @@ TEST_F(MenuPlayTest, APromptCanBeAwaited) {
   EXPECT_THAT(answers, testing::ElementsAre(true, false));
 }
 
+TEST_F(MenuPlayTest, ShortcutsLeadOnlyWhereTheMenuOffersToGo) {
+  OpenMenu();
+  for (const SDL_Scancode key : {SDL_SCANCODE_G, SDL_SCANCODE_N}) {
+    Someone.Press(key);
+    Advance(0.5);
+    EXPECT_EQ(SceneLoader::GetActiveSceneName(), MainMenuScene);
+  }
+  DataManager::LoggerDataSO().IsTutorialComplete = true;
+  for (const auto [key, scene] :
+       {std::pair(SDL_SCANCODE_G, CompendiumSceneAdditive), std::pair(SDL_SCANCODE_N, StrategyGuideSceneAdditive)}) {
+    OpenMenu();
+    Someone.Press(key);
+    Advance(0.5);
+    EXPECT_EQ(SceneLoader::GetActiveSceneName(), scene);
+  }
+}
+
 TEST_F(MenuPlayTest, StartUpAppliesTheSavedSettingsAndSurvivesMalformedBindings) {
   ASSERT_TRUE(GetStage().GetWindow().HasVSync());
   DataManager::SettingsData().VSYNC = false;

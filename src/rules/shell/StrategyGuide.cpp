@@ -18,6 +18,8 @@ int EarnedPageCount() {
 
 }  // namespace
 
+bool IsOffered() { return DataManager::LoggerDataSO().IsTutorialComplete; }
+
 int UnlockedPageCount() { return DataManager::LoggerDataSO().UnlockAllMode ? PageCount : EarnedPageCount(); }
 
 bool IsPageRead(int page) { return DataManager::LoggerDataSO().SeenGuidePages.contains(page); }

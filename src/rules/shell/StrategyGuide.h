@@ -5,6 +5,8 @@ namespace Trovane::StrategyGuide {
 
 inline constexpr int PageCount = 12;
 
+/// The menus offer the guide once the tutorial is over.
+bool IsOffered();
 /// Pages open from the front: five at once, and one more for each run played.
 int UnlockedPageCount();
 bool IsPageRead(int page);

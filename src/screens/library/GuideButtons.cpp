@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "rules/core/DataManager.h"
 #include "rules/shell/StrategyGuide.h"
 #include "screens/common/LocalizationUtils.h"
 #include "screens/common/SceneLoader.h"
@@ -45,7 +44,7 @@ void GuidePageButton::OnHoverEnter() {
 EnterGuideButton::EnterGuideButton(Vec2 size)
     : Button(LocalizeMisc("MenuStrategyGuide"), size, Buttons::Violet, OpenGuide),
       _newText(AddNewText(Face(), StrategyGuide::HasNews())) {
-  SetActive(DataManager::LoggerDataSO().IsTutorialComplete);
+  SetActive(StrategyGuide::IsOffered());
   Listen(SceneLoader::ScenesChanged(), [this] {
     if (SceneLoader::IsSceneLoaded(SceneName::StrategyGuideSceneAdditive)) _newText.SetActive(false);
   });

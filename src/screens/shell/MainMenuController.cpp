@@ -83,10 +83,9 @@ void MainMenuController::AddCompendiumButton(Node& column) {
 void MainMenuController::AddCornerButtons() {
   Node& corner = Add().FillingScreen().Add<RowLayout>(14).Dock(Align::TopRight, {-24, -24});
   AddIconButton(corner, "Globe", [this] { OnLanguagePressed(); }).Named("Language");
-  AddIconButton(corner, "Cross", SceneLoader::ExitGame).Named("Exit");
+  AddIconButton(corner, "Cross", OnExitPressed).Named("Exit");
   if (SceneLoader::HasDiscordLink()) {
-    AddButton(*this, "MenuCommunity", HalfSize, Buttons::Quiet, SceneLoader::OpenDiscordLink)
-        .Dock(Align::BottomRight, {-24, 24});
+    AddButton(*this, "MenuCommunity", HalfSize, Buttons::Quiet, OnDiscordPressed).Dock(Align::BottomRight, {-24, 24});
   }
 }
 
@@ -113,6 +112,10 @@ void MainMenuController::OnStrategyGuidePressed() {
 }
 
 void MainMenuController::OnCreditsPressed() { SceneLoader::LoadSceneWithTransition(SceneName::CreditsScene); }
+
+void MainMenuController::OnDiscordPressed() { SceneLoader::OpenDiscordLink(); }
+
+void MainMenuController::OnExitPressed() { SceneLoader::ExitGame(); }
 
 void MainMenuController::ResetDataButton() {
   MainMenu::ResetProgress();

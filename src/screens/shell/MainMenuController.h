@@ -22,12 +22,15 @@ class MainMenuController : public SceneController {
   static void OnCompendiumPressed();
   static void OnStrategyGuidePressed();
   static void OnCreditsPressed();
+  static void OnDiscordPressed();
+  static void OnExitPressed();
   void OnLanguagePressed();
   void OnHowToPlayPressed();
   /// Wipes the profile without asking, so no player's control leads here.
   static void ResetDataButton();
 
   bool HasSavedRun() const { return _offer.HasSavedRun; }
+  bool IsCompendiumOffered() const { return _offer.CompendiumPercent.has_value(); }
   /// Null unless it is open.
   TutorialGuideController* TutorialGuide() const { return _tutorialGuide.Get(); }
   /// Leaves the language picker or the guide. False if neither is open.

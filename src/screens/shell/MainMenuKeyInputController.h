@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/shell/StrategyGuide.h"
 #include "screens/input/KeyInputController.h"
 #include "screens/shell/MainMenuController.h"
 #include "screens/shell/TutorialGuideController.h"
@@ -15,8 +16,13 @@ class MainMenuKeyInputController : public KeyInputController {
   }
   void OnMouseRightClick() override { _menu.ClosePanel(); }
   void OnMenu() override {}
-  void OnShowGuide() override { MainMenuController::OnCompendiumPressed(); }
-  void OnNavigateNext() override { MainMenuController::OnStrategyGuidePressed(); }
+  // A shortcut leads only where a button of the menu does.
+  void OnShowGuide() override {
+    if (_menu.IsCompendiumOffered()) MainMenuController::OnCompendiumPressed();
+  }
+  void OnNavigateNext() override {
+    if (StrategyGuide::IsOffered()) MainMenuController::OnStrategyGuidePressed();
+  }
   void OnIncrement() override {
     if (auto* guide = _menu.TutorialGuide()) guide->OnPressNextPageButton();
   }
