@@ -12,6 +12,7 @@
 #include "screens/input/Button.h"
 #include "screens/input/ConfirmPromptController.h"
 #include "screens/input/InputHandler.h"
+#include "screens/input/KeyPrompt.h"
 #include "screens/library/GuideButtons.h"
 #include "screens/shell/LanguageSelector.h"
 #include "screens/shell/MainMenuKeyInputController.h"
@@ -31,6 +32,13 @@ constexpr Vec2 HalfSize{(WideSize.x - Gap) / 2, WideSize.y};
 Button& AddButton(Node& parent, std::string_view key, Vec2 size, const ButtonStyle& style,
                   std::function<void()> action) {
   return parent.Add<Button>(LocalizeMisc(key), size, style, std::move(action));
+}
+
+/// Beside the button rather than on its corner, where the focus cursor of the button above would cover it.
+template <class T>
+T& WithPromptBeside(T& button, std::string_view actionName) {
+  button.template Add<KeyPrompt>(actionName).Dock(Align::Right, {12, 0}).Pivoted(Align::Left);
+  return button;
 }
 
 }  // namespace
@@ -54,7 +62,7 @@ void MainMenuController::AddMainButtons() {
   Node& column = Add<ColumnLayout>(Gap).At({0, -100});
   if (_offer.HasSavedRun) {
     ViewItemsToStartAt = {AddButton(column, "MenuResume", PlaySize, Buttons::Gold, OnPressResume)};
-    AddButton(column, "MenuAbandon", WideSize, Buttons::Red, OnPressDeleteRun).WithPrompt("Cancel");
+    WithPromptBeside(AddButton(column, "MenuAbandon", WideSize, Buttons::Red, OnPressDeleteRun), "Cancel");
   } else {
     ViewItemsToStartAt = {AddButton(column, "MenuStart", PlaySize, Buttons::Gold, OnPressStartGame)};
   }
@@ -64,7 +72,7 @@ void MainMenuController::AddMainButtons() {
   } else if (!_offer.HasSavedRun) {  // The guide ends in a new run, which would replace a saved one.
     AddButton(column, "MenuHowToPlay", WideSize, Buttons::Green, [this] { OnHowToPlayPressed(); });
   }
-  column.Add<EnterGuideButton>(WideSize).WithPrompt("NavigateNext");
+  WithPromptBeside(column.Add<EnterGuideButton>(WideSize), "NavigateNext");
 
   Node& row = column.Add<RowLayout>(Gap);
   AddButton(row, "MenuOptions", HalfSize, Buttons::Quiet, OnPressOptionsButton);
@@ -73,7 +81,8 @@ void MainMenuController::AddMainButtons() {
 
 void MainMenuController::AddCompendiumButton(Node& column) {
   Node& face =
-      AddButton(column, "MenuCompendium", WideSize, Buttons::Blue, OnCompendiumPressed).WithPrompt("ShowGuide").Face();
+      WithPromptBeside(AddButton(column, "MenuCompendium", WideSize, Buttons::Blue, OnCompendiumPressed), "ShowGuide")
+          .Face();
   const auto figure =
       fmt::format("<sprite name={}>{}%", _offer.IsCompletionShown ? "Trophy" : "Lock", *_offer.CompendiumPercent);
   Node& badge = face.Add<Panel>(Look::Well).Sized({84, 36}).Dock(Align::Right, {-12, 0});
