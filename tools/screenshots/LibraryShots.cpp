@@ -56,6 +56,12 @@ const ShotList Shots{
      }},
     {"guide-first", GuidePage(0)},
     {"guide-triggers", GuidePage(5)},
+    {"guide-gamepad",
+     [](GameSession& game) {
+       GuidePage(2)(game);
+       Player(game, Hands::Gamepad).Press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+       game.Advance(0.5);
+     }},
 };
 
 }  // namespace

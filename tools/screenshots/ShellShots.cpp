@@ -1,3 +1,4 @@
+#include "harness/Player.h"
 #include "rules/core/DataManager.h"
 #include "rules/core/EncounterModel.h"
 #include "screens/shell/MainMenuController.h"
@@ -43,6 +44,13 @@ const ShotList Shots{
     {"shell-title", BootAfter(13.3)},
     {"shell-menu", OpenMenu},
     {"shell-menu-resume", OpenMenuWithSavedRun},
+    {"shell-menu-keyboard",
+     [](GameSession& game) {
+       OpenMenuWithSavedRun(game);
+       Player player(game, Hands::Keyboard);
+       for (int step = 0; step < 3; ++step) player.Press(SDL_SCANCODE_DOWN);
+       game.Advance(0.5);
+     }},
     {"shell-language",
      [](GameSession& game) {
        game.Open(SceneName::MainMenuScene);
