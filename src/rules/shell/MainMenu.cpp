@@ -33,6 +33,8 @@ Offer Open() {
     const auto [completion, unlocks] = ContentGetter::GetCompletionPercent();
     offer.IsCompletionShown = unlocks >= 100;
     offer.CompendiumPercent = offer.IsCompletionShown ? completion : unlocks;
+  } else {
+    offer.IsHowToPlayOffered = !offer.HasSavedRun;
   }
   return offer;
 }

@@ -10,6 +10,8 @@ struct Offer {
   bool IsFirstLaunch = false;
   /// Resuming and abandoning take the place of starting.
   bool HasSavedRun = false;
+  /// The guide to playing ends in a new run, so it is offered only to a newcomer with no run to lose.
+  bool IsHowToPlayOffered = false;
   /// The figure on the compendium's button, which is hidden until the tutorial is over.
   std::optional<int> CompendiumPercent;
   /// The figure is how much has been unlocked until that is everything, and from then on how much has been won.

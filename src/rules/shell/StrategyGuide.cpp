@@ -22,6 +22,12 @@ bool IsOffered() { return DataManager::LoggerDataSO().IsTutorialComplete; }
 
 int UnlockedPageCount() { return DataManager::LoggerDataSO().UnlockAllMode ? PageCount : EarnedPageCount(); }
 
+bool IsPageLocked(int page) { return page >= UnlockedPageCount(); }
+
+int NextPage(int page) { return page + 1 < UnlockedPageCount() ? page + 1 : 0; }
+
+int PreviousPage(int page) { return page > 0 ? page - 1 : UnlockedPageCount() - 1; }
+
 bool IsPageRead(int page) { return DataManager::LoggerDataSO().SeenGuidePages.contains(page); }
 
 void MarkPageRead(int page) { DataManager::LoggerDataSO().SeenGuidePages.insert(page); }

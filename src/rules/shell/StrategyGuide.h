@@ -9,6 +9,10 @@ inline constexpr int PageCount = 12;
 bool IsOffered();
 /// Pages open from the front: five at once, and one more for each run played.
 int UnlockedPageCount();
+bool IsPageLocked(int page);
+/// Paging wraps round within the unlocked pages.
+int NextPage(int page);
+int PreviousPage(int page);
 bool IsPageRead(int page);
 void MarkPageRead(int page);
 /// Whether the button that opens the guide should call for attention. It gives up on a reader of eleven pages.

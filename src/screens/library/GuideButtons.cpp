@@ -18,17 +18,16 @@ Node& AddNewText(Node& face, bool isShown) {
   return badge;
 }
 
-bool IsPageLocked(int index) { return index >= StrategyGuide::UnlockedPageCount(); }
-
 void OpenGuide() { SceneLoader::LoadSceneAdditive(SceneName::StrategyGuideSceneAdditive); }
 
 }  // namespace
 
 GuidePageButton::GuidePageButton(int index, std::function<void()> onClick)
-    : Button(IsPageLocked(index) ? "" : GuidePages::TitleOf(index), ButtonSize, Buttons::Quiet, std::move(onClick)),
-      _newText(AddNewText(Face(), !IsPageLocked(index) && !StrategyGuide::IsPageRead(index))) {
+    : Button(StrategyGuide::IsPageLocked(index) ? "" : GuidePages::TitleOf(index), ButtonSize, Buttons::Quiet,
+             std::move(onClick)),
+      _newText(AddNewText(Face(), !StrategyGuide::IsPageLocked(index) && !StrategyGuide::IsPageRead(index))) {
   Caption().Style.Size = 19;
-  SetEnabled(!IsPageLocked(index));
+  SetEnabled(!StrategyGuide::IsPageLocked(index));
   if (IsLocked()) Face().Add<Image>("icons/Lock", 36);
 }
 

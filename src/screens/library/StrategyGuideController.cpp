@@ -91,13 +91,9 @@ void StrategyGuideController::SetPage(int index) {
 
 ArtifactView* StrategyGuideController::GetLeftmostActiveArtifactView() const { return _page->Find<ArtifactView>(); }
 
-void StrategyGuideController::OnPressRightButton() {
-  SetPage((_currentIndex + 1) % StrategyGuide::UnlockedPageCount());
-}
+void StrategyGuideController::OnPressRightButton() { SetPage(StrategyGuide::NextPage(_currentIndex)); }
 
-void StrategyGuideController::OnPressLeftButton() {
-  SetPage((_currentIndex > 0 ? _currentIndex : StrategyGuide::UnlockedPageCount()) - 1);
-}
+void StrategyGuideController::OnPressLeftButton() { SetPage(StrategyGuide::PreviousPage(_currentIndex)); }
 
 void StrategyGuideController::OnExitPressed() {
   SaveManager::SaveGame();

@@ -67,9 +67,8 @@ void MainMenuController::AddMainButtons() {
     ViewItemsToStartAt = {AddButton(column, "MenuStart", PlaySize, Buttons::Gold, OnPressStartGame)};
   }
 
-  if (_offer.CompendiumPercent) {
-    AddCompendiumButton(column);
-  } else if (!_offer.HasSavedRun) {  // The guide ends in a new run, which would replace a saved one.
+  if (_offer.CompendiumPercent) AddCompendiumButton(column);
+  if (_offer.IsHowToPlayOffered) {
     AddButton(column, "MenuHowToPlay", WideSize, Buttons::Green, [this] { OnHowToPlayPressed(); });
   }
   WithPromptBeside(column.Add<EnterGuideButton>(WideSize), "NavigateNext");

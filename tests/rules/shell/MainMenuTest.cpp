@@ -20,14 +20,14 @@ class MainMenuTest : public SavesFixture {
 
 TEST_F(MainMenuTest, OffersTheLanguagesOnceAndTheCompendiumAfterTheTutorial) {
   const MainMenu::Offer first = MainMenu::Open();
-  EXPECT_TRUE(first.IsFirstLaunch);
+  EXPECT_TRUE(first.IsFirstLaunch && first.IsHowToPlayOffered);
   EXPECT_FALSE(first.HasSavedRun || first.CompendiumPercent);
 
   Progress().IsTutorialComplete = true;
   SaveRun(Kraken, ChallengeName::Daily);
   const MainMenu::Offer later = MainMenu::Open();
   EXPECT_TRUE(later.HasSavedRun && later.CompendiumPercent);
-  EXPECT_FALSE(later.IsFirstLaunch || later.IsCompletionShown);
+  EXPECT_FALSE(later.IsFirstLaunch || later.IsCompletionShown || later.IsHowToPlayOffered);
 }
 
 TEST_F(MainMenuTest, StartsWithTheTutorialUntilItIsComplete) {
