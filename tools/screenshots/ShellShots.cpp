@@ -66,6 +66,12 @@ const ShotList Shots{
     {"shell-how-to-play-2", HowToPlay(1)},
     {"shell-how-to-play-3", HowToPlay(2)},
     {"shell-how-to-play-4", HowToPlay(3)},
+    {"shell-how-to-play-keyboard",
+     [](GameSession& game) {
+       HowToPlay(1)(game);
+       Player(game, Hands::Keyboard).Press(SDL_SCANCODE_DOWN);
+       game.Advance(0.5);
+     }},
 };
 
 }  // namespace

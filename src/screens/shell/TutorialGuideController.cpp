@@ -7,6 +7,7 @@
 #include "screens/common/LocalizationUtils.h"
 #include "screens/common/SceneLoader.h"
 #include "screens/input/Dialog.h"
+#include "screens/input/KeyPrompt.h"
 #include "stage/Ui.h"
 
 namespace Trovane {
@@ -49,9 +50,9 @@ void StartTutorial(bool isQuick) {
 TutorialGuideController::TutorialGuideController() {
   AddDimmer(*this);
   Node& plate = AddDialogPlate(*this, {860, 570});
-  AddIconButton(plate, "Cross", [this] { OnPressCloseButton(); })
-      .WithPrompt("Cancel")
-      .Dock(Align::TopRight, {-18, -22});
+  Node& close = AddIconButton(plate, "Cross", [this] { OnPressCloseButton(); }).Dock(Align::TopRight, {-18, -22});
+  // Beside the button: on its corner, a long key name would hang over the plate's edge.
+  close.Add<KeyPrompt>("Cancel").Dock(Align::Left, {-10, 0}).Pivoted(Align::Right);
 
   Node& numbers = plate.Add<RowLayout>(14).At({0, -138});
   for (int page = 0; const Page& content : Pages) {
