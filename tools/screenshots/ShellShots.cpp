@@ -1,5 +1,6 @@
 #include "rules/core/DataManager.h"
 #include "rules/core/EncounterModel.h"
+#include "screens/shell/BootupController.h"
 #include "screens/shell/MainMenuController.h"
 #include "screens/shell/TutorialGuideController.h"
 #include "screenshots/Shots.h"
@@ -41,6 +42,12 @@ const ShotList Shots{
     {"shell-logo-2", BootAfter(5.3)},
     {"shell-logo-3", BootAfter(8.6)},
     {"shell-title", BootAfter(13.3)},
+    {"shell-transition",
+     [](GameSession& game) {
+       BootAfter(13.3)(game);
+       game.Find<BootupController>().OnPressAnything();
+       game.Advance(0.3);
+     }},
     {"shell-menu", OpenMenu},
     {"shell-menu-resume", OpenMenuWithSavedRun},
     {"shell-language",
