@@ -19,7 +19,7 @@ Services::Services(Scheduler& scheduler, Preferences& preferences, ServiceHost& 
 
 void Services::Start() {
   _achievements.InitializeAchievements();
-  _analytics.InitializeSdk(_settings.AttributionKey, _settings.AttributionSecret);
+  _analytics.InitializeSdk(_settings.AttributionKey, _settings.AttributionSecret, _host.HasFocus());
 }
 
 void Services::Tick() {

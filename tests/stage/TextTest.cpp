@@ -73,7 +73,8 @@ TEST_F(TextTest, FallbackFollowsTheLanguageAndGapsAreReported) {
   auto& label = scene.Add<Label>("A骨");
   const auto face = [&](std::size_t i) { return label.Layout().Characters[i].Glyph.Face; };
   const std::pair before{face(0), face(1)};
-  stage.GetFonts().Apply("zh-Hans");
+  using enum FontGroup;
+  stage.GetFonts().SetPriority({SimplifiedChinese, LatinCyrillic, TraditionalChinese, Japanese, Korean});
   EXPECT_EQ(face(0), before.first);
   EXPECT_NE(face(1), before.second);
   EXPECT_FALSE(label.HasMissingGlyphs());

@@ -1,6 +1,7 @@
 #include "harness/Player.h"
 #include "rules/core/DataManager.h"
 #include "rules/core/EncounterModel.h"
+#include "screens/shell/BootupController.h"
 #include "screens/shell/MainMenuController.h"
 #include "screens/shell/TutorialGuideController.h"
 #include "screenshots/Shots.h"
@@ -42,6 +43,12 @@ const ShotList Shots{
     {"shell-logo-2", BootAfter(5.3)},
     {"shell-logo-3", BootAfter(8.6)},
     {"shell-title", BootAfter(13.3)},
+    {"shell-transition",
+     [](GameSession& game) {
+       BootAfter(13.3)(game);
+       game.Find<BootupController>().OnPressAnything();
+       game.Advance(0.3);
+     }},
     {"shell-menu", OpenMenu},
     {"shell-menu-resume", OpenMenuWithSavedRun},
     {"shell-menu-keyboard",

@@ -11,7 +11,7 @@
 
 #include "base/Log.h"
 #include "rules/core/DataManager.h"
-#include "stage/text/Fonts.h"
+#include "screens/common/FontFallbackOrder.h"
 
 namespace Trovane {
 namespace {
@@ -105,7 +105,7 @@ void LocalizationUtils::Load(const Locale& locale) {
   _table = std::move(table);
   _locale = locale;
   _localizedStrings.clear();
-  _fonts.Apply(locale.Code);
+  FontFallbackOrder::Apply(_fonts, locale.Code);
 }
 
 std::string LocalizationUtils::LocalizeAndProcess(const std::string& key) {

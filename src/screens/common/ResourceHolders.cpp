@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/Files.h"
+#include "base/Log.h"
 
 namespace Trovane {
 namespace {
@@ -45,8 +46,10 @@ fs::path ResourceHolders::FindAssetFolder() {
 const std::string& ResourceHolders::Get(std::string_view name) {
   const auto& tables = Instance()._tables;
   const auto found = tables.find(name);
-  if (found == tables.end()) throw std::runtime_error(fmt::format("ResourceHolder of type {} not found", name));
-  return found->second;
+  if (found != tables.end()) return found->second;
+  Log::Error("ResourceHolder of type {} not found", name);
+  static const std::string none;
+  return none;
 }
 
 }  // namespace Trovane

@@ -28,7 +28,7 @@ class ResourceHolders : public Ambient<ResourceHolders> {
   static std::filesystem::path FindAssetFolder();
 
   static const std::filesystem::path& AssetFolder() { return Instance()._assetFolder; }
-  /// The well-formed JSON text of data/<name>.json. Throws if there is no such table.
+  /// The well-formed JSON text of data/<name>.json. Without such a table the error is logged and the text is empty.
   static const std::string& Get(std::string_view name);
 
  private:

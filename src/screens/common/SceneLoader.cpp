@@ -32,7 +32,11 @@ const SceneEntry& SceneLoader::EntryOf(SceneName scene) const {
 
 void SceneLoader::LoadSceneWithTransition(SceneName scene) {
   SceneLoader& self = Instance();
-  if (!std::exchange(self._isTransitioning, true)) self._stage.Root().Start(self.Transition(scene));
+  if (std::exchange(self._isTransitioning, true)) {
+    Log::Error("Scene loader is already transitioning");
+    return;
+  }
+  self._stage.Root().Start(self.Transition(scene));
 }
 
 Routine SceneLoader::Transition(SceneName target) {
@@ -46,6 +50,7 @@ Routine SceneLoader::Transition(SceneName target) {
 
   co_await curtain.Uncover();
   curtain.Destroy();
+  CheckForCombatScene();
   _isTransitioning = false;
   SoundPlayer::PlaySound(SoundName::P_GenericTransitionExit);
 }
@@ -65,7 +70,7 @@ void SceneLoader::LoadOrRecover(SceneName target) {
 }
 
 Scene& SceneLoader::LoadSceneAdditive(SceneName scene) {
-  UnloadScene(scene);
+  if (IsSceneLoaded(scene)) UnloadScene(scene);
   return Instance().Load(scene);
 }
 
@@ -77,11 +82,14 @@ Scene& SceneLoader::Load(SceneName scene) {
 }
 
 void SceneLoader::UnloadScene(SceneName scene) {
-  Scene* root = FindScene(scene);
-  if (root == nullptr) return;
-  std::erase_if(Instance()._loaded, [&](const LoadedScene& loaded) { return loaded.Name == scene; });
-  root->Destroy();
-  Instance().OnScenesChanged();
+  SceneLoader& self = Instance();
+  self.EntryOf(scene);
+  if (Scene* root = FindScene(scene)) {
+    std::erase_if(self._loaded, [&](const LoadedScene& loaded) { return loaded.Name == scene; });
+    root->Destroy();
+    self.OnScenesChanged();
+  }
+  CheckForCombatScene();
 }
 
 void SceneLoader::UnloadCurrentScene() {
@@ -116,8 +124,11 @@ void SceneLoader::OnScenesChanged() {
     root->IsInteractive = root == GetActiveScene();
     isCovered = isCovered || !EntryOf(name).IsSeeThrough;
   }
-  SoundPlayer::SetParameter("SceneType", GetActiveSceneName() == SceneName::EncounterScene ? "Combat" : "NonCombat");
   _scenesChanged.Emit();
+}
+
+void SceneLoader::CheckForCombatScene() {
+  SoundPlayer::SetParameter("SceneType", GetActiveSceneName() == SceneName::EncounterScene ? "Combat" : "NonCombat");
 }
 
 void SceneLoader::ExitGame() {

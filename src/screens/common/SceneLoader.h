@@ -29,10 +29,11 @@ class SceneLoader : public Ambient<SceneLoader> {
  public:
   SceneLoader(Stage& stage, SceneTable table);
 
-  /// Closes every scene and opens this one. A request during a transition is ignored.
+  /// Closes every scene and opens this one. A request during a transition is logged as an error and changes nothing.
   static void LoadSceneWithTransition(SceneName scene);
   /// Opens an overlay, afresh if it is open already. Throws if the scene cannot be built.
   static Scene& LoadSceneAdditive(SceneName scene);
+  /// Throws if the scene is not in the table.
   static void UnloadScene(SceneName scene);
   static void UnloadCurrentScene();
   static void UnloadAllScenes();
@@ -43,6 +44,9 @@ class SceneLoader : public Ambient<SceneLoader> {
   static std::optional<SceneName> GetActiveSceneName();
   static Scene* FindScene(SceneName scene);
   static bool IsSceneLoaded(SceneName scene) { return FindScene(scene) != nullptr; }
+  /// The music knows a fight from a menu. It follows each unload, and the end of each transition, but not an overlay
+  /// that opens: one over an encounter keeps its music.
+  static void CheckForCombatScene();
   /// Raised after a scene has been loaded or unloaded.
   static Signal<>& ScenesChanged() { return Instance()._scenesChanged; }
 

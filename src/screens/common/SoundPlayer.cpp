@@ -114,7 +114,8 @@ float SoundPlayer::GetParameter(std::string_view name) {
 }
 
 void SoundPlayer::IncrementParameter(std::string_view name, float delta) {
-  SetParameter(name, GetParameter(name) + delta);
+  if (!_current) return;
+  if (const auto value = _current->_audio.GetGlobalParameter(name)) SetParameter(name, *value + delta);
 }
 
 void SoundPlayer::SetMasterVolume(float volume) {

@@ -55,6 +55,7 @@ class SoundPlayer {
   static void SetParameter(std::string_view name, std::string_view label);
   /// Zero for an unknown name.
   static float GetParameter(std::string_view name);
+  /// Changes nothing when the parameter cannot be read.
   static void IncrementParameter(std::string_view name, float delta);
 
   static void SetMasterVolume(float volume);

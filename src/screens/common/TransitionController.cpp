@@ -10,6 +10,8 @@ namespace Trovane {
 namespace {
 
 constexpr float CurtainTime = 0.375F;
+/// Well above the top of any window, so that the curtain is already moving fast when it comes into sight.
+constexpr float CurtainRise = 2500;
 constexpr int CurtainOrder = 100;
 
 }  // namespace
@@ -22,7 +24,7 @@ TransitionController::TransitionController() {
 }
 
 Tween TransitionController::Cover() {
-  At({0, GetStage().ViewSize().y}).Faded(0).TweenAlpha(1, CurtainTime);
+  At({0, CurtainRise}).Faded(0).TweenAlpha(1, CurtainTime);
   return TweenMoveY(0, CurtainTime);
 }
 

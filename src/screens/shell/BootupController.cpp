@@ -87,6 +87,7 @@ Routine BootupController::ShowMainScreen() {
   _prompt = &screen.Add<LocalizedLabel>(promptKey, Prompt).Sized({440, 44}).At({0, -120}).Faded(0);
 
   machine.TweenAlpha(1, FadeTime);
+  _isTitleShown = true;
   co_await WaitForSeconds(0.5);
   _isPulsing = true;
 }
@@ -105,7 +106,7 @@ void BootupController::Update(float /*deltaTime*/) {
 }
 
 void BootupController::OnPressAnything() {
-  if (std::exchange(_isEndingScene, true)) return;
+  if (!_isTitleShown || std::exchange(_isEndingScene, true)) return;
   _startUp.Stop();
   SoundPlayer::PlaySound(SoundName::P_InvaderTurn);
   _canvas.TweenAlpha(0, 1);

@@ -11,7 +11,7 @@ class BootupController : public Scene {
  public:
   BootupController();
 
-  /// Leaves for the main menu. The saves are loaded before the first frame, so this also cuts the logos short.
+  /// Leaves for the main menu, once. The logos are always seen whole: a press counts only on the title screen.
   void OnPressAnything();
 
  protected:
@@ -25,6 +25,7 @@ class BootupController : public Scene {
   Node& _canvas;
   Node* _prompt = nullptr;
   RoutineHandle _startUp;
+  bool _isTitleShown = false;
   bool _isEndingScene = false;
   bool _isPulsing = false;
   bool _isNewlyShown = true;

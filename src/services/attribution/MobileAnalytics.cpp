@@ -50,7 +50,9 @@ MobileAnalytics::MobileAnalytics(Preferences& preferences, AttributionClient& cl
   LogDiagnostic("Persistent queue runner started; waiting events retry every second and on focus.");
 }
 
-void MobileAnalytics::InitializeSdk(std::string_view key, std::string_view secret) {
+void MobileAnalytics::InitializeSdk(std::string_view key, std::string_view secret, bool hasFocus) {
+  LogDiagnostic(fmt::format("Boot initialization entered: platform={}, editor={}, focused={}.", PlatformName(),
+                            DataManager::GetEnvironment().IsDevelopmentEditor, hasFocus));
   LogDiagnostic(fmt::format(
       "SDK configuration: instanceFound={}, apiKeyConfigured={}, apiSecretConfigured={}, alreadyInitialized={}.", true,
       !key.empty(), !secret.empty(), _client.IsInitialized()));

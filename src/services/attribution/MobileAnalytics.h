@@ -21,7 +21,7 @@ class MobileAnalytics {
   MobileAnalytics(Preferences& preferences, AttributionClient& client);
 
   /// Without both credentials the SDK is never called, and the milestones stay queued.
-  void InitializeSdk(std::string_view key, std::string_view secret);
+  void InitializeSdk(std::string_view key, std::string_view secret, bool hasFocus);
   /// Retries the queue every second and when the focus returns.
   void Tick(double realTime, bool hasFocus);
 

@@ -78,17 +78,8 @@ Fonts::~Fonts() {
   TTF_Quit();
 }
 
-std::array<FontGroup, 5> Fonts::GetPriority(std::string_view localeCode) {
-  using enum FontGroup;
-  if (localeCode == "ja") return {Japanese, LatinCyrillic, SimplifiedChinese, TraditionalChinese, Korean};
-  if (localeCode == "zh-Hans") return {SimplifiedChinese, LatinCyrillic, TraditionalChinese, Japanese, Korean};
-  if (localeCode == "zh-TW") return {TraditionalChinese, LatinCyrillic, SimplifiedChinese, Japanese, Korean};
-  if (localeCode == "ko") return {Korean, LatinCyrillic, Japanese, SimplifiedChinese, TraditionalChinese};
-  return {LatinCyrillic, Japanese, SimplifiedChinese, TraditionalChinese, Korean};
-}
-
-void Fonts::Apply(std::string_view localeCode) {
-  _priority = GetPriority(localeCode);
+void Fonts::SetPriority(const Priority& priority) {
+  _priority = priority;
   _metrics.clear();
   ++_revision;
 }

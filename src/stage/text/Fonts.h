@@ -2,7 +2,6 @@
 
 #include <array>
 #include <memory>
-#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -42,12 +41,10 @@ class Fonts {
   Fonts& operator=(const Fonts&) = delete;
   ~Fonts();
 
-  /// Chinese, Japanese and Korean draw some of the characters they share differently, so the language picks the order
-  /// in which the fallback fonts are tried.
-  static std::array<FontGroup, 5> GetPriority(std::string_view localeCode);
+  using Priority = std::array<FontGroup, 5>;
 
-  /// Orders the fallback fonts for a language. Every label follows at once.
-  void Apply(std::string_view localeCode);
+  /// The order in which the fallback fonts are tried, after the game's own typeface. Every label follows at once.
+  void SetPriority(const Priority& priority);
   int Revision() const { return _revision; }
 
   Metrics Measure(char32_t code, bool isBold);
@@ -59,7 +56,8 @@ class Fonts {
 
   Typeface& Open(int face);
 
-  std::array<FontGroup, 5> _priority = GetPriority("");
+  Priority _priority{FontGroup::LatinCyrillic, FontGroup::Japanese, FontGroup::SimplifiedChinese,
+                     FontGroup::TraditionalChinese, FontGroup::Korean};
   int _revision = 0;
   std::vector<std::unique_ptr<Typeface>> _faces;
   std::unordered_map<char32_t, Metrics> _metrics;

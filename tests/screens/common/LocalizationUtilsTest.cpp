@@ -4,6 +4,7 @@
 #include "rules/core/saves/SaveManager.h"
 #include "screens/common/LocalizationUtils.h"
 #include "screens/common/LocalizedLabel.h"
+#include "stage/text/TextLayout.h"
 #include "support/PlayFixture.h"
 
 namespace Trovane {
@@ -36,6 +37,18 @@ TEST_F(LocalizationUtilsTest, LabelsFollowTheLanguageAndNothingStaysCached) {
   EXPECT_THAT(LocalizeMisc("StudioLogo"), testing::HasSubstr("<font-weight=700>"));
   LocalizationUtils::SelectLocale("English (en)");
   EXPECT_EQ(LocalizeMisc("StudioLogo"), "TROVANE");
+}
+
+// "骨" is drawn differently in Chinese and in Japanese: the language decides whose font draws it.
+TEST_F(LocalizationUtilsTest, TheLanguageOrdersTheFontsThatStandInForTheTypeface) {
+  const auto& label = GetStage().Load().Add<Label>("骨");
+  const auto face = [&] { return label.Layout().Characters[0].Glyph.Face; };
+  const int japanese = face();
+  LocalizationUtils::SelectLocale("Simplified Chinese (zh)");
+  const int chinese = face();
+  EXPECT_NE(chinese, japanese);
+  LocalizationUtils::SelectLocale("English (en)");
+  EXPECT_EQ(face(), japanese);
 }
 
 TEST_F(LocalizationUtilsTest, ASavedLanguageWithoutTextsLeavesPlainEnglish) {

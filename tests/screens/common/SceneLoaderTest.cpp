@@ -5,6 +5,7 @@
 
 #include "base/Preferences.h"
 #include "screens/common/SceneLoader.h"
+#include "screens/common/SoundPlayer.h"
 #include "support/PlayFixture.h"
 
 namespace Trovane {
@@ -36,14 +37,33 @@ class SceneLoaderTest : public PlayFixture {
   }
 };
 
-TEST_F(SceneLoaderTest, ATransitionClosesEverythingBeforeItOpensItsTargetAndIgnoresOtherRequests) {
+TEST_F(SceneLoaderTest, ATransitionClosesEverythingBeforeItOpensItsTargetAndRefusesOtherRequests) {
   Open(EncounterScene);
   OpenOverlay(SettingsMenuScene);
   SceneLoader::LoadSceneWithTransition(EncounterScene);
   SceneLoader::LoadSceneWithTransition(MainMenuScene);
+  EXPECT_THAT(std::exchange(Errors, {}), ElementsAre("Scene loader is already transitioning"));
   ASSERT_TRUE(AdvanceToScene(EncounterScene, 1));
   EXPECT_THAT(Diary, ElementsAre("opened", "closed", "opened"));
   EXPECT_EQ(GetStage().Scenes().size(), 1U);
+  EXPECT_THROW(SceneLoader::UnloadScene(TestEncounterScene), std::logic_error);
+}
+
+// An overlay that opens over a fight, such as a prompt, leaves the fight's music as it is.
+TEST_F(SceneLoaderTest, TheMusicFollowsTheSceneAfterEachTransitionAndEachUnload) {
+  const auto combat = [] { return SoundPlayer::GetParameter("SceneType") == 1; };
+  SceneLoader::LoadSceneWithTransition(EncounterScene);
+  ASSERT_TRUE(AdvanceToScene(EncounterScene));
+  EXPECT_TRUE(combat());
+
+  OpenOverlay(ConfirmPromptSceneAdditive);
+  EXPECT_TRUE(combat());
+  SceneLoader::UnloadScene(ConfirmPromptSceneAdditive);
+  EXPECT_TRUE(combat());
+
+  SceneLoader::LoadSceneWithTransition(MainMenuScene);
+  Advance(2);
+  EXPECT_FALSE(combat());
 }
 
 TEST_F(SceneLoaderTest, OverlaysHideWhatTheyCoverAndGiveItBack) {

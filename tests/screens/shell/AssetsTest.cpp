@@ -2,6 +2,9 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <utility>
+
+#include <nlohmann/json.hpp>
 
 #include "screens/common/LocalizationUtils.h"
 #include "screens/common/ResourceHolders.h"
@@ -40,6 +43,12 @@ TEST_F(AssetsTest, NothingFallsBackOnTheDefaultPicture) {
   ExpectEveryMemberDrawn<DifficultyName>();
   ExpectEveryMemberDrawn<ChallengeName>();
   EXPECT_THAT(GetStage().Art().Missing(), testing::IsEmpty());
+}
+
+TEST_F(AssetsTest, ATableIsFoundByItsNameAndAMissingOneIsLoggedAsEmpty) {
+  EXPECT_TRUE(nlohmann::json::parse(ResourceHolders::Get("constellations")).is_object());
+  EXPECT_EQ(ResourceHolders::Get("Nonsense"), "");
+  EXPECT_THAT(std::exchange(Errors, {}), testing::ElementsAre("ResourceHolder of type Nonsense not found"));
 }
 
 TEST_F(AssetsTest, EveryLanguageHasTheKeysAndPlaceholdersOfEnglish) {

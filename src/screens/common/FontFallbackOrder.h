@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+#include "stage/text/Fonts.h"
+
+namespace Trovane {
+
+/// Chinese, Japanese and Korean draw some of the characters they share differently, so the language picks the order
+/// in which their fonts stand in for the characters that the game's own typeface lacks.
+class FontFallbackOrder {
+ public:
+  /// By the exact code of the locale; any other than these four puts Latin and Cyrillic first.
+  static Fonts::Priority GetPriority(std::string_view localeCode);
+  static void Apply(Fonts& fonts, std::string_view localeCode) { fonts.SetPriority(GetPriority(localeCode)); }
+};
+
+}  // namespace Trovane
