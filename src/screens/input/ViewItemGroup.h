@@ -9,7 +9,7 @@ class DynamicViewItemGroup : public AViewItem {
  public:
   DynamicViewItemGroup() { IsHittable = IsFocusable = false; }
 
-  /// The item at the edge that a step from `current` arrives at. Null sends the step on to the backups.
+  /// The item at the edge that a step from `current` arrives at. Null sends the step on to the nearest item that way.
   virtual AViewItem* GetEntry(const AViewItem& current, Coord step) const = 0;
 };
 
