@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -47,8 +46,6 @@ class AViewItem : public Node {
   bool ShowCursor = true;
   /// The focus cursor points at the lower right corner, unless it is given a node to point at.
   Handle<Node> CursorPosition;
-  std::string CursorSpriteOverride;
-  float CursorScaleMult = 1;
   /// Where keys lead from here. Failing the link, to the nearest item that way.
   Handle<AViewItem> LeftNav;
   Handle<AViewItem> RightNav;
