@@ -2,6 +2,7 @@
 #include "harness/Player.h"
 #include "harness/StagedEncounter.h"
 #include "rules/panels/DraftPanel.h"
+#include "screens/encounter/EncounterViewItemGroups.h"
 #include "screens/presentation/BottomPanelView.h"
 #include "screens/presentation/EncounterLayout.h"
 #include "screens/presentation/EncounterView.h"
@@ -131,6 +132,21 @@ TEST_F(EncounterRoutingTest, KeysReachEverySlotAndBuiltTileAndAHeldOneStopsAtThe
   EXPECT_EQ(scene.Hub().Focus(), &ViewOf(first));
   player.Press(SDL_SCANCODE_LEFT);
   EXPECT_EQ(scene.Hub().Focus(), &ViewOf(model.ArtifactSlots[ColumnCount]));
+}
+
+TEST_F(EncounterRoutingTest, KeysEnterTheShopAtTheEndTheyFaceAndTheBoardAtABuiltCell) {
+  Player player(*this, Hands::Keyboard);
+  player.PointAt(*scene.Anchors.RerollButton);
+  player.Press(SDL_SCANCODE_RIGHT);
+  EXPECT_EQ(scene.Hub().Focus(), &Card(0));
+  const AViewItem& lastCard = *shop.FocusItems().back();
+  EXPECT_EQ(scene.PanelGroup().GetEntry(lastCard, {0, -1}), &lastCard);
+
+  GridModel& grid = encounter.Model().GridModel;
+  for (const Coord cell : grid.GetAllCoords()) grid.SetCoordBuilt(cell, cell == Coord{0, 0});
+  player.PointAt(*scene.Anchors.ScorePanelTooltip);
+  player.Press(SDL_SCANCODE_LEFT);
+  EXPECT_EQ(scene.Hub().Focus(), &ViewOf(Coord{0, 0}));
 }
 
 }  // namespace

@@ -18,10 +18,10 @@ auto ButtonsUnder(Hands hands) {
       return button;
     };
     Button& first = add("Proceed", Buttons::Gold);
-    for (const char* action : {"Click", "Increment", "MouseLeftClick"}) add(action, Buttons::Green);
-    for (const char* action : {"Reroll", "MouseRightClick"}) add(action, Buttons::Violet);
+    for (const char* action : {"Click", "Increment", "Decrement"}) add(action, Buttons::Green);
+    for (const char* action : {"Reroll", "UINavigation"}) add(action, Buttons::Violet);
     for (const char* action : {"Cancel", "Freeze"}) add(action, Buttons::Red);
-    for (const char* action : {"Menu", "MoveTowards"}) add(action, Buttons::Quiet);
+    for (const char* action : {"Menu", "UserReport"}) add(action, Buttons::Quiet);
     add("ShowGuide", Buttons::Blue);
     add("NavigateNext", Buttons::Gold).SetEnabled(false);
     Player(game, hands).Choose(first);

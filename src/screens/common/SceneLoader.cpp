@@ -9,16 +9,16 @@
 
 #include "base/Log.h"
 #include "rules/core/DataManager.h"
+#include "screens/common/GamePieces.h"
 #include "screens/common/SoundPlayer.h"
 #include "screens/common/TransitionController.h"
-#include "screens/shell/Game.h"
 #include "services/Services.h"
 #include "stage/Stage.h"
 
 namespace Trovane {
 namespace {
 
-const std::string& CommunityLink() { return Game::GetServices().Settings().CurrentCommunityLink(); }
+const std::string& CommunityLink() { return GamePieces::GetServices().Settings().CurrentCommunityLink(); }
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "rules/encounter/EncounterController.h"
 #include "rules/panels/Panels.h"
 #include "screens/encounter/EncounterScene.h"
+#include "screens/encounter/EncounterViewItemGroups.h"
 #include "screens/input/DeviceManager.h"
 #include "screens/input/InputHandler.h"
 #include "screens/presentation/BottomPanelView.h"
@@ -32,7 +33,12 @@ AViewItem* IfExposed(const Handle<AViewItem>& item) { return item && item->IsExp
 }  // namespace
 
 EncounterKeyInputController::EncounterKeyInputController(EncounterScene& scene)
-    : _scene(scene), _encounter(scene.Encounter()), _view(scene.View()), _emptyViewItem(_view.EmptyViewItem()) {}
+    : _scene(scene),
+      _encounter(scene.Encounter()),
+      _view(scene.View()),
+      _board(scene.BoardGroup()),
+      _panel(scene.PanelGroup()),
+      _emptyViewItem(_view.EmptyViewItem()) {}
 
 bool EncounterKeyInputController::IsBlocked() const {
   return _encounter.Tips().IsShowingTip() || _encounter.CurrentPhase() == Phase::VictoryPanel;
@@ -69,11 +75,11 @@ void EncounterKeyInputController::OnCancel() {
 void EncounterKeyInputController::CancelInPhase() const {
   switch (_encounter.CurrentPhase()) {
     case Phase::Player:
-      if (Hub().FindHovered<IBudgeable>() == nullptr) return FocusOn(FirstOrNull(PanelItems()));
+      if (Hub().FindHovered<IBudgeable>() == nullptr) return FocusOn(FirstOrNull(_panel.Items()));
       if (_encounter.CanUndoBudge()) _encounter.OnPressBudgeButton();
       return;
     case Phase::LegendaryDraft:
-    case Phase::FinalBossDraft: return FocusOn(FirstOrNull(PanelItems()));
+    case Phase::FinalBossDraft: return FocusOn(FirstOrNull(_panel.Items()));
     case Phase::Simulation: return _encounter.Result().OnPressSkipButton();
     case Phase::VictoryPanel: return _encounter.Victory().OnPressHide();
     default: return FocusOn(&_emptyViewItem);
@@ -172,24 +178,6 @@ void EncounterKeyInputController::MoveAmongConstellations(int step) const {
 
 // Moving the focus.
 
-/// The built cells, and the unbuilt ones that a selection offers.
-std::vector<Coord> EncounterKeyInputController::NavigableCells() const {
-  const GridModel& grid = _encounter.Model().GridModel;
-  std::vector<Coord> cells = grid.BuiltCoords;
-  for (const Coord cell : grid.GetAllCoords()) {
-    if (!grid.IsCoordBuilt(cell) && _view.IsSelectionHighlighted(cell)) cells.push_back(cell);
-  }
-  return cells;
-}
-
-auto EncounterKeyInputController::Tiles(const std::vector<Coord>& cells) const -> Items {
-  Items tiles;
-  for (const Coord cell : cells) {
-    if (AViewItem* tile = _view.FindViewItem(cell)) tiles.push_back(tile);
-  }
-  return tiles;
-}
-
 /// An empty slot that a selection offers counts as filled.
 auto EncounterKeyInputController::ArtifactViews(int firstSlot, int endSlot, bool withEmpty) const -> Items {
   const EncounterModel& model = _encounter.Model();
@@ -203,13 +191,6 @@ auto EncounterKeyInputController::ArtifactViews(int firstSlot, int endSlot, bool
   return views;
 }
 
-auto EncounterKeyInputController::PanelItems() const -> Items {
-  ABottomPanelView* panel = _view.ShownBottomPanel();
-  Items items = panel != nullptr ? panel->FocusItems() : Items();
-  std::erase_if(items, [](const AViewItem* item) { return !item->IsHoverable(); });
-  return items;
-}
-
 AViewItem* EncounterKeyInputController::TryGetNavItemOverride(AViewItem& item, Coord step) {
   if (&item == &_emptyViewItem) {
     AViewItem* start = _scene.GetFirstActiveViewItemToStartAt();
@@ -217,14 +198,14 @@ AViewItem* EncounterKeyInputController::TryGetNavItemOverride(AViewItem& item, C
   }
   if (const Coord* cell = CellOf(&item))
     return step.x != 0 ? StepAlongRow(item, *cell, step.x) : StepAlongColumn(item, *cell, step.y);
-  const bool isTrayDie = dynamic_cast<IBudgeable*>(&item) != nullptr && std::ranges::count(PanelItems(), &item) > 0;
+  const bool isTrayDie = dynamic_cast<IBudgeable*>(&item) != nullptr && std::ranges::count(_panel.Items(), &item) > 0;
   return isTrayDie ? StepFromDie(item, step) : StepFreely(item, step);
 }
 
 // A held direction stops at the board's edge; only a fresh press leaves it.
 AViewItem* EncounterKeyInputController::StepAlongRow(const AViewItem& tile, Coord cell, int step) const {
   for (int column = cell.x + step; column >= 0 && column < ColumnCount; column += step) {
-    std::vector<Coord> cells = NavigableCells();
+    std::vector<Coord> cells = _board.NavigableCells();
     std::erase_if(cells, [column](Coord other) { return other.x != column; });
     if (!cells.empty())
       return _view.FindViewItem(
@@ -237,10 +218,10 @@ AViewItem* EncounterKeyInputController::StepAlongRow(const AViewItem& tile, Coor
 }
 
 AViewItem* EncounterKeyInputController::StepAlongColumn(const AViewItem& tile, Coord cell, int step) const {
-  if (const Coord next{cell.x, cell.y + step}; std::ranges::count(NavigableCells(), next) > 0)
+  if (const Coord next{cell.x, cell.y + step}; std::ranges::count(_board.NavigableCells(), next) > 0)
     return _view.FindViewItem(next);
   if (Hub().IsHoldingDirection()) return nullptr;
-  if (step < 0) return _encounter.IsScoringPhase() ? nullptr : NearestItem(PanelItems(), CenterOf(tile));
+  if (step < 0) return _encounter.IsScoringPhase() ? nullptr : NearestItem(_panel.Items(), CenterOf(tile));
   const Items filled = ArtifactViews(0, ColumnCount, false);
   return NearestItem(filled.empty() ? ArtifactViews(0, ColumnCount, true) : filled, CenterOf(tile));
 }
@@ -248,21 +229,21 @@ AViewItem* EncounterKeyInputController::StepAlongColumn(const AViewItem& tile, C
 AViewItem* EncounterKeyInputController::StepFromDie(AViewItem& die, Coord step) const {
   if (step.y < 0) return nullptr;
   if (step.y > 0) {
-    std::vector<Coord> bottomRow = NavigableCells();
+    std::vector<Coord> bottomRow = _board.NavigableCells();
     std::erase_if(bottomRow, [](Coord cell) { return cell.y != 0; });
-    return NearestItem(Tiles(bottomRow), CenterOf(die));
+    return NearestItem(_board.Tiles(bottomRow), CenterOf(die));
   }
-  const Items dice = PanelItems();
+  const Items dice = _panel.Items();
   const auto next = std::ranges::find(dice, &die) - dice.begin() + step.x;
   if (next >= 0 && next < std::ssize(dice)) return dice.begin()[next];
   AViewItem* exit = IfExposed(next < 0 ? _scene.Anchors.RerollButton : _scene.Anchors.ScorePanelTooltip);
   return exit != nullptr ? exit : StepFreely(die, step);
 }
 
-/// To the nearest item that way. The board is entered at its nearest navigable cell.
+/// To the nearest item that way. The board is entered as its group says, and not at whichever tile lies nearest.
 AViewItem* EncounterKeyInputController::StepFreely(const AViewItem& item, Coord step) const {
   AViewItem* target = item.TryGetNavItem(step);
-  return CellOf(target) != nullptr ? NearestItem(Tiles(NavigableCells()), CenterOf(item)) : target;
+  return CellOf(target) != nullptr ? _board.GetEntry(item, step) : target;
 }
 
 }  // namespace Trovane

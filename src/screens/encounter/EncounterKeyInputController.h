@@ -7,9 +7,11 @@
 
 namespace Trovane {
 
+class BottomPanelViewItemGroup;
 class EncounterController;
 class EncounterScene;
 class EncounterView;
+class GridViewItemGroup;
 
 /// What each key means in each phase of an encounter, and how the focus crosses the board and the tray.
 class EncounterKeyInputController final : public KeyInputController {
@@ -45,10 +47,7 @@ class EncounterKeyInputController final : public KeyInputController {
   void ClickConstellations() const;
   void MoveAmongConstellations(int step) const;
 
-  std::vector<Coord> NavigableCells() const;
-  Items Tiles(const std::vector<Coord>& cells) const;
   Items ArtifactViews(int firstSlot, int endSlot, bool withEmpty) const;
-  Items PanelItems() const;
   AViewItem* StepAlongRow(const AViewItem& tile, Coord cell, int step) const;
   AViewItem* StepAlongColumn(const AViewItem& tile, Coord cell, int step) const;
   AViewItem* StepFromDie(AViewItem& die, Coord step) const;
@@ -57,6 +56,8 @@ class EncounterKeyInputController final : public KeyInputController {
   EncounterScene& _scene;
   EncounterController& _encounter;
   EncounterView& _view;
+  GridViewItemGroup& _board;
+  BottomPanelViewItemGroup& _panel;
   AViewItem& _emptyViewItem;
 };
 

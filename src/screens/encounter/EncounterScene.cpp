@@ -6,6 +6,7 @@
 #include "screens/common/SoundPlayer.h"
 #include "screens/constellations/ConstellationScreen.h"
 #include "screens/encounter/EncounterInputHandler.h"
+#include "screens/encounter/EncounterViewItemGroups.h"
 #include "screens/encounter/LiveRun.h"
 #include "screens/encounter/TipView.h"
 #include "screens/encounter/pause/PauseMenuController.h"
@@ -40,6 +41,8 @@ namespace Trovane {
 EncounterScene::EncounterScene()
     : _encounter(Add<LiveRun>().Encounter()),
       _view(Add<EncounterView>(_encounter)),
+      _board(Add<GridViewItemGroup>(_view)),
+      _panel(Add<BottomPanelViewItemGroup>(_view)),
       _rhythm(SoundPlayer::Beats(), {.IsEnabled = [] { return DataManager::SettingsData().MusicBop; },
                                      .On2And4Beat = [this] { _view.On2And4Beat.Emit(); },
                                      .On4Beat = [this] { _view.On4Beat.Emit(); }}) {
@@ -66,6 +69,9 @@ void EncounterScene::AddParts() {
   _view.ButtonsArea().Add<MiniDicePanel>(_view);
   Anchors.RerollButton = buttons.RerollButton();
   Anchors.StopButton = buttons.StopButton();
+  // Coming back to the board or the tray from the side, keys land where the tiles and the dice would have left.
+  Anchors.ScorePanelTooltip->LeftNav = _board;
+  buttons.RerollButton().RightNav = _panel;
 
   Button& pause = AddIconButton(_view.BoardArea(), "Pause", [this] { OnPressPauseButton(); });
   pause.At(EncounterLayout::PauseButton.Center).Named("Pause");

@@ -6,8 +6,10 @@
 
 namespace Trovane {
 
+class BottomPanelViewItemGroup;
 class EncounterController;
 class EncounterView;
+class GridViewItemGroup;
 
 /// A run on screen: the saved one if there is one, or else a new one of the current choice.
 /// The run outlives every view, and comes to a halt before the first of them goes.
@@ -17,6 +19,9 @@ class EncounterScene : public SceneController {
 
   EncounterController& Encounter() const { return _encounter; }
   EncounterView& View() const { return _view; }
+  /// Where keys enter the board and the bottom panel.
+  GridViewItemGroup& BoardGroup() const { return _board; }
+  BottomPanelViewItemGroup& PanelGroup() const { return _panel; }
 
   bool IsPaused() const { return Anchors.PauseMenu != nullptr && Anchors.PauseMenu->IsPaused(); }
   /// Pauses or resumes. The constellation screen cannot be paused.
@@ -34,6 +39,8 @@ class EncounterScene : public SceneController {
 
   EncounterController& _encounter;
   EncounterView& _view;
+  GridViewItemGroup& _board;
+  BottomPanelViewItemGroup& _panel;
   RhythmController _rhythm;
 };
 

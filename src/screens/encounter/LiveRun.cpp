@@ -3,10 +3,10 @@
 #include <array>
 #include <string_view>
 
+#include "screens/common/GamePieces.h"
 #include "screens/common/SceneLoader.h"
 #include "screens/common/SoundPlayer.h"
 #include "screens/input/DeviceManager.h"
-#include "screens/shell/Game.h"
 #include "services/Services.h"
 
 namespace Trovane {
@@ -54,18 +54,18 @@ void LiveRun::LeaveEncounter(RunExit exit) {
 }
 
 void LiveRun::RecordReviewWin() {
-  MobileStoreReview& review = Game::GetServices().Review();
+  MobileStoreReview& review = GamePieces::GetServices().Review();
   if (review.RecordWin()) review.RequestNow();
 }
 
-void LiveRun::LaunchTapped() { Game::GetServices().Analytics().LaunchTapped(); }
+void LiveRun::LaunchTapped() { GamePieces::GetServices().Analytics().LaunchTapped(); }
 
-void LiveRun::TutorialShopPurchase() { Game::GetServices().Analytics().TutorialShopPurchase(); }
+void LiveRun::TutorialShopPurchase() { GamePieces::GetServices().Analytics().TutorialShopPurchase(); }
 
-void LiveRun::TributeWon(const EncounterModel& run) { Game::GetServices().Analytics().TributeWon(run); }
+void LiveRun::TributeWon(const EncounterModel& run) { GamePieces::GetServices().Analytics().TributeWon(run); }
 
 void LiveRun::RunFinished(const EncounterModel& run, bool isVictory) {
-  Game::GetServices().Analytics().RunFinished(run, isVictory);
+  GamePieces::GetServices().Analytics().RunFinished(run, isVictory);
 }
 
 }  // namespace Trovane

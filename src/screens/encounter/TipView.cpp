@@ -3,13 +3,13 @@
 #include <fmt/format.h>
 
 #include "rules/encounter/EncounterController.h"
+#include "screens/common/GamePieces.h"
 #include "screens/common/SceneLoader.h"
 #include "screens/common/SoundPlayer.h"
 #include "screens/encounter/EncounterScene.h"
 #include "screens/input/InputHandler.h"
 #include "screens/presentation/EncounterView.h"
 #include "screens/presentation/TipPlacement.h"
-#include "screens/shell/Game.h"
 #include "services/Services.h"
 
 namespace Trovane {
@@ -45,7 +45,7 @@ void TipView::OnTipClicked(TipName tip, bool isAccepted) {
     MobileAnalytics::LogDiagnostic(
         "Tutorial tip click ignored: opening animation has not completed; no analytics trigger.");
   } else if (tip == TipName::Tip01) {
-    Game::GetServices().Analytics().WelcomeTapped();
+    GamePieces::GetServices().Analytics().WelcomeTapped();
   }
 }
 

@@ -16,14 +16,18 @@ namespace {
 
 constexpr int SystemCursorWidth = 36;
 constexpr int CursorOrder = 90;
-constexpr std::string_view DefaultCursorSprite = "cursors/Normal";
+constexpr std::string_view FocusArrowSprite = "cursors/Normal";
 
 }  // namespace
 
-CursorManager::CursorManager()
-    : _hoverCursor(Add().Hidden()), _cursorImage(_hoverCursor.Add<Image>(DefaultCursorSprite, 40).At({14, -14})) {
+CursorManager::CursorManager() : _hoverCursor(Add().Hidden()) {
   Order = CursorOrder;
-  _cursorImage.TweenMove({18, -18}, 0.45F).Ease(InOutSine).Loops(Tween::Forever, LoopMode::Yoyo).Unscaled();
+  _hoverCursor.Add<Image>(FocusArrowSprite, 40)
+      .At({14, -14})
+      .TweenMove({18, -18}, 0.45F)
+      .Ease(InOutSine)
+      .Loops(Tween::Forever, LoopMode::Yoyo)
+      .Unscaled();
 }
 
 void CursorManager::LateUpdate() {
@@ -49,10 +53,6 @@ void CursorManager::UpdateHoverCursor(const InputHandler* hub) {
   _hoverCursor.SetActive(focus != nullptr && focus->ShowCursor);
   if (!_hoverCursor.IsActive()) return;
 
-  const std::string_view sprite =
-      focus->CursorSpriteOverride.empty() ? DefaultCursorSprite : focus->CursorSpriteOverride;
-  if (_cursorImage.PictureName() != sprite) _cursorImage.SetPicture(sprite);
-  _hoverCursor.Scaled(focus->CursorScaleMult);
   const Vec2 anchor = focus->CursorPosition ? focus->CursorPosition->WorldPosition()
                                             : focus->WorldRect().Point(Align::BottomRight) + Vec2{-14, 14};
   const float catchUp = wasShown ? std::min(25 * Clock().RealDeltaTime(), 1.0F) : 1;

@@ -7,7 +7,6 @@
 
 namespace Trovane {
 
-class Image;
 class InputHandler;
 
 TROVANE_ENUM(CursorType, Normal = 0, Clicker)
@@ -28,7 +27,6 @@ class CursorManager : public Node {
   void UpdateHoverCursor(const InputHandler* hub);
 
   Node& _hoverCursor;
-  Image& _cursorImage;
   std::optional<CursorType> _cursor;
 };
 

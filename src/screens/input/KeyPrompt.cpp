@@ -50,31 +50,21 @@ std::string_view CaptionOf(const PadButton& button, std::string make) {
   return mentions("switch") || mentions("nintendo") ? button.Switch : button.Xbox;
 }
 
-/// The picture of a control that looks the same on every make of device, or else nothing.
-std::string_view IconOf(const InputControl& control, const InputBinding& binding) {
-  if (control.Device->Kind() == DeviceKind::Touchscreen)
-    return binding.HoldSeconds > 0 ? "prompts/Hold" : "prompts/Tap";
-  if (control.Name == "leftButton") return "prompts/MouseLeft";
-  if (control.Name == "rightButton") return "prompts/MouseRight";
-  return control.Name == "dpad" ? "prompts/Dpad" : "";
-}
-
 }  // namespace
 
 KeyPrompt::KeyPrompt(std::string_view actionName, bool isAlwaysShown)
-    : _action(GetStage().Input().Action(actionName)),
-      _isAlwaysShown(isAlwaysShown),
-      _isMousePrompt(DeviceManager::FindBinding(_action, ControlSchemes::Touchscreen).has_value()) {
+    : _action(GetStage().Input().Action(actionName)), _isAlwaysShown(isAlwaysShown) {
   Sized({Height, Height});
   IgnoresLayout = true;
 }
 
 const InputBinding* KeyPrompt::FindBindingToShow() const {
-  const bool isWanted = DeviceManager::IsMouse() == _isMousePrompt && DataManager::SettingsData().KeyPromptsEnabled;
+  const bool isWanted = !DeviceManager::IsMouse() && DataManager::SettingsData().KeyPromptsEnabled;
   if (!isWanted && !_isAlwaysShown) return nullptr;
-  const bool borrowsKeyboard = DeviceManager::IsTouchscreen() && !_isMousePrompt;
-  const auto index = DeviceManager::FindBinding(
-      _action, borrowsKeyboard ? ControlSchemes::KeyboardAndMouse : DeviceManager::GetCurrentControlScheme());
+  // A finger has no keys of its own, so a prompt that is always shown borrows the keyboard's.
+  const auto index =
+      DeviceManager::FindBinding(_action, DeviceManager::IsTouchscreen() ? ControlSchemes::KeyboardAndMouse
+                                                                         : DeviceManager::GetCurrentControlScheme());
   return index ? &_action.Bindings()[*index] : nullptr;
 }
 
@@ -84,17 +74,18 @@ void KeyPrompt::Update(float /*deltaTime*/) {
   if (control == _shown) return;
   _shown = control;
   DestroyChildren();
-  if (control) Show(*control, *binding);
+  if (control) Show(*control);
 }
 
-void KeyPrompt::Show(const InputControl& control, const InputBinding& binding) {
+void KeyPrompt::Show(const InputControl& control) {
   const auto* button = std::ranges::find(PadButtons, control.Name, &PadButton::Control);
-  const bool isPadButton = control.Device->Kind() == DeviceKind::Gamepad && button != std::end(PadButtons);
-  const std::string_view face = isPadButton ? CaptionOf(*button, control.Device->RawPath()) : IconOf(control, binding);
+  if (control.Device->Kind() != DeviceKind::Gamepad || button == std::end(PadButtons)) {
+    ShowCap(control.DisplayName(), Palette::Text, 6);
+    return;
+  }
+  const std::string_view face = CaptionOf(*button, control.Device->RawPath());
   if (face.starts_with("prompts/")) {
     Sized({Height, Height}).Add<Image>(face, IconSide);
-  } else if (!isPadButton) {
-    ShowCap(control.DisplayName(), Palette::Text, 6);
   } else {
     const bool isShoulder = control.Name.ends_with("Shoulder") || control.Name.ends_with("Trigger");
     ShowCap(std::string(face), button->Fill, isShoulder ? 9 : Height).Scaled(isShoulder ? ShoulderScale : 1);

@@ -10,7 +10,7 @@
 namespace Trovane {
 
 /// The key or pad button that performs an action. It keeps itself true to the device, the binding and the settings,
-/// and shows nothing under a pointer. The prompt of a pointer's action does the opposite.
+/// and shows nothing under a pointer.
 class KeyPrompt : public Node {
  public:
   /// With `isAlwaysShown`, as in the list of bindings, a pointer is shown the keyboard's key.
@@ -21,12 +21,11 @@ class KeyPrompt : public Node {
 
  private:
   const InputBinding* FindBindingToShow() const;
-  void Show(const InputControl& control, const InputBinding& binding);
+  void Show(const InputControl& control);
   Node& ShowCap(const std::string& caption, Color fill, float radius);
 
   const InputAction& _action;
   bool _isAlwaysShown;
-  bool _isMousePrompt;
   std::optional<InputControl> _shown;
 };
 

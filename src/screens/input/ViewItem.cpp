@@ -90,14 +90,8 @@ bool AViewItem::IsBehindBlocker() const { return IsBehind<BlockerViewItem>(*this
 
 AViewItem* AViewItem::TryGetNavItem(Coord step) const {
   if (std::abs(step.x) + std::abs(step.y) != 1) return nullptr;
-  const auto pick = [step](const auto& left, const auto& right, const auto& up, const auto& down) -> const auto& {
-    return step.x < 0 ? left : step.x > 0 ? right : step.y > 0 ? up : down;
-  };
-  if (AViewItem* target = Follow(pick(LeftNav, RightNav, UpNav, DownNav), *this, step)) return target;
-  if (!IsBackupNavEnabled) return nullptr;
-  for (const auto& backup : pick(BackupLeftNavs, BackupRightNavs, BackupUpNavs, BackupDownNavs)) {
-    if (AViewItem* target = Follow(backup, *this, step)) return target;
-  }
+  const Handle<AViewItem>& link = step.x < 0 ? LeftNav : step.x > 0 ? RightNav : step.y > 0 ? UpNav : DownNav;
+  if (AViewItem* target = Follow(link, *this, step)) return target;
 
   // A list is walked to its end first, and left from within its frame even if it has yet to scroll there.
   Rect origin = WorldRect();

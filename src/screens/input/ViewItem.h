@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -47,19 +46,11 @@ class AViewItem : public Node {
   bool ShowCursor = true;
   /// The focus cursor points at the lower right corner, unless it is given a node to point at.
   Handle<Node> CursorPosition;
-  std::string CursorSpriteOverride;
-  float CursorScaleMult = 1;
-  /// Where keys lead from here. Failing the link, to the first usable backup; failing that, to the nearest item.
+  /// Where keys lead from here. Failing the link, to the nearest item that way.
   Handle<AViewItem> LeftNav;
   Handle<AViewItem> RightNav;
   Handle<AViewItem> UpNav;
   Handle<AViewItem> DownNav;
-  std::vector<Handle<AViewItem>> BackupLeftNavs;
-  std::vector<Handle<AViewItem>> BackupRightNavs;
-  std::vector<Handle<AViewItem>> BackupUpNavs;
-  std::vector<Handle<AViewItem>> BackupDownNavs;
-  /// False holds the focus to the four links.
-  bool IsBackupNavEnabled = true;
   /// Opens its tooltip when it is hovered.
   std::function<void(AViewItem&)> Tooltip;
 

@@ -8,6 +8,7 @@
 #include "rules/core/saves/SaveManager.h"
 #include "rules/engine/TaskEngineLogger.h"
 #include "screens/common/BackgroundController.h"
+#include "screens/common/GamePieces.h"
 #include "screens/common/LocalizationUtils.h"
 #include "screens/common/ResourceHolders.h"
 #include "screens/common/SceneLoader.h"
@@ -82,6 +83,7 @@ struct Game::Pieces {
   Trovane::Services Services{Stage.Clock(), Preferences, Host};
   BackgroundController& Background = Stage.Root().Add<BackgroundController>();
   CursorManager& Cursors = Stage.Root().Add<CursorManager>();
+  GamePieces Handout{Services, Preferences, Background};
 
   Connection TaskLog = TaskEngineLogger::Register();
   Connection Volumes = DataManager::SettingsApplied().Connect(ApplyVolumes);
@@ -126,8 +128,8 @@ void Game::ApplySettings() {
 }
 
 Stage& Game::GetStage() { return Instance()._pieces->Stage; }
-Services& Game::GetServices() { return Instance()._pieces->Services; }
-Preferences& Game::GetPreferences() { return Instance()._pieces->Preferences; }
-BackgroundController& Game::GetBackground() { return Instance()._pieces->Background; }
+Services& Game::GetServices() { return GamePieces::GetServices(); }
+Preferences& Game::GetPreferences() { return GamePieces::GetPreferences(); }
+BackgroundController& Game::GetBackground() { return GamePieces::GetBackground(); }
 
 }  // namespace Trovane

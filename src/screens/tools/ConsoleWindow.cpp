@@ -6,10 +6,10 @@
 #include <string>
 
 #include "base/Preferences.h"
+#include "screens/common/GamePieces.h"
 #include "screens/common/SceneLoader.h"
 #include "screens/input/Dialog.h"
 #include "screens/input/InputHandler.h"
-#include "screens/shell/Game.h"
 #include "screens/tools/ConsoleLogPage.h"
 #include "screens/tools/ConsoleObjectsPage.h"
 #include "screens/tools/ToolButton.h"
@@ -31,8 +31,8 @@ void ReloadScene() {
 }
 
 void DeletePreferences() {
-  Game::GetPreferences().DeleteAll();
-  Game::GetPreferences().Save();
+  GamePieces::GetPreferences().DeleteAll();
+  GamePieces::GetPreferences().Save();
 }
 
 Node& AddMiscPage(Node& parent, DebugConsole& console) {
@@ -61,7 +61,7 @@ Node& AddMiscPage(Node& parent, DebugConsole& console) {
 }  // namespace
 
 ConsoleWindow::ConsoleWindow() {
-  DebugConsole& console = *Game::GetServices().Console();
+  DebugConsole& console = *GamePieces::GetServices().Console();
   const auto close = [&console] { console.Close(); };
   TakeInput(std::make_unique<GenericKeyInputController>(GenericKeyInputController::Events{.OnCancel = close}));
   Add<BlockerViewItem>().FillingScreen();

@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "screens/common/BackgroundController.h"
+#include "screens/common/GamePieces.h"
 #include "screens/panels/DraftChoiceView.h"
 #include "screens/presentation/EncounterView.h"
-#include "screens/shell/Game.h"
 #include "screens/tools/ToolButton.h"
 #include "stage/Ui.h"
 
@@ -79,7 +79,7 @@ DebugPanel::DebugPanel(EncounterView& view, Node& pauseButton)
   AddCatalogue(AddStrip(_controls, Align::Bottom, {CanvasSize.x - 2 * SideWidth, 144}).Add<RowLayout>(Gap));
 
   Listen(_debug.PilotsChanged, [this] { _view.UpdateTextEverywhere(); });
-  Listen(_debug.RandomBackgroundWanted, [] { Game::GetBackground().SetRandomBackground(); });
+  Listen(_debug.RandomBackgroundWanted, [] { GamePieces::GetBackground().SetRandomBackground(); });
 }
 
 void DebugPanel::AddCheats(Node& column) {

@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
+#include "screens/common/GamePieces.h"
 #include "screens/common/LocalizationUtils.h"
 #include "screens/input/Button.h"
 #include "screens/input/DeviceManager.h"
 #include "screens/input/Dialog.h"
 #include "screens/input/InputHandler.h"
-#include "screens/shell/Game.h"
 #include "screens/tools/TextField.h"
 #include "services/Services.h"
 #include "stage/Stage.h"
@@ -26,7 +26,7 @@ constexpr float AttachmentsX = 305;
 /// On a keyboard, cancel is the key that also erases, and one press too many must not throw the text away.
 class UserReportKeyInputController : public KeyInputController {
  public:
-  void OnMenu() override { Game::GetServices().Reports().CancelUserReport(); }
+  void OnMenu() override { GamePieces::GetServices().Reports().CancelUserReport(); }
   void OnCancel() override {
     if (DeviceManager::IsGamepad()) OnMenu();
   }
@@ -34,7 +34,7 @@ class UserReportKeyInputController : public KeyInputController {
 
 }  // namespace
 
-UserReportForm::UserReportForm() : _reports(Game::GetServices().Reports()) {
+UserReportForm::UserReportForm() : _reports(GamePieces::GetServices().Reports()) {
   TakeInput(std::make_unique<UserReportKeyInputController>());
 }
 

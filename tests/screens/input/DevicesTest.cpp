@@ -42,22 +42,21 @@ TEST_F(DevicesTest, TheDeviceLastUsedInEarnestIsCurrent) {
 TEST_F(DevicesTest, PromptsFollowTheDeviceTheBindingAndTheSetting) {
   auto& key = scene.Add<KeyPrompt>("Reroll");
   auto& always = scene.Add<KeyPrompt>("Reroll", true);
-  auto& pointer = scene.Add<KeyPrompt>("MouseRightClick");
   const auto faces = [&] {
     Step();
-    return Notes{FaceOf(key), FaceOf(always), FaceOf(pointer)};
+    return Notes{FaceOf(key), FaceOf(always)};
   };
-  EXPECT_EQ(faces(), (Notes{"", "R", "prompts/MouseRight"}));
+  EXPECT_EQ(faces(), (Notes{"", "R"}));
   Tap({0, 0});
-  EXPECT_EQ(faces(), (Notes{"", "R", "prompts/Hold"}));
+  EXPECT_EQ(faces(), (Notes{"", "R"}));
   player.Press(SDL_CONTROLLER_BUTTON_Y);
-  EXPECT_EQ(faces(), (Notes{"Y", "Y", ""}));
+  EXPECT_EQ(faces(), (Notes{"Y", "Y"}));
 
   player.Press(SDL_SCANCODE_R);
   GetStage().Input().Action("Reroll").ApplyBindingOverride(0, "<Keyboard>/x");
-  EXPECT_EQ(faces(), (Notes{"X", "X", ""}));
+  EXPECT_EQ(faces(), (Notes{"X", "X"}));
   DataManager::SettingsData().KeyPromptsEnabled = false;
-  EXPECT_EQ(faces(), (Notes{"", "X", ""}));
+  EXPECT_EQ(faces(), (Notes{"", "X"}));
 }
 
 TEST_F(DevicesTest, ThePointerIsAHandOnlyOverWhatCanBeClicked) {

@@ -1,7 +1,6 @@
 #include "rules/core/DataManager.h"
 #include "rules/core/EncounterModel.h"
 #include "screens/input/InputHandler.h"
-#include "screens/input/ViewItemGroup.h"
 #include "support/InputFixture.h"
 
 namespace Trovane {
@@ -41,16 +40,6 @@ TEST_F(InputHandlerTest, ABouncingMouseButtonClicksOnce) {
     player.Send(InputEvents::MouseButton(SDL_BUTTON_LEFT, isDown, GetStage().CanvasToWindow({0, 0})));
   }
   EXPECT_EQ(TakePressed(), Notes{"a"});
-}
-
-TEST_F(InputHandlerTest, AGroupLightsItsMembers) {
-  const auto& member = AddButton("member", {300, 0});
-  auto& group = scene.Add<ViewItemGroup>().Sized({50, 50});
-  group.GroupedViewItems = {&Player::Find("member")};
-  player.PointAt(group);
-  EXPECT_GT(member.Face().Effects.Brightness, 1);
-  MoveMouse({0, 200});
-  EXPECT_EQ(member.Face().Effects.Brightness, 1);
 }
 
 TEST_F(InputHandlerTest, KeysAlwaysHaveAFocusAndPointersNever) {

@@ -27,24 +27,21 @@ class NavigationTest : public InputFixture {
   }
 };
 
-TEST_F(NavigationTest, AStepTriesTheLinkThenTheBackupsThenTheNearest) {
+TEST_F(NavigationTest, AStepTriesTheLinkThenTheNearest) {
   auto& from = AddButton("from", {0, 0});
   auto& link = AddButton("link", {-300, 200});
-  auto& backup = AddButton("backup", {-300, -200});
   auto& inLine = AddButton("in line", {400, 0});
-  auto& hidden = AddButton("hidden", {130, 0}).Hidden();
+  AddButton("hidden", {130, 0}).Hidden();
   AddButton("closer but astray", {150, 200});
   from.RightNav = link;
-  from.BackupRightNavs = {static_cast<AViewItem*>(&hidden), backup};
   EXPECT_EQ(from.TryGetNavItem(Right), &link);
   EXPECT_EQ(from.TryGetNavItem({1, 1}), nullptr);
 
   link.Scale.x = 0;
-  EXPECT_EQ(from.TryGetNavItem(Right), &backup);
-  backup.Destroy();
   EXPECT_EQ(from.TryGetNavItem(Right), &inLine);
-  from.IsBackupNavEnabled = false;
-  EXPECT_EQ(from.TryGetNavItem(Right), nullptr);
+  link.Scale.x = 1;
+  link.Destroy();
+  EXPECT_EQ(from.TryGetNavItem(Right), &inLine);
 }
 
 TEST_F(NavigationTest, ALinkToARegionEndsWhereTheRegionSays) {
