@@ -30,6 +30,22 @@ TEST_F(PanelsTest, ACountAlwaysEndsOnItsTarget) {
   }
 }
 
+// A multiplier of 3.5 must not come back as 4 at the end of the run.
+TEST_F(PanelsTest, TheBestTurnKeepsTheTenthsOfItsMultiplier) {
+  EXPECT_EQ(FormatMult(3.5), "3.5");
+  EXPECT_EQ(FormatMult(BigValue(2.25, 40)), "2.250e40");
+  EXPECT_EQ(FormatMult(BigValue::Infinity()), "INFINITY");
+
+  EncounterScene& staged = OpenEncounter(*this);
+  EncounterModel& model = staged.Encounter().Model();
+  model.BestTurnScore = 60;
+  model.BestTurnMult = 3.5;
+  staged.Encounter().Victory().ShowPanel();
+  Advance(VictoryPanel::ShowTime + 0.5);
+  EXPECT_THAT(GetStage().Root().FindAll<Label>(),
+              testing::Contains(testing::Property(&Label::Text, testing::HasSubstr("X 3.5"))));
+}
+
 TEST(SplitFloatTest, SharesAddUpAndAreSpreadOutWhenTimeIsShort) {
   Random random(1);
   const std::vector<float> ample = SplitFloat(2, 4, 0.2F, random);

@@ -159,7 +159,7 @@ Node& VictoryPanelView::AddBestTurn() {
       _splash->Add<Panel>(Look::Bordered(Look::Plate, Palette::Gold)).Sized({360, 80}).Dock(Align::Bottom, {0, -24});
   plate.Add<Label>(LocalizeMisc("BestTurn"), Look::Caption).At({0, 23});
   const std::string best =
-      fmt::format("<a>{}</a> <m>X {}</m>", FormatScore(_model.BestTurnScore), FormatScore(_model.BestTurnMult));
+      fmt::format("<a>{}</a> <m>X {}</m>", FormatScore(_model.BestTurnScore), FormatMult(_model.BestTurnMult));
   plate.Add<Label>(best, Look::Number.WithSize(36)).Sized({336, 48}).At({0, -11});
   return plate;
 }

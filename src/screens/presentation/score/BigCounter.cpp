@@ -53,4 +53,9 @@ std::string FormatScore(const BigValue& score, std::string_view infinity) {
   return std::string(score.Sign() > 0 ? infinity : "-INFINITY");
 }
 
+std::string FormatMult(const BigValue& mult) {
+  if (!mult.IsInfinite()) return BigDoubleFormatter::FormatWithDecimal(mult);
+  return mult.Sign() > 0 ? "INFINITY" : "-INFINITY";
+}
+
 }  // namespace Trovane

@@ -34,5 +34,7 @@ class BigCounter {
 
 /// A score as the boards write it; at the cap it is `infinity`, or "-INFINITY".
 std::string FormatScore(const BigValue& score, std::string_view infinity = "INFINITY");
+/// A multiplier with its tenths, as the score board shows it, so that a record of the turn shows the same figure.
+std::string FormatMult(const BigValue& mult);
 
 }  // namespace Trovane

@@ -5,7 +5,6 @@
 #include <string>
 #include <utility>
 
-#include "rules/core/BigDoubleFormatter.h"
 #include "rules/encounter/EncounterController.h"
 #include "screens/common/SoundPlayer.h"
 #include "screens/common/Theme.h"
@@ -39,7 +38,7 @@ StellarVisScoreBoard::StellarVisScoreBoard(EncounterView& view)
       _score(*this, 0, [this](const BigValue& score) { _scoreText.SetText(FormatScore(score)); }),
       _mult(*this, 1,
             [this](const BigValue& mult) {
-              const std::string text = mult.IsInfinite() ? "INFINITY" : BigDoubleFormatter::FormatWithDecimal(mult);
+              const std::string text = FormatMult(mult);
               _multText.SetText("X " + text);
               _multText.SetActive(text != "1.0");
             }),
