@@ -1,8 +1,10 @@
 #include <filesystem>
+#include <optional>
 #include <regex>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -32,6 +34,28 @@ class AssetsTest : public PlayFixture {
 std::set<std::string> PlaceholdersIn(const std::string& text) {
   static const std::regex placeholder(R"(\[[#A-Za-z]\]|\{[^}]*\})");
   return {std::sregex_token_iterator(text.begin(), text.end(), placeholder), {}};
+}
+
+/// The emphasis tags and icons of a text; empty when a tag is left open or closed out of order.
+std::optional<std::set<std::string>> MarkupOf(const std::string& text) {
+  static const std::regex tag(R"(<(/?)(k|a|m|g|c|b|color|size)(=[^>]*)?>|<sprite name=(\w+)>)");
+  std::set<std::string> found;
+  std::vector<std::string> open;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), tag); it != std::sregex_iterator(); ++it) {
+    const std::smatch& match = *it;
+    if (match[4].matched) {
+      found.insert("sprite " + match[4].str());
+    } else if (match[1].length() == 0) {
+      open.push_back(match[2].str());
+      found.insert(match[2].str());
+    } else if (open.empty() || open.back() != match[2].str()) {
+      return std::nullopt;
+    } else {
+      open.pop_back();
+    }
+  }
+  if (!open.empty()) return std::nullopt;
+  return found;
 }
 
 TEST_F(AssetsTest, NothingFallsBackOnTheDefaultPicture) {
@@ -67,6 +91,27 @@ TEST_F(AssetsTest, EveryLanguageHasTheKeysAndPlaceholdersOfEnglish) {
       }
     }
     EXPECT_THAT(texts, testing::IsEmpty()) << "These have no English";
+  }
+}
+
+// A tag left open colours the rest of the card, and a translation that drops one loses the emphasis or the icon.
+TEST_F(AssetsTest, EveryTextClosesItsTagsAndATranslationKeepsTheTagsOfEnglish) {
+  EXPECT_EQ(MarkupOf("<k>pair</k> gives <m>+1 mult</m> <sprite name=Mult>"),
+            (std::set<std::string>{"k", "m", "sprite Mult"}));
+  EXPECT_EQ(MarkupOf("<k>pair"), std::nullopt);
+  EXPECT_EQ(MarkupOf("<k><a>1</k></a>"), std::nullopt);
+
+  const auto english = TextsOf(KnownLocales[0]);
+  for (const auto& [key, text] : english) EXPECT_TRUE(MarkupOf(text)) << key;
+  for (const Locale& locale : LocalizationUtils::AvailableLocales()) {
+    SCOPED_TRACE(locale.Code);
+    for (const auto& [key, text] : TextsOf(locale)) {
+      const auto markup = MarkupOf(text);
+      EXPECT_TRUE(markup) << key;
+      if (const auto source = english.find(key); markup && source != english.end()) {
+        EXPECT_EQ(*markup, MarkupOf(source->second).value_or(std::set<std::string>{})) << key;
+      }
+    }
   }
 }
 
