@@ -3,10 +3,13 @@
 
 #include <fmt/format.h>
 
+#include "base/Preferences.h"
 #include "harness/Playthrough.h"
 #include "harness/StagedEncounter.h"
 #include "rules/core/DataManager.h"
 #include "rules/panels/Panels.h"
+#include "services/attribution/MobileAnalytics.h"
+#include "support/LogCapture.h"
 #include "support/PlayFixture.h"
 
 namespace Trovane {
@@ -40,6 +43,7 @@ class NewcomerTest : public PlayFixture, public testing::WithParamInterface<Hand
 
 TEST_P(NewcomerTest, LearnsLosesChoosesACommanderQuitsAndContinues) {
   using enum SceneName;
+  const LogCapture log;
   BootToMenu();
   Choose("MenuLanguageDone", MainMenuScene);
   Choose("MenuStart", EncounterScene);
@@ -58,6 +62,11 @@ TEST_P(NewcomerTest, LearnsLosesChoosesACommanderQuitsAndContinues) {
   EXPECT_THAT(DataManager::LoggerDataSO().TipsPlayed,
               testing::IsSupersetOf({TipName::Tip17, TipName::TipHeart, TipName::TipGameOver}));
   EXPECT_EQ(DataManager::LoggerDataSO().RunsPlayed, 1);
+  // The tutorial's moments reach the analytics and the game service, whatever the player holds.
+  EXPECT_THAT(Game::GetPreferences().GetString(MobileAnalytics::StateKey),
+              testing::HasSubstr(R"("Milestones":["tutorial_welcome","tutorial_launch_1","tutorial_launch_2",)"
+                                 R"("tutorial_act1_1_complete","tutorial_fail"])"));
+  EXPECT_THAT(log.Infos, testing::Contains("PlatformManager: Earning achievement CompleteTutorial"));
 
   for (const char* button : {"CompleteMission", "SetupDone", "Kraken"}) Choose(button, CharacterSelectionScene);
   Choose("SetupStart", EncounterScene);

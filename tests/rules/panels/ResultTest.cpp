@@ -1,4 +1,5 @@
 #include "rules/encounter/ContentGetter.h"
+#include "rules/encounter/PlatformPresenter.h"
 #include "rules/panels/ResultPanel.h"
 #include "rules/panels/VictoryPanel.h"
 #include "support/TurnFixture.h"
@@ -8,6 +9,12 @@ namespace {
 
 using enum EncounterValue;
 using testing::ElementsAre;
+
+/// Counts the wins that the store review is told of.
+struct ReviewCounter : PlatformPresenter {
+  int Wins = 0;
+  void RecordReviewWin() override { ++Wins; }
+};
 
 class Verdict : public TurnFixture {
  protected:
@@ -187,6 +194,36 @@ TEST_F(Verdict, TheVictoryPanelIgnoresPressesWhileItMovesAndLeadsToEndlessMode) 
   EXPECT_FALSE(victory.IsShown());
   EXPECT_EQ(Encounter.CurrentPhase(), Phase::LegendaryDraft);
   EXPECT_EQ(Encounter.GetCurrentTribute(), 13);
+}
+
+TEST_F(Verdict, AWonRunCountsOnceTowardsAReviewWhicheverWayThePanelIsShownAgain) {
+  ReviewCounter store;
+  Encounter.Show.Platform = &store;
+  Progress().TipsPlayed = {TipName::TipEndless};
+  SetTribute(4, 3);
+  ASSERT_EQ(Judge(1000), ResultScreen::Victory);
+  Panel().OnPressProceedButton();
+  Settle();
+  EXPECT_EQ(store.Wins, 1);
+
+  Encounter.Victory().OnPressHide();
+  Settle();
+  Panel().OnPressProceedButton();
+  Settle();
+  ASSERT_EQ(Encounter.CurrentPhase(), Phase::VictoryPanel);
+  EXPECT_EQ(store.Wins, 1);
+}
+
+TEST_F(Verdict, AnEndlessVictoryAsksForNoReview) {
+  ReviewCounter store;
+  Encounter.Show.Platform = &store;
+  Model().IsEndlessMode = true;
+  SetTribute(8, 3);
+  ASSERT_EQ(Judge(1000), ResultScreen::Victory);
+  Panel().OnPressProceedButton();
+  Settle();
+  ASSERT_EQ(Encounter.CurrentPhase(), Phase::VictoryPanel);
+  EXPECT_EQ(store.Wins, 0);
 }
 
 }  // namespace
