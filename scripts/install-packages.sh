@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs whatever is missing from packages.txt. Where there is no apt, it prints the list instead.
+# Installs whatever is missing from packages.txt. Anywhere but on Debian 12, it prints the list instead.
 set -euo pipefail
 mapfile -t packages < <(grep -vE '^(#|$)' "$(dirname "$0")/packages.txt")
 
-if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
-  echo "This is not a Debian system. Grelvash needs your system's equivalents of: ${packages[*]}" >&2
+# The names are Debian 12's: another release or a derivative may lack some or name them otherwise.
+system=$(. /etc/os-release 2>/dev/null && echo "${ID:-}-${VERSION_ID:-}") || system=unknown
+if [[ $system != debian-12 ]] || ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
+  echo "This is not Debian 12. Grelvash needs your system's equivalents of: ${packages[*]}" >&2
   exit 0
 fi
 
