@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs whatever is missing from packages.txt. Where there is no apt, it prints the list instead.
+# Installs whatever is missing from packages.txt. Anywhere but on Debian 12, it prints the list instead.
 set -euo pipefail
 mapfile -t packages < <(grep -vE '^(#|$)' "$(dirname "$0")/packages.txt")
 
-if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
-  echo "This is not a Debian system. Grelvash needs your system's equivalents of: ${packages[*]}" >&2
+# The names are Debian 12's: another release or a derivative may lack some or name them otherwise.
+system=$(. /etc/os-release 2>/dev/null && echo "${ID:-}-${VERSION_ID:-}") || system=unknown
+if [[ $system != debian-12 ]] || ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
+  echo "This is not Debian 12. Grelvash needs your system's equivalents of: ${packages[*]}" >&2
   exit 0
 fi
 
@@ -14,8 +16,15 @@ for package in "${packages[@]}"; do
 done
 ((${#missing[@]} > 0)) || exit 0
 
-echo "Installing ${missing[*]}"
 as_root=()
-((EUID == 0)) || as_root=(sudo)
+if ((EUID != 0)); then
+  if ! command -v sudo >/dev/null; then
+    echo "Grelvash needs packages that are missing, and there is no sudo to install them with. As root, run:" >&2
+    echo "  apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
+    exit 1
+  fi
+  as_root=(sudo)
+fi
+echo "Installing ${missing[*]}"
 "${as_root[@]}" apt-get update -qq
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Runs the real program as a user would: its options, its refusals, and an installed copy.
+# Runs the real program as a user would: its options, its refusals, and a copy put in a prefix by cmake --install.
+# Usage: program.sh PROGRAM CMAKE
 set -u
-program=$1
+program=$1 cmake=$2
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 cd "$scratch" || exit 1
@@ -28,14 +29,19 @@ refuses "Unknown option '--fast'" "$program" --fast
 [[ -d /dev/dri ]] || refuses "no usable display" "$program"
 
 export SDL_VIDEODRIVER=offscreen
-mkdir bin share
-cp "$program" bin/grelvash
-refuses "Missing assets" bin/grelvash
-cp -rL "$(dirname "$program")/assets" share/grelvash
-timeout --foreground --preserve-status 3 bin/grelvash || fail "an installed copy did not run until it was asked to quit"
-echo '{' >share/grelvash/data/constellations.json
-refuses "Damaged asset" bin/grelvash
-rm share/grelvash/input/actions.json
-refuses "input/actions.json" bin/grelvash
+"$cmake" --install "$(dirname "$program")" --prefix "$scratch/prefix" >/dev/null || fail "cmake --install"
+installed=$scratch/prefix/bin/grelvash
+entry=prefix/share/applications/grelvash.desktop
+desktop-file-validate "$entry" || fail "the menu entry is not valid"
+grep -qx "Exec=$installed" "$entry" || fail "the menu entry does not start $installed"
+[[ -s prefix/share/icons/hicolor/scalable/apps/grelvash.svg ]] || fail "no icon was installed"
+timeout --foreground --preserve-status 3 "$installed" || fail "an installed copy did not run until it was asked to quit"
+mv prefix/share/grelvash moved-assets
+refuses "Missing assets" "$installed"
+mv moved-assets prefix/share/grelvash
+echo '{' >prefix/share/grelvash/data/constellations.json
+refuses "Damaged asset" "$installed"
+rm prefix/share/grelvash/input/actions.json
+refuses "input/actions.json" "$installed"
 
 exit $((failures > 0))
