@@ -1,8 +1,10 @@
 #include "harness/Player.h"
 #include "harness/StagedEncounter.h"
 #include "rules/panels/DicePanel.h"
+#include "rules/panels/DraftPanel.h"
 #include "screens/encounter/EncounterScene.h"
 #include "screens/presentation/ActionButtons.h"
+#include "screens/presentation/BottomPanelView.h"
 #include "screens/presentation/CharacterPanel.h"
 #include "screens/presentation/EncounterView.h"
 #include "screens/presentation/Floating.h"
@@ -38,6 +40,34 @@ TEST_F(EncounterSceneTest, RerollsAndLaunchesWithEveryDevice) {
     EXPECT_EQ(Find<PipBar>().Shown(), encounter.Model().GetIntValue(EncounterValue::Hearts));
     EXPECT_THAT(FindBlemishes(), testing::IsEmpty());
   }
+}
+
+TEST_F(EncounterSceneTest, AfterAPlacementByKeyTheFocusLeavesTheBoardInSight) {
+  EncounterScene& scene = OpenEncounter(*this);
+  EncounterController& encounter = scene.Encounter();
+  encounter.OnPressScoreButton();
+  AdvanceToPhase(*this, Phase::Draft);
+  encounter.Model().SetValue(EncounterValue::ShopToken, 20);
+  for (const int slot : {0, 1, 2}) encounter.Draft().GetChoice(slot).DebugInitializeUnit(EntityName::Migo);
+  Advance(1);
+  const std::vector<AViewItem*> cards = scene.View().ShownBottomPanel()->FocusItems();
+  Player player(*this, Hands::Keyboard);
+  const auto place = [&](AViewItem& card) {
+    player.Choose(card);
+    ASSERT_TRUE(AdvanceUntil([&] { return encounter.Selection().IsSelecting(); }, 1));
+    player.Choose(*Handle(scene.View().FindViewItem(encounter.Selection().Candidates().back())));
+    AdvanceToPhase(*this, Phase::Draft);
+  };
+
+  place(*cards.at(1));
+  EXPECT_EQ(scene.Hub().Focus(), cards[0]) << "The shop's first card takes the focus back";
+  place(*cards[0]);
+  EXPECT_EQ(scene.Hub().Focus(), &scene.View().EmptyViewItem());
+  EXPECT_EQ(scene.CurrentlyShowingTooltip(), nullptr);
+  Advance(1);
+  EXPECT_EQ(scene.Hub().Focus(), &scene.View().EmptyViewItem()) << "Nothing takes the resting focus away";
+  player.Press(SDL_SCANCODE_RIGHT);
+  EXPECT_EQ(scene.Hub().Focus(), cards[2]);
 }
 
 TEST_F(EncounterSceneTest, ARightClickUndoesTheBudges) {

@@ -97,6 +97,12 @@ void EncounterInputHandler::ChooseStartItems() {
     start = {_scene.Anchors.StopButton};
   } else if (ABottomPanelView* panel = _scene.View().ShownBottomPanel()) {
     std::ranges::copy(panel->FocusItems(), std::back_inserter(start));
+    // The shop starts on its first card. Once that one is bought the focus rests on nothing, so that what was just
+    // placed on the board is not covered by the next card's tooltip.
+    if (_encounter.CurrentPhase() == Phase::Draft && !start.empty()) {
+      start.resize(1);
+      if (!_encounter.Draft().GetChoice(0).IsActive()) start.emplace_back(&_scene.View().EmptyViewItem());
+    }
   }
 }
 

@@ -194,6 +194,7 @@ auto EncounterKeyInputController::ArtifactViews(int firstSlot, int endSlot, bool
 AViewItem* EncounterKeyInputController::TryGetNavItemOverride(AViewItem& item, Coord step) {
   if (&item == &_emptyViewItem) {
     AViewItem* start = _scene.GetFirstActiveViewItemToStartAt();
+    if (start == &item) start = FirstOrNull(_panel.Items());
     return start != nullptr ? start : StepFreely(item, step);
   }
   if (const Coord* cell = CellOf(&item))

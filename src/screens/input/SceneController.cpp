@@ -9,7 +9,9 @@ namespace Trovane {
 
 AViewItem* SceneController::GetFirstActiveViewItemToStartAt() {
   for (const auto& item : ViewItemsToStartAt) {
-    if (item && item->IsReachable()) return item.Get();
+    // An anchor that no pointer can hit holds the focus where nothing is to be chosen; it only has to be there.
+    const bool isAnchor = item && !item->IsHittable && !item->IsFocusable && item->IsHoverable();
+    if (item && (isAnchor || item->IsReachable())) return item.Get();
   }
   return nullptr;
 }

@@ -27,7 +27,8 @@ FlapNumber::FlapNumber(Color color) {
     const float x = FlapPitch * static_cast<float>(2 * place + 1 - FlapCount) / 2;
     Add<Panel>(Palette::Ink, 5.0F).Sized({FlapPitch - 2, 44}).At({x, 0}).Order = -1;
     _flaps.push_back(
-        {&Add<Label>("", style).At({x, 0}), &Add<Label>("", style.WithSize(22)).At({x + FlapPitch / 2, -6})});
+        // The separators stand in the narrow gap between two flaps; smaller, the point of "4.000e99" was lost there.
+        {&Add<Label>("", style).At({x, 0}), &Add<Label>("", style.WithSize(30)).At({x + FlapPitch / 2, -6})});
   }
 }
 
