@@ -5,9 +5,11 @@
 #include "harness/StagedEncounter.h"
 #include "rules/core/DataManager.h"
 #include "rules/encounter/ContentGetter.h"
+#include "rules/encounter/TributeTasks.h"
 #include "rules/panels/Panels.h"
 #include "screens/constellations/ConstellationScreen.h"
 #include "screens/panels/DicePanelView.h"
+#include "screens/panels/FinalBossViews.h"
 #include "screens/panels/result/Playback.h"
 #include "screens/presentation/score/BigCounter.h"
 #include "support/PlayFixture.h"
@@ -55,6 +57,25 @@ TEST(SplitFloatTest, SharesAddUpAndAreSpreadOutWhenTimeIsShort) {
   const auto some = testing::Ge(0.2F);
   EXPECT_THAT(SplitFloat(0.5F, 5, 0.2F, random), testing::ElementsAre(0, some, 0, some, 0));
   EXPECT_THAT(SplitFloat(0.1F, 2, 0.2F, random), testing::ElementsAre(0, 0));
+}
+
+TEST_F(PanelsTest, TheFinalBossShowsTheHeartsThatItHasLeft) {
+  EncounterController& encounter = OpenEncounter(*this).Encounter();
+  const auto hearts = [this] {
+    std::vector<std::string> pictures;
+    for (const Image* image : Find<FinalBossPanelView>().FindAll<Image>()) {
+      if (image->PictureName().starts_with("icons/Heart")) pictures.push_back(image->PictureName());
+    }
+    return pictures;
+  };
+  encounter.Engine().Queue<SetupFinalBossTask>();
+  AdvanceToPhase(*this, Phase::Player);
+  EXPECT_THAT(hearts(), testing::ElementsAre("icons/Heart", "icons/Heart", "icons/Heart"));
+
+  encounter.Engine().Queue<FinalBossLoseHPTask>();
+  encounter.Engine().Queue<FinalBossLoseHPTask>();
+  Advance(0.5);
+  EXPECT_THAT(hearts(), testing::ElementsAre("icons/Heart", "icons/HeartEmpty", "icons/HeartEmpty"));
 }
 
 TEST_F(PanelsTest, EveryConstellationHasAShapeAndFitsItsPanel) {

@@ -1,13 +1,17 @@
 #include <gmock/gmock.h>
 
 #include "harness/Player.h"
+#include "harness/StagedEncounter.h"
 #include "rules/core/DataManager.h"
 #include "rules/encounter/EncounterController.h"
 #include "rules/panels/DraftPanel.h"
+#include "screens/encounter/EncounterScene.h"
 #include "screens/presentation/EncounterLayout.h"
 #include "screens/presentation/EncounterView.h"
 #include "screens/presentation/TipBox.h"
 #include "screens/presentation/TipPlacement.h"
+#include "screens/presentation/board/GridView.h"
+#include "screens/presentation/board/TileView.h"
 #include "support/PlayFixture.h"
 
 namespace Trovane {
@@ -123,6 +127,27 @@ TEST_P(TipBoxTest, EveryTipFitsBesideItsSubjectAndOneOffsLiftTheirLimits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TipBoxTest, testing::Values("en", "zh-Hans"));
+
+TEST_F(TipFixture, ATooltipWaitsForTheTipThatItWouldCover) {
+  EncounterScene& scene = OpenEncounter(*this, {.Invaders = {{EntityName::Migo, {2, 0}}}});
+  TileView& under = Find<GridView>().GetTileView({2, 0});
+  AViewItem& aside = *scene.Anchors.ScorePanelTooltip;
+  Encounter().Tips().Tip(TipMult, 0);
+  ASSERT_NO_FATAL_FAILURE(AwaitTip(TipMult));
+  const Rect box = Find<TipBox>().WorldRect();
+
+  Commander.PointAt(under);
+  ASSERT_TRUE(under.IsHovered());
+  EXPECT_EQ(scene.CurrentlyShowingTooltip(), nullptr) << "It would lie over the tip";
+  Commander.PointAt(aside);
+  ASSERT_EQ(scene.TooltipOwner(), &aside);
+  EXPECT_FALSE(scene.CurrentlyShowingTooltip()->WorldRect().Overlaps(box));
+
+  Commander.PointAt(under);
+  Encounter().Tips().ClickTipBox();  // The pointer stays where it is.
+  Advance(0.1);
+  EXPECT_EQ(scene.TooltipOwner(), &under);
+}
 
 }  // namespace
 }  // namespace Trovane

@@ -19,7 +19,7 @@ namespace Trovane {
 namespace {
 
 constexpr int PilotRound = 3;
-constexpr int FinalBossHearts = 3;
+constexpr int FinalBossHearts = FinalBossPanel::HeartCount;
 constexpr int FinalBossExtraTurns = 3;
 constexpr int ChapterXStarCards = 3;
 /// What Lightspeed and Cataclysm each pay for every new tribute.

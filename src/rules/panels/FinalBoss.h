@@ -49,6 +49,8 @@ class FinalBossPanelPresenter {
 class FinalBossPanel final : public Presented<FinalBossPanelPresenter> {
  public:
   static constexpr int StarCardCount = 5;
+  /// The final boss's hearts when it arrives.
+  static constexpr int HeartCount = 3;
 
   using Presented::Presented;
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "rules/core/DataManager.h"
+#include "rules/core/saves/SaveManager.h"
 #include "rules/encounter/ContentGetter.h"
 
 namespace Trovane::Missions {
@@ -42,6 +43,8 @@ bool Complete() {
   if (!Current().IsMet) return false;
   ++DataManager::LoggerDataSO().CurrentMaxUnlockedDifficulty;
   CheckCommanderUnlocks();
+  // Nothing else saves before the player may quit, and the new rung and commanders must not be lost.
+  SaveManager::SaveGame();
   return true;
 }
 

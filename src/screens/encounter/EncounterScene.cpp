@@ -1,8 +1,11 @@
 #include "screens/encounter/EncounterScene.h"
 
+#include <algorithm>
+
 #include "rules/core/DataManager.h"
 #include "rules/encounter/EncounterController.h"
 #include "rules/panels/ConstellationController.h"
+#include "rules/panels/TipManager.h"
 #include "screens/common/SoundPlayer.h"
 #include "screens/constellations/ConstellationScreen.h"
 #include "screens/encounter/EncounterInputHandler.h"
@@ -101,6 +104,14 @@ void EncounterScene::OnPressPauseButton() {
   } else if (Anchors.PauseMenu != nullptr && !_encounter.Constellations().IsShowing()) {
     Anchors.PauseMenu->OnPause();
   }
+}
+
+bool EncounterScene::MayShowTooltip(const AViewItem& owner, const std::vector<Rect>& areas) const {
+  if (IsPaused() || !_encounter.Tips().IsShowingTip() || !Anchors.TipBox || owner.IsWithin(*Anchors.TipBox))
+    return true;
+  // Its full size, with room for its pointer, even while it pops in.
+  const Rect box = Rect::Around(Anchors.TipBox->WorldPosition(), Anchors.TipBox->Size()).Grown({16, 16});
+  return std::ranges::none_of(areas, [&](const Rect& area) { return area.Overlaps(box); });
 }
 
 void EncounterScene::Update(float /*deltaTime*/) { _rhythm.Update(); }

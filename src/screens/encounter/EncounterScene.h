@@ -26,6 +26,8 @@ class EncounterScene : public SceneController {
   bool IsPaused() const { return Anchors.PauseMenu != nullptr && Anchors.PauseMenu->IsPaused(); }
   /// Pauses or resumes. The constellation screen cannot be paused.
   void OnPressPauseButton();
+  /// A tutorial box is read first: nothing outside it opens a tooltip over it.
+  bool MayShowTooltip(const AViewItem& owner, const std::vector<Rect>& areas) const override;
 
   EncounterAnchors Anchors;
 

@@ -1,5 +1,7 @@
 #include "screens/encounter/TipView.h"
 
+#include <ranges>
+
 #include <fmt/format.h>
 
 #include "rules/encounter/EncounterController.h"
@@ -52,6 +54,9 @@ void TipView::OnTipClicked(TipName tip, bool isAccepted) {
 void TipView::OnTipClosed(TipName /*tip*/) {
   if (_box) _box->Close();
   _box = nullptr;
+  // What the pointer or the focus rests on may now open the tooltip that the box held back. As when hovered, the
+  // front one's stays.
+  for (AViewItem* item : std::views::reverse(_scene.Hub().CurrentHoveredViewItems())) item->ShowTooltip();
 }
 
 void TipView::ClearHover() {

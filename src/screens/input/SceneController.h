@@ -25,6 +25,9 @@ class SceneController : public Scene {
   /// Takes over a tooltip that has been built for `owner`, in place of any other.
   void SetTooltip(Node& tooltip, AViewItem& owner);
   void HideTooltip();
+  /// False keeps `owner`'s tooltip, whose boxes would cover `areas`, shut for now: something that must be read may lie
+  /// there.
+  virtual bool MayShowTooltip(const AViewItem& /*owner*/, const std::vector<Rect>& /*areas*/) const { return true; }
   Node* CurrentlyShowingTooltip() const { return _tooltip.Get(); }
   AViewItem* TooltipOwner() const { return _tooltipOwner.Get(); }
 

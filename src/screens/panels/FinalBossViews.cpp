@@ -67,6 +67,10 @@ FinalBossPanelView::FinalBossPanelView(EncounterView& view)
                   .Sized(BarSize - 4.0F)
                   .Dock(Align::Left, {2, 0});
   _panicBar->Scale.x = 0;
+  // The hearts that the tooltip speaks of, beside the bar that they fill.
+  for (int index = 0; index < FinalBossPanel::HeartCount; ++index) {
+    _hearts.push_back(&header.Add<Image>("icons/Heart", 20).At({62 + 22 * static_cast<float>(index), -4}));
+  }
   for (int index = 0; index < FinalBossPanel::StarCardCount; ++index) {
     const Vec2 place = index < 3 ? Vec2{76 * (index - 1), -14} : Vec2{76 * index - 266, -82};
     _slots.push_back(&Add<Panel>(Look::EmptySlot).Sized(SlotSize).At(place));
@@ -80,9 +84,24 @@ void FinalBossPanelView::SetStarCard(int index, ArtifactName card) {
   if (card != ArtifactName::None) AddStarCard(slot, SlotSize, card, _encounter.Model());
 }
 
+void FinalBossPanelView::OnShown() {
+  ShowHearts();
+  SlideIn();
+}
+
 void FinalBossPanelView::SetPanicBar(float panic) {
   if (panic > _panicBar->Scale.x) _portrait.ShakePosition(0.6F, 8, {.Vibrato = 25});
   _panicBar->TweenScale(Vec2{panic, 1}, 0.3F);
+  ShowHearts();
+}
+
+void FinalBossPanelView::ShowHearts() {
+  const int left = _encounter.Model().GetIntValue(EncounterValue::FinalBossHP);
+  for (int index = 0; Image * heart : _hearts) {
+    const bool isLeft = index++ < left;
+    if (!isLeft && heart->PictureName() == "icons/Heart") Bump(*heart, 0.4F);
+    heart->SetPicture(isLeft ? "icons/Heart" : "icons/HeartEmpty");
+  }
 }
 
 }  // namespace Trovane

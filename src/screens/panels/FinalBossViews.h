@@ -8,6 +8,7 @@
 #include "screens/presentation/BottomPanelView.h"
 #include "screens/presentation/EncounterView.h"
 #include "screens/presentation/Tooltip.h"
+#include "stage/Image.h"
 
 namespace Trovane {
 
@@ -33,16 +34,19 @@ class FinalBossPanelView : public OpponentPanel, public FinalBossPanelPresenter 
  public:
   explicit FinalBossPanelView(EncounterView& view);
 
-  void OnShown() override { SlideIn(); }
+  void OnShown() override;
   void OnHidden() override { SlideOut(); }
   void SetStarCard(int index, ArtifactName card) override;
   void SetPanicBar(float panic) override;
 
  private:
+  void ShowHearts();
+
   EncounterController& _encounter;
   Node& _portrait;
   Handle<Node> _panicBar;
   std::vector<Node*> _slots;
+  std::vector<Image*> _hearts;
 };
 
 }  // namespace Trovane

@@ -33,8 +33,11 @@ SpecialRewardPanelView::SpecialRewardPanelView(EncounterView& view)
       _rewards(view.Encounter().Rewards()),
       _title(AddBottomPlate(*this).Add<Label>("", Look::Heading.WithColor(Palette::Gold)).Dock(Align::Top, {0, -8})),
       _group(Add<MobileTapConfirmGroup>()),
-      _crossedOutReroll(
-          view.PanelArea().Add<Image>("icons/Blocked", 60).At(EncounterLayout::RerollButton.Center).Hidden()) {}
+      // Over the button's own icon, so that its word stays readable.
+      _crossedOutReroll(view.PanelArea()
+                            .Add<Image>("icons/Blocked", 42)
+                            .At(EncounterLayout::RerollButton.Center + EncounterLayout::TokenButtonIcon)
+                            .Hidden()) {}
 
 std::vector<AViewItem*> SpecialRewardPanelView::FocusItems() {
   if (!_screen) return {};

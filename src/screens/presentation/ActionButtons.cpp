@@ -30,7 +30,7 @@ Button& AddBigButton(Node& parent, std::string_view key, const ButtonStyle& styl
 TokenButton::TokenButton(std::string_view icon, std::string_view titleKey, const ButtonStyle& style,
                          std::function<void()> onClick)
     : Button("", EncounterLayout::BudgeButton.Size, style, std::move(onClick)),
-      _icon(Face().Add<Image>("", 30).At({-26, 13})),
+      _icon(Face().Add<Image>("", 30).At(EncounterLayout::TokenButtonIcon)),
       _title(Face()
                  .Add<LocalizedLabel>("", Look::Caption.WithSize(18).WithColor(Palette::Ink))
                  .Sized({96, 26})

@@ -49,6 +49,8 @@ inline constexpr Place RunMods{{-491, -103}, {250, 100}};
 inline constexpr Place Abilities{{-491, -248}, {250, 176}};
 inline constexpr Place BudgeButton{{-527, -206}, {154, 68}};
 inline constexpr Place RerollButton{{-527, -286}, {154, 68}};
+/// Where the budge and reroll buttons draw their icons, from their centres.
+inline constexpr Vec2 TokenButtonIcon{-26, 13};
 inline constexpr Place MiniDice{{-409, -248}, {66, 152}};
 
 // The right column.

@@ -195,6 +195,11 @@ void Tooltip::Show(AViewItem& owner) const {
   SceneController& scene = owner.OwnScene();
   const bool isRefill = scene.TooltipOwner() == &owner;
   TooltipView& view = scene.Add<TooltipView>(*this, owner);
+  if (!scene.MayShowTooltip(owner, view.Boxes())) {
+    view.Destroy();
+    if (isRefill) scene.HideTooltip();
+    return;
+  }
   if (!isRefill) view.Faded(0).TweenAlpha(1, 0.08F).Unscaled();
   scene.SetTooltip(view, owner);
 }

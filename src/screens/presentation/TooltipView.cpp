@@ -154,6 +154,12 @@ TooltipView::TooltipView(const Tooltip& tooltip, Node& item)
   Place();
 }
 
+std::vector<Rect> TooltipView::Boxes() const {
+  std::vector<Rect> boxes{WorldRect()};
+  if (!_nested.Children().empty()) boxes.push_back(_nested.WorldRect());
+  return boxes;
+}
+
 void TooltipView::Place() {
   if (!_item) return;
   const Rect screen = Rect::Around({0, 0}, GetStage().ViewSize() - 2 * Spacing);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "screens/presentation/Tooltip.h"
 #include "stage/Layout.h"
 
@@ -13,6 +15,8 @@ class TooltipView : public ColumnLayout {
 
   /// The column of side boxes, which is empty when there is no term to explain.
   Node& NestedTooltips() const { return _nested; }
+  /// Where it stands on the canvas: its own box, and the column of side boxes if there is one.
+  std::vector<Rect> Boxes() const;
 
  protected:
   void LateUpdate() override { Place(); }

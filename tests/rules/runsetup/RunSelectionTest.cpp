@@ -34,6 +34,16 @@ class RunSelectionTest : public SavesFixture {
   RunChoice& Choice = RunChoice::Current();
 };
 
+TEST_F(RunSelectionTest, AClimbedRungAndItsCommandersOutliveAQuit) {
+  Open();
+  ASSERT_FALSE(IsCommanderUnlocked(Kraken));
+  ASSERT_TRUE(Missions::Complete());
+  Boot();
+  EXPECT_EQ(DataManager::LoggerDataSO().CurrentMaxUnlockedDifficulty, 1);
+  EXPECT_TRUE(IsCommanderUnlocked(Kraken));
+  EXPECT_EQ(Missions::Current().What, Mission::Kind::Chapter);
+}
+
 TEST_F(RunSelectionTest, EveryChapterAndChallengeOpensByItsRule) {
   Open();
   EXPECT_EQ(CheckStart(), StartVerdict::Locked);
