@@ -97,6 +97,7 @@ class Archive {
 
   template <std::integral T>
   void Transfer(T& number) {
+    static_assert(!std::same_as<T, char>, "A plain char is signed on some machines and not on others");
     auto wide = static_cast<std::int64_t>(number);
     Signed(wide);
     if (!_isReading) return;

@@ -21,6 +21,7 @@ std::optional<Color> Color::Parse(std::string_view text) {
   if (text.size() != 6 && text.size() != 8) return std::nullopt;
   std::uint32_t bits = 0;
   const char* end = text.data() + text.size();
+  // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): from_chars reads no further than end
   if (std::from_chars(text.data(), end, bits, 16).ptr != end) return std::nullopt;
   if (text.size() == 6) return FromRgb(bits);
   return FromRgb(bits >> 8).WithAlpha(static_cast<float>(bits & 0xff) / 255);

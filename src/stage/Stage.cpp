@@ -41,6 +41,7 @@ void InDrawOrder(const std::vector<std::unique_ptr<Node>>& nodes, const Visit& v
     return;
   }
   std::vector<Node*> sorted;
+  sorted.reserve(nodes.size());
   for (const auto& node : nodes) sorted.push_back(node.get());
   std::ranges::stable_sort(sorted, {}, &Node::Order);
   for (Node* node : sorted) visit(*node);

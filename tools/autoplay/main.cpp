@@ -42,7 +42,8 @@ std::optional<Batch> ParseArguments(std::span<char*> arguments) {
       batch.First.IsTraced = true;
     } else {
       int* number = option == "--runs" ? &batch.Runs : option == "--seed" ? &batch.First.Seed : nullptr;
-      if (number == nullptr || next == arguments.end() || !ParseNumber(*next++, *number)) return std::nullopt;
+      if (number == nullptr || next == arguments.end() || !ParseNumber(*next, *number)) return std::nullopt;
+      ++next;
     }
   }
   return batch;

@@ -22,7 +22,8 @@ bool IsWithin(std::string_view bus, std::string_view parent) {
 /// Steps of the pentatonic scale, which fit every chord of the music.
 float SemitonesOf(int scaleSteps) {
   constexpr std::array scale{0, 2, 4, 7, 9};
-  return static_cast<float>(scaleSteps / 5 * 12 + scale[scaleSteps % 5]);
+  const int octaves = scaleSteps / 5;
+  return static_cast<float>(octaves * 12 + scale[scaleSteps % 5]);
 }
 
 /// A climb is brisk at first and then slows, so that a short chain is rewarded and a long one still has room.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <numbers>
 #include <vector>
 
@@ -24,7 +25,7 @@ constexpr float EdgePixels = 1.5f;
 constexpr float LargeInside = 40'000;
 
 std::uint8_t ToByte(float channel) {
-  return channel <= 0 ? 0 : channel >= 1 ? 255 : static_cast<std::uint8_t>(channel * 255 + 0.5f);
+  return channel <= 0 ? 0 : channel >= 1 ? 255 : static_cast<std::uint8_t>(std::lround(channel * 255));
 }
 
 /// With premultiplied colours, light that covers nothing is simply a colour without opacity.

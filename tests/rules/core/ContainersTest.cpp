@@ -14,14 +14,14 @@
 namespace Trovane {
 namespace {
 
-std::string KeysOf(const CloneableDict<char, int>& dict) {
+std::string KeysOf(const CloneableDict<unsigned char, int>& dict) {
   std::string keys;
   for (const char key : dict | std::views::keys) keys += key;
   return keys;
 }
 
 TEST(CloneableDictTest, ANewEntryTakesThePlaceLastFreed) {
-  CloneableDict<char, int> dict;
+  CloneableDict<unsigned char, int> dict;
   for (const char key : std::string("abcd")) dict.Add(key, 0);
   dict.Remove('a');
   dict.Remove('c');
@@ -58,7 +58,7 @@ TEST(CloneableDictTest, AgreesWithAStandardMapAsItGrowsAndShrinks) {
 }
 
 TEST(BiDictionaryTest, BothDirectionsStayInStep) {
-  BiDictionary<char, int> map;
+  BiDictionary<unsigned char, int> map;
   map.Add('a', 1);
   map.Set('a', 2);
   EXPECT_FALSE(map.Reverse().ContainsKey(1));
@@ -74,8 +74,8 @@ TEST(BiDictionaryTest, BothDirectionsStayInStep) {
 }
 
 TEST(BiDictionaryTest, LoadingRebuildsTheReverseAndRefusesRepeats) {
-  using Entries = std::vector<std::pair<char, int>>;
-  BiDictionary<char, int> map;
+  using Entries = std::vector<std::pair<unsigned char, int>>;
+  BiDictionary<unsigned char, int> map;
   map.Add('z', 9);
   Archive::Decode(Archive::Encode(Entries{{'a', 1}, {'b', 2}}), map);
   EXPECT_EQ(map.Reverse().At(2), 'b');

@@ -71,6 +71,7 @@ class WholeEncounter : public testing::Test {
 
   std::vector<ArtifactName> Columns() {
     std::vector<ArtifactName> names;
+    names.reserve(ColumnCount);
     for (int slot = 0; slot < ColumnCount; ++slot) {
       names.push_back(Model().GetArtifact(Model().ArtifactSlots[slot]).ArtifactName);
     }

@@ -60,6 +60,7 @@ TEST_F(NavigationTest, ALinkToARegionEndsWhereTheRegionSays) {
 
 TEST_F(NavigationTest, GridLinksFollowReadingOrder) {
   std::vector<AViewItem*> items;
+  items.reserve(5);
   for (int index = 0; index < 5; ++index) items.push_back(&AddButton("", {0, 0}));
   GridLayoutUtils::CreateNavigationLinksWithinGrid(items, 3);
   EXPECT_FALSE(items[2]->RightNav);

@@ -21,6 +21,7 @@ std::string_view RarityCode(Rarity rarity) {
 float Channel(std::string_view digits) {
   unsigned byte = 0;
   const char* const end = digits.data() + digits.size();
+  // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): from_chars reads no further than end
   if (std::from_chars(digits.data(), end, byte, 16).ptr != end) {
     throw std::invalid_argument("Not a hexadecimal number: " + std::string(digits));
   }

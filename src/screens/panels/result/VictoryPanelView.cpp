@@ -51,7 +51,8 @@ void SlideOut(Node& part, Vec2 by, float seconds) {
 Node& AddGems(Node& splash) {
   Node& gems = splash.Add();
   for (int place = 0; const Color color : GemColors) {
-    const Vec2 position = SplashSize * Vec2{place % 2 == 0 ? -0.5F : 0.5F, 0.5F - static_cast<float>(place / 2) / 3};
+    const int row = place / 2;
+    const Vec2 position = SplashSize * Vec2{place % 2 == 0 ? -0.5F : 0.5F, 0.5F - static_cast<float>(row) / 3};
     gems.Add<Panel>(Look::Bordered({.Fill = Color::White, .Radius = 5}, Palette::Ink))
         .Sized({26, 26})
         .Rotated(45)

@@ -33,6 +33,7 @@ Rect BoundsOf(const GridView& grid, int column) {
 
 std::vector<TileView*> AddTiles(Node& parent, GridView& grid, int column) {
   std::vector<TileView*> tiles;
+  tiles.reserve(grid.RowCount());
   for (int row = 0; row < grid.RowCount(); ++row) tiles.push_back(&parent.Add<TileView>(grid, Coord{column, row}));
   return tiles;
 }

@@ -227,6 +227,7 @@ void TileView::ContextHighlight(Node& source) {
   Node& layer = _grid.RibbonLayer();
   const Vec2 from = layer.ToLocal(source.WorldRect().Center());
   std::vector<Vec2> points;
+  points.reserve(RibbonPoints);
   for (int i = 0; i < RibbonPoints; ++i)
     points.push_back(glm::mix(from, Position, static_cast<float>(i) / RibbonPoints));
   Line& ribbon = layer.Add<Line>(std::move(points), 2.0F, Palette::Attack.WithAlpha(0.15F));
