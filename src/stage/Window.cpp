@@ -2,8 +2,10 @@
 
 #include <set>
 #include <stdexcept>
+#include <string_view>
 
 #include <SDL.h>
+#include <epoxy/gl.h>
 
 #include "stage/draw/Pictures.h"
 
@@ -67,7 +69,8 @@ Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 Window::Window(const std::string& title, PixelSize size)
     : _window(OpenWindow(title, size), SDL_DestroyWindow),
       _context(SDL_GL_CreateContext(_window.get()), SDL_GL_DeleteContext),
-      _cursor(nullptr, SDL_FreeCursor) {
+      _cursor(nullptr, SDL_FreeCursor),
+      _drawsNowhere(std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
   if (!_context) FailWith("The display does not offer OpenGL ES 3");
   SDL_SetWindowMinimumSize(_window.get(), SmallestWindow.Width, SmallestWindow.Height);
   SetVSync(true);
@@ -146,6 +149,10 @@ void Window::SetTyping(bool isTyping) {
   if (isTyping != (SDL_IsTextInputActive() == SDL_TRUE)) isTyping ? SDL_StartTextInput() : SDL_StopTextInput();
 }
 
-void Window::Present() { SDL_GL_SwapWindow(_window.get()); }
+void Window::Present() {
+  // With no screen the swap waits for nothing, so a software renderer's unfinished frames would pile up in memory.
+  if (_drawsNowhere) glFinish();
+  SDL_GL_SwapWindow(_window.get());
+}
 
 }  // namespace Trovane

@@ -66,6 +66,7 @@ class Window {
   Owned<SDL_Window> _window;
   Owned<void> _context;
   Owned<SDL_Cursor> _cursor;
+  bool _drawsNowhere;
 };
 
 }  // namespace Trovane

@@ -53,7 +53,8 @@ double ResidentMegabytes() {
   return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
-/// Twenty runs on screen, one after the other, drawn at every move.
+/// Thirty runs on screen, one after the other, drawn at every move. The resident size after each goes to the error
+/// stream, so that growth shows run by run.
 void MemoryOverRuns(benchmark::State& state) {
   GameSession game;
   int run = 0;
@@ -64,10 +65,12 @@ void MemoryOverRuns(benchmark::State& state) {
       return false;
     });
     game.AdvanceToScene(SceneName::CharacterSelectionScene);
-    if (run % 10 == 0) state.counters[fmt::format("MB after {}", run)] = ResidentMegabytes();
+    const double megabytes = ResidentMegabytes();
+    fmt::print(stderr, "MB after run {}: {:.1f}\n", run, megabytes);
+    if (run % 10 == 0) state.counters[fmt::format("MB after {}", run)] = megabytes;
   }
 }
-BENCHMARK(MemoryOverRuns)->Iterations(20)->Unit(benchmark::kSecond);
+BENCHMARK(MemoryOverRuns)->Iterations(30)->Unit(benchmark::kSecond);
 
 }  // namespace
 
