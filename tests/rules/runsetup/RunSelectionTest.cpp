@@ -146,6 +146,39 @@ TEST_F(RunSelectionTest, AChallengeListsTheChaptersModifiersAndTheDays) {
   EXPECT_EQ(TimeUntilNewDailies(24h - 30s).to_duration(), 0min);
 }
 
+TEST_F(RunSelectionTest, TheDieOnlyEverPicksAnotherUnlockedCommander) {
+  Open();
+  EXPECT_FALSE(IsRandomCommanderOffered());
+  EXPECT_EQ(PickRandomCommander(), std::nullopt);
+  ASSERT_TRUE(Missions::Complete());
+  EXPECT_TRUE(IsRandomCommanderOffered());
+
+  std::set<CommanderName> picked;
+  for (int press = 0; press < 40; ++press) {
+    const auto index = PickRandomCommander();
+    ASSERT_TRUE(index.has_value());
+    const CommanderName commander = CommanderNames.at(static_cast<std::size_t>(*index));
+    EXPECT_NE(commander, Choice.CurrentCommander);
+    EXPECT_TRUE(IsCommanderVisible(commander) && IsCommanderUnlocked(commander)) << NameOf(commander);
+    picked.insert(commander);
+    SetCommanderToIndex(*index);
+  }
+  EXPECT_THAT(picked, ElementsAre(Mothership, Megablob, Kraken));
+}
+
+TEST_F(RunSelectionTest, BadgesForNewCommandersAndChallengesGoOnceSeen) {
+  EXPECT_TRUE(IsCommanderNew(Kraken));
+  MarkSeen(Kraken);
+  EXPECT_FALSE(IsCommanderNew(Kraken));
+  EXPECT_TRUE(IsCommanderNew(Megablob));
+
+  EXPECT_FALSE(AreChallengesNew());
+  Record.UnlockAllMode = true;
+  EXPECT_TRUE(AreChallengesNew());
+  ASSERT_TRUE(Choose(ChallengeName::BlackCat));
+  EXPECT_FALSE(AreChallengesNew());
+}
+
 TEST_F(RunSelectionTest, OnlyAnEarnedArtifactCanBeClaimed) {
   using enum UniqueSlot::Status;
   Record.CommanderPilotsDefeated[Kraken] = 7;
