@@ -100,6 +100,11 @@ struct LoggerDataSO {
   bool IsCommanderVisible(CommanderName commander) const;
   int GetPilotsDefeated(CommanderName commander) const;
   int GetCompletedChallengeCount() const;
+  /// With the sandbox's completion stars on, what a run has been won with is marked.
+  bool HasCompletionStar(ArtifactName artifact) const {
+    return ShowCompletionStars && VictoryArtifacts.contains(artifact);
+  }
+  bool HasCompletionStar(EntityName invader) const { return ShowCompletionStars && VictoryUnits.contains(invader); }
 
   friend bool operator==(const LoggerDataSO&, const LoggerDataSO&) = default;
 };

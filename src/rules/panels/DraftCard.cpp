@@ -164,9 +164,8 @@ DraftType DraftCard::Look() const {
 
 bool DraftCard::HasCompletionStar() const {
   const LoggerDataSO& progress = DataManager::LoggerDataSO();
-  if (!progress.ShowCompletionStars) return false;
-  if (Artifact) return progress.VictoryArtifacts.contains(Artifact->ArtifactName);
-  return Entity && progress.VictoryUnits.contains(DrawnEntity);
+  if (Artifact) return progress.HasCompletionStar(Artifact->ArtifactName);
+  return Entity && progress.HasCompletionStar(DrawnEntity);
 }
 
 }  // namespace Trovane

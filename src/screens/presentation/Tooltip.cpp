@@ -105,7 +105,7 @@ Tooltip InvaderAlone(const EntityModel& entity, const EncounterModel* encounter)
       .Rarity = entity.Rarity,
       .ModifierLine = ModifierLineOf(entity.Constellation),
       .Stats = Tooltip::InvaderStats{AttackOf(entity, encounter), entity.Charge, entity.MaxCharge, entity.IsRecharging},
-      .HasStar = progress.ShowCompletionStars && progress.VictoryUnits.contains(name),
+      .HasStar = progress.HasCompletionStar(name),
       .NestedTooltips = entity.NestedTooltips,
       .Picture = PictureOf(name),
       .Scale = name == EntityName::WarpedSponge && IsLocale("de") ? GermanWarpedSpongeTooltipScale : LanguageScale()};
@@ -163,7 +163,7 @@ Tooltip Tooltip::ForArtifact(const ArtifactModel& artifact, const EncounterModel
       .Rarity = rarity,
       .ScalingLine = ScalingLineOf(artifact),
       .CommanderUnique = artifact.CommanderUnique,
-      .HasStar = progress.ShowCompletionStars && progress.VictoryArtifacts.contains(name),
+      .HasStar = progress.HasCompletionStar(name),
       .NestedTooltips = artifact.NestedTooltips,
       .Previews = PreviewsOf(artifact.NestedEntity, nullptr),
       .Scale = name == ArtifactName::Hemophage ? InsatiableCurseTooltipScale : LanguageScale()};
