@@ -65,6 +65,8 @@ class EncounterController final : public EngineHost {
   void SetPhase(Phase phase);
   bool IsPlayerPhase() const { return _phase == Phase::Player; }
   bool IsScoringPhase() const { return _phase == Phase::Scoring; }
+  /// The dice may be launched, once the engine is idle.
+  bool IsLaunchReady() const { return IsPlayerPhase() && !IsTutorialLaunchLocked; }
 
   int GetCurrentTribute() const;
   BigValue GetTributeRequirement(int tribute) const;
