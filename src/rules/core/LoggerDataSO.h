@@ -99,6 +99,8 @@ struct LoggerDataSO {
   bool IsChallengesUnlocked() const { return CurrentMaxUnlockedDifficulty > 5; }
   bool IsCommanderVisible(CommanderName commander) const;
   int GetPilotsDefeated(CommanderName commander) const;
+  /// Zero for a commander that is not in the record yet.
+  static int CountFor(const CountByCommander& counts, CommanderName commander);
   int GetCompletedChallengeCount() const;
   /// With the sandbox's completion stars on, what a run has been won with is marked.
   bool HasCompletionStar(ArtifactName artifact) const {
