@@ -1,7 +1,6 @@
 #include "screens/presentation/Tooltip.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <utility>
 
@@ -129,15 +128,11 @@ std::vector<Tooltip> PreviewsOf(EntityName nested, const EncounterModel* encount
 Tooltip Tooltip::ForKey(std::string_view key) { return ForItem(key, Rarity::None, {}, ItemType::None); }
 
 Tooltip Tooltip::ForItem(std::string_view key, Trovane::Rarity rarity, std::vector<NestedTooltipName> nestedTooltips,
-                         ItemType itemType, int additionalXP) {
-  constexpr std::array<std::pair<std::string_view, std::string_view>, 4> PrintedXP{
-      {{"XP", "+5"}, {"XP_Uncommon", "+10"}, {"XP_Rare", "+15"}, {"XP_Legendary", "+25"}}};
-
+                         ItemType itemType, int printedXP, int additionalXP) {
   std::string description = Described(fmt::format("{}_Desc", key));
-  for (const auto& [spell, amount] : PrintedXP) {
-    if (spell == key && additionalXP > 0) {
-      description = Replaced(description, amount, fmt::format("{} (+{})", amount, additionalXP));
-    }
+  if (printedXP > 0 && additionalXP > 0) {
+    const std::string amount = fmt::format("+{}", printedXP);
+    description = Replaced(description, amount, fmt::format("{} (+{})", amount, additionalXP));
   }
   return {.Title = Marked(Localize(fmt::format("{}_Title", key)), rarity),
           .Description = std::move(description),
