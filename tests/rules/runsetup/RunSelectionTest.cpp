@@ -37,9 +37,11 @@ class RunSelectionTest : public SavesFixture {
 TEST_F(RunSelectionTest, EveryChapterAndChallengeOpensByItsRule) {
   Open();
   EXPECT_EQ(CheckStart(), StartVerdict::Locked);
+  EXPECT_EQ(Missions::Current().Reward, DifficultyName::Chapter1);
   ASSERT_TRUE(Missions::Complete());
 
   for (int index = 0; index < 5; ++index) {
+    EXPECT_EQ(Missions::Current().Reward, GetDifficultyFromNumber(index + 2));
     EXPECT_FALSE(SetDifficultyToIndex(index + 1) || Choose(ChallengeName::WarpedOnly) || Missions::Complete());
     ASSERT_TRUE(SetDifficultyToIndex(index));
     WinWith(Mothership);
@@ -51,6 +53,7 @@ TEST_F(RunSelectionTest, EveryChapterAndChallengeOpensByItsRule) {
   ASSERT_TRUE(SetDifficultyToIndex(-1));
   WinWith(Megablob);
   EXPECT_EQ(Missions::Current().What, Mission::Kind::Finale);
+  EXPECT_EQ(Missions::Current().Reward, DifficultyName::None);
   EXPECT_FALSE(Missions::Complete() || Choose(ChallengeName::Lightspeed) || SetChallenge(ChallengeName::Daily, 0));
 
   for (int index = 0; index < ChallengeCount; ++index) {
