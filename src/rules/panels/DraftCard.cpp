@@ -18,8 +18,6 @@ constexpr int CloneCost = 3;
 constexpr int TokensForThreeRerolls = 7;
 constexpr int TokensForNineRerolls = 13;
 
-bool CanBeCursed(Rarity rarity) { return rarity == Rarity::Rare || rarity == Rarity::Legendary; }
-
 float CurseChance(Rarity rarity, const EncounterModel& model) {
   if (model.HasRunMod(RunModName::PermaCursed)) return 100;
   if (model.HasRunMod(RunModName::Scarcity)) return rarity == Rarity::Rare ? 0.3F : 0.4F;
@@ -33,7 +31,7 @@ bool RollMutation(float chance, EncounterModel& model) {
 }
 
 bool RollCurse(Rarity rarity, EncounterModel& model) {
-  return CanBeCursed(rarity) && model.HasRunMod(RunModName::CursedShop) &&
+  return DraftCard::CanBeCursed(rarity) && model.HasRunMod(RunModName::CursedShop) &&
          model.Random.NextDouble() < CurseChance(rarity, model);
 }
 

@@ -110,7 +110,7 @@ Tooltip DraftChoiceView::Describe() const {
                                         isXP ? ContentGetter::GetAdditionalXP(model) : 0)
       : card.Artifact ? Tooltip::ForArtifact(*card.Artifact, &model)
                       : Tooltip::ForEntity(*card.Entity, &model);
-  if (card.IsCursed && (rarity == Rarity::Rare || rarity == Rarity::Legendary))
+  if (card.IsCursed && DraftCard::CanBeCursed(rarity))
     tooltip.NestedTooltips.insert(tooltip.NestedTooltips.begin(), NestedTooltipName::Curse);
   return tooltip;
 }
