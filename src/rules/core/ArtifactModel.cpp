@@ -53,6 +53,10 @@ ValuePerLevelType ArtifactModel::ValuePerLevelType() const {
   return type;
 }
 
+bool ArtifactModel::WouldLevelUpWith(int xp) const {
+  return xp >= GetLevelXPRequirement(Level, ArtifactType::Column) - CurrentXP;
+}
+
 void ArtifactModel::GainXP(int xp) {
   CurrentXP = WrappingAdd(CurrentXP, xp);
   if (const int requirement = GetLevelXPRequirement(Level, ArtifactType::Column); CurrentXP >= requirement) {

@@ -29,6 +29,8 @@ struct ArtifactModel : ArtifactDefinition {
 
   /// Gains one level at most; the rest of the experience is kept.
   void GainXP(int xp);
+  /// Whether that much experience would take it to the next level.
+  bool WouldLevelUpWith(int xp) const;
 
   void SetUnblocked() { IsBlocked = BlockedBySol = BlockedByLuna = BlockedByTippy = false; }
   void SetBlockedBySol() { IsBlocked = BlockedBySol = true; }

@@ -139,10 +139,14 @@ bool EncounterModel::IsPilotTribute() const { return GetIntValue(RoundNumber) ==
 
 bool EncounterModel::IsFinalTribute() const { return GetIntValue(ActNumber) == FinalAct && IsPilotTribute(); }
 
-bool EncounterModel::IsFinalBossNext() const {
+bool EncounterModel::IsFinalBossAct(int act) const {
   const bool hasBoss = HasRunMod(RunModName::TrueEnding) || HasRunMod(RunModName::UltimateEndingMod) ||
                        HasRunMod(RunModName::ChapterXMod);
-  return hasBoss && GetIntValue(RoundNumber) == 1 && GetIntValue(ActNumber) == FinalAct;
+  return hasBoss && act == FinalAct;
+}
+
+bool EncounterModel::IsFinalBossNext() const {
+  return IsFinalBossAct(GetIntValue(ActNumber)) && GetIntValue(RoundNumber) == 1;
 }
 
 bool EncounterModel::CanCheatDeath() const {

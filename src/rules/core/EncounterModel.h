@@ -100,6 +100,8 @@ class EncounterModel {
   bool IsPilotTribute() const;
   bool IsFinalTribute() const;
   bool IsTrueFinalTribute() const;
+  /// A chapter from the sixth on, and the endings, meet the final boss in the fourth act in place of its pilot.
+  bool IsFinalBossAct(int act) const;
   /// The final boss comes after the tribute that is being played.
   bool IsFinalBossNext() const;
   /// The run holds something that takes the loss of its last heart.

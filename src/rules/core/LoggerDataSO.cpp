@@ -158,8 +158,12 @@ bool LoggerDataSO::IsCommanderVisible(CommanderName commander) const {
 }
 
 int LoggerDataSO::GetPilotsDefeated(CommanderName commander) const {
-  const auto entry = CommanderPilotsDefeated.find(commander);
-  return entry == CommanderPilotsDefeated.end() ? 0 : entry->second;
+  return CountFor(CommanderPilotsDefeated, commander);
+}
+
+int LoggerDataSO::CountFor(const CountByCommander& counts, CommanderName commander) {
+  const auto entry = counts.find(commander);
+  return entry == counts.end() ? 0 : entry->second;
 }
 
 int LoggerDataSO::GetCompletedChallengeCount() const {

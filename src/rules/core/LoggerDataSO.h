@@ -99,7 +99,14 @@ struct LoggerDataSO {
   bool IsChallengesUnlocked() const { return CurrentMaxUnlockedDifficulty > 5; }
   bool IsCommanderVisible(CommanderName commander) const;
   int GetPilotsDefeated(CommanderName commander) const;
+  /// Zero for a commander that is not in the record yet.
+  static int CountFor(const CountByCommander& counts, CommanderName commander);
   int GetCompletedChallengeCount() const;
+  /// With the sandbox's completion stars on, what a run has been won with is marked.
+  bool HasCompletionStar(ArtifactName artifact) const {
+    return ShowCompletionStars && VictoryArtifacts.contains(artifact);
+  }
+  bool HasCompletionStar(EntityName invader) const { return ShowCompletionStars && VictoryUnits.contains(invader); }
 
   friend bool operator==(const LoggerDataSO&, const LoggerDataSO&) = default;
 };

@@ -10,4 +10,10 @@ void SavedRuns::Store(SavePoint point, EncounterModel model) {
   (*this)[point] = std::make_shared<const EncounterModel>(std::move(model));
 }
 
+bool SavedRuns::RewindToPreviousTurn() {
+  if (!(*this)[SavePoint::PreviousTurn]) return false;
+  (*this)[SavePoint::Continuous] = std::exchange((*this)[SavePoint::PreviousTurn], nullptr);
+  return true;
+}
+
 }  // namespace Trovane

@@ -23,6 +23,8 @@ class SavedRuns {
 
   /// Keeps a copy of the run as it stands now.
   void Store(SavePoint point, EncounterModel model);
+  /// Makes the start of the previous turn the one to resume, once. False if there is none.
+  bool RewindToPreviousTurn();
 
  private:
   std::array<Snapshot, MemberCount<SavePoint>> _snapshots;

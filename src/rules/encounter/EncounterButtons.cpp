@@ -30,7 +30,7 @@ void EncounterController::OnPressCancelButton() {
 }
 
 void EncounterController::OnPressScoreButton() {
-  if (IsTutorialLaunchLocked || _engine.IsBusy() || !IsPlayerPhase()) return;
+  if (!IsLaunchReady() || _engine.IsBusy()) return;
   OnPressCancelButton();
   _engine.Queue<ProcessEndTurnTask>();
   Show.Platform->LaunchTapped();

@@ -65,6 +65,8 @@ class EncounterController final : public EngineHost {
   void SetPhase(Phase phase);
   bool IsPlayerPhase() const { return _phase == Phase::Player; }
   bool IsScoringPhase() const { return _phase == Phase::Scoring; }
+  /// The dice may be launched, once the engine is idle.
+  bool IsLaunchReady() const { return IsPlayerPhase() && !IsTutorialLaunchLocked; }
 
   int GetCurrentTribute() const;
   BigValue GetTributeRequirement(int tribute) const;
@@ -99,6 +101,10 @@ class EncounterController final : public EngineHost {
   void RequestVictoryReview();
   /// Books a finished run, won or lost, forgets its save points and leaves the encounter.
   void EndRun(RunExit exit = RunExit::CharacterSelection);
+  /// Halts the run first: playing on, it could reach a save point and come back. The caller leaves the scene.
+  void AbandonRun();
+  /// The tutorial's turns are scripted, so they are not played again.
+  bool CanRestartTurn() const;
 
   /// The scripted turn of the tutorial that is running: 1 or 2, or 0 for none.
   int TutorialRiggedTurn = 0;

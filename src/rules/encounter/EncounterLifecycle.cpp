@@ -87,4 +87,12 @@ void EncounterController::EndRun(RunExit exit) {
   Show.Platform->LeaveEncounter(exit);
 }
 
+void EncounterController::AbandonRun() {
+  EncounterEnded = true;
+  _routines.StopAll();
+  Trovane::AbandonRun(_model);
+}
+
+bool EncounterController::CanRestartTurn() const { return DataManager::LoggerDataSO().IsTutorialComplete; }
+
 }  // namespace Trovane

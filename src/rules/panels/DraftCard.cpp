@@ -18,8 +18,6 @@ constexpr int CloneCost = 3;
 constexpr int TokensForThreeRerolls = 7;
 constexpr int TokensForNineRerolls = 13;
 
-bool CanBeCursed(Rarity rarity) { return rarity == Rarity::Rare || rarity == Rarity::Legendary; }
-
 float CurseChance(Rarity rarity, const EncounterModel& model) {
   if (model.HasRunMod(RunModName::PermaCursed)) return 100;
   if (model.HasRunMod(RunModName::Scarcity)) return rarity == Rarity::Rare ? 0.3F : 0.4F;
@@ -33,7 +31,7 @@ bool RollMutation(float chance, EncounterModel& model) {
 }
 
 bool RollCurse(Rarity rarity, EncounterModel& model) {
-  return CanBeCursed(rarity) && model.HasRunMod(RunModName::CursedShop) &&
+  return DraftCard::CanBeCursed(rarity) && model.HasRunMod(RunModName::CursedShop) &&
          model.Random.NextDouble() < CurseChance(rarity, model);
 }
 
@@ -164,9 +162,8 @@ DraftType DraftCard::Look() const {
 
 bool DraftCard::HasCompletionStar() const {
   const LoggerDataSO& progress = DataManager::LoggerDataSO();
-  if (!progress.ShowCompletionStars) return false;
-  if (Artifact) return progress.VictoryArtifacts.contains(Artifact->ArtifactName);
-  return Entity && progress.VictoryUnits.contains(DrawnEntity);
+  if (Artifact) return progress.HasCompletionStar(Artifact->ArtifactName);
+  return Entity && progress.HasCompletionStar(DrawnEntity);
 }
 
 }  // namespace Trovane

@@ -29,6 +29,9 @@ struct DraftCard {
   /// An invader as the run's constellations make it, at its printed price.
   static DraftCard ForInvader(EntityName name, const EncounterModel& model);
 
+  /// Only these rarities may roll a curse. Astral and warped cards are cursed by nature.
+  static bool CanBeCursed(Trovane::Rarity rarity) { return rarity == Rarity::Rare || rarity == Rarity::Legendary; }
+
   bool IsSpell() const { return Type != DraftType::Artifact && Type != DraftType::Entity; }
   bool IsAstral() const { return Rarity == Rarity::Astral; }
   /// Whether it is bought without picking a target.

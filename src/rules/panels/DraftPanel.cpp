@@ -176,10 +176,13 @@ Routine DraftPanel::SkipTurns(bool isOTKO) {
   }
 }
 
-bool DraftPanel::WouldConvertTokens() const {
+bool DraftPanel::KeepsUnspentTokens() const {
   const EncounterModel& model = Encounter().Model();
-  return model.GetIntValue(ShopToken) > 0 && !model.HasRunMod(RunModName::MoneybagsMod) &&
-         !model.HasArtifact(ArtifactName::MoonBeam);
+  return model.HasRunMod(RunModName::MoneybagsMod) || model.HasArtifact(ArtifactName::MoonBeam);
+}
+
+bool DraftPanel::WouldConvertTokens() const {
+  return Encounter().Model().GetIntValue(ShopToken) > 0 && !KeepsUnspentTokens();
 }
 
 void DraftPanel::QueueLeaveShop() {

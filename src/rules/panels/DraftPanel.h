@@ -48,6 +48,8 @@ class DraftPanel final : public ABottomPanel<DraftPanelPresenter> {
   bool IsEndingScene() const { return _isEndingScene; }
   bool IsScriptedTutorialShop() const;
   bool IsShopRarityShown() const;
+  /// Unspent tokens stay for the next turn, rather than turning into mini dice as the shop is left.
+  bool KeepsUnspentTokens() const;
 
   // The ways out. Each takes effect once the engine is idle, so that what has been bought is paid for first.
 

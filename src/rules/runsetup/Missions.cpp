@@ -14,6 +14,8 @@ using namespace ContentGetter;
 
 constexpr std::array TrophyStreaks{0, 1, 4, 7, 10};
 
+DifficultyName ChapterAfter(int chapter) { return GetDifficultyFromNumber(chapter + 1); }
+
 }  // namespace
 
 Mission Current() {
@@ -21,7 +23,9 @@ Mission Current() {
   LoggerDataSO& progress = DataManager::LoggerDataSO();
   const int rung = progress.CurrentMaxUnlockedDifficulty;
   if (progress.UnlockAllMode) return {.What = UnlockAll};
-  if (rung == 0) return {.What = Tutorial, .Chapter = DifficultyName::Tutorial, .IsMet = true};
+  if (rung == 0) {
+    return {.What = Tutorial, .Chapter = DifficultyName::Tutorial, .Reward = ChapterAfter(0), .IsMet = true};
+  }
 
   if (rung > ChapterCount && !IsChallengeLocked(GetIndexFromChallenge(ChallengeName::UltimateEnding))) {
     progress.EndOfContentReached = true;
@@ -32,6 +36,7 @@ Mission Current() {
   const DifficultyName chapter = GetMaxUnlockedDifficulty();
   Mission mission{.What = isFinale ? Finale : Chapter,
                   .Chapter = chapter,
+                  .Reward = isFinale ? DifficultyName::None : ChapterAfter(GetNumberFromDifficulty(chapter)),
                   .Winners = progress.CommanderPilotMaxDifficultyVictory[chapter],
                   .RequiredWinners = static_cast<std::size_t>(isFinale ? 1 : GetMissionCommanderRequirements(chapter)),
                   .HasWonUltimateEnding = progress.CompletedChallenges.contains(ChallengeName::UltimateEnding)};

@@ -15,6 +15,8 @@ struct Mission {
 
   Kind What = Kind::Tutorial;
   DifficultyName Chapter = DifficultyName::None;
+  /// The chapter that completing it opens. None at the finale and beyond.
+  DifficultyName Reward = DifficultyName::None;
   /// Who has won the chapter, and how many must.
   std::vector<CommanderName> Winners{};
   std::size_t RequiredWinners = 0;

@@ -70,6 +70,23 @@ bool SetChallenge(ChallengeName challengeName, int index) {
 
 int CurrentDifficultyIndex() { return GetNumberFromDifficulty(Choice().CurrentDifficulty) - 1; }
 
+void MarkSeen(CommanderName commander) { Progress().SeenCommanders.insert(commander); }
+
+bool AreChallengesNew() { return !Progress().SeenChallenges && !IsChallengeLocked(0); }
+
+bool IsRandomCommanderOffered() { return Progress().CurrentMaxUnlockedDifficulty > 0 || Progress().UnlockAllMode; }
+
+std::optional<int> PickRandomCommander() {
+  std::vector<int> candidates;
+  for (int index = 0; const CommanderName commander : CommanderNames) {
+    if (IsCommanderVisible(commander) && IsCommanderUnlocked(commander) && commander != Choice().CurrentCommander)
+      candidates.push_back(index);
+    ++index;
+  }
+  if (candidates.empty()) return std::nullopt;
+  return PickRandom(candidates);
+}
+
 std::vector<RunModName> ListedRunMods() {
   std::vector<RunModName> listed;
   for (const RunModName mod : GetStartingRunMods(Choice())) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <vector>
 
 #include "rules/core/ArtifactName.h"
@@ -24,6 +25,15 @@ bool SetDifficultyToIndex(int index);
 bool SetChallenge(ChallengeName challengeName, int index);
 /// -1 while a challenge is chosen.
 int CurrentDifficultyIndex();
+
+/// A commander loses the badge that calls it new once it has been shown selected or beside one that is.
+void MarkSeen(CommanderName commander);
+/// The challenges are new from the moment that they open until one of them is chosen.
+bool AreChallengesNew();
+/// The die that picks a commander comes with the first chapter.
+bool IsRandomCommanderOffered();
+/// The place of another commander that is shown and unlocked, drawn from the shared generator. None if there is none.
+std::optional<int> PickRandomCommander();
 
 /// Every modifier of the chosen run, with those that a challenge borrows from the chapters spelt out.
 std::vector<RunModName> ListedRunMods();

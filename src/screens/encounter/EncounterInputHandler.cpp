@@ -250,7 +250,7 @@ bool EncounterInputHandler::OnMoreInfo() {
 }
 
 bool EncounterInputHandler::TryToggleHoveredDraftFreeze() {
-  if (!DeviceManager::IsTouchscreen() || _encounter.TutorialRiggedTurn == 1) return false;
+  if (!DeviceManager::IsTouchscreen() || _encounter.Draft().IsScriptedTutorialShop()) return false;
   for (AViewItem* item : CurrentHoveredViewItems()) {
     DraftChoice* choice = ChoiceOf(*item);
     if (choice == nullptr || !choice->IsActive() || !MayClick(*item)) continue;

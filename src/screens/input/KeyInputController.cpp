@@ -1,7 +1,5 @@
 #include "screens/input/KeyInputController.h"
 
-#include <utility>
-
 #include "rules/core/DataManager.h"
 #include "rules/core/SavedRuns.h"
 #include "screens/common/SceneLoader.h"
@@ -17,10 +15,9 @@ void KeyInputController::OnClick() {
 void KeyInputController::OnFreeze() { Hub().OnMoreInfo(); }
 
 void KeyInputController::OnDebug() {
-  SavedRuns& runs = DataManager::EncounterModels();
-  if (SceneLoader::GetActiveSceneName() != SceneName::EncounterScene || !runs[SavePoint::PreviousTurn]) return;
-  runs[SavePoint::Continuous] = std::exchange(runs[SavePoint::PreviousTurn], nullptr);
-  SceneLoader::LoadSceneWithTransition(SceneName::EncounterScene);
+  if (SceneLoader::GetActiveSceneName() != SceneName::EncounterScene) return;
+  if (DataManager::EncounterModels().RewindToPreviousTurn())
+    SceneLoader::LoadSceneWithTransition(SceneName::EncounterScene);
 }
 
 void KeyInputController::OnMoveHoverTowards(Coord step) {

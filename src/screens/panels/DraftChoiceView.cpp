@@ -7,6 +7,7 @@
 
 #include "rules/encounter/ContentGetter.h"
 #include "rules/encounter/EncounterController.h"
+#include "rules/panels/DraftPurchase.h"
 #include "screens/common/LocalizationUtils.h"
 #include "screens/common/ResourceHolders.h"
 #include "screens/common/SoundPlayer.h"
@@ -104,11 +105,12 @@ Tooltip DraftChoiceView::Describe() const {
   if (card.Type == DraftType::ShieldInvader) terms.push_back(NestedTooltipName::GlobalMult);
   const bool isXP = card.Type == DraftType::GiveArtifactXP;
   const Rarity rarity = card.Rarity == Rarity::Common && !isXP ? Rarity::None : card.Rarity;
-  Trovane::Tooltip tooltip = card.IsSpell()  ? Tooltip::ForItem(SpellKey(card), rarity, terms, ItemType::Spell,
-                                                               isXP ? ContentGetter::GetAdditionalXP(model) : 0)
-                             : card.Artifact ? Tooltip::ForArtifact(*card.Artifact, &model)
-                                             : Tooltip::ForEntity(*card.Entity, &model);
-  if (card.IsCursed && (rarity == Rarity::Rare || rarity == Rarity::Legendary))
+  Trovane::Tooltip tooltip =
+      card.IsSpell()  ? Tooltip::ForItem(SpellKey(card), rarity, terms, ItemType::Spell, isXP ? GetPrintedXP(card) : 0,
+                                        isXP ? ContentGetter::GetAdditionalXP(model) : 0)
+      : card.Artifact ? Tooltip::ForArtifact(*card.Artifact, &model)
+                      : Tooltip::ForEntity(*card.Entity, &model);
+  if (card.IsCursed && DraftCard::CanBeCursed(rarity))
     tooltip.NestedTooltips.insert(tooltip.NestedTooltips.begin(), NestedTooltipName::Curse);
   return tooltip;
 }

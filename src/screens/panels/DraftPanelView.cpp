@@ -79,10 +79,8 @@ void DraftPanelView::AddWaysOut() {
 }
 
 void DraftPanelView::UpdatePanel() {
-  const EncounterModel& model = View().Encounter().Model();
-  const bool keepsTokens = model.HasRunMod(RunModName::MoneybagsMod) || model.HasArtifact(ArtifactName::MoonBeam);
-  _unspent.SetText(
-      LocalizeMisc(keepsTokens ? "ShopUnspentKept" : "ShopUnspent", model.GetIntValue(EncounterValue::ShopToken)));
+  _unspent.SetText(LocalizeMisc(_shop.KeepsUnspentTokens() ? "ShopUnspentKept" : "ShopUnspent",
+                                View().Encounter().Model().GetIntValue(EncounterValue::ShopToken)));
 }
 
 void DraftPanelView::UpdateUI(EncounterValue counter) {

@@ -103,7 +103,7 @@ void ActionButtons::SetStopButtonVisible(bool isVisible) {
 void ActionButtons::UpdateLaunch() {
   const Phase phase = _encounter.CurrentPhase();
   SetLaunchShown((phase == Phase::None || phase == Phase::Player || phase == Phase::Scoring) && !_stop.IsActive());
-  const bool isReady = phase == Phase::Player && !_encounter.IsTutorialLaunchLocked;
+  const bool isReady = _encounter.IsLaunchReady();
   _launch.Effects.Grey = isReady ? 0 : 0.7F;
   _launch.Effects.Brightness = isReady ? 1 : 0.6F;
 }

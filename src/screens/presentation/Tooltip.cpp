@@ -1,7 +1,6 @@
 #include "screens/presentation/Tooltip.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <utility>
 
@@ -105,7 +104,7 @@ Tooltip InvaderAlone(const EntityModel& entity, const EncounterModel* encounter)
       .Rarity = entity.Rarity,
       .ModifierLine = ModifierLineOf(entity.Constellation),
       .Stats = Tooltip::InvaderStats{AttackOf(entity, encounter), entity.Charge, entity.MaxCharge, entity.IsRecharging},
-      .HasStar = progress.ShowCompletionStars && progress.VictoryUnits.contains(name),
+      .HasStar = progress.HasCompletionStar(name),
       .NestedTooltips = entity.NestedTooltips,
       .Picture = PictureOf(name),
       .Scale = name == EntityName::WarpedSponge && IsLocale("de") ? GermanWarpedSpongeTooltipScale : LanguageScale()};
@@ -129,15 +128,11 @@ std::vector<Tooltip> PreviewsOf(EntityName nested, const EncounterModel* encount
 Tooltip Tooltip::ForKey(std::string_view key) { return ForItem(key, Rarity::None, {}, ItemType::None); }
 
 Tooltip Tooltip::ForItem(std::string_view key, Trovane::Rarity rarity, std::vector<NestedTooltipName> nestedTooltips,
-                         ItemType itemType, int additionalXP) {
-  constexpr std::array<std::pair<std::string_view, std::string_view>, 4> PrintedXP{
-      {{"XP", "+5"}, {"XP_Uncommon", "+10"}, {"XP_Rare", "+15"}, {"XP_Legendary", "+25"}}};
-
+                         ItemType itemType, int printedXP, int additionalXP) {
   std::string description = Described(fmt::format("{}_Desc", key));
-  for (const auto& [spell, amount] : PrintedXP) {
-    if (spell == key && additionalXP > 0) {
-      description = Replaced(description, amount, fmt::format("{} (+{})", amount, additionalXP));
-    }
+  if (printedXP > 0 && additionalXP > 0) {
+    const std::string amount = fmt::format("+{}", printedXP);
+    description = Replaced(description, amount, fmt::format("{} (+{})", amount, additionalXP));
   }
   return {.Title = Marked(Localize(fmt::format("{}_Title", key)), rarity),
           .Description = std::move(description),
@@ -163,7 +158,7 @@ Tooltip Tooltip::ForArtifact(const ArtifactModel& artifact, const EncounterModel
       .Rarity = rarity,
       .ScalingLine = ScalingLineOf(artifact),
       .CommanderUnique = artifact.CommanderUnique,
-      .HasStar = progress.ShowCompletionStars && progress.VictoryArtifacts.contains(name),
+      .HasStar = progress.HasCompletionStar(name),
       .NestedTooltips = artifact.NestedTooltips,
       .Previews = PreviewsOf(artifact.NestedEntity, nullptr),
       .Scale = name == ArtifactName::Hemophage ? InsatiableCurseTooltipScale : LanguageScale()};

@@ -34,9 +34,9 @@ struct Tooltip {
 
   /// The texts `key`_Title and `key`_Desc.
   static Tooltip ForKey(std::string_view key);
-  /// A spell or a run modifier. `additionalXP` is the bonus that the experience spells mention.
+  /// A spell or a run modifier. An experience spell's text prints `printedXP`, and mentions `additionalXP` beside it.
   static Tooltip ForItem(std::string_view key, Trovane::Rarity rarity, std::vector<NestedTooltipName> nestedTooltips,
-                         ItemType itemType, int additionalXP = 0);
+                         ItemType itemType, int printedXP = 0, int additionalXP = 0);
   /// Outside a run there is no encounter to give.
   static Tooltip ForArtifact(const ArtifactModel& artifact, const EncounterModel* encounter,
                              bool isWithExtraUnlockText = false);

@@ -5,7 +5,6 @@
 
 #include "base/Log.h"
 #include "rules/core/DataManager.h"
-#include "rules/core/RandomPicks.h"
 #include "rules/encounter/ContentGetter.h"
 #include "rules/runsetup/Missions.h"
 #include "rules/runsetup/RunSelection.h"
@@ -149,12 +148,7 @@ void CharacterSelectionController::OnPressSpecificIndex(int index) {
 
 void CharacterSelectionController::OnPressRandom() {
   Log::Info("OnPressRandom");
-  std::vector<int> candidates;
-  for (const CommanderIconView* icon : _commanderList->Icons()) {
-    const int index = RunSelection::IndexOf(icon->Commander());
-    if (!icon->IsLocked() && index != _currentIndex) candidates.push_back(index);
-  }
-  if (!candidates.empty()) OnPressSpecificIndex(PickRandom(candidates));
+  if (const auto index = RunSelection::PickRandomCommander()) OnPressSpecificIndex(*index);
 }
 
 void CharacterSelectionController::ChangeCommander(int index) {

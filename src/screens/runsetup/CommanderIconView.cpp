@@ -5,6 +5,7 @@
 
 #include "rules/core/DataManager.h"
 #include "rules/encounter/ContentGetter.h"
+#include "rules/runsetup/RunSelection.h"
 #include "screens/common/LocalizationUtils.h"
 #include "screens/common/ResourceHolders.h"
 #include "screens/common/SoundPlayer.h"
@@ -86,7 +87,7 @@ void CommanderIconView::Explain() {
 }
 
 void CommanderIconView::MarkSeen(bool clearsBadge) {
-  DataManager::LoggerDataSO().SeenCommanders.insert(_commander);
+  RunSelection::MarkSeen(_commander);
   if (!clearsBadge) return;
   _newBadge.SetActive(false);
   HideTooltip();

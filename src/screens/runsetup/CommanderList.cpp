@@ -24,8 +24,7 @@ CommanderList::CommanderList(const std::function<void(int)>& onChosen, std::func
   auto& die = _rows.Add<Button>("", Vec2{IconSide, IconSide - 6}, Buttons::Violet, std::move(onRandom));
   die.WithPrompt("Reroll").Face().Add<Image>("icons/Die5", 44).Rotated(12);
   _randomButton = &die.Named("RandomCommander");
-  const LoggerDataSO& progress = DataManager::LoggerDataSO();
-  _randomButton->Scaled(0).SetActive(progress.CurrentMaxUnlockedDifficulty > 0 || progress.UnlockAllMode);
+  _randomButton->Scaled(0).SetActive(RunSelection::IsRandomCommanderOffered());
 }
 
 void CommanderList::Refresh(bool fast) {

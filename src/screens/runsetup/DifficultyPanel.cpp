@@ -7,6 +7,7 @@
 #include "rules/core/DataManager.h"
 #include "rules/encounter/ContentGetter.h"
 #include "rules/runsetup/RunSelection.h"
+#include "rules/shell/Compendium.h"
 #include "screens/common/LocalizationUtils.h"
 #include "screens/common/ResourceHolders.h"
 #include "screens/presentation/RunModIcon.h"
@@ -63,7 +64,6 @@ class DismissBackground : public BlockerViewItem, public IClickable {
 };
 
 bool IsChallengeChosen() { return RunChoice::Current().CurrentDifficulty == DifficultyName::Challenge; }
-bool AreChallengesNew() { return !DataManager::LoggerDataSO().SeenChallenges && !IsChallengeLocked(0); }
 
 std::string ChosenText(std::string_view suffix) {
   const RunChoice& choice = RunChoice::Current();
@@ -174,7 +174,7 @@ void DifficultyPanel::Refresh() {
   RefreshMaps();
   RefreshDetails();
   _titleArrows.SetActive(!IsChallengeChosen());
-  _challengesNew.SetActive(AreChallengesNew());
+  _challengesNew.SetActive(RunSelection::AreChallengesNew());
   _challengesHint.SetActive(IsChallengeLocked(0));
 }
 
@@ -184,7 +184,7 @@ void DifficultyPanel::AddRoad(Vec2 from, Vec2 to, bool isTravelled) {
 
 void DifficultyPanel::RefreshMaps() {
   const LoggerDataSO& progress = DataManager::LoggerDataSO();
-  const auto isChapterDone = [&](int index) { return index + 1 < progress.CurrentMaxUnlockedDifficulty; };
+  const auto isChapterDone = [](int index) { return Compendium::IsChapterCompleted(index + 1); };
   const auto isWon = [&](int index) { return progress.CompletedChallenges.contains(GetChallengeFromIndex(index)); };
 
   _roads.DestroyChildren();
@@ -244,7 +244,7 @@ void DifficultyArea::Refresh() {
   const RunChoice& choice = RunChoice::Current();
   _emblem.SetPicture(IsChallengeChosen() ? PictureOf(choice.CurrentChallenge) : PictureOf(choice.CurrentDifficulty));
   _title.SetText(ChosenText("_Title"));
-  _challengesNew->SetActive(AreChallengesNew());
+  _challengesNew->SetActive(RunSelection::AreChallengesNew());
   _runModIcons.DestroyChildren();
   Node* row = &_runModIcons.Add<RowLayout>();
   row->Add<RunModIcon>(choice.CurrentDifficulty, IconSide);

@@ -38,13 +38,16 @@ void AddTrophies(Node& column, int bestStreak) {
 EndgameContentController::EndgameContentController(float width) : ColumnLayout(8), _width(width) { UpdateContent(); }
 
 void EndgameContentController::UpdateContent() {
-  LoggerDataSO& progress = DataManager::LoggerDataSO();
+  const LoggerDataSO& progress = DataManager::LoggerDataSO();
   const CommanderName commander = RunChoice::Current().CurrentCommander;
+  const auto countOf = [commander](const LoggerDataSO::CountByCommander& counts) {
+    return LoggerDataSO::CountFor(counts, commander);
+  };
   DestroyChildren();
   AddStreak(*this, _width, PictureOf(commander), ChallengeName::UltimateEnding,
-            progress.CommanderUltimateCurrentStreak[commander], progress.CommanderUltimateBestStreak[commander]);
-  AddStreak(*this, _width, PictureOf(commander), ChallengeName::ChapterX, progress.CommanderXCurrentStreak[commander],
-            progress.CommanderXBestStreak[commander]);
+            countOf(progress.CommanderUltimateCurrentStreak), countOf(progress.CommanderUltimateBestStreak));
+  AddStreak(*this, _width, PictureOf(commander), ChallengeName::ChapterX, countOf(progress.CommanderXCurrentStreak),
+            countOf(progress.CommanderXBestStreak));
   AddStreak(*this, _width, fmt::format("icons/Trophy{}", Missions::TrophyFor(progress.GauntletBestStreak)),
             ChallengeName::Gauntlet, progress.GauntletCurrentStreak, progress.GauntletBestStreak);
   AddTrophies(*this, progress.GauntletBestStreak);

@@ -15,10 +15,6 @@ namespace {
 constexpr float MarkSide = 84;
 constexpr TextStyle HeadingStyle{.Size = 24, .Color = Palette::Gold, .Bold = true, .LineHeight = 1.15F};
 
-DifficultyName ChapterAfter(DifficultyName chapter) {
-  return ContentGetter::GetDifficultyFromNumber(ContentGetter::GetNumberFromDifficulty(chapter) + 1);
-}
-
 }  // namespace
 
 MissionPanel::MissionPanel(Vec2 size, std::function<void()> onComplete)
@@ -51,7 +47,7 @@ void MissionPanel::Show(const Mission& mission) {
   AddGoals(mission);
   if (mission.What == Finale) return;
 
-  const DifficultyName reward = ChapterAfter(mission.Chapter);
+  const DifficultyName reward = mission.Reward;
   _content.Add<Panel>(Palette::Border).Sized({_content.Size().x, 2});
   AddText(LocalizeMisc("SetupReward", Localize(reward, "_Title")), Look::Caption);
   _content.Add<Image>(PictureOf(reward), MarkSide);

@@ -131,6 +131,20 @@ TEST(EncounterModelTest, TheActDecidesPilotShopAndFinale) {
   }
 }
 
+TEST(EncounterModelTest, OnlyTheEndingsMeetTheFinalBossAndOnlyInTheFourthAct) {
+  EncounterModel model;
+  model.SetValue(ActNumber, 4);
+  model.SetValue(RoundNumber, 1);
+  EXPECT_FALSE(model.IsFinalBossAct(4) || model.IsFinalBossNext());
+  for (const RunModName ending : {RunModName::TrueEnding, RunModName::UltimateEndingMod, RunModName::ChapterXMod}) {
+    model.CurrentRunMods = {ending};
+    EXPECT_TRUE(model.IsFinalBossAct(4) && model.IsFinalBossNext()) << NameOf(ending);
+    EXPECT_FALSE(model.IsFinalBossAct(3) || model.IsFinalBossAct(8));
+  }
+  model.SetValue(RoundNumber, 2);
+  EXPECT_FALSE(model.IsFinalBossNext());
+}
+
 TEST(EncounterModelTest, TheTributeRatioNeedsATarget) {
   EncounterModel model;
   model.SetValue(CurrentScore, 50);

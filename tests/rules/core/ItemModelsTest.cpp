@@ -99,6 +99,11 @@ TEST(ArtifactModelTest, LevelsGetDearerAndComeOneAtATime) {
   artifact.GainXP(40);
   EXPECT_EQ(artifact.Level, 2);
   EXPECT_EQ(artifact.CurrentXP, 30);
+
+  ArtifactModel growing;
+  growing.GainXP(4);
+  EXPECT_FALSE(growing.WouldLevelUpWith(5));
+  EXPECT_TRUE(growing.WouldLevelUpWith(6));
 }
 
 TEST(ArtifactModelTest, ItsTypeOverrulesItsRarity) {

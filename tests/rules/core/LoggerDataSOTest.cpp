@@ -31,6 +31,15 @@ TEST_F(LoggerDataSOTest, FillingBlanksKeepsWhatIsThere) {
   EXPECT_THAT(Progress.AchievementsEarned, ElementsAre(WinDaily));
 }
 
+TEST_F(LoggerDataSOTest, CompletionStarsMarkWhatWonOnlyWithTheSandboxOptionOn) {
+  Progress.VictoryArtifacts = {ArtifactName::MoonBeam};
+  Progress.VictoryUnits = {EntityName::Migo};
+  EXPECT_FALSE(Progress.HasCompletionStar(ArtifactName::MoonBeam) || Progress.HasCompletionStar(EntityName::Migo));
+  Progress.ShowCompletionStars = true;
+  EXPECT_TRUE(Progress.HasCompletionStar(ArtifactName::MoonBeam) && Progress.HasCompletionStar(EntityName::Migo));
+  EXPECT_FALSE(Progress.HasCompletionStar(ArtifactName::Income));
+}
+
 TEST_F(LoggerDataSOTest, ARepeatedVictoryIsListedAndReportedOnce) {
   for (int i = 0; i < 2; ++i)
     Progress.SetVictory(CommanderName::Hive, DifficultyName::Chapter6, ChallengeName::Gauntlet);

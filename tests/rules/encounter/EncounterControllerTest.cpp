@@ -163,6 +163,20 @@ TEST_F(WholeEncounter, AResumedTurnHasTheSameDiceModifiersAndTokens) {
   }
 }
 
+TEST_F(WholeEncounter, AnAbandonedRunIsBookedAndStaysGoneThoughATurnWasOnItsWay) {
+  Open();
+  ASSERT_TRUE(DataManager::PlayerHasRunInProgress());
+  Encounter->Engine().Queue<StartTurnTask>(false);  // It would store the next save point.
+  Encounter->AbandonRun();
+  Settle();
+  Encounter.reset();
+  Folder.Restart();
+  SaveManager::LoadGame();
+  EXPECT_FALSE(DataManager::PlayerHasRunInProgress());
+  EXPECT_EQ(Progress().RunsPlayed, 1);
+  EXPECT_THAT(Platform.Exits, IsEmpty());
+}
+
 TEST_F(WholeEncounter, AVictoryCountsOnceEvenIfItsLastTurnIsPlayedAgain) {
   Open();
   Win(true);

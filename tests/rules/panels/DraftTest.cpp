@@ -367,6 +367,20 @@ TEST_F(Shop, LeavingWaitsForThePaymentAndHappensOnce) {
   EXPECT_EQ(Encounter.CurrentPhase(), Phase::Player);
 }
 
+TEST_F(Shop, MoonBeamOrMoneybagsKeepsTheUnspentTokens) {
+  Run<DraftPhaseTask>();
+  EXPECT_FALSE(Draft().KeepsUnspentTokens());
+  Model().CurrentRunMods = {RunModName::MoneybagsMod};
+  EXPECT_TRUE(Draft().KeepsUnspentTokens());
+  Model().CurrentRunMods = {};
+  Hold(ArtifactName::MoonBeam, 7);
+  EXPECT_TRUE(Draft().KeepsUnspentTokens());
+  Draft().OnContinuePressed();
+  Settle();
+  EXPECT_EQ(Counter(MiniDice), 0);
+  EXPECT_EQ(Counter(ShopToken), 3 + 3);
+}
+
 TEST_F(Shop, SkippingNeedsTheTargetAndWarnsOnceOfUnspentTokens) {
   Run<DraftPhaseTask>();
   Draft().OnPressSkipTurnsButton();

@@ -47,9 +47,11 @@ TEST_F(RunSelectionTest, AClimbedRungAndItsCommandersOutliveAQuit) {
 TEST_F(RunSelectionTest, EveryChapterAndChallengeOpensByItsRule) {
   Open();
   EXPECT_EQ(CheckStart(), StartVerdict::Locked);
+  EXPECT_EQ(Missions::Current().Reward, DifficultyName::Chapter1);
   ASSERT_TRUE(Missions::Complete());
 
   for (int index = 0; index < 5; ++index) {
+    EXPECT_EQ(Missions::Current().Reward, GetDifficultyFromNumber(index + 2));
     EXPECT_FALSE(SetDifficultyToIndex(index + 1) || Choose(ChallengeName::WarpedOnly) || Missions::Complete());
     ASSERT_TRUE(SetDifficultyToIndex(index));
     WinWith(Mothership);
@@ -61,6 +63,7 @@ TEST_F(RunSelectionTest, EveryChapterAndChallengeOpensByItsRule) {
   ASSERT_TRUE(SetDifficultyToIndex(-1));
   WinWith(Megablob);
   EXPECT_EQ(Missions::Current().What, Mission::Kind::Finale);
+  EXPECT_EQ(Missions::Current().Reward, DifficultyName::None);
   EXPECT_FALSE(Missions::Complete() || Choose(ChallengeName::Lightspeed) || SetChallenge(ChallengeName::Daily, 0));
 
   for (int index = 0; index < ChallengeCount; ++index) {
@@ -154,6 +157,39 @@ TEST_F(RunSelectionTest, AChallengeListsTheChaptersModifiersAndTheDays) {
   EXPECT_EQ(TimeUntilNewDailies(0s).to_duration(), 0min);
   EXPECT_EQ(TimeUntilNewDailies(1s).to_duration(), 23h + 59min);
   EXPECT_EQ(TimeUntilNewDailies(24h - 30s).to_duration(), 0min);
+}
+
+TEST_F(RunSelectionTest, TheDieOnlyEverPicksAnotherUnlockedCommander) {
+  Open();
+  EXPECT_FALSE(IsRandomCommanderOffered());
+  EXPECT_EQ(PickRandomCommander(), std::nullopt);
+  ASSERT_TRUE(Missions::Complete());
+  EXPECT_TRUE(IsRandomCommanderOffered());
+
+  std::set<CommanderName> picked;
+  for (int press = 0; press < 40; ++press) {
+    const auto index = PickRandomCommander();
+    ASSERT_TRUE(index.has_value());
+    const CommanderName commander = CommanderNames.at(static_cast<std::size_t>(*index));
+    EXPECT_NE(commander, Choice.CurrentCommander);
+    EXPECT_TRUE(IsCommanderVisible(commander) && IsCommanderUnlocked(commander)) << NameOf(commander);
+    picked.insert(commander);
+    SetCommanderToIndex(*index);
+  }
+  EXPECT_THAT(picked, ElementsAre(Mothership, Megablob, Kraken));
+}
+
+TEST_F(RunSelectionTest, BadgesForNewCommandersAndChallengesGoOnceSeen) {
+  EXPECT_TRUE(IsCommanderNew(Kraken));
+  MarkSeen(Kraken);
+  EXPECT_FALSE(IsCommanderNew(Kraken));
+  EXPECT_TRUE(IsCommanderNew(Megablob));
+
+  EXPECT_FALSE(AreChallengesNew());
+  Record.UnlockAllMode = true;
+  EXPECT_TRUE(AreChallengesNew());
+  ASSERT_TRUE(Choose(ChallengeName::BlackCat));
+  EXPECT_FALSE(AreChallengesNew());
 }
 
 TEST_F(RunSelectionTest, OnlyAnEarnedArtifactCanBeClaimed) {

@@ -108,7 +108,7 @@ TEST_F(TooltipTest, ValuesRoundToOneDecimalWithHalvesToEven) {
 }
 
 TEST_F(TooltipTest, SpellsMentionBonusExperience) {
-  const Tooltip spell = Tooltip::ForItem("XP_Rare", Rarity::Rare, {}, ItemType::Spell, 3);
+  const Tooltip spell = Tooltip::ForItem("XP_Rare", Rarity::Rare, {}, ItemType::Spell, 15, 3);
   EXPECT_THAT(spell.Description, HasSubstr("+15 (+3)"));
   EXPECT_EQ(spell.RarityLine, "Spell - Rare");
 }

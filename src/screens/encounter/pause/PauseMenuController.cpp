@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "rules/core/DataManager.h"
-#include "rules/core/RunRecords.h"
 #include "rules/core/saves/SaveManager.h"
 #include "rules/encounter/EncounterController.h"
 #include "screens/common/LocalizationUtils.h"
@@ -109,7 +108,7 @@ void PauseMenuController::AddButtons() {
   Node& lower = _bottomPanel.Add<RowLayout>(14).At({0, ButtonsY - 39});
   add(lower, "MenuAbandon", 200, Buttons::Red, [this] { OnPressAbandonRun(); });
   add(lower, "PauseExit", 200, Buttons::Quiet, ExitToMenu);
-  add(lower, "PauseRestartTurn", 200, Buttons::Quiet, OnPressRestartTurn).Named("RestartTurn");
+  add(lower, "PauseRestartTurn", 200, Buttons::Quiet, [this] { OnPressRestartTurn(); }).Named("RestartTurn");
 
   const auto resume = [this] { ResumeGame(); };
   _resumeButton = &_bottomPanel.Add<Button>(LocalizeMisc("PauseResume"), Vec2{270, 150}, Buttons::Gold, resume);
@@ -174,7 +173,7 @@ void PauseMenuController::SetSpeedToIndex(int index) {
 }
 
 void PauseMenuController::OnPressRestartTurn() {
-  if (DataManager::LoggerDataSO().IsTutorialComplete) {
+  if (_scene.Encounter().CanRestartTurn()) {
     SaveAndLoad(SceneName::EncounterScene);
   } else {
     SoundPlayer::PlaySound(SoundName::P_Error);
@@ -187,12 +186,8 @@ void PauseMenuController::OnPressAbandonRun() {
   ConfirmPromptController::Ask("AbandonRunConfirmPrompt", [this] { DeleteRun(); });
 }
 
-// The run is halted first: playing on behind the closing curtain, it could reach a save point and come back.
 void PauseMenuController::DeleteRun() {
-  EncounterController& encounter = _scene.Encounter();
-  encounter.EncounterEnded = true;
-  encounter.Routines().StopAll();
-  AbandonRun(encounter.Model());
+  _scene.Encounter().AbandonRun();
   SceneLoader::LoadSceneWithTransition(SceneName::CharacterSelectionScene);
 }
 

@@ -41,7 +41,7 @@ class PauseMenuController : public Node, public IPauseMenu {
   void SetSpeedToIndex(int index);
 
   /// Goes back to the start of the turn, which the tutorial does not allow.
-  static void OnPressRestartTurn();
+  void OnPressRestartTurn();
   /// Asks first.
   void OnPressAbandonRun();
   static void ExitToMenu();

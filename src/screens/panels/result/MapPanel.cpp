@@ -30,10 +30,7 @@ void MapPanel::UpdateTextEverywhere() {
 }
 
 void MapPanel::UpdateMap() {
-  const bool hasFinalBoss =
-      _shown.Act == 4 && (_model.HasRunMod(RunModName::TrueEnding) || _model.HasRunMod(RunModName::UltimateEndingMod) ||
-                          _model.HasRunMod(RunModName::ChapterXMod));
-  const PilotName pilot = hasFinalBoss ? PilotName::Star : _shown.Pilot;
+  const PilotName pilot = _model.IsFinalBossAct(_shown.Act) ? PilotName::Star : _shown.Pilot;
   _content.DestroyChildren();
   _content
       .Add<Label>(LocalizeMisc("ActText", _shown.Act, _shown.Round), Look::Number.WithSize(17).WithAlign(Align::Left))

@@ -221,10 +221,7 @@ bool ArtifactSlotView::ShouldSuppressDraftTargetTooltip() const {
 
 std::string_view ArtifactSlotView::SelectionMark() const {
   const SelectionController& selection = Encounter().Selection();
-  if (selection.IsGivingXP) {
-    const int missing = ArtifactModel::GetLevelXPRequirement(Model().Level, ArtifactType::Column) - Model().CurrentXP;
-    return selection.XPToGive >= missing ? "icons/XP" : "icons/ArrowUp";
-  }
+  if (selection.IsGivingXP) return Model().WouldLevelUpWith(selection.XPToGive) ? "icons/XP" : "icons/ArrowUp";
   return selection.IsSpawning && !IsEmpty() ? "spells/Swap" : "icons/ArrowUp";
 }
 
