@@ -118,6 +118,8 @@ TEST_F(EncounterSceneTest, GainsRiseAndCleanUpAfterThemselves) {
   EXPECT_EQ(textOf(Floating::Score(tile, 99.6)), "<rainb>100!</rainb>");
   EXPECT_EQ(textOf(Floating::Score(tile, BigValue::Infinity())), "<rainb>INFINITY!</rainb>");
   EXPECT_EQ(textOf(Floating::Mult(tile, 2.5)), "+2.5X");
+  EXPECT_EQ(textOf(Floating::Mult(tile, BigValue(3, 150))), "+3.000e150X");
+  EXPECT_EQ(textOf(Floating::Mult(tile, BigValue::Infinity())), "+INFINITY X");
   Floating::UpText(tile, FloatingUpType::LevelUp);
   Floating::Tokens(tile, EncounterValue::ShopToken, 3);
   EXPECT_EQ(tile.FindAll<Image>().size(), 1);

@@ -48,6 +48,22 @@ TEST_F(PanelsTest, TheBestTurnKeepsTheTenthsOfItsMultiplier) {
               testing::Contains(testing::Property(&Label::Text, testing::HasSubstr("X 3.5"))));
 }
 
+TEST_F(PanelsTest, TheBestTurnFitsItsPlateAtAnySize) {
+  EncounterScene& staged = OpenEncounter(*this);
+  EncounterModel& model = staged.Encounter().Model();
+  for (const auto& [score, mult] :
+       {std::pair{BigValue(1.5, 20), BigValue(7, 19)}, std::pair{BigValue(-2.5, 150), BigValue(4.25, 150)},
+        std::pair{BigValue::Infinity(), BigValue::Infinity()}}) {
+    model.BestTurnScore = score;
+    model.BestTurnMult = mult;
+    staged.Encounter().Victory().ShowPanel();
+    Advance(VictoryPanel::ShowTime + 3.5);
+    EXPECT_THAT(FindBlemishes(), testing::IsEmpty());
+    staged.Encounter().Victory().HidePanel();
+    Advance(VictoryPanel::HideTime + 0.5);
+  }
+}
+
 TEST(SplitFloatTest, SharesAddUpAndAreSpreadOutWhenTimeIsShort) {
   Random random(1);
   const std::vector<float> ample = SplitFloat(2, 4, 0.2F, random);

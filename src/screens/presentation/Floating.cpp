@@ -4,10 +4,10 @@
 #include <string>
 #include <utility>
 
-#include "rules/core/BigDoubleFormatter.h"
 #include "screens/common/LocalizationUtils.h"
 #include "screens/common/SoundPlayer.h"
 #include "screens/common/Theme.h"
+#include "screens/presentation/score/BigCounter.h"
 #include "stage/Stage.h"
 #include "stage/Ui.h"
 
@@ -86,13 +86,16 @@ Node& Icon(Node& over, std::string_view picture) {
 
 Node& Score(Node& over, const BigValue& score) {
   const int whole = score.ToInt();
-  std::string text = score.IsInfinite() ? "INFINITY" : BigDoubleFormatter::Format(score);
+  std::string text = FormatScore(score);
   if (whole >= 100 || score.IsInfinite()) text = fmt::format("<rainb>{}!</rainb>", text);
   return Number(over, std::move(text), ColorOfScore(whole), ScaleOfScore(whole));
 }
 
 Node& Mult(Node& over, const BigValue& mult) {
-  return Number(over, fmt::format("+{}X", BigDoubleFormatter::FormatWithDecimal(mult)), 0xffeb04_rgb, 1.5F);
+  // "+INFINITYX" would read as one word.
+  const std::string text =
+      mult.IsInfinite() ? fmt::format("+{} X", FormatMult(mult)) : fmt::format("+{}X", FormatMult(mult));
+  return Number(over, text, 0xffeb04_rgb, 1.5F);
 }
 
 Node& UpText(Node& over, FloatingUpType type) {

@@ -13,6 +13,7 @@
 #include "screens/common/Theme.h"
 #include "screens/input/SceneController.h"
 #include "screens/presentation/TooltipView.h"
+#include "screens/presentation/score/BigCounter.h"
 
 namespace Trovane {
 namespace {
@@ -90,7 +91,8 @@ std::string ModifierLineOf(ArtifactName constellation) {
 std::string AttackOf(const EntityModel& entity, const EncounterModel* encounter) {
   if (encounter == nullptr) return std::to_string(entity.BaseValue);
   const BigValue attack = entity.GetCurrentValue(*encounter);
-  return (entity.IsNegative ? "-" : "") + (attack.IsInfinite() ? "INFINITY" : attack.ToString());
+  // Past a billion the attack reads like the score board's, not as a raw double such as "1e+20".
+  return (entity.IsNegative ? "-" : "") + (attack.Abs() >= 1e9 ? FormatScore(attack) : attack.ToString());
 }
 
 /// An invader's box without the preview of another, since two invaders may name each other.

@@ -129,6 +129,14 @@ TEST_F(TooltipTest, InvaderShowsItsAttackInTheRunAndExplainsItsShield) {
   EXPECT_EQ(Tooltip::ForEntity(invader, nullptr).Stats->Attack, "10");
   EXPECT_EQ(Tooltip::ForEntity(invader, &run).Stats->Attack, "-15");
   EXPECT_THAT(Tooltip::ForEntity(invader, &run).NestedTooltips, ElementsAre(NestedTooltipName::Shield));
+
+  // A huge attack reads as the score board writes it.
+  for (const auto& [added, attack] :
+       {std::pair{BigValue(2, 20), "-2.000e20"}, std::pair{BigValue(7, 150), "-7.000e150"},
+        std::pair{BigValue::Infinity(), "-INFINITY"}}) {
+    invader.AddedValue = added;
+    EXPECT_EQ(Tooltip::ForEntity(invader, &run).Stats->Attack, attack);
+  }
 }
 
 }  // namespace
