@@ -28,7 +28,8 @@ Environment EnvironmentFor(int seed) {
 }
 
 /// A save forgets a few things by design: the added power of a star die, and the marked-down price of a frozen card.
-/// A run resumed at such a turn is not expected to go on alike.
+/// A star die lands in no column, so no scoring clears its power, and it carries into the next roll; a resumed turn
+/// rolls without it. A run resumed at such a turn is not expected to go on alike.
 bool WouldSaveForgetSomething(EncounterController& encounter) {
   const auto hasPower = [](const Dice& die) { return die.AddedPower() != 0; };
   const auto isRepriced = [&](const DraftChoice& card) {
