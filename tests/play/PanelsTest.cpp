@@ -37,6 +37,9 @@ TEST_F(PanelsTest, TheBestTurnKeepsTheTenthsOfItsMultiplier) {
   EXPECT_EQ(FormatMult(3.5), "3.5");
   EXPECT_EQ(FormatMult(BigValue(2.25, 40)), "2.250e40");
   EXPECT_EQ(FormatMult(BigValue::Infinity()), "INFINITY");
+  // The badges on tiles and cards keep their short form below the cap, and read as infinite at it.
+  EXPECT_EQ(FormatBadge(BigValue(2.5, 6), true), "2.5M");
+  EXPECT_EQ(FormatBadge(BigValue::Infinity(), true), "INFINITY");
 
   EncounterScene& staged = OpenEncounter(*this);
   EncounterModel& model = staged.Encounter().Model();

@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "rules/core/BigDoubleFormatter.h"
 #include "rules/core/DataManager.h"
 #include "rules/encounter/EncounterController.h"
 #include "rules/panels/DraftPanel.h"
@@ -16,6 +15,7 @@
 #include "screens/presentation/Tooltip.h"
 #include "screens/presentation/board/DangerZoneView.h"
 #include "screens/presentation/board/GridView.h"
+#include "screens/presentation/score/BigCounter.h"
 #include "stage/Shapes.h"
 #include "stage/Stage.h"
 #include "stage/Ui.h"
@@ -258,8 +258,7 @@ void TileView::AddDetailPanel() {
 void TileView::SetDetail(std::size_t line, std::string_view icon, const BigValue& value, bool withDecimal) {
   if (value == 0) return;
   _detail->SetActive(true);
-  _detailLines[line]->SetText(
-      fmt::format("<sprite name={}> {}", icon, BigDoubleFormatter::FormatK(value, withDecimal)));
+  _detailLines[line]->SetText(fmt::format("<sprite name={}> {}", icon, FormatBadge(value, withDecimal)));
 }
 
 void TileView::ResetDetailPanel() {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "rules/core/BigDoubleFormatter.h"
 #include "rules/encounter/EncounterController.h"
 #include "rules/panels/DraftPanel.h"
 #include "screens/common/SoundPlayer.h"
@@ -11,6 +10,7 @@
 #include "screens/input/DeviceManager.h"
 #include "screens/presentation/EncounterView.h"
 #include "screens/presentation/Tooltip.h"
+#include "screens/presentation/score/BigCounter.h"
 
 namespace Trovane {
 namespace {
@@ -171,11 +171,11 @@ Routine ArtifactSlotView::View_LevelUpEffect() {
 }
 
 void ArtifactSlotView::SetMultDetail(const BigValue& mult) {
-  if (mult != 0) ShowDetail(_multDetail, "<sprite name=Mult>" + BigDoubleFormatter::FormatK(mult, true));
+  if (mult != 0) ShowDetail(_multDetail, "<sprite name=Mult>" + FormatBadge(mult, true));
 }
 
 void ArtifactSlotView::SetTriggerDetail(const BigValue& triggers) {
-  if (triggers != 0) ShowDetail(_triggerDetail, "×" + BigDoubleFormatter::FormatK(triggers, false));
+  if (triggers != 0) ShowDetail(_triggerDetail, "×" + FormatBadge(triggers, false));
 }
 
 void ArtifactSlotView::ShowDetail(Label& line, std::string text) {

@@ -58,4 +58,9 @@ std::string FormatMult(const BigValue& mult) {
   return mult.Sign() > 0 ? "INFINITY" : "-INFINITY";
 }
 
+std::string FormatBadge(const BigValue& value, bool withDecimal) {
+  if (!value.IsInfinite()) return BigDoubleFormatter::FormatK(value, withDecimal);
+  return value.Sign() > 0 ? "INFINITY" : "-INFINITY";
+}
+
 }  // namespace Trovane

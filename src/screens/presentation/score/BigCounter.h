@@ -36,5 +36,7 @@ class BigCounter {
 std::string FormatScore(const BigValue& score, std::string_view infinity = "INFINITY");
 /// A multiplier with its tenths, as the score board shows it, so that a record of the turn shows the same figure.
 std::string FormatMult(const BigValue& mult);
+/// The short form of a badge on a tile or a card; at the cap it too reads as infinite.
+std::string FormatBadge(const BigValue& value, bool withDecimal);
 
 }  // namespace Trovane
