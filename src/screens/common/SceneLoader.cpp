@@ -83,7 +83,7 @@ Scene& SceneLoader::Load(SceneName scene) {
 
 void SceneLoader::UnloadScene(SceneName scene) {
   SceneLoader& self = Instance();
-  self.EntryOf(scene);
+  self.EntryOf(scene);  // Throws for a scene that the game does not have, loaded or not.
   if (Scene* root = FindScene(scene)) {
     std::erase_if(self._loaded, [&](const LoadedScene& loaded) { return loaded.Name == scene; });
     root->Destroy();
