@@ -51,8 +51,8 @@ TEST_F(LocalizationUtilsTest, TheLanguageOrdersTheFontsThatStandInForTheTypeface
   EXPECT_EQ(face(), japanese);
 }
 
-TEST_F(LocalizationUtilsTest, ASavedLanguageWithoutTextsLeavesPlainEnglish) {
-  DataManager::SettingsData().Language = "Korean (ko)";
+TEST_F(LocalizationUtilsTest, ASavedNameThatNamesNoLocaleLeavesPlainEnglish) {
+  DataManager::SettingsData().Language = "Klingon (tlh)";
   SaveManager::SaveGame();
   Restart();
   EXPECT_EQ(LocalizeMisc("MenuOptions"), "Options");
