@@ -18,6 +18,13 @@ std::vector<std::string> LinesOf(const Label& label) {
   return lines;
 }
 
+TEST(Utf8Test, InitialsAreWholeCharactersOfEveryWord) {
+  EXPECT_EQ(Utf8::Initials("Fae Major"), "FM");
+  EXPECT_EQ(Utf8::Initials(" Большой  Шлем "), "БШ");
+  EXPECT_EQ(Utf8::Initials("Égide 방패자리"), "É방");
+  EXPECT_EQ(Utf8::Initials(""), "");
+}
+
 TEST(MarkupTest, TagsMayBeClosedInAnyOrder) {
   const auto text =
       ParseMarkup("<font-weight=700><size=150%><voffset=-4>a</font-weight></size>b</voffset><k>c", {.Size = 20});

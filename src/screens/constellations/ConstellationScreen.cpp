@@ -1,6 +1,5 @@
 #include "screens/constellations/ConstellationScreen.h"
 
-#include <ranges>
 #include <string>
 #include <vector>
 
@@ -17,6 +16,7 @@
 #include "stage/Image.h"
 #include "stage/Layout.h"
 #include "stage/Particles.h"
+#include "stage/text/Utf8.h"
 
 namespace Trovane {
 namespace {
@@ -25,12 +25,7 @@ constexpr float FadeTime = 0.6F;
 
 /// A title's initials. A Chinese one is short enough as it is.
 std::string Abbreviated(const std::string& title) {
-  if (DataManager::IsChineseLanguageSelected()) return title;
-  std::string initials;
-  for (const auto word : std::views::split(title, ' ')) {
-    if (!word.empty()) initials += word.front();
-  }
-  return initials;
+  return DataManager::IsChineseLanguageSelected() ? title : Utf8::Initials(title);
 }
 
 }  // namespace

@@ -35,4 +35,15 @@ std::string Encode(std::u32string_view text) {
   return bytes;
 }
 
+std::string Initials(std::string_view text) {
+  std::u32string initials;
+  bool isWordStart = true;
+  while (!text.empty()) {
+    const char32_t code = PopFront(text);
+    if (isWordStart && code != ' ') initials += code;
+    isWordStart = code == ' ';
+  }
+  return Encode(initials);
+}
+
 }  // namespace Trovane::Utf8

@@ -13,4 +13,7 @@ char32_t PopFront(std::string_view& text);
 std::u32string Decode(std::string_view text);
 std::string Encode(std::u32string_view text);
 
+/// The first character of every piece between spaces: "Fae Major" gives "FM", "Большой Шлем" gives "БШ".
+std::string Initials(std::string_view text);
+
 }  // namespace Trovane::Utf8
