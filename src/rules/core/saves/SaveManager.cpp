@@ -25,6 +25,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using DataManager::GetEnvironment;
+
+constexpr std::string_view RestoreUnderWayName = "restoring";
 using DataManager::SettingsData;
 
 bool HasDataFolder() { return !GetEnvironment().DataFolder.empty(); }
@@ -283,13 +285,23 @@ void LoadGameAtIndex(int profileIndex) {
 
 void RestoreFromBackupsIfNeeded() {
   if (!HasDataFolder()) return;
-  if (!ListFolders(GetGeneralSavePath()).empty()) {
+  // The first restored profile already fills the folder. Until the last is back, this file says that the restore is
+  // still under way, so that one cut short is finished at the next start instead of leaving the others behind.
+  const fs::path underWay = GetGeneralSavePath() / RestoreUnderWayName;
+  if (!ListFolders(GetGeneralSavePath()).empty() && !Exists(underWay)) {
     Log::Info("Current profile's Logger data is blank?: False");
     return;
   }
-  for (const fs::path& folder : ListFolders(GetBackupSavePath())) {
-    Guarded("", [&] { RestoreLoggerDataFromBackupProfileFolder(folder, GetGeneralSavePath() / folder.filename()); });
+  const std::vector<fs::path> backups = ListFolders(GetBackupSavePath());
+  if (backups.empty()) return;
+  Guarded("Error noting a restore: ", [&] { WriteFileAtomically(underWay, "", GetEnvironment().SaveDurability); });
+  for (const fs::path& folder : backups) {
+    const fs::path profile = GetGeneralSavePath() / folder.filename();
+    if (Exists(profile / LoggerDataSaveName)) continue;
+    Guarded("", [&] { RestoreLoggerDataFromBackupProfileFolder(folder, profile); });
   }
+  std::error_code ignored;
+  fs::remove(underWay, ignored);
 }
 
 std::vector<int> GetSaveProfileIndices() {

@@ -78,6 +78,33 @@ TEST_F(SaveFaults, ANewOrDeletedProfileIsNotFilledFromOldBackups) {
   EXPECT_EQ(Progress().RunsPlayed, 0);
 }
 
+TEST_F(SaveFaults, ARestoreCutShortIsFinishedAtTheNextStart) {
+  for (int profile = 0; profile < 3; ++profile) {
+    SaveManager::LoadGameAtIndex(profile);
+    SaveWithRunsPlayed(profile + 1);
+  }
+  fs::remove_all(Saves);
+  // The first restore dies once the first profile is back.
+  const pid_t child = fork();
+  if (child == 0) {
+    const Connection dying = Log::Listen([found = 0](LogLevel, std::string_view message) mutable {
+      if (message.starts_with("Found non-empty logger data") && ++found == 2) _exit(0);
+    });
+    SaveManager::RestoreFromBackupsIfNeeded();
+    _exit(1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(fs::is_directory(Saves / "profile_0"));
+  ASSERT_FALSE(fs::exists(Saves / "profile_1"));
+
+  Boot();
+  for (int profile = 0; profile < 3; ++profile) {
+    SaveManager::LoadGameAtIndex(profile);
+    EXPECT_EQ(Progress().RunsPlayed, profile + 1) << profile;
+  }
+}
+
 TEST_F(SaveFaults, AFileThatCannotBeExaminedStopsNoOther) {
   SaveWithRunsPlayed(1);
   fs::remove(SettingsFile);
