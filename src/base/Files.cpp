@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <unistd.h>
 
 namespace Trovane {
@@ -87,6 +88,15 @@ void WriteFileAtomically(const fs::path& path, std::string_view content, Durabil
     throw;
   }
   if (durability == Durability::Flushed) FlushFolder(folder);
+}
+
+void SetFileAside(const fs::path& path, std::string_view suffix) {
+  // The link's own status: one that loops or leads nowhere is a damaged file too, and testing through it would throw.
+  const auto isThere = [](const fs::path& file) { return fs::exists(fs::symlink_status(file)); };
+  if (!isThere(path)) return;
+  fs::path aside = fs::path(path) += suffix;
+  for (int attempt = 2; isThere(aside); ++attempt) aside = fs::path(path) += fmt::format("{}{}", suffix, attempt);
+  fs::rename(path, aside);
 }
 
 TemporaryFolder::TemporaryFolder() {

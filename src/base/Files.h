@@ -23,6 +23,11 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path, std::size
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view content,
                          Durability durability = Durability::Flushed);
 
+/// Moves a file that could not be read out of the way, to the same name followed by ".damaged", or ".damaged2" and on
+/// when earlier ones are still there. Does nothing when there is no such file; a link is moved, not what it points to.
+/// Throws `std::filesystem::filesystem_error`.
+void SetFileAside(const std::filesystem::path& path, std::string_view suffix = ".damaged");
+
 /// A new, empty folder that is removed with all its content when the object dies.
 class TemporaryFolder {
  public:

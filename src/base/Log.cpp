@@ -24,6 +24,22 @@ void Write(LogLevel level, std::string_view message) {
   Listeners().Emit(level, message);
 }
 
+std::string Escaped(std::string_view text) {
+  std::string escaped;
+  escaped.reserve(text.size());
+  for (const char character : text) {
+    const auto byte = static_cast<unsigned char>(character);
+    if (byte == '\\') {
+      escaped += "\\\\";
+    } else if (byte >= 0x20 && byte < 0x7f) {
+      escaped += character;
+    } else {
+      escaped += fmt::format("\\x{:02x}", byte);
+    }
+  }
+  return escaped;
+}
+
 Connection Listen(std::function<void(LogLevel, std::string_view)> listener) {
   return Listeners().Connect(std::move(listener));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -17,6 +18,10 @@ TROVANE_ENUM(LogLevel, Information, Warning, Error)
 namespace Log {
 
 void Write(LogLevel level, std::string_view message);
+
+/// The text with every byte that is not printable ASCII written as \xNN, and every backslash doubled, so that what
+/// came from a damaged file can neither garble a terminal nor pass for another line.
+std::string Escaped(std::string_view text);
 
 /// Calls `listener` with every message from now on.
 Connection Listen(std::function<void(LogLevel, std::string_view)> listener);

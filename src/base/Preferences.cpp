@@ -14,8 +14,21 @@ Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) {
   try {
     Load();
   } catch (const std::exception& error) {
-    Log::Error("[Preferences] Cannot load {}: {}", _file.string(), error.what());
+    Log::Error("[Preferences] Cannot load {}: {}", _file.string(), Log::Escaped(error.what()));
+    _values.clear();
+    _isUnread = true;
+    SetAside();
   }
+}
+
+bool Preferences::SetAside() const {
+  try {
+    SetFileAside(_file);
+    _isUnread = false;
+  } catch (const std::exception& error) {
+    Log::Error("[Preferences] Cannot set the damaged {} aside: {}", _file.string(), error.what());
+  }
+  return !_isUnread;
 }
 
 void Preferences::Load() {
@@ -51,6 +64,8 @@ void Preferences::SetString(std::string_view key, std::string_view value) {
 }
 
 bool Preferences::Save() const {
+  // What could not be read is never written over: it may be all that is left of the queue.
+  if (_isUnread && !SetAside()) return false;
   try {
     nlohmann::json stored = nlohmann::json::object();
     for (const auto& [key, value] : _values) {

@@ -13,7 +13,8 @@ namespace Trovane {
 /// Changes reach the disk only on `Save`.
 class Preferences {
  public:
-  /// Reads the store kept in `file`. A missing file is an empty store, and so is a damaged one, which is logged.
+  /// Reads the store kept in `file`. A missing file is an empty store, and so is a damaged one, which is logged and set
+  /// aside as ".damaged".
   explicit Preferences(std::filesystem::path file);
 
   bool HasKey(std::string_view key) const { return _values.contains(key); }
@@ -30,11 +31,15 @@ class Preferences {
 
  private:
   void Load();
+  /// Returns whether the damaged file is out of the way.
+  bool SetAside() const;
   template <typename T>
   const T* Find(std::string_view key) const;
 
   std::filesystem::path _file;
   std::map<std::string, std::variant<int, std::string>, std::less<>> _values;
+  /// The file is there but could not be read, nor yet be set aside.
+  mutable bool _isUnread = false;
 };
 
 }  // namespace Trovane

@@ -8,26 +8,29 @@
 #include "base/Files.h"
 #include "base/Log.h"
 #include "rules/core/DataManager.h"
+#include "services/reports/HttpPost.h"
 
 namespace Trovane {
 namespace {
 
 constexpr std::size_t MaxFileSize = 64 << 10;
 
+enum class Address { None, Link, Endpoint };
+
 struct Setting {
   const char* Key;
   std::string ServiceSettings::* Field;
-  bool IsWebAddress = false;
+  Address Kind = Address::None;
 };
 
 constexpr std::array Settings{
-    Setting{"reportEndpoint", &ServiceSettings::ReportEndpoint, true},
-    Setting{"reportPingEndpoint", &ServiceSettings::ReportPingEndpoint, true},
+    Setting{"reportEndpoint", &ServiceSettings::ReportEndpoint, Address::Endpoint},
+    Setting{"reportPingEndpoint", &ServiceSettings::ReportPingEndpoint, Address::Endpoint},
     Setting{"reportProjectId", &ServiceSettings::ReportProjectId},
     Setting{"attributionKey", &ServiceSettings::AttributionKey},
     Setting{"attributionSecret", &ServiceSettings::AttributionSecret},
-    Setting{"communityLink", &ServiceSettings::CommunityLink, true},
-    Setting{"chineseCommunityLink", &ServiceSettings::ChineseCommunityLink, true},
+    Setting{"communityLink", &ServiceSettings::CommunityLink, Address::Link},
+    Setting{"chineseCommunityLink", &ServiceSettings::ChineseCommunityLink, Address::Link},
 };
 
 std::string Trimmed(const std::string& text) {
@@ -44,8 +47,15 @@ std::string Read(const nlohmann::json& json, const Setting& setting) {
     return {};
   }
   std::string value = Trimmed(entry->get<std::string>());
-  if (setting.IsWebAddress && !value.empty() && !value.starts_with("https://") && !value.starts_with("http://")) {
+  if (setting.Kind != Address::None && !value.empty() && !value.starts_with("https://") &&
+      !value.starts_with("http://")) {
     Log::Warning("{}: {} is not a web address and is ignored", ServiceSettings::FileName, setting.Key);
+    return {};
+  }
+  // A report carries the player's saves, words and screen; a link only opens in the browser, which has its own say.
+  if (setting.Kind == Address::Endpoint && !value.empty() && !IsPrivateEndpoint(value)) {
+    Log::Warning("{}: {} is refused: reports go over https, or in the clear only to this machine",
+                 ServiceSettings::FileName, setting.Key);
     return {};
   }
   return value;

@@ -32,5 +32,20 @@ TEST(Preferences, SurvivesADamagedOrUnwritableFile) {
   EXPECT_FALSE(Preferences(file / "below-a-file.json").Save());
 }
 
+TEST(Preferences, ADamagedFileIsSetAsideInsteadOfOverwritten) {
+  const TemporaryFolder folder;
+  const auto file = folder.Path() / "preferences.json";
+  const auto setAside = [&](const char* suffix) { return ReadFile(std::filesystem::path(file) += suffix); };
+  for (const char* damage : {"{\"Queue\": [", "[1]"}) {
+    WriteFileAtomically(file, damage);
+    Preferences preferences(file);
+    preferences.SetInt("wins", 1);
+    EXPECT_TRUE(preferences.Save());
+    EXPECT_EQ(Preferences(file).GetInt("wins"), 1);
+  }
+  EXPECT_EQ(setAside(".damaged"), "{\"Queue\": [");
+  EXPECT_EQ(setAside(".damaged2"), "[1]");
+}
+
 }  // namespace
 }  // namespace Trovane

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "support/ServicesFixture.h"
 
 namespace Trovane {
@@ -18,6 +20,26 @@ TEST_F(ServicesTest, BadSettingsAreIgnoredWithoutBeingQuoted) {
   EXPECT_EQ(settings.CurrentCommunityLink(), "");
   EXPECT_EQ(Logged.Warnings.size(), 3U);
   ExpectNeverLogged("hush");
+}
+
+TEST_F(ServicesTest, ReportsGoInTheClearOnlyToThisMachine) {
+  struct Case {
+    const char* Endpoint;
+    bool IsTaken;
+  };
+  for (const auto& [endpoint, isTaken] :
+       {Case{"http://reports.test/new", false}, Case{"http://127.0.0.1.reports.test/", false},
+        Case{"http://127.0.0.1@reports.test/", false}, Case{"https://reports.test/new", true},
+        Case{"http://127.0.0.1:8080/new", true}, Case{"http://[::1]/new", true}, Case{"http://localhost/new", true}}) {
+    Configure(nlohmann::json{{"reportEndpoint", endpoint}, {"reportPingEndpoint", endpoint}}.dump());
+    Logged.Warnings.clear();
+    const auto settings = ServiceSettings::Load(Folder.Path());
+    EXPECT_EQ(settings.ReportEndpoint, isTaken ? endpoint : "") << endpoint;
+    EXPECT_EQ(settings.ReportPingEndpoint, isTaken ? endpoint : "") << endpoint;
+    EXPECT_EQ(Logged.Warnings.size(), isTaken ? 0U : 2U) << endpoint;
+  }
+  EXPECT_THAT(Logged.Warnings, testing::Each(testing::HasSubstr("https")));
+  ExpectNeverLogged("reports.test");
 }
 
 TEST_F(ServicesTest, OnlyDevelopersGetAConsoleAndItKeepsTheLatestLines) {

@@ -1,6 +1,12 @@
+#include <filesystem>
+
+#include "base/Files.h"
 #include "harness/Player.h"
+#include "harness/StagedEncounter.h"
 #include "rules/core/DataManager.h"
 #include "rules/core/EncounterModel.h"
+#include "rules/core/saves/SaveManager.h"
+#include "rules/core/saves/SavePaths.h"
 #include "screens/shell/BootupController.h"
 #include "screens/shell/MainMenuController.h"
 #include "screens/shell/TutorialGuideController.h"
@@ -29,6 +35,18 @@ void OpenMenuWithSavedRun(GameSession& game) {
   OpenMenu(game);
 }
 
+/// A save in the middle of a run finds the disk full.
+void FailToSave(GameSession& game) {
+  OpenEncounter(game);
+  const std::filesystem::path progress =
+      SaveManager::GetSaveProfilePath(DataManager::SettingsData().SaveProfileIndex) / SaveManager::LoggerDataSaveName;
+  std::filesystem::create_directories(progress.parent_path());
+  std::filesystem::create_symlink("/dev/full", std::filesystem::path(progress) += UnfinishedFileSuffix);
+  SaveManager::SaveGame();
+  game.Errors.clear();  // The failure is the subject, not a blemish.
+  game.Advance(0.5);
+}
+
 auto HowToPlay(int page) {
   return [page](GameSession& game) {
     MainMenuController& menu = OpenMenu(game);
@@ -50,6 +68,7 @@ const ShotList Shots{
        game.Advance(0.3);
      }},
     {"shell-menu", OpenMenu},
+    {"shell-save-failed", FailToSave},
     {"shell-menu-resume", OpenMenuWithSavedRun},
     {"shell-menu-keyboard",
      [](GameSession& game) {

@@ -15,6 +15,7 @@
 #include "screens/common/SoundPlayer.h"
 #include "screens/input/Cursors.h"
 #include "screens/input/DeviceManager.h"
+#include "screens/shell/SaveNotice.h"
 #include "screens/shell/StageServiceHost.h"
 #include "screens/shell/settings/ResolutionManager.h"
 #include "screens/tools/ConsoleOverlay.h"
@@ -63,6 +64,7 @@ struct Game::Pieces {
     InputSystem& input = Stage.Input();
     input.LoadActions(options.AssetFolder / "input/actions.json", options.Environment.IsDevelopmentEditor);
     Stage.Root().Add<UserReportOverlay>(Services.Reports());
+    Stage.Root().Add<SaveNotice>();
     if (DebugConsole* console = Services.Console()) Stage.Root().Add<ConsoleOverlay>(*console);
     if (options.IsLive) {
       input.DetectDevices();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
 #include <fmt/format.h>
 
@@ -19,6 +20,21 @@ void Check(CURLcode code) {
   if (code != CURLE_OK) throw std::runtime_error(curl_easy_strerror(code));
 }
 
+/// Whether the address names this machine, as the library itself reads it.
+bool IsLoopback(const std::string& url) {
+  const Owned<CURLU, curl_url_cleanup> parsed(curl_url());
+  char* host = nullptr;
+  if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
+      curl_url_get(parsed.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK) {
+    return false;
+  }
+  const Owned<char, curl_free> owned(host);
+  const std::string_view name = host;
+  in_addr address{};
+  const bool isAddress = inet_pton(AF_INET, owned.get(), &address) == 1;
+  return name == "localhost" || name == "[::1]" || (isAddress && (ntohl(address.s_addr) >> 24) == 127);
+}
+
 std::size_t DiscardReply(char* /*bytes*/, std::size_t size, std::size_t count, void* /*user*/) { return size * count; }
 
 }  // namespace
@@ -27,7 +43,7 @@ struct HttpPost::Transfer {
   Transfer(const std::string& url, std::chrono::milliseconds timeout) {
     if (!Multi || !Easy) Check(CURLE_FAILED_INIT);
     Set(CURLOPT_URL, url.c_str());
-    Set(CURLOPT_PROTOCOLS_STR, "https,http");
+    Set(CURLOPT_PROTOCOLS_STR, IsLoopback(url) ? "https,http" : "https");
     Set(CURLOPT_SSL_VERIFYPEER, 1L);
     Set(CURLOPT_SSL_VERIFYHOST, 2L);
     Set(CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
@@ -105,6 +121,17 @@ float HttpPost::Progress() const {
   const auto sent = _transfer->Get<curl_off_t>(CURLINFO_SIZE_UPLOAD_T);
   const auto total = _transfer->Get<curl_off_t>(CURLINFO_CONTENT_LENGTH_UPLOAD_T);
   return total > 0 ? std::min(static_cast<float>(sent) / static_cast<float>(total), 1.0F) : 0;
+}
+
+bool IsPrivateEndpoint(const std::string& url) {
+  const Owned<CURLU, curl_url_cleanup> parsed(curl_url());
+  char* scheme = nullptr;
+  if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
+      curl_url_get(parsed.get(), CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK) {
+    return false;
+  }
+  const Owned<char, curl_free> owned(scheme);
+  return std::string_view(scheme) == "https" || (std::string_view(scheme) == "http" && IsLoopback(url));
 }
 
 std::string PercentEncode(std::string_view text) {

@@ -18,7 +18,7 @@ struct FormPart {
 };
 
 /// A POST request that advances only when polled, and so never holds up a frame. It checks the server's certificate
-/// and name, and follows no redirect. Destroying it abandons the request.
+/// and name, follows no redirect, and speaks plain http only to this machine. Destroying it abandons the request.
 class HttpPost {
  public:
   struct Outcome {
@@ -43,6 +43,10 @@ class HttpPost {
   std::unique_ptr<Transfer> _transfer;
   std::optional<Outcome> _outcome;
 };
+
+/// Whether what is sent to `url` stays out of other eyes: it goes over https, or in the clear but only to this
+/// machine's loopback address.
+bool IsPrivateEndpoint(const std::string& url);
 
 /// Escapes a text for use as one piece of an address.
 std::string PercentEncode(std::string_view text);

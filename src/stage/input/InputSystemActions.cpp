@@ -126,7 +126,7 @@ void InputSystem::LoadBindingOverridesFromJson(std::string_view json) {
     }
   } catch (const Json::exception& error) {
     RemoveAllBindingOverrides();
-    Log::Warning("The saved key bindings are unreadable, so the defaults apply: {}", error.what());
+    Log::Warning("The saved key bindings are unreadable, so the defaults apply: {}", Log::Escaped(error.what()));
   }
 }
 

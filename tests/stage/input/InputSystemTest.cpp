@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
 
+#include "base/Log.h"
 #include "harness/InputEvents.h"
 #include "stage/input/InputSystem.h"
 #include "support/TestAssets.h"
@@ -162,6 +163,12 @@ TEST_F(InputSystemTest, RebindingTakesTheNextAllowedKeyAndSurvivesSaving) {
   EXPECT_THAT(Tap(SDL_SCANCODE_R), ElementsAre("Reroll"));
   Input.LoadBindingOverridesFromJson(saved);
   EXPECT_THAT(Tap(SDL_SCANCODE_LSHIFT), ElementsAre("Reroll"));
+
+  std::vector<std::string> warnings;
+  const Connection listening = Log::Listen([&](LogLevel, std::string_view line) { warnings.emplace_back(line); });
+  Input.LoadBindingOverridesFromJson("{\"\xff\x1b[2J\": 1");
+  ASSERT_THAT(warnings, testing::SizeIs(1));
+  EXPECT_THAT(warnings[0], testing::HasSubstr("\\xff")) << "A damaged file's bytes are quoted escaped";
 }
 
 TEST_F(InputSystemTest, ControlsDescribeThemselvesForPrompts) {

@@ -38,11 +38,36 @@ std::vector<fs::path> ListNewestFirst(const fs::path& folder) {
   return files;
 }
 
+/// Nothing readable counts as less than any record.
+long long ProgressAmountIn(const fs::path& backup) {
+  try {
+    return ProgressAmount(ParseProgress(ReadFile(backup).value()));
+  } catch (const std::exception&) {
+    return -1;
+  }
+}
+
 }  // namespace
+
+long long ProgressAmount(const LoggerDataSO& progress) {
+  const auto count = [](const auto& collection) { return static_cast<long long>(collection.size()); };
+  return static_cast<long long>(progress.RunsPlayed) + progress.CurrentMaxUnlockedDifficulty +
+         (progress.IsTutorialComplete ? 1 : 0) + count(progress.AchievementsEarned) + count(progress.TipsPlayed) +
+         count(progress.UnlockedArtifacts) + count(progress.SeenCommanders) + count(progress.CompletedChallenges) +
+         count(progress.VictoryCommanders) + count(progress.SeenGuidePages);
+}
+
+bool HoldsProgress(const LoggerDataSO& progress) {
+  static const long long Blank = ProgressAmount(LoggerDataSO{});
+  return ProgressAmount(progress) > Blank;
+}
 
 void WriteBackup(const fs::path& folder, std::string_view progressJson, Durability durability) {
   const fs::path latest = folder / LoggerDataSaveName;
-  if (fs::exists(latest)) fs::rename(latest, DatedName(latest));
+  if (fs::exists(latest)) {
+    const fs::path dated = DatedName(latest);
+    if (!fs::exists(dated) || ProgressAmountIn(latest) >= ProgressAmountIn(dated)) fs::rename(latest, dated);
+  }
   WriteFileAtomically(latest, progressJson, durability);
 }
 
@@ -54,7 +79,7 @@ std::optional<std::string> ReadNewestBackup(const fs::path& folder) {
       Log::Info("Found non-empty logger data in backup folder {} with file name {}", folder.string(), file.string());
       return text;
     } catch (const std::exception& error) {
-      Log::Error("Error loading logger data from {}: {}", file.string(), error.what());
+      Log::Error("Error loading logger data from {}: {}", file.string(), Log::Escaped(error.what()));
     }
   }
   Log::Info("No non-empty logger data found in backup folder {}", folder.string());

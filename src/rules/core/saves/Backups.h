@@ -6,11 +6,18 @@
 #include <string_view>
 
 #include "base/Files.h"
+#include "rules/core/LoggerDataSO.h"
 
 namespace Trovane {
 
+/// How much a player has done, for telling a blank or lesser record from one worth keeping. It only grows in play.
+long long ProgressAmount(const LoggerDataSO& progress);
+/// Whether the record holds more than a new profile.
+bool HoldsProgress(const LoggerDataSO& progress);
+
 /// Makes `progressJson` the folder's latest backup. The one it replaces is kept under the date it was written on, so
-/// the folder gains one file for each day of play.
+/// the folder gains one file for each day of play. A dated backup gives way only to one that holds at least as much
+/// progress, so a blank or lesser record never pushes the last copy of more progress out.
 void WriteBackup(const std::filesystem::path& folder, std::string_view progressJson, Durability durability);
 
 /// The text of the newest file in the folder that reads as a progress record. Damaged ones are logged and passed over.

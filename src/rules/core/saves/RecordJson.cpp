@@ -18,6 +18,8 @@ using JsonIn = nlohmann::json;
 
 constexpr const char* TypeKey = "$type";
 constexpr const char* ValuesKey = "$values";
+/// Not a member of the record: the save puts it beside them, and a reader that does not know it passes it over.
+constexpr const char* SupersededRunKey = "SupersededRunFile";
 constexpr int MaxDepth = 16;
 /// No number in a record is negative, and this leaves room to go on counting.
 constexpr int MaxCount = 1'000'000'000;
@@ -246,7 +248,18 @@ std::string SerializeAsTypedJson(const SettingsDataSO& settings) {
   return ToText(json);
 }
 
-std::string SerializeAsTypedJson(const LoggerDataSO& progress) { return ToText(WriteRecord(progress)); }
+std::string SerializeAsTypedJson(const LoggerDataSO& progress, std::string_view supersededRun) {
+  JsonOut json = WriteRecord(progress);
+  if (!supersededRun.empty()) json[SupersededRunKey] = supersededRun;
+  return ToText(json);
+}
+
+std::string ParseSupersededRun(std::string_view text) {
+  const auto json = JsonIn::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (!json.is_object()) return {};
+  const auto stamp = json.find(SupersededRunKey);
+  return stamp != json.end() && stamp->is_string() ? stamp->get<std::string>() : "";
+}
 
 SettingsDataSO ParseSettings(std::string_view text) {
   auto settings = ReadRecord<SettingsDataSO>(text);

@@ -10,11 +10,16 @@ namespace Trovane {
 
 /// The text of a record's file: indented JSON in which every object and collection names its type.
 std::string SerializeAsTypedJson(const SettingsDataSO& settings);
-std::string SerializeAsTypedJson(const LoggerDataSO& progress);
+/// `supersededRun`, when given, names the run file that this progress has moved past (see `ParseSupersededRun`).
+std::string SerializeAsTypedJson(const LoggerDataSO& progress, std::string_view supersededRun = {});
 
 // The readers throw on text that is no such record. A member that is absent or null keeps its default, an unknown one
 // is ignored, and a number out of range is brought back into it.
 SettingsDataSO ParseSettings(std::string_view text);
 LoggerDataSO ParseProgress(std::string_view text);
+
+/// The stamp of the run file that the progress in `text` was saved without, because that file could not be replaced.
+/// Empty when there is none, and for any text that is no such record.
+std::string ParseSupersededRun(std::string_view text);
 
 }  // namespace Trovane

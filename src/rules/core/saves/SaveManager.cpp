@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstdint>
 #include <exception>
 #include <stdexcept>
+#include <system_error>
+#include <utility>
 
 #include "base/Files.h"
 #include "base/Log.h"
@@ -21,6 +25,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using DataManager::GetEnvironment;
+
+constexpr std::string_view RestoreUnderWayName = "restoring";
 using DataManager::SettingsData;
 
 bool HasDataFolder() { return !GetEnvironment().DataFolder.empty(); }
@@ -35,10 +41,44 @@ bool Guarded(std::string_view prefix, auto action) {
     action();
     return true;
   } catch (const std::exception& error) {
-    Log::Error("{}{}", prefix, error.what());
+    Log::Error("{}{}", prefix, Log::Escaped(error.what()));
     return false;
   }
 }
+
+SaveFailure Classify(const std::exception& error) {
+  const auto* const system = dynamic_cast<const std::system_error*>(&error);
+  if (system == nullptr) return SaveFailure::Other;
+  const std::error_code code = system->code();
+  if (code == std::errc::no_space_on_device || code.value() == EDQUOT) return SaveFailure::DiskFull;
+  if (code == std::errc::read_only_file_system) return SaveFailure::ReadOnly;
+  if (code == std::errc::permission_denied || code == std::errc::operation_not_permitted) {
+    return SaveFailure::NoPermission;
+  }
+  return SaveFailure::Other;
+}
+
+/// The files of one save, each tried on its own. The player hears of the first failure, once.
+class SaveAttempt {
+ public:
+  bool Try(std::string_view prefix, auto action) {
+    try {
+      action();
+      return true;
+    } catch (const std::exception& error) {
+      Log::Error("{}{}", prefix, Log::Escaped(error.what()));
+      if (_failure == SaveFailure::None) _failure = Classify(error);
+      return false;
+    }
+  }
+
+  void Report() const {
+    if (_failure != SaveFailure::None) SaveFailed().Emit(_failure);
+  }
+
+ private:
+  SaveFailure _failure = SaveFailure::None;
+};
 
 bool Exists(const fs::path& path) {
   std::error_code ignored;
@@ -55,15 +95,9 @@ std::vector<fs::path> ListFolders(const fs::path& parent) {
   return folders;
 }
 
-fs::path SetAsideName(fs::path file, int attempt = 1) {
-  return file += attempt == 1 ? ".damaged" : fmt::format(".damaged{}", attempt);
-}
-
 /// Moves a file that could not be read out of the way of the next save. Earlier such files are kept too.
 void SetAside(const fs::path& file) {
-  int attempt = 1;
-  while (Exists(SetAsideName(file, attempt))) ++attempt;
-  if (fs::exists(file)) fs::rename(file, SetAsideName(file, attempt));
+  SetFileAside(file);
   DataManager::UnreadFiles().erase(file);
 }
 
@@ -87,13 +121,61 @@ std::optional<Content> Read(const fs::path& file, Content (*parse)(std::string_v
   return content;
 }
 
-LoggerDataSO LoadProgress() {
-  const fs::path file = CurrentProfilePath() / LoggerDataSaveName;
-  if (auto progress = Read(file, ParseProgress)) return *std::move(progress);
-  // A profile that never had the file is new, and any backups are those of a deleted one.
-  const bool wasDamaged = Exists(file) || Exists(SetAsideName(file));
-  const auto backup = wasDamaged ? ReadNewestBackup(CurrentProfilePath(true)) : std::nullopt;
-  return backup ? ParseProgress(*backup) : LoggerDataSO{};
+/// Tells one run file from another, for knowing the one that a progress record has moved past.
+std::string Stamp(std::string_view bytes) {
+  constexpr std::uint64_t Offset = 0xcbf29ce484222325;
+  constexpr std::uint64_t Prime = 0x100000001b3;
+  std::uint64_t hash = Offset;
+  for (const char byte : bytes) hash = (hash ^ static_cast<unsigned char>(byte)) * Prime;
+  return fmt::format("{:016x}-{}", hash, bytes.size());
+}
+
+/// The stamp of the run file that stays on the disk in place of `intended`, which could not be written. Empty when
+/// the disk holds no run, or the one intended.
+std::string StampOfStaleRun(const fs::path& runFile, const std::string& intended) {
+  std::optional<std::string> onDisk;
+  // One that cannot even be read is set aside as damaged by the next load.
+  if (!Guarded("Error reading the run that could not be replaced: ", [&] { onDisk = ReadFile(runFile); })) return {};
+  return onDisk && *onDisk != intended ? Stamp(*onDisk) : "";
+}
+
+/// A progress record as it is stored, with the run file that it has moved past.
+struct StoredProgress {
+  LoggerDataSO Record;
+  std::string SupersededRun;
+};
+
+StoredProgress ParseStoredProgress(std::string_view text) { return {ParseProgress(text), ParseSupersededRun(text)}; }
+
+StoredProgress LoadProgress() {
+  const fs::path folder = CurrentProfilePath();
+  std::optional<StoredProgress> stored = Read(folder / LoggerDataSaveName, ParseStoredProgress);
+  if (stored && HoldsProgress(stored->Record)) return *std::move(stored);
+  // A profile without a folder is new, and any backups are those of a deleted one. In a profile that was saved, a
+  // missing, damaged or blank record gives way to the latest backup when that holds more, as after a lost folder.
+  if (Exists(folder)) {
+    if (const auto backup = ReadNewestBackup(CurrentProfilePath(true))) {
+      if (StoredProgress restored = ParseStoredProgress(*backup); HoldsProgress(restored.Record)) {
+        Log::Warning("The progress of profile {} comes back from its latest backup", SettingsData().SaveProfileIndex);
+        return restored;
+      }
+    }
+  }
+  return stored.value_or(StoredProgress{});
+}
+
+/// Sets the run file aside, unloaded, when it is the one that the progress says it has moved past.
+bool IsStale(const fs::path& runFile, const std::string& supersededRun) {
+  if (supersededRun.empty()) return false;
+  bool isStale = false;
+  Guarded("Error checking the saved run: ", [&] {
+    const std::optional<std::string> bytes = ReadFile(runFile);
+    isStale = bytes && Stamp(*bytes) == supersededRun;
+    if (!isStale) return;
+    Log::Warning("The saved run is older than the progress, which has already counted it, and is set aside");
+    SetFileAside(runFile, ".stale");
+  });
+  return isStale;
 }
 
 void DeleteRunSaves() {
@@ -132,14 +214,38 @@ bool SaveGame() {
   SettingsData().Version = GetEnvironment().Version;
   if (!HasDataFolder()) return true;
 
-  return Guarded("", [] {
-    const std::string progress = SerializeAsTypedJson(DataManager::LoggerDataSO());
+  SaveAttempt attempt;
+  const bool isSettingsWritten = attempt.Try("Error saving the settings: ", [] {
     Write(GetGeneralSavePath() / SettingsDataSaveName, SerializeAsTypedJson(SettingsData()));
-    Write(CurrentProfilePath() / LoggerDataSaveName, progress);
-    Write(CurrentProfilePath() / EncounterModelsSaveName, EncodeRunFile(DataManager::EncounterModels()));
-    Guarded("Error backing up logger data: ",
-            [&] { WriteBackup(CurrentProfilePath(true), progress, GetEnvironment().SaveDurability); });
   });
+
+  // The run goes before the progress, so a save that is cut short between them leaves a run newer than its progress,
+  // which resumes well. A run that could not be replaced is older: the progress then names it, and the next load sets
+  // it aside instead of resuming a run that the progress has already counted.
+  const fs::path runFile = CurrentProfilePath() / EncounterModelsSaveName;
+  std::string run;
+  const bool isRunWritten = attempt.Try("Error saving the runs: ", [&] {
+    run = EncodeRunFile(DataManager::EncounterModels());
+    Write(runFile, run);
+  });
+  const std::string supersededRun = isRunWritten ? "" : StampOfStaleRun(runFile, run);
+
+  std::string progress;
+  const bool isProgressWritten = attempt.Try("Error saving the progress: ", [&] {
+    progress = SerializeAsTypedJson(DataManager::LoggerDataSO(), supersededRun);
+    Write(CurrentProfilePath() / LoggerDataSaveName, progress);
+  });
+  if (!progress.empty()) {
+    attempt.Try("Error backing up logger data: ",
+                [&] { WriteBackup(CurrentProfilePath(true), progress, GetEnvironment().SaveDurability); });
+  }
+  attempt.Report();
+  return isSettingsWritten && isRunWritten && isProgressWritten;
+}
+
+Signal<SaveFailure>& SaveFailed() {
+  static Signal<SaveFailure> failed;
+  return failed;
 }
 
 void LoadGame() {
@@ -156,10 +262,17 @@ void LoadGameAtIndex(int profileIndex) {
 
   // Nothing of the previous profile may stay behind, however the load ends.
   LoggerDataSO& progress = DataManager::LoggerDataSO() = {};
-  Guarded("", [&] { progress = LoadProgress(); });
+  std::string supersededRun;
+  Guarded("", [&] {
+    StoredProgress stored = LoadProgress();
+    progress = std::move(stored.Record);
+    supersededRun = std::move(stored.SupersededRun);
+  });
   progress.FillInBlanks();
-  SavedRuns& runs = DataManager::EncounterModels();
-  runs = Read(CurrentProfilePath() / EncounterModelsSaveName, DecodeRunFile).value_or(SavedRuns{});
+  SavedRuns& runs = DataManager::EncounterModels() = {};
+  if (const fs::path runFile = CurrentProfilePath() / EncounterModelsSaveName; !IsStale(runFile, supersededRun)) {
+    runs = Read(runFile, DecodeRunFile).value_or(SavedRuns{});
+  }
 
   // The progress may come from a backup that is older than the run.
   if (const auto& run = runs[SavePoint::Continuous]) progress.SetRunChoice(run->Choice);
@@ -172,13 +285,23 @@ void LoadGameAtIndex(int profileIndex) {
 
 void RestoreFromBackupsIfNeeded() {
   if (!HasDataFolder()) return;
-  if (!ListFolders(GetGeneralSavePath()).empty()) {
+  // The first restored profile already fills the folder. Until the last is back, this file says that the restore is
+  // still under way, so that one cut short is finished at the next start instead of leaving the others behind.
+  const fs::path underWay = GetGeneralSavePath() / RestoreUnderWayName;
+  if (!ListFolders(GetGeneralSavePath()).empty() && !Exists(underWay)) {
     Log::Info("Current profile's Logger data is blank?: False");
     return;
   }
-  for (const fs::path& folder : ListFolders(GetBackupSavePath())) {
-    Guarded("", [&] { RestoreLoggerDataFromBackupProfileFolder(folder, GetGeneralSavePath() / folder.filename()); });
+  const std::vector<fs::path> backups = ListFolders(GetBackupSavePath());
+  if (backups.empty()) return;
+  Guarded("Error noting a restore: ", [&] { WriteFileAtomically(underWay, "", GetEnvironment().SaveDurability); });
+  for (const fs::path& folder : backups) {
+    const fs::path profile = GetGeneralSavePath() / folder.filename();
+    if (Exists(profile / LoggerDataSaveName)) continue;
+    Guarded("", [&] { RestoreLoggerDataFromBackupProfileFolder(folder, profile); });
   }
+  std::error_code ignored;
+  fs::remove(underWay, ignored);
 }
 
 std::vector<int> GetSaveProfileIndices() {
@@ -206,8 +329,11 @@ void DeleteSaveProfile(int index) {
 
 bool SaveBindings(std::string_view bindingJson) {
   if (!HasDataFolder()) return true;
-  return Guarded("Error saving the bindings: ",
-                 [&] { Write(GetGeneralSavePath() / KeyBindingsSaveName, bindingJson); });
+  SaveAttempt attempt;
+  const bool isWritten = attempt.Try("Error saving the bindings: ",
+                                     [&] { Write(GetGeneralSavePath() / KeyBindingsSaveName, bindingJson); });
+  attempt.Report();
+  return isWritten;
 }
 
 std::string LoadBindings() {

@@ -6,13 +6,26 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Enum.h"
+#include "base/Signal.h"
+
+namespace Trovane {
+
+/// What kept a save from reaching the disk, as far as the player can do something about it.
+TROVANE_ENUM(SaveFailure, None, DiskFull, ReadOnly, NoPermission, Other)
+
+}  // namespace Trovane
+
 /// Puts the content of `DataManager` on disk and brings it back. Failures are logged and never stop the game, and no
 /// save overwrites a file that could not be read: that is first set aside under another name.
 namespace Trovane::SaveManager {
 
-/// Writes the settings, the progress, the saved runs and a backup of the progress.
-/// Returns whether the first three were written.
+/// Writes the settings, the saved runs, the progress and a backup of the progress, each on its own: a file that fails
+/// is logged, and the others are still written. Returns whether the first three were written. Any failure is also
+/// raised through `SaveFailed`, and the next save tries every file again.
 bool SaveGame();
+/// Raised once by each save, or write of the bindings, that fell short, with its first failure.
+Signal<SaveFailure>& SaveFailed();
 /// Loads the settings, notices a change of version, and loads the selected profile.
 void LoadGame();
 /// Selects a profile and replaces the progress, the saved runs and the run choice by its own.

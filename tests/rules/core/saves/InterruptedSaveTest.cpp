@@ -37,14 +37,21 @@ class InterruptedSave : public SavesFixture {
       EXPECT_TRUE(content == old || content == fresh) << file;
       return content == fresh;
     };
+    // A progress saved without its run says so beside its members.
+    const auto isNewProgress = [](const fs::path& file, const std::string& old, const std::string& fresh) {
+      const std::optional<std::string> content = ReadFile(file);
+      const auto record = content ? std::optional(ParseProgress(*content)) : std::nullopt;
+      EXPECT_TRUE(record == ParseProgress(old) || record == ParseProgress(fresh)) << file;
+      return record == ParseProgress(fresh);
+    };
     // Between its rotation and the new one's arrival, the old backup goes by its date.
     fs::path backup = LatestBackup;
     for (const auto& entry : fs::directory_iterator(Backups)) {
       if (!fs::exists(backup) && entry.path().extension() == ".json") backup = entry.path();
     }
     const Outcome outcome{isNew(SettingsFile, _old.Settings, _new.Settings),
-                          isNew(ProgressFile, _old.Progress, _new.Progress), isNew(RunFile, _old.Run, _new.Run),
-                          isNew(backup, _old.Progress, _new.Progress)};
+                          isNewProgress(ProgressFile, _old.Progress, _new.Progress), isNew(RunFile, _old.Run, _new.Run),
+                          isNewProgress(backup, _old.Progress, _new.Progress)};
     Logged.Errors.clear();
     Boot();
     EXPECT_THAT(Logged.Errors, testing::IsEmpty());
@@ -123,15 +130,15 @@ TEST_F(InterruptedSave, RunningOutOfSpaceHalfwayThroughAFileLeavesTheOldOne) {
   }
 }
 
-TEST_F(InterruptedSave, AFileThatCannotBeWrittenEndsTheSaveThere) {
-  Outcome expected{};
+TEST_F(InterruptedSave, AFileThatCannotBeWrittenStopsNoOther) {
   for (std::size_t step = 0; const fs::path& file : {SettingsFile, ProgressFile, RunFile, LatestBackup}) {
     Prepare();
     fs::create_directory(fs::path(file) += UnfinishedFileSuffix);
     EXPECT_EQ(SaveManager::SaveGame(), file == LatestBackup) << "Only the backup is not needed for success";
     EXPECT_THAT(Logged.Errors, testing::SizeIs(1));
+    Outcome expected{true, true, true, true};
+    expected[step++] = false;
     EXPECT_EQ(Inspect(), expected) << file;
-    expected[step++] = true;
   }
 }
 

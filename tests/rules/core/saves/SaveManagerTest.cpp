@@ -171,7 +171,9 @@ TEST_F(Saving, FailuresAreLoggedAndReportedToTheCaller) {
   WriteFileAtomically(Saves, "a file where the folder should be");
   EXPECT_FALSE(SaveBindings("{}"));
   EXPECT_FALSE(GetZippedSavesAsBytes());
-  EXPECT_THAT(Logged.Errors, SizeIs(3));
+  // The bindings, the three files of the save, each on its own, and the zip. The backup still gets the progress.
+  EXPECT_THAT(Logged.Errors, SizeIs(5));
+  EXPECT_TRUE(fs::exists(LatestBackup));
   EXPECT_EQ(LoadBindings(), "");
 }
 
