@@ -37,7 +37,8 @@ bool IsRaw(std::string_view text) {
 
 void SelectLanguage(std::string_view code) {
   const auto locales = LocalizationUtils::AvailableLocales();
-  const auto locale = std::ranges::find(locales, code, &Locale::Code);
+  const auto locale = std::ranges::find_if(
+      locales, [&](const Locale& each) { return each.Code == code || each.Folder == code || each.Name == code; });
   if (locale == locales.end()) throw std::runtime_error(fmt::format("There are no texts for the language {}", code));
   DataManager::SettingsData().Language = locale->Name;
   Game::ApplySettings();

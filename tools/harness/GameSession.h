@@ -16,7 +16,7 @@ namespace Trovane {
 
 struct SessionOptions {
   PixelSize WindowSize{1280, 720};
-  /// The code of the language to play in; when empty, that of the settings.
+  /// The code, folder or name of the language to play in; when empty, that of the settings.
   std::string Language{};
   int Seed = 1;
   /// As `--dev`.

@@ -51,11 +51,14 @@ TEST_F(LocalizationUtilsTest, TheLanguageOrdersTheFontsThatStandInForTheTypeface
   EXPECT_EQ(face(), japanese);
 }
 
-TEST_F(LocalizationUtilsTest, ASavedLanguageWithoutTextsLeavesPlainEnglish) {
-  DataManager::SettingsData().Language = "Korean (ko)";
-  SaveManager::SaveGame();
-  Restart();
-  EXPECT_EQ(LocalizeMisc("MenuOptions"), "Options");
+TEST_F(LocalizationUtilsTest, ASavedLanguageThatNamesNoLocaleLeavesPlainEnglish) {
+  for (const char* name : {"Chinese (Traditional) (zh-Hant)", "korean (ko)", "ko", ""}) {
+    DataManager::SettingsData().Language = name;
+    SaveManager::SaveGame();
+    Restart();
+    EXPECT_EQ(LocalizationUtils::SelectedLocale().Code, "en") << name;
+    EXPECT_EQ(LocalizeMisc("MenuOptions"), "Options") << name;
+  }
 }
 
 TEST_F(LocalizationUtilsTest, AnUnknownKeyIsLoggedOnceAndReportedAsABlemish) {

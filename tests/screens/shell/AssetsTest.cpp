@@ -27,7 +27,7 @@ class AssetsTest : public PlayFixture {
   }
 
   static LocalizationUtils::Table TextsOf(const Locale& locale) {
-    return LocalizationUtils::ReadTable(ResourceHolders::AssetFolder() / "text" / locale.Code);
+    return LocalizationUtils::ReadTable(ResourceHolders::AssetFolder() / "text" / locale.Folder);
   }
 };
 
