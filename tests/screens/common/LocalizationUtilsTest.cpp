@@ -1,7 +1,10 @@
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "rules/core/DataManager.h"
 #include "rules/core/saves/SaveManager.h"
+#include "screens/common/FontFallbackOrder.h"
 #include "screens/common/LocalizationUtils.h"
 #include "screens/common/LocalizedLabel.h"
 #include "stage/text/TextLayout.h"
@@ -49,6 +52,36 @@ TEST_F(LocalizationUtilsTest, TheLanguageOrdersTheFontsThatStandInForTheTypeface
   EXPECT_NE(chinese, japanese);
   LocalizationUtils::SelectLocale("English (en)");
   EXPECT_EQ(face(), japanese);
+}
+
+// Play draws Latin and Cyrillic in every language; the ideograph is drawn in the form of the language's own region.
+TEST_F(LocalizationUtilsTest, EachLanguageOpensTheFaceOfItsOwnRegion) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"ja", "Noto Sans CJK JP"}, {"zh-Hans", "Noto Sans CJK SC"}, {"zh-TW", "Noto Sans CJK TC"},
+      {"ko", "Noto Sans CJK KR"}, {"fr", "Noto Sans CJK JP"},      {"ru", "Noto Sans CJK JP"},
+  };
+  Fonts& fonts = GetStage().GetFonts();
+  for (const auto& [code, family] : cases) {
+    FontFallbackOrder::Apply(fonts, code);
+    for (const bool isBold : {false, true}) {
+      SCOPED_TRACE(fmt::format("{} {}", code, isBold ? "bold" : "regular"));
+      EXPECT_EQ(fonts.FamilyName(fonts.Measure(U'骨', isBold).Face), family);
+      for (const char32_t letter : {U'A', U'é', U'Ж', U'ё'}) {
+        EXPECT_EQ(fonts.FamilyName(fonts.Measure(letter, isBold).Face), "Play");
+      }
+    }
+  }
+
+  const auto drawn = [&](std::string_view code) {
+    FontFallbackOrder::Apply(fonts, code);
+    const int face = fonts.Measure(U'骨', false).Face;
+    const Bitmap pixels = fonts.Rasterise({.Code = U'骨', .Face = face, .Size = 40}, 40, 1).Pixels;
+    std::vector<int> coverage{pixels.Width};
+    for (const Bitmap::Pixel& pixel : pixels.Pixels) coverage.push_back(pixel.A);
+    return coverage;
+  };
+  EXPECT_NE(drawn("ja"), drawn("zh-Hans"));
+  EXPECT_EQ(drawn("zh-Hans"), drawn("zh-Hans"));
 }
 
 TEST_F(LocalizationUtilsTest, ASavedLanguageThatNamesNoLocaleLeavesPlainEnglish) {
