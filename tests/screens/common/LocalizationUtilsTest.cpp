@@ -7,6 +7,7 @@
 #include "screens/common/FontFallbackOrder.h"
 #include "screens/common/LocalizationUtils.h"
 #include "screens/common/LocalizedLabel.h"
+#include "stage/Panel.h"
 #include "stage/text/TextLayout.h"
 #include "support/PlayFixture.h"
 
@@ -100,6 +101,24 @@ TEST_F(LocalizationUtilsTest, AnUnknownKeyIsLoggedOnceAndReportedAsABlemish) {
   EXPECT_EQ(Localize("Nonsense"), "Translation returned null for key: Nonsense in language: en");
   EXPECT_THAT(std::exchange(Errors, {}),
               testing::ElementsAre("Localization string null for key: Nonsense in language: en"));
+}
+
+TEST_F(LocalizationUtilsTest, TextOverTextAndTextShrunkTooSmallAreBlemishes) {
+  Scene& scene = GetStage().Load();
+  scene.Add<Label>("Behind");
+  auto& cover = scene.Add<Panel>(Color::Black).Sized({200, 60}).Faded(0);
+  auto& front = scene.Add<Label>("Before").At({30, 5});
+  EXPECT_THAT(FindBlemishes(), testing::ElementsAre("overlap: Behind | Before"));
+  cover.Alpha = 1;
+  EXPECT_THAT(FindBlemishes(), testing::IsEmpty());
+  cover.Alpha = 0;
+  front.At({0, 40});
+  EXPECT_THAT(FindBlemishes(), testing::IsEmpty());
+
+  auto& squeezed = scene.Add<Label>("Squeezed", TextStyle{.MinSize = 10}).Sized({60, 30}).At({0, -200});
+  EXPECT_THAT(FindBlemishes(), testing::ElementsAre(testing::StartsWith("shrunk to 1")));
+  squeezed.Sized({120, 30});
+  EXPECT_THAT(FindBlemishes(), testing::IsEmpty());
 }
 
 }  // namespace
