@@ -2,6 +2,7 @@
 
 #include <ranges>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <fmt/format.h>
@@ -17,18 +18,28 @@
 #include "stage/Image.h"
 #include "stage/Layout.h"
 #include "stage/Particles.h"
+#include "stage/text/Utf8.h"
 
 namespace Trovane {
 namespace {
 
 constexpr float FadeTime = 0.6F;
 
+/// The initials of the three constellations, one to a line, tightly enough to stay readable on the small button.
+TextStyle PreviewStyle() {
+  TextStyle style = Look::Heading.WithSize(18).WithMinSize(8).WithColor(Palette::Gold);
+  style.LineHeight = 1;
+  return style;
+}
+
 /// A title's initials. A Chinese one is short enough as it is.
 std::string Abbreviated(const std::string& title) {
   if (DataManager::IsChineseLanguageSelected()) return title;
   std::string initials;
   for (const auto word : std::views::split(title, ' ')) {
-    if (!word.empty()) initials += word.front();
+    // A whole character, not a byte: an initial may be Cyrillic, Japanese or Korean.
+    std::string_view rest(word.begin(), word.end());
+    if (!rest.empty()) initials += Utf8::Encode(std::u32string(1, Utf8::PopFront(rest)));
   }
   return initials;
 }
@@ -40,10 +51,7 @@ ConstellationScreen::ConstellationScreen(EncounterView& view, EncounterAnchors& 
       _anchors(anchors),
       _openButton(view.CommanderArea().Add<Button>("", EncounterLayout::ConstellationButton.Size, Buttons::Quiet,
                                                    [this] { _controller.Show(); })),
-      _previewText(_openButton.Face()
-                       .Add<Label>("", Look::Heading.WithSize(18).WithMinSize(8).WithColor(Palette::Gold))
-                       .Sized({52, 48})
-                       .At({0, 1})) {
+      _previewText(_openButton.Face().Add<Label>("", PreviewStyle()).Sized({52, 48}).At({0, 1})) {
   Layer = Layers::Modal;
   Hidden();
   _openButton.At(EncounterLayout::ConstellationButton.Center).Hidden().Named("Constellations");
