@@ -146,5 +146,12 @@ TEST_F(AssetsTest, EveryTextOfEveryLanguageHasAGlyphForEachOfItsCharacters) {
   }
 }
 
+TEST_F(AssetsTest, EveryLanguageOfThePickerHasItsTexts) {
+  for (const Locale& locale : KnownLocales) {
+    EXPECT_TRUE(std::filesystem::is_directory(ResourceHolders::AssetFolder() / "text" / locale.Folder))
+        << locale.Name << " has no folder " << locale.Folder;
+  }
+}
+
 }  // namespace
 }  // namespace Trovane
