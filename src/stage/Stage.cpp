@@ -178,6 +178,14 @@ void Stage::Paint() {
   }
 }
 
+std::vector<Stage::Drawn> Stage::DrawingOrder() const {
+  std::vector<Drawn> drawn;
+  for (const Appearance& appearance : BackToFront(Purpose::Drawing)) {
+    drawn.push_back({appearance.Target, appearance.State.Clip, appearance.State.Tint.A});
+  }
+  return drawn;
+}
+
 std::vector<Stage::Appearance> Stage::BackToFront(Purpose purpose) const {
   const Appearance screen{.State = {.ToCanvas = _root->ToParent(), .Clip = Rect::Around({0, 0}, ViewSize())}};
   std::vector<Appearance> list;

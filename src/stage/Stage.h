@@ -61,6 +61,15 @@ class Stage {
   Bitmap Screenshot();
   int DrawCalls() const;
 
+  /// A node as the next frame draws it.
+  struct Drawn {
+    const Node* Target = nullptr;
+    Rect Clip{};        ///< On the canvas; nothing of it is drawn outside.
+    float Opacity = 1;  ///< Of its ancestors and itself.
+  };
+  /// Everything that the next frame draws, back to front.
+  std::vector<Drawn> DrawingOrder() const;
+
   /// Opens a scene over those that are loaded.
   template <std::derived_from<Scene> T = Scene, class... Args>
   auto& Load(Args&&... args) {

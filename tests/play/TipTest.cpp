@@ -12,6 +12,7 @@
 #include "screens/presentation/TipPlacement.h"
 #include "screens/presentation/board/GridView.h"
 #include "screens/presentation/board/TileView.h"
+#include "support/Languages.h"
 #include "support/PlayFixture.h"
 
 namespace Trovane {
@@ -126,7 +127,7 @@ TEST_P(TipBoxTest, EveryTipFitsBesideItsSubjectAndOneOffsLiftTheirLimits) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TipBoxTest, testing::Values("en", "zh-Hans"));
+INSTANTIATE_TEST_SUITE_P(Languages, TipBoxTest, testing::ValuesIn(PresentLanguages()), NameOfLanguage);
 
 TEST_F(TipFixture, ATooltipWaitsForTheTipThatItWouldCover) {
   EncounterScene& scene = OpenEncounter(*this, {.Invaders = {{EntityName::Migo, {2, 0}}}});

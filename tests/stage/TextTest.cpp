@@ -1,3 +1,7 @@
+#include <string>
+#include <tuple>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "stage/text/TextLayout.h"
@@ -56,6 +60,28 @@ TEST_F(TextTest, WrapsAtSpacesAndKeepsPunctuationWithItsCharacter) {
   label.SetText("一二三。四（五）");
   EXPECT_THAT(LinesOf(label), ElementsAre("一二", "三。四", "（五）"));
   EXPECT_FALSE(label.Overflows());
+}
+
+// Every character is 10 wide, so that the width says how many fit on a line.
+TEST_F(TextTest, JapaneseBreaksBetweenCharactersAndKoreanBetweenWords) {
+  const std::tuple<std::string, float, std::vector<std::string>> cases[] = {
+      {"あいうえお", 20, {"あい", "うえ", "お"}},
+      {"あい。うえ", 20, {"あ", "い。", "うえ"}},
+      {"すごい！？", 40, {"すご", "い！？"}},
+      {"かっこいい", 20, {"かっ", "こい", "い"}},
+      {"ゲームをする", 20, {"ゲー", "ムを", "する"}},
+      {"一二ヵ月", 20, {"一", "二ヵ", "月"}},
+      {"あい「う」", 30, {"あい", "「う」"}},
+      {"あ（い）、う", 40, {"あ", "（い）、", "う"}},
+      {"한국어 문장을 나눕니다", 50, {"한국어 ", "문장을 ", "나눕니다"}},
+      {"한국어 문장을 나눕니다", 70, {"한국어 문장을 ", "나눕니다"}},
+      {"좋아 ㅋㅋㅋ", 40, {"좋아 ", "ㅋㅋㅋ"}},
+  };
+  for (const auto& [text, width, lines] : cases) {
+    auto& label = scene.Add<Label>("<mspace=10>" + text).Sized({width, 0});
+    EXPECT_EQ(LinesOf(label), lines) << text;
+    EXPECT_FALSE(label.Overflows()) << text;
+  }
 }
 
 TEST_F(TextTest, ShrinksBeforeItCutsAWordOrOverflows) {

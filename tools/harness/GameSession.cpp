@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <string_view>
 #include <utility>
 
@@ -13,6 +14,8 @@
 #include "screens/common/LocalizationUtils.h"
 #include "screens/common/ResourceHolders.h"
 #include "stage/Label.h"
+#include "stage/Panel.h"
+#include "stage/text/TextLayout.h"
 
 namespace Trovane {
 namespace {
@@ -31,16 +34,105 @@ bool IsOnShow(const Node& node) {
   return node.IsActiveInHierarchy();
 }
 
+/// Below this the player can no longer read a text that was shrunk to fit, at the canvas's own size.
+constexpr float SmallestShrunkText = 15;
+
+/// Two texts whose letters are this close to each other, in canvas units, are counted as touching only beyond it.
+constexpr float OverlapTolerance = 1;
+/// The height of a line's letters, without the air above and below them, as a share of the size of the text.
+constexpr float InkHeight = 0.8F;
+/// A panel at least this opaque hides the text behind it.
+constexpr float CoveringOpacity = 0.5F;
+
 bool IsRaw(std::string_view text) {
   return std::ranges::any_of(SignsOfRawText, [&](auto sign) { return text.find(sign) != std::string_view::npos; });
 }
 
 void SelectLanguage(std::string_view code) {
   const auto locales = LocalizationUtils::AvailableLocales();
-  const auto locale = std::ranges::find(locales, code, &Locale::Code);
+  const auto locale = std::ranges::find_if(
+      locales, [&](const Locale& each) { return each.Code == code || each.Folder == code || each.Name == code; });
   if (locale == locales.end()) throw std::runtime_error(fmt::format("There are no texts for the language {}", code));
   DataManager::SettingsData().Language = locale->Name;
   Game::ApplySettings();
+}
+
+/// The letters' own area on the canvas, a rectangle to a line, without the air between lines and cut to what the
+/// label may draw into.
+std::vector<Rect> InkOf(const Label& label, const Rect& clip) {
+  const Affine toCanvas = label.ToCanvas();
+  std::vector<Rect> lines;
+  int index = 0;
+  for (const PlacedCharacter& character : label.Layout().Characters) {
+    if (index++ >= label.VisibleCharacters) break;
+    const char32_t code = character.Glyph.Code;
+    if (code == ' ' || code == '\n' || code == RichCharacter::Gap) continue;
+    const Rect ink = toCanvas.Bounds(
+        Rect::Around(character.Cell.Center(), {character.Cell.Size().x, character.Glyph.Size * InkHeight}));
+    const auto line = static_cast<std::size_t>(character.Line);
+    if (lines.size() <= line) lines.resize(line + 1, Rect{ink.Center(), ink.Center()});
+    lines[line] = lines[line].Including(ink.Min).Including(ink.Max);
+  }
+  std::vector<Rect> clipped;
+  for (const Rect& line : lines) {
+    const Rect cut = line.Intersection(clip).Grown({-OverlapTolerance, -OverlapTolerance});
+    if (cut.Min.x < cut.Max.x && cut.Min.y < cut.Max.y) clipped.push_back(cut);
+  }
+  return clipped;
+}
+
+bool IsWithin(const Node& node, const Node& ancestor) {
+  for (const Node* each = &node; each != nullptr; each = each->Parent()) {
+    if (each == &ancestor) return true;
+  }
+  return false;
+}
+
+/// The pairs of texts that are drawn over one another with nothing solid drawn between them.
+std::vector<std::string> FindOverlaps(const std::vector<Stage::Drawn>& drawn) {
+  struct Text {
+    const Label* Label;
+    std::size_t Turn;
+    std::vector<Rect> Ink;
+  };
+  struct Cover {
+    std::size_t Turn;
+    Rect Area;
+  };
+  std::vector<Text> texts;
+  std::vector<Cover> covers;
+  for (std::size_t turn = 0; turn < drawn.size(); ++turn) {
+    const Stage::Drawn& each = drawn[turn];
+    // A text that is still flying, popping in or fading, such as a floating number, has not come to rest anywhere.
+    if (const auto* label = dynamic_cast<const Label*>(each.Target); label && IsOnShow(*label)) {
+      if (label->IsTweening()) continue;
+      texts.push_back({label, turn, InkOf(*label, each.Clip)});
+    } else if (const auto* panel = dynamic_cast<const Panel*>(each.Target);
+               panel && each.Opacity * panel->Style.Fill.A >= CoveringOpacity) {
+      covers.push_back({turn, panel->WorldRect().Intersection(each.Clip)});
+    }
+  }
+  const auto isCovered = [&](const Rect& area, std::size_t after, std::size_t before) {
+    return std::ranges::any_of(covers, [&](const Cover& cover) {
+      return cover.Turn > after && cover.Turn < before && cover.Area.Contains(area);
+    });
+  };
+
+  std::vector<std::string> overlaps;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    for (std::size_t j = i + 1; j < texts.size(); ++j) {
+      const Text& back = texts[i];
+      const Text& front = texts[j];
+      if (IsWithin(*back.Label, *front.Label) || IsWithin(*front.Label, *back.Label)) continue;
+      const bool touch = std::ranges::any_of(back.Ink, [&](const Rect& a) {
+        return std::ranges::any_of(front.Ink, [&](const Rect& b) {
+          return a.Overlaps(b) && !isCovered(a.Intersection(b), back.Turn, front.Turn);
+        });
+      });
+      if (touch) overlaps.push_back(fmt::format("overlap: {} | {}", back.Label->PlainText(), front.Label->PlainText()));
+    }
+  }
+  return overlaps;
 }
 
 }  // namespace
@@ -100,9 +192,14 @@ std::vector<std::string> GameSession::FindBlemishes() {
     if (!IsOnShow(*label)) continue;
     const std::string text = label->PlainText();
     if (label->Overflows()) blemishes.push_back("overflow: " + text);
+    const float shownSize = label->FittedSize() * label->ToCanvas().Scale().y;
+    if (label->FittedSize() < label->Style.Size && shownSize < SmallestShrunkText) {
+      blemishes.push_back(fmt::format("shrunk to {:.1f}: {}", shownSize, text));
+    }
     if (label->HasMissingGlyphs()) blemishes.push_back("missing glyph: " + text);
     if (IsRaw(text)) blemishes.push_back("raw text: " + text);
   }
+  std::ranges::move(FindOverlaps(GetStage().DrawingOrder()), std::back_inserter(blemishes));
   for (const std::string& picture : GetStage().Art().Missing()) blemishes.push_back("missing picture: " + picture);
   return blemishes;
 }

@@ -16,7 +16,7 @@ namespace Trovane {
 
 struct SessionOptions {
   PixelSize WindowSize{1280, 720};
-  /// The code of the language to play in; when empty, that of the settings.
+  /// The code, folder or name of the language to play in; when empty, that of the settings.
   std::string Language{};
   int Seed = 1;
   /// As `--dev`.
@@ -66,8 +66,8 @@ class GameSession {
   /// tamper with the files.
   void Restart(const std::function<void()>& meanwhile = {});
 
-  /// What a player should never see, among what is on show: text that overflows, lacks a glyph or is a raw key, and
-  /// pictures that are missing.
+  /// What a player should never see, among what is on show: text that overflows, is shrunk too small to read, lacks
+  /// a glyph, is a raw key or lies over other text, and pictures that are missing.
   std::vector<std::string> FindBlemishes();
 
   /// Everything that has been logged as an error.

@@ -43,10 +43,10 @@ std::vector<Shot> ContactSheets() {
 
     for (std::size_t first = 0; first < names.size(); first += SheetCapacity) {
       const auto page = std::span(names).subspan(first, std::min(SheetCapacity, names.size() - first));
-      sheets.push_back({fmt::format("sheet-{}-{}", folder.filename().string(), 1 + first / SheetCapacity),
-                        [folder, page = std::vector(page.begin(), page.end())](GameSession&) {
-                          ShowSheet(folder.filename(), page);
-                        }});
+      sheets.push_back({.Name = fmt::format("sheet-{}-{}", folder.filename().string(), 1 + first / SheetCapacity),
+                        .Arrange = [folder, page = std::vector(page.begin(), page.end())](
+                                       GameSession&) { ShowSheet(folder.filename(), page); },
+                        .IsPicturesOnly = true});
     }
   }
   return sheets;

@@ -17,6 +17,8 @@ struct Shot {
   std::function<void(GameSession&)> Arrange;
   /// As `--dev`.
   bool IsDeveloper = false;
+  /// Only its pictures are the game's; its texts are the tool's own captions.
+  bool IsPicturesOnly = false;
 };
 
 /// Each area lists its shots in a constant of this type, in a file of its own.

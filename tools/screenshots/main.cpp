@@ -66,6 +66,9 @@ std::vector<std::string> Take(const Shot& shot, Request request) {
   stage.Screenshot().SavePng(request.Folder / (shot.Name + ".png"));
 
   std::vector<std::string> problems = session.FindBlemishes();
+  if (shot.IsPicturesOnly) {
+    std::erase_if(problems, [](const std::string& problem) { return !problem.starts_with("missing picture: "); });
+  }
   for (const std::string& error : session.Errors) problems.push_back("error: " + error);
   return problems;
 }

@@ -7,27 +7,30 @@ namespace Trovane {
 struct Locale {
   /// What the settings store. The spellings are part of the save format.
   std::string_view Name;
-  /// The name of its folder of texts.
+  /// What the rest of the game compares, such as the order of the fonts.
   std::string_view Code;
+  /// The name of its folder of texts.
+  std::string_view Folder;
   /// What its own speakers call it.
   std::string_view NativeName;
 
   bool operator==(const Locale&) const = default;
 };
 
-/// Every language that the game is ready for. The first stands in for whatever another lacks.
+/// Every language that the game is ready for, in the picker's order. The first stands in for whatever another lacks.
+/// The names keep the codes that saved settings have always carried; the codes and folders are the standard tags.
 inline constexpr Locale KnownLocales[] = {
-    {"English (en)", "en", "English"},
-    {"Francais (fr)", "fr", "Français"},
-    {"Simplified Chinese (zh)", "zh-Hans", "简体中文"},
-    {"Japanese (ja)", "ja", "日本語"},
-    {"Korean (ko)", "ko", "한국어"},
-    {"Espagnol (es)", "es", "Español"},
-    {"Espagnol (la)", "la", "Español (Latinoamérica)"},
-    {"German (de)", "de", "Deutsch"},
-    {"Portuguese (Brazil) (pt-BR)", "pt-BR", "Português (Brasil)"},
-    {"Russian (ru)", "ru", "Русский"},
-    {"Chinese (Traditional) (zh-TW)", "zh-TW", "繁體中文"},
+    {"English (en)", "en", "en", "English"},
+    {"Francais (fr)", "fr", "fr", "Français"},
+    {"Simplified Chinese (zh)", "zh-Hans", "zh-Hans", "简体中文"},
+    {"Japanese (ja)", "ja", "ja", "日本語"},
+    {"Korean (ko)", "ko", "ko", "한국어"},
+    {"Espagnol (es)", "es", "es", "Español (España)"},
+    {"Espagnol (la)", "es-419", "es-419", "Español (Latinoamérica)"},
+    {"German (de)", "de", "de", "Deutsch"},
+    {"Portuguese (Brazil) (pt-BR)", "pt-BR", "pt-BR", "Português (Brasil)"},
+    {"Russian (ru)", "ru", "ru", "Русский"},
+    {"Chinese (Traditional) (zh-TW)", "zh-TW", "zh-Hant", "繁體中文"},
 };
 
 }  // namespace Trovane

@@ -86,7 +86,7 @@ LocalizationUtils::Table LocalizationUtils::ReadTable(const std::filesystem::pat
 std::vector<Locale> LocalizationUtils::AvailableLocales() {
   std::vector<Locale> available;
   std::ranges::copy_if(KnownLocales, std::back_inserter(available), [](const Locale& locale) {
-    return std::filesystem::is_directory(Instance()._textFolder / locale.Code);
+    return std::filesystem::is_directory(Instance()._textFolder / locale.Folder);
   });
   return available;
 }
@@ -100,8 +100,8 @@ void LocalizationUtils::SelectLocale(std::string_view name) {
 }
 
 void LocalizationUtils::Load(const Locale& locale) {
-  Table table = ReadTable(_textFolder / locale.Code);
-  if (locale != English) table.merge(ReadTable(_textFolder / English.Code));
+  Table table = ReadTable(_textFolder / locale.Folder);
+  if (locale != English) table.merge(ReadTable(_textFolder / English.Folder));
   _table = std::move(table);
   _locale = locale;
   _localizedStrings.clear();

@@ -23,6 +23,13 @@ namespace {
 
 constexpr float FadeTime = 0.6F;
 
+/// The initials of the three constellations, one to a line, tightly enough to stay readable on the small button.
+TextStyle PreviewStyle() {
+  TextStyle style = Look::Heading.WithSize(18).WithMinSize(8).WithColor(Palette::Gold);
+  style.LineHeight = 1;
+  return style;
+}
+
 /// A title's initials. A Chinese one is short enough as it is.
 std::string Abbreviated(const std::string& title) {
   return DataManager::IsChineseLanguageSelected() ? title : Utf8::Initials(title);
@@ -35,10 +42,7 @@ ConstellationScreen::ConstellationScreen(EncounterView& view, EncounterAnchors& 
       _anchors(anchors),
       _openButton(view.CommanderArea().Add<Button>("", EncounterLayout::ConstellationButton.Size, Buttons::Quiet,
                                                    [this] { _controller.Show(); })),
-      _previewText(_openButton.Face()
-                       .Add<Label>("", Look::Heading.WithSize(18).WithMinSize(8).WithColor(Palette::Gold))
-                       .Sized({52, 48})
-                       .At({0, 1})) {
+      _previewText(_openButton.Face().Add<Label>("", PreviewStyle()).Sized({52, 48}).At({0, 1})) {
   Layer = Layers::Modal;
   Hidden();
   _openButton.At(EncounterLayout::ConstellationButton.Center).Hidden().Named("Constellations");

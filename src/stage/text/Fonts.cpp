@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include <SDL_ttf.h>
 
@@ -29,14 +30,25 @@ std::filesystem::path FindFontFile(const std::string& name) {
   return {};
 }
 
+/// The family of each group, in the order of `FontGroup`. The CJK collection holds a face for each region, and the
+/// faces are found by their names, since the order within the file is not ours.
+constexpr std::array<std::string_view, 5> Families{"Play", "Noto Sans CJK JP", "Noto Sans CJK SC", "Noto Sans CJK TC",
+                                                   "Noto Sans CJK KR"};
+
 Font OpenFont(int face, int hinting) {
-  constexpr std::array IndexInCollection{0, 0, 2, 3, 1};
   const auto group = static_cast<std::size_t>(face / 2);
   const std::string weight = face % 2 == 1 ? "Bold" : "Regular";
   const auto path = FindFontFile(group == 0 ? "Play-" + weight + ".ttf" : "NotoSansCJK-" + weight + ".ttc");
-  Font font(TTF_OpenFontIndex(path.c_str(), MeasuringSize, IndexInCollection[group]), TTF_CloseFont);
-  if (font) TTF_SetFontHinting(font.get(), hinting);
-  return font;
+  for (long index = 0;; ++index) {
+    Font font(TTF_OpenFontIndex(path.c_str(), MeasuringSize, index), TTF_CloseFont);
+    if (!font) return font;
+    const char* family = TTF_FontFaceFamilyName(font.get());
+    if (family != nullptr && family == Families.at(group)) {
+      TTF_SetFontHinting(font.get(), hinting);
+      return font;
+    }
+    if (index + 1 >= TTF_FontFaces(font.get())) return {nullptr, TTF_CloseFont};
+  }
 }
 
 /// Cuts away the clear margins, and moves the corner to match.
@@ -104,6 +116,12 @@ Fonts::Metrics Fonts::Measure(char32_t code, bool isBold) {
   TTF_GlyphMetrics32(Open(metrics.Face).ForMeasuring.get(), code, nullptr, nullptr, nullptr, nullptr, &advance);
   metrics.Advance = static_cast<float>(advance) / MeasuringSize;
   return metrics;
+}
+
+std::string Fonts::FamilyName(int face) {
+  TTF_Font* font = Open(face).ForMeasuring.get();
+  const char* family = font ? TTF_FontFaceFamilyName(font) : nullptr;
+  return family ? family : "";
 }
 
 float Fonts::Kerning(const Glyph& first, const Glyph& second) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -48,6 +49,8 @@ class Fonts {
   int Revision() const { return _revision; }
 
   Metrics Measure(char32_t code, bool isBold);
+  /// Of the font that draws a face, or empty if it is not installed.
+  std::string FamilyName(int face);
   float Kerning(const Glyph& first, const Glyph& second);
   Raster Rasterise(const Glyph& glyph, int pixelSize, int oversampling);
 

@@ -13,12 +13,18 @@ namespace {
 constexpr float HalfCapHeight = 0.33f;
 constexpr float Tolerance = 0.01f;
 
+/// Closing marks, and the small kana and the long-vowel mark, which lean on the character before them.
 constexpr std::u32string_view NeverStartsLine =
-    U",.!?:;%)]}、。，．！？：；）］｝」』】》〉”’…・·ー々ぁぃぅぇぉっゃゅょァィゥェォッャュョ";
-constexpr std::u32string_view NeverEndsLine = U"([{（［｛「『【《〈“‘";
+    U",.!?:;%)]}、。，．！？：；）］｝〕」』】》〉〟”’…・·ーゝゞヽヾ々"
+    U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿ";
+constexpr std::u32string_view NeverEndsLine = U"([{（［｛〔「『【《〈〝“‘";
 
-/// Chinese and Japanese are written without spaces and may break anywhere. Korean breaks at its spaces.
+/// Chinese and Japanese are written without spaces and may break between any two characters. Korean is written in
+/// words, and breaks only at its spaces.
 bool IsIdeographic(char32_t code) {
+  constexpr char32_t KoreanLettersFirst = 0x3130;
+  constexpr char32_t KoreanLettersLast = 0x318f;
+  if (code >= KoreanLettersFirst && code <= KoreanLettersLast) return false;
   return (code >= 0x2e80 && code <= 0x9fff) || (code >= 0xf900 && code <= 0xfaff) ||
          (code >= 0xff00 && code <= 0xffef) || code >= 0x20000;
 }

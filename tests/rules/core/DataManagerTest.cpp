@@ -1,3 +1,6 @@
+#include <string>
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 #include "rules/core/DataManager.h"
@@ -49,6 +52,23 @@ TEST_F(DataHub, TheLanguageIsTheLocalesElseTheSettings) {
   Reset({.SelectedLocaleName = [] { return "Korean (ko)"; }});
   EXPECT_FALSE(IsChineseLanguageSelected());
   EXPECT_TRUE(IsAlternateLanguageSelected());
+}
+
+// Japanese is spaced and emphasised as it is written; both Chinese and Korean get the pass over Latin runs.
+TEST_F(DataHub, OnlyBothChineseAndKoreanAreLaidOutDifferently) {
+  const std::tuple<std::string, bool, bool> cases[] = {
+      {"English (en)", false, false},
+      {"Japanese (ja)", false, false},
+      {"Korean (ko)", false, true},
+      {"Simplified Chinese (zh)", true, true},
+      {"Chinese (Traditional) (zh-TW)", true, true},
+      {"Russian (ru)", false, false},
+  };
+  for (const auto& [name, isChinese, isAlternate] : cases) {
+    SettingsData().Language = name;
+    EXPECT_EQ(IsChineseLanguageSelected(), isChinese) << name;
+    EXPECT_EQ(IsAlternateLanguageSelected(), isAlternate) << name;
+  }
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "rules/core/DataManager.h"
 #include "rules/core/saves/SaveManager.h"
+#include "screens/common/FontFallbackOrder.h"
 #include "screens/common/LocalizationUtils.h"
 #include "screens/common/LocalizedLabel.h"
+#include "stage/Panel.h"
 #include "stage/text/TextLayout.h"
 #include "support/PlayFixture.h"
 
@@ -51,11 +55,44 @@ TEST_F(LocalizationUtilsTest, TheLanguageOrdersTheFontsThatStandInForTheTypeface
   EXPECT_EQ(face(), japanese);
 }
 
-TEST_F(LocalizationUtilsTest, ASavedNameThatNamesNoLocaleLeavesPlainEnglish) {
-  DataManager::SettingsData().Language = "Klingon (tlh)";
-  SaveManager::SaveGame();
-  Restart();
-  EXPECT_EQ(LocalizeMisc("MenuOptions"), "Options");
+// Play draws Latin and Cyrillic in every language; the ideograph is drawn in the form of the language's own region.
+TEST_F(LocalizationUtilsTest, EachLanguageOpensTheFaceOfItsOwnRegion) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"ja", "Noto Sans CJK JP"}, {"zh-Hans", "Noto Sans CJK SC"}, {"zh-TW", "Noto Sans CJK TC"},
+      {"ko", "Noto Sans CJK KR"}, {"fr", "Noto Sans CJK JP"},      {"ru", "Noto Sans CJK JP"},
+  };
+  Fonts& fonts = GetStage().GetFonts();
+  for (const auto& [code, family] : cases) {
+    FontFallbackOrder::Apply(fonts, code);
+    for (const bool isBold : {false, true}) {
+      SCOPED_TRACE(fmt::format("{} {}", code, isBold ? "bold" : "regular"));
+      EXPECT_EQ(fonts.FamilyName(fonts.Measure(U'骨', isBold).Face), family);
+      for (const char32_t letter : {U'A', U'é', U'Ж', U'ё'}) {
+        EXPECT_EQ(fonts.FamilyName(fonts.Measure(letter, isBold).Face), "Play");
+      }
+    }
+  }
+
+  const auto drawn = [&](std::string_view code) {
+    FontFallbackOrder::Apply(fonts, code);
+    const int face = fonts.Measure(U'骨', false).Face;
+    const Bitmap pixels = fonts.Rasterise({.Code = U'骨', .Face = face, .Size = 40}, 40, 1).Pixels;
+    std::vector<int> coverage{pixels.Width};
+    for (const Bitmap::Pixel& pixel : pixels.Pixels) coverage.push_back(pixel.A);
+    return coverage;
+  };
+  EXPECT_NE(drawn("ja"), drawn("zh-Hans"));
+  EXPECT_EQ(drawn("zh-Hans"), drawn("zh-Hans"));
+}
+
+TEST_F(LocalizationUtilsTest, ASavedLanguageThatNamesNoLocaleLeavesPlainEnglish) {
+  for (const char* name : {"Chinese (Traditional) (zh-Hant)", "korean (ko)", "ko", ""}) {
+    DataManager::SettingsData().Language = name;
+    SaveManager::SaveGame();
+    Restart();
+    EXPECT_EQ(LocalizationUtils::SelectedLocale().Code, "en") << name;
+    EXPECT_EQ(LocalizeMisc("MenuOptions"), "Options") << name;
+  }
 }
 
 TEST_F(LocalizationUtilsTest, AnUnknownKeyIsLoggedOnceAndReportedAsABlemish) {
@@ -64,6 +101,24 @@ TEST_F(LocalizationUtilsTest, AnUnknownKeyIsLoggedOnceAndReportedAsABlemish) {
   EXPECT_EQ(Localize("Nonsense"), "Translation returned null for key: Nonsense in language: en");
   EXPECT_THAT(std::exchange(Errors, {}),
               testing::ElementsAre("Localization string null for key: Nonsense in language: en"));
+}
+
+TEST_F(LocalizationUtilsTest, TextOverTextAndTextShrunkTooSmallAreBlemishes) {
+  Scene& scene = GetStage().Load();
+  scene.Add<Label>("Behind");
+  auto& cover = scene.Add<Panel>(Color::Black).Sized({200, 60}).Faded(0);
+  auto& front = scene.Add<Label>("Before").At({30, 5});
+  EXPECT_THAT(FindBlemishes(), testing::ElementsAre("overlap: Behind | Before"));
+  cover.Alpha = 1;
+  EXPECT_THAT(FindBlemishes(), testing::IsEmpty());
+  cover.Alpha = 0;
+  front.At({0, 40});
+  EXPECT_THAT(FindBlemishes(), testing::IsEmpty());
+
+  auto& squeezed = scene.Add<Label>("Squeezed", TextStyle{.MinSize = 10}).Sized({60, 30}).At({0, -200});
+  EXPECT_THAT(FindBlemishes(), testing::ElementsAre(testing::StartsWith("shrunk to 1")));
+  squeezed.Sized({120, 30});
+  EXPECT_THAT(FindBlemishes(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "screens/presentation/Tooltip.h"
 #include "screens/presentation/TooltipView.h"
 #include "stage/Label.h"
+#include "support/Languages.h"
 #include "support/PlayFixture.h"
 
 namespace Trovane {
@@ -79,7 +80,7 @@ TEST_P(TooltipFitTest, EveryTooltipIsLegibleOnScreenAndClearOfItsItem) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TooltipFitTest, testing::Values("en", "zh-Hans"));
+INSTANTIATE_TEST_SUITE_P(Languages, TooltipFitTest, testing::ValuesIn(PresentLanguages()), NameOfLanguage);
 
 class TooltipTest : public PlayFixture {};
 

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <regex>
@@ -10,6 +11,9 @@
 
 #include "screens/common/LocalizationUtils.h"
 #include "screens/common/ResourceHolders.h"
+#include "stage/draw/Pictures.h"
+#include "stage/text/TextLayout.h"
+#include "stage/text/Utf8.h"
 #include "support/PlayFixture.h"
 
 namespace Trovane {
@@ -27,7 +31,7 @@ class AssetsTest : public PlayFixture {
   }
 
   static LocalizationUtils::Table TextsOf(const Locale& locale) {
-    return LocalizationUtils::ReadTable(ResourceHolders::AssetFolder() / "text" / locale.Code);
+    return LocalizationUtils::ReadTable(ResourceHolders::AssetFolder() / "text" / locale.Folder);
   }
 };
 
@@ -112,6 +116,40 @@ TEST_F(AssetsTest, EveryTextClosesItsTagsAndATranslationKeepsTheTagsOfEnglish) {
         EXPECT_EQ(*markup, MarkupOf(source->second).value_or(std::set<std::string>{})) << key;
       }
     }
+  }
+}
+
+// Each language is laid out with its own order of fonts, as the game shows it, in the regular and the bold weight.
+TEST_F(AssetsTest, EveryTextOfEveryLanguageHasAGlyphForEachOfItsCharacters) {
+  Fonts& fonts = GetStage().GetFonts();
+  Pictures& pictures = GetStage().Art();
+  for (const Locale& locale : LocalizationUtils::AvailableLocales()) {
+    LocalizationUtils::SelectLocale(locale.Name);
+    for (const auto& [key, raw] : TextsOf(locale)) {
+      const std::string text = LocalizationUtils::LocalizeAndProcess(key);
+      for (const bool isBold : {false, true}) {
+        const TextStyle style{.Bold = isBold};
+        if (!LayOutText(text, style, {400, 0}, fonts, pictures).HasMissingGlyphs) continue;
+        for (const RichCharacter& character : ParseMarkup(text, style)) {
+          if (!character.IconName.empty()) {
+            EXPECT_TRUE(pictures.Exists(character.IconName))
+                << locale.Code << " " << key << ": no icon " << character.IconName;
+          } else if (character.Code != '\n' && character.Code != RichCharacter::Gap &&
+                     fonts.Measure(character.Code, character.Format.IsBold).IsMissing) {
+            ADD_FAILURE() << locale.Code << " " << key << ": no glyph for " << Utf8::Encode({&character.Code, 1})
+                          << fmt::format(" (U+{:04X})", static_cast<std::uint32_t>(character.Code))
+                          << (character.Format.IsBold ? " in bold" : "");
+          }
+        }
+      }
+    }
+  }
+}
+
+TEST_F(AssetsTest, EveryLanguageOfThePickerHasItsTexts) {
+  for (const Locale& locale : KnownLocales) {
+    EXPECT_TRUE(std::filesystem::is_directory(ResourceHolders::AssetFolder() / "text" / locale.Folder))
+        << locale.Name << " has no folder " << locale.Folder;
   }
 }
 
