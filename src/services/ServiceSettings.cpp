@@ -39,6 +39,14 @@ std::string Trimmed(const std::string& text) {
   return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(Blanks) - first + 1);
 }
 
+/// The address as it will be sent to, as far as can be told before the project is known.
+std::string WithPlaceholderFilled(std::string url) {
+  if (const std::size_t at = url.find(ServiceSettings::ProjectPlaceholder); at != std::string::npos) {
+    url.replace(at, ServiceSettings::ProjectPlaceholder.size(), "project");
+  }
+  return url;
+}
+
 std::string Read(const nlohmann::json& json, const Setting& setting) {
   const auto entry = json.find(setting.Key);
   if (entry == json.end() || entry->is_null()) return {};
@@ -53,7 +61,7 @@ std::string Read(const nlohmann::json& json, const Setting& setting) {
     return {};
   }
   // A report carries the player's saves, words and screen; a link only opens in the browser, which has its own say.
-  if (setting.Kind == Address::Endpoint && !value.empty() && !IsPrivateEndpoint(value)) {
+  if (setting.Kind == Address::Endpoint && !value.empty() && !IsPrivateEndpoint(WithPlaceholderFilled(value))) {
     Log::Warning("{}: {} is refused: reports go over https, or in the clear only to this machine",
                  ServiceSettings::FileName, setting.Key);
     return {};

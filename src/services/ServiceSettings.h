@@ -10,6 +10,8 @@ namespace Trovane {
 /// none is ever logged.
 struct ServiceSettings {
   static constexpr std::string_view FileName = "services.json";
+  /// Stands for the project's identifier in the ping endpoint.
+  static constexpr std::string_view ProjectPlaceholder = "{project}";
 
   /// A missing file sets nothing. So does a damaged one, which is logged.
   static ServiceSettings Load(const std::filesystem::path& dataFolder);

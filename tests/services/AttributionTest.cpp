@@ -83,10 +83,13 @@ TEST_F(AttributionTest, AFailedHandOffIsRetriedAfterASecondOrWhenTheFocusReturns
 }
 
 TEST_F(AttributionTest, AnUnknownIdIsDroppedInsteadOfBlockingTheQueue) {
-  Store(R"({"Milestones":[],"Extra":1,"Queue":[{"ContentId":"gone"},{"ContentId":"tutorial_shop"}]})");
+  Store(R"({"Milestones":[],"Extra":1,"Queue":[{"ContentId":"gone"},{"ContentId":"gone\u001b[2J\nforged"},)"
+        R"({"ContentId":"tutorial_shop"}]})");
   EXPECT_THAT(BootWithSdk().Sent, ElementsAre("tutorial_shop"));
   EXPECT_EQ(State(), R"({"Milestones":[],"Queue":[]})");
-  EXPECT_THAT(Logged.Warnings, Contains(HasSubstr("contentId=gone")));
+  EXPECT_THAT(Logged.Warnings, Contains(HasSubstr("contentId=gone ")));
+  EXPECT_THAT(Logged.Warnings, Contains(HasSubstr("contentId=gone\\x1b[2J\\x0aforged ")));
+  for (const std::string& line : Logged.Warnings) EXPECT_EQ(line.find_first_of("\n\x1b"), std::string::npos) << line;
   ExpectNeverLogged("handoff recorded for contentId=gone");
 }
 

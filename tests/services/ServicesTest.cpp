@@ -1,3 +1,6 @@
+#include <initializer_list>
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "support/ServicesFixture.h"
@@ -40,6 +43,16 @@ TEST_F(ServicesTest, ReportsGoInTheClearOnlyToThisMachine) {
   }
   EXPECT_THAT(Logged.Warnings, testing::Each(testing::HasSubstr("https")));
   ExpectNeverLogged("reports.test");
+}
+
+TEST_F(ServicesTest, ThePingMayNameTheProjectAnywhereInItsAddress) {
+  for (const auto& [endpoint, isTaken] :
+       std::initializer_list<std::pair<const char*, bool>>{{"https://{project}.reports.test/ping", true},
+                                                           {"http://127.0.0.1:8080/{project}/ping", true},
+                                                           {"http://{project}/ping", false}}) {
+    Configure(nlohmann::json{{"reportPingEndpoint", endpoint}}.dump());
+    EXPECT_EQ(ServiceSettings::Load(Folder.Path()).ReportPingEndpoint, isTaken ? endpoint : "") << endpoint;
+  }
 }
 
 TEST_F(ServicesTest, OnlyDevelopersGetAConsoleAndItKeepsTheLatestLines) {

@@ -141,7 +141,8 @@ AttributionEventTracker& MobileAnalytics::Tracker() {
 bool MobileAnalytics::Send(const std::string& contentId) {
   const auto content = std::ranges::find(Mapping, contentId, &Content::Id);
   if (content == Mapping.end()) {
-    Warn(fmt::format("Dropped unknown contentId={} from the queue.", contentId));
+    // Only a damaged or tampered store holds such an id, so its bytes are not to be trusted on a line of the log.
+    Warn(fmt::format("Dropped unknown contentId={} from the queue.", Log::Escaped(contentId)));
     return false;
   }
   LogDiagnostic(fmt::format("Handing to the SDK: event={}, contentId={}, content=\"{}\", sdkInitialized={}.",

@@ -16,7 +16,6 @@ namespace {
 constexpr int ScreenshotSide = 2048;
 constexpr int ThumbnailSide = 512;
 constexpr double ErrorSeconds = 10;
-constexpr std::string_view ProjectPlaceholder = "{project}";
 
 }  // namespace
 
@@ -71,8 +70,8 @@ bool UserReportingScript::IsPromptShown() { return DataManager::SettingsData().S
 void UserReportingScript::Ping() {
   std::string url = _settings.ReportPingEndpoint;
   if (url.empty()) return;
-  if (const std::size_t at = url.find(ProjectPlaceholder); at != std::string::npos) {
-    url.replace(at, ProjectPlaceholder.size(), PercentEncode(_settings.ReportProjectId));
+  if (const std::size_t at = url.find(ServiceSettings::ProjectPlaceholder); at != std::string::npos) {
+    url.replace(at, ServiceSettings::ProjectPlaceholder.size(), PercentEncode(_settings.ReportProjectId));
   }
   try {
     _ping.emplace(url, "\"Ping\"", Timeout);

@@ -14,7 +14,8 @@ std::string SerializeAsTypedJson(const SettingsDataSO& settings);
 std::string SerializeAsTypedJson(const LoggerDataSO& progress, std::string_view supersededRun = {});
 
 // The readers throw on text that is no such record. A member that is absent or null keeps its default, an unknown one
-// is ignored, and a number out of range is brought back into it.
+// is ignored, and a number out of range is brought back into it. An empty text is no record either: taken as a blank
+// one, a file emptied by a crash would pass for a new profile and push the progress out of the backups.
 SettingsDataSO ParseSettings(std::string_view text);
 LoggerDataSO ParseProgress(std::string_view text);
 

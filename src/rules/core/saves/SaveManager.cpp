@@ -35,7 +35,8 @@ fs::path CurrentProfilePath(bool isBackup = false) {
   return GetSaveProfilePath(SettingsData().SaveProfileIndex, isBackup);
 }
 
-/// Runs `action` and returns whether it got through. A failure is logged after `prefix`.
+/// Runs `action` and returns whether it got through. A failure is logged after `prefix`, with its message alone: a C++
+/// exception carries no stack trace.
 bool Guarded(std::string_view prefix, auto action) {
   try {
     action();
@@ -250,6 +251,8 @@ Signal<SaveFailure>& SaveFailed() {
 
 void LoadGame() {
   if (!HasDataFolder()) return;
+  // A damaged settings file is set aside and the load goes on: stopping here would leave a blank record that the next
+  // save writes over the progress of the profile.
   SettingsData() = Read(GetGeneralSavePath() / SettingsDataSaveName, ParseSettings).value_or(SettingsDataSO{});
   CheckVersion();
   LoadGameAtIndex(SettingsData().SaveProfileIndex);
@@ -339,6 +342,7 @@ bool SaveBindings(std::string_view bindingJson) {
 std::string LoadBindings() {
   std::string text;
   if (!HasDataFolder()) return text;
+  // Logged like every other failed read rather than printed apart, so that it ends up in the same place.
   Guarded("Error occurred while reading the file: ",
           [&] { text = ReadFile(GetGeneralSavePath() / KeyBindingsSaveName).value_or(""); });
   return text;
