@@ -196,8 +196,13 @@ bool InputHandler::ProcessViewItemsOnClick(const std::vector<AViewItem*>& items)
 void InputHandler::OnMove(const InputContext& context) {
   const Coord step = ClosestCardinal(context.ReadValue());
   if (step == _heldNavigationVec) return;
-  _heldNavigationVec = step;
-  if (!_hold.IsRunning()) _hold = Start(HoldDirectional(context));
+  // A hold that turns moves once and goes on repeating where it now points, but the direction it began with stays its
+  // own: turning back to it is not a new press.
+  if (!_hold.IsRunning()) {
+    StopAllHolds();
+    _hold = Start(HoldDirectional(context));
+    _heldNavigationVec = step;
+  }
   _keys->OnMoveHoverTowards(step);
 }
 
