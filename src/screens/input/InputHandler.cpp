@@ -77,10 +77,13 @@ void InputHandler::RegisterInputs() {
 
 void InputHandler::Update(float /*deltaTime*/) {
   const bool takesInput = _scene.TakesInput();
-  if (std::exchange(_wasTakingInput, takesInput) && !takesInput) {
+  // What was hovered and focused stays through an overlay, so that closing it returns the player to where they were.
+  // Only the mouse may have moved on in the meantime.
+  if (const bool wasTakingInput = std::exchange(_wasTakingInput, takesInput); wasTakingInput && !takesInput) {
     _pointer.ResetTouchGestureState();
     StopAllHolds();
-    ClearViewItems();
+  } else if (!wasTakingInput && takesInput && !_hovered.empty()) {
+    _pointer.RehoverUnderMouse();
   }
   for (const auto& item : std::vector(_hovered)) {
     if (item && !item->IsHoverable()) OnViewItemHoverExit(*item);

@@ -75,6 +75,35 @@ TEST_F(InputHandlerTest, OnlyTheTopSceneHearsAndNotThePressThatOpenedIt) {
   EXPECT_EQ(TakePressed(), Notes{"yes"});
 }
 
+TEST_F(InputHandlerTest, ClosingAnOverlayReturnsToWhatWasFocusedOrUnderTheMouse) {
+  scene.ViewItemsToStartAt = {AddButton("first", {0, 0})};
+  AddButton("second", {0, -100});
+  const auto overlay = [&] {
+    auto& prompt = dynamic_cast<BlankScene&>(SceneLoader::LoadSceneAdditive(SceneName::ConfirmPromptSceneAdditive));
+    prompt.ViewItemsToStartAt = {AddButton(prompt, "yes", {300, 0})};
+    Advance(0.1);
+  };
+  const auto close = [&] {
+    SceneLoader::UnloadScene(SceneName::ConfirmPromptSceneAdditive);
+    Advance(0.1);
+  };
+  player.Press(SDL_SCANCODE_DOWN);
+  player.Press(SDL_SCANCODE_DOWN);
+  ASSERT_EQ(FocusName(), "second");
+  overlay();
+  player.Press(SDL_SCANCODE_DOWN);
+  close();
+  EXPECT_EQ(FocusName(), "second");
+
+  MoveMouse({0, 0});
+  MoveMouse({0, 2});
+  ASSERT_EQ(FocusName(), "first");
+  overlay();
+  MoveMouse({0, -100});
+  close();
+  EXPECT_EQ(FocusName(), "second");
+}
+
 TEST_F(InputHandlerTest, NothingActsDuringATransition) {
   scene.ViewItemsToStartAt = {AddButton("a", {0, 0})};
   const Handle leaving(scene);
