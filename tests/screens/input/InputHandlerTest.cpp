@@ -34,6 +34,18 @@ TEST_F(InputHandlerTest, TheFrontItemTakesTheClickWhicheverWasHoveredFirst) {
   EXPECT_EQ(TakePressed(), Notes{});
 }
 
+TEST_F(InputHandlerTest, AButtonReachesPastItsEdgesInProportionButNotOverANeighbour) {
+  AddButton("next", {262, 0});
+  auto& wide = AddButton("wide", {0, 0});
+  wide.Sized({400, 60});
+  for (const Vec2 point : {Vec2{-228, 0}, Vec2{0, 34}, Vec2{0, 36}, Vec2{-235, 0}, Vec2{220, 0}}) player.Click(point);
+  EXPECT_EQ(TakePressed(), (Notes{"wide", "wide", "next"}));
+
+  wide.HitPadding = {60, 0};
+  player.Click({-255, 0});
+  EXPECT_EQ(TakePressed(), Notes{"wide"});
+}
+
 TEST_F(InputHandlerTest, ABouncingMouseButtonClicksOnce) {
   AddButton("a", {0, 0});
   for (const bool isDown : {true, false, true, false}) {
