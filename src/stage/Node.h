@@ -77,7 +77,10 @@ class Node {
 
   bool IsHittable = false;    ///< Found by `Stage::HitTest`, however transparent it is.
   bool IsInteractive = true;  ///< False hides the whole subtree from hit tests.
+  /// How far beyond its rectangle a hit still counts.
   Vec2 HitPadding{0, 0};
+  /// The margin that hit tests use: `HitPadding`, unless the node works out one of its own.
+  virtual Vec2 HitMargin() const { return HitPadding; }
 
   // The tree.
 

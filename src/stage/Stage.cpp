@@ -224,7 +224,7 @@ void Stage::Collect(Node& node, const Appearance& parent, Purpose purpose, std::
 std::vector<Node*> Stage::HitTest(Vec2 point) const {
   std::vector<Node*> hits;
   for (const Appearance& appearance : BackToFront(Purpose::HitTesting)) {
-    const Rect area = appearance.Target->LocalRect().Grown(appearance.Target->HitPadding);
+    const Rect area = appearance.Target->LocalRect().Grown(appearance.Target->HitMargin());
     if (appearance.State.Clip.Contains(point) && area.Contains(appearance.State.ToCanvas.Inverse()(point))) {
       hits.push_back(appearance.Target);
     }

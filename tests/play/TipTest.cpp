@@ -150,5 +150,20 @@ TEST_F(TipFixture, ATooltipWaitsForTheTipThatItWouldCover) {
   EXPECT_EQ(scene.TooltipOwner(), &under);
 }
 
+TEST_F(TipFixture, CancelClosesTheTipAndGoesOnToDoWhatItDoesInThePhase) {
+  EncounterScene& scene = OpenEncounter(*this);
+  Commander.Uses = Hands::Gamepad;
+  Commander.Press(SDL_CONTROLLER_BUTTON_X);
+  AdvanceToPhase(*this, Phase::Draft);
+  Encounter().Tips().Tip(TipMult, 0);
+  ASSERT_NO_FATAL_FAILURE(AwaitTip(TipMult));
+  ASSERT_EQ(scene.Hub().Focus(), nullptr) << "A tip takes the focus away";
+
+  Commander.Press(SDL_CONTROLLER_BUTTON_B);
+  Advance(0.5);
+  EXPECT_FALSE(Encounter().Tips().IsShowingTip());
+  EXPECT_EQ(scene.Hub().Focus(), &scene.View().EmptyViewItem()) << "In the shop, cancel looks away from the cards";
+}
+
 }  // namespace
 }  // namespace Trovane

@@ -59,6 +59,7 @@ TEST_F(ToolsTest, AReportTypedWithKeysAloneReachesTheServer) {
   Restart([&] { std::ofstream(DataFolder() / "services.json") << R"({"reportEndpoint": ")" << server.Url() << "\"}"; });
   OpenMenu();
   User.Uses = Hands::Keyboard;
+  User.Press(SDL_SCANCODE_DOWN);  // The chord is no action of the game, so it is the keys used before it that count.
   PressChord({SDL_SCANCODE_LSHIFT, SDL_SCANCODE_LALT, SDL_SCANCODE_B});
   EXPECT_THAT(FindBlemishes(), testing::IsEmpty());
 

@@ -19,6 +19,16 @@ void OpenReport(GameSession& game) {
   game.Advance(1);
 }
 
+/// The reminder of the report key lies over the encounter, and over its pause menu.
+auto ShowReminder(bool isPaused) {
+  return [isPaused](GameSession& game) {
+    DataManager::SettingsData().ShowF2 = true;
+    OpenEncounter(game);
+    if (isPaused) Player(game, Hands::Keyboard).Press(SDL_SCANCODE_ESCAPE);
+    game.Advance(1);
+  };
+}
+
 void OpenDebugPanel(GameSession& game) {
   OpenEncounter(game).Find<DebugPanel>()->Controller().SetupDebug();
   game.Advance(1.5);
@@ -41,6 +51,8 @@ auto ConsolePage(std::string_view tab) {
 
 const ShotList Shots{
     {"tools-report", OpenReport},
+    {"tools-reminder", ShowReminder(false)},
+    {"tools-reminder-paused", ShowReminder(true)},
     {"tools-report-error",
      [](GameSession& game) {
        OpenReport(game);

@@ -42,6 +42,7 @@ TipRules RulesOf(TipName tip) {
 bool TipManager::HasPlayed(TipName name) { return DataManager::LoggerDataSO().TipsPlayed.contains(name); }
 
 void TipManager::Tip(TipName name, float delay, TaskList onCreate, TaskList onDestroy) {
+  // Queued again, a tip that is up or on its way would come twice: a one-off tip is marked as seen only once it shows.
   const bool isWaiting = std::ranges::find(_tipQueue, name, &Request::Name) != _tipQueue.end();
   if (name == CurrentTip() || name == _creating || isWaiting) return;
 
@@ -85,6 +86,10 @@ Routine TipManager::Create(Request request, float delay) {
 
 Routine TipManager::ShowTipAndWait(TipName name, Routine prepareView) {
   co_await WaitUntil([this] { return IsFree() && !View().AreMenusOpen(); });
+  // The screen came with limits of its own, which are given back once no tip is left to set others.
+  const ScopeExit restore([this, kept = _limits] {
+    if (IsFree()) _limits = kept;
+  });
   {
     _creating = name;
     // Should the screen fail to build, the tip that reports the failure must not wait behind this one.

@@ -67,7 +67,8 @@ void EncounterKeyInputController::OnCancel() {
     const bool isReading = Hub().Focus() != nullptr && _scene.Anchors.ConstellationTooltip == Hub().Focus();
     return isReading ? Hub().ClearViewItems() : ClickConstellations();
   }
-  if (_encounter.Tips().IsShowingTip()) return _encounter.Tips().ClickTipBox();
+  // Cancel closes the tip and goes on to do what it does in the phase: undoing budges is safe under any tip.
+  if (_encounter.Tips().CurrentTip() != TipName::None) _encounter.Tips().ClickTipBox();
   if (_encounter.Selection().IsSelecting()) return _encounter.Selection().Cancel();
   CancelInPhase();
 }

@@ -22,7 +22,12 @@ constexpr float HoverBrightness = 1.15F;
 ButtonView::ButtonView(Vec2 size, std::function<void()> onClick)
     : OnClickEvent(std::move(onClick)), _mover(Add().Stretched()), _face(_mover.Add().Stretched()) {
   Sized(size);
-  HitPadding = glm::min(size * (MinimumHitboxScale - 1) / 2.0F, Vec2(5));
+}
+
+Vec2 ButtonView::HitMargin() const {
+  const Vec2 size = Size();
+  if (size.x <= 0 || size.y <= 0) return HitPadding;
+  return glm::max(HitPadding, size * (MinimumHitboxScale - 1) / 2.0F);
 }
 
 void ButtonView::SetEnabled(bool isEnabled) {

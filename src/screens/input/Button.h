@@ -37,6 +37,8 @@ class ButtonView : public AViewItem, public IClickable {
   void OnClick() override;
   void OnHoverEnter() override;
   void OnHoverExit() override;
+  /// A button can be pressed a little beyond its edges, in proportion to its size; a larger `HitPadding` stands.
+  Vec2 HitMargin() const override;
 
  private:
   Node& _mover;

@@ -1,6 +1,9 @@
 #include "screens/input/DeviceManager.h"
 
+#include <algorithm>
+#include <cctype>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include <glm/geometric.hpp>
@@ -10,12 +13,21 @@
 namespace Trovane {
 namespace {
 
-/// A nudged mouse or a resting stick does not count, nor do Esc and Tab, which people press while holding the mouse.
+/// A pad counts once a button is down or a stick or trigger is past half way; a resting stick drifts.
 bool IsSignificant(const ControlChange& change) {
-  const InputDevice& device = *change.Control.Device;
-  const std::string& control = change.Control.Name;
-  if (device.Kind() == DeviceKind::Mouse && control == "position") return glm::length(device.Delta()) > 1;
-  return change.IsPress() && control != "position" && control != "escape" && control != "tab";
+  return change.Control.Device->Kind() != DeviceKind::Gamepad || change.Control.IsPressed();
+}
+
+/// Moving the view with the stick, the keys that people press while holding the mouse, and picking a card by its
+/// number leave the prompts as they are.
+bool NeverSwitches(const InputContext& context) {
+  const std::string& name = context.Action->Name();
+  std::string path = context.Control.Path();
+  std::ranges::transform(path, path.begin(), [](unsigned char letter) { return std::tolower(letter); });
+  const auto has = [](std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+  };
+  return name == "MoveTowardsJoystick" || has(name, "SelectCard") || has(path, "esc") || has(path, "tab");
 }
 
 }  // namespace
@@ -24,7 +36,10 @@ DeviceManager::DeviceManager(InputSystem& input)
     : _input(input),
       _currentDevice(input.Touchscreen() != nullptr ? input.Touchscreen() : &input.Mouse()),
       _prevDevice(_currentDevice->Kind()),
-      _listening(input.ControlChanged.Connect([this](const ControlChange& change) { CheckForDeviceChange(change); })) {
+      _listeningToControls(
+          input.ControlChanged.Connect([this](const ControlChange& change) { UpdateMostRecentDevice(change); })),
+      _listeningToActions(
+          input.ActionChanged.Connect([this](const InputContext& context) { CheckForDeviceChange(context); })) {
   input.SwitchCurrentControlScheme(std::string(NameOf(GetCurrentControlScheme())));
 }
 
@@ -40,9 +55,23 @@ std::optional<std::size_t> DeviceManager::FindBinding(const InputAction& action,
   return std::nullopt;
 }
 
-void DeviceManager::CheckForDeviceChange(const ControlChange& change) {
+void DeviceManager::UpdateMostRecentDevice(const ControlChange& change) {
   const InputDevice* device = change.Control.Device;
-  if (device == _currentDevice || !IsSignificant(change)) return;
+  if (device == nullptr || !IsSignificant(change)) return;
+  if (device->Kind() == DeviceKind::Gamepad && device != _mostRecentDeviceWithInput) {
+    Log::Info("Significant gamepad input detected on {}", device->Name());  // When it takes over, not at every tilt.
+  }
+  _mostRecentDeviceWithInput = device;
+}
+
+void DeviceManager::CheckForDeviceChange(const InputContext& context) {
+  InputActionMap* map = _input.CurrentActionMap();
+  const bool isOfCurrentMap = map != nullptr && map->FindAction(context.Action->Name()) != nullptr;
+  const bool isPointerMoved = context.Action->Name() == "Point" && glm::length(_input.Mouse().Delta()) > 1;
+  if (!(isOfCurrentMap || isPointerMoved) || NeverSwitches(context)) return;
+
+  const InputDevice* device = _mostRecentDeviceWithInput;
+  if (device == nullptr || device == _currentDevice) return;
   Log::Info("[DeviceManager] Setting CurrentDevice from {} to {}", _currentDevice->Name(), device->Name());
   _prevDevice = std::exchange(_currentDevice, device)->Kind();
   _input.SwitchCurrentControlScheme(std::string(NameOf(GetCurrentControlScheme())));

@@ -32,13 +32,18 @@ class DeviceManager : public Ambient<DeviceManager> {
   static std::optional<std::size_t> FindBinding(const InputAction& action, ControlSchemes scheme);
 
  private:
-  void CheckForDeviceChange(const ControlChange& change);
+  void UpdateMostRecentDevice(const ControlChange& change);
+  void CheckForDeviceChange(const InputContext& context);
 
   InputSystem& _input;
   const InputDevice* _currentDevice;
   DeviceKind _prevDevice;
+  /// The device that last gave input in earnest. It becomes current only once it does something that the game acts
+  /// on, so that a key that means nothing or a brushed stick leaves the prompts alone.
+  const InputDevice* _mostRecentDeviceWithInput = nullptr;
   Signal<> _onDeviceChanged;
-  Connection _listening;
+  Connection _listeningToControls;
+  Connection _listeningToActions;
 };
 
 }  // namespace Trovane

@@ -77,10 +77,13 @@ void InputHandler::RegisterInputs() {
 
 void InputHandler::Update(float /*deltaTime*/) {
   const bool takesInput = _scene.TakesInput();
-  if (std::exchange(_wasTakingInput, takesInput) && !takesInput) {
+  // What was hovered and focused stays through an overlay, so that closing it returns the player to where they were.
+  // Only the mouse may have moved on in the meantime.
+  if (const bool wasTakingInput = std::exchange(_wasTakingInput, takesInput); wasTakingInput && !takesInput) {
     _pointer.ResetTouchGestureState();
     StopAllHolds();
-    ClearViewItems();
+  } else if (!wasTakingInput && takesInput && !_hovered.empty()) {
+    _pointer.RehoverUnderMouse();
   }
   for (const auto& item : std::vector(_hovered)) {
     if (item && !item->IsHoverable()) OnViewItemHoverExit(*item);
@@ -196,8 +199,13 @@ bool InputHandler::ProcessViewItemsOnClick(const std::vector<AViewItem*>& items)
 void InputHandler::OnMove(const InputContext& context) {
   const Coord step = ClosestCardinal(context.ReadValue());
   if (step == _heldNavigationVec) return;
-  _heldNavigationVec = step;
-  if (!_hold.IsRunning()) _hold = Start(HoldDirectional(context));
+  // A hold that turns moves once and goes on repeating where it now points, but the direction it began with stays its
+  // own: turning back to it is not a new press.
+  if (!_hold.IsRunning()) {
+    StopAllHolds();
+    _hold = Start(HoldDirectional(context));
+    _heldNavigationVec = step;
+  }
   _keys->OnMoveHoverTowards(step);
 }
 

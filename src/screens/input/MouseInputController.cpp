@@ -40,6 +40,11 @@ void GenericMouseInputController::Update() {
   _hub.StopAllHolds();
 }
 
+void GenericMouseInputController::RehoverUnderMouse() {
+  const InputDevice& device = DeviceManager::CurrentDevice();
+  if (device.Kind() == DeviceKind::Mouse) RayCastPointerHover(device.Position());
+}
+
 void GenericMouseInputController::RayCastPointerHover(Vec2 windowPosition) {
   _hub.Hover(ViewItemsAt(_hub.OwnScene(), _hub.GetStage().WindowToCanvas(windowPosition)));
 }

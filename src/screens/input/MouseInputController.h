@@ -16,6 +16,8 @@ class GenericMouseInputController {
   explicit GenericMouseInputController(InputHandler& hub) : _hub(hub) {}
 
   void Update();
+  /// Hovers what lies under the mouse now, if the mouse is in use, whether or not it has moved.
+  void RehoverUnderMouse();
   void OnMouseClick(const InputContext& context);
   /// The right button, or a finger held still.
   void OnMouseCancel(const InputContext& context);

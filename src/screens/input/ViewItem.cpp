@@ -121,12 +121,25 @@ void AViewItem::UpdateTooltip() {
 
 std::vector<AViewItem*> ViewItemsAt(const SceneController& scene, Vec2 point) {
   std::vector<AViewItem*> items;
+  std::vector<AViewItem*> onTheirFace;
   for (Node* hit : scene.GetStage().HitTest(point)) {
     auto* item = hit->FindInParents<AViewItem>();
-    if (item == nullptr || !item->IsWithin(scene) || !item->IsHoverable() || std::ranges::count(items, item) > 0)
-      continue;
+    if (item == nullptr || !item->IsWithin(scene) || !item->IsHoverable()) continue;
+    if (hit->LocalRect().Contains(hit->ToLocal(point))) onTheirFace.push_back(item);
+    if (std::ranges::count(items, item) > 0) continue;
     items.push_back(item);
     if (item->BlockOtherViewItems) break;
+  }
+
+  // Buttons stand closer together than their margins reach: one that the point lies on goes before a neighbour that
+  // only its margin brings in, whichever is drawn in front. An item that holds the front one is no neighbour.
+  if (items.empty() || std::ranges::count(onTheirFace, items.front()) > 0) return items;
+  const auto isNeighbourUnderPoint = [&](AViewItem* item) {
+    return dynamic_cast<IClickable*>(item) != nullptr && std::ranges::count(onTheirFace, item) > 0 &&
+           !items.front()->IsWithin(*item);
+  };
+  if (const auto under = std::ranges::find_if(items, isNeighbourUnderPoint); under != items.end()) {
+    std::rotate(items.begin(), under, under + 1);
   }
   return items;
 }

@@ -39,7 +39,6 @@ CommanderIconView::CommanderIconView(CommanderName commander, float side, std::f
       _newBadge(AddNewBadge(Face()).Dock(Align::Top, {0, 14}).Hidden()) {
   Face().Add<Panel>(Frame).Stretched().Order = -1;
   Named(std::string(NameOf(commander))).Hidden();
-  HitPadding = {0, 0};
   Tooltip = [this](AViewItem&) { Explain(); };
 }
 

@@ -12,6 +12,10 @@ namespace Trovane {
 namespace {
 
 constexpr int OverlayOrder = 80;
+/// The reminder hangs from the bottom edge, in line with the panels on the left and in the few units below them.
+constexpr Vec2 PromptOffset{24, 0};
+constexpr Vec2 PromptPadding{10, 1};
+constexpr float PromptTextSize = 15;
 constexpr SceneName Form = SceneName::UserReportSceneAdditive;
 
 bool IsChordPressed(const InputDevice& keyboard) {
@@ -22,11 +26,13 @@ bool IsChordPressed(const InputDevice& keyboard) {
 
 UserReportOverlay::UserReportOverlay(UserReportingScript& reports)
     : _reports(reports),
-      _prompt(Add<Panel>(Look::Well).Sized({150, 24}).Dock(Align::BottomLeft).Hittable().Hidden()),
+      _prompt(
+          Add<RowLayout>(0, Align::Center, PromptPadding).Dock(Align::BottomLeft, PromptOffset).Hittable().Hidden()),
       _popup(Add<Panel>(Look::Note).Sized({620, 76}).Dock(Align::Top, {0, -16}).Hidden()),
       _status(_popup.Add<Label>("", Look::Body.WithSize(21)).Stretched({16, 6})) {
   FillingScreen().Order = OverlayOrder;
-  _prompt.Add<LocalizedLabel>("BugReportPrompt_Misc", Look::Quiet).Stretched();
+  _prompt.Add<Panel>(PanelStyle{.Fill = Look::Well.Fill, .Radius = 8}).Stretched().IgnoresLayout = true;
+  _prompt.Add<LocalizedLabel>("BugReportPrompt_Misc", Look::Quiet.WithSize(PromptTextSize));
   Listen(GetStage().Input().Action("UserReport").Performed, [this](auto&) { OnUserReport(); });
   Listen(_reports.FormControlsWanted, [](bool isWanted) {
     if (isWanted) {

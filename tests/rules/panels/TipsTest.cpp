@@ -86,6 +86,24 @@ TEST_F(Tips, EndlessModeIsExplainedOverItsRewardsAfterTheTipThatIsUp) {
   EXPECT_FALSE(Engine().IsBusy());
 }
 
+Routine NothingToPrepare() { co_return; }
+
+TEST_F(Tips, ATipOverAScreenGivesBackTheLimitsThatStoodBeforeIt) {
+  Manager().BlockClicks();
+  const TipInputLimits before = Manager().InputLimits();
+  Encounter.Routines().Start(Manager().ShowTipAndWait(TipEndless, NothingToPrepare()));
+  Settle();
+  ASSERT_EQ(Manager().CurrentTip(), TipEndless);
+  Manager().Tip(TipHeart, 0);
+  EXPECT_THAT(ReadAll(), ElementsAre(TipEndless, TipHeart));
+  EXPECT_EQ(Manager().InputLimits(), TipInputLimits{}) << "The tip that followed had the last word";
+
+  Manager().BlockClicks();
+  Encounter.Routines().Start(Manager().ShowTipAndWait(TipEndless, NothingToPrepare()));
+  EXPECT_THAT(ReadAll(), ElementsAre(TipEndless));
+  EXPECT_EQ(Manager().InputLimits(), before);
+}
+
 class Tutorial : public EncounterFixture {
  protected:
   /// Closes every tip, the one-off ones too, until `last` is up.

@@ -21,13 +21,12 @@ class DevicesTest : public InputFixture {
   }
 };
 
-TEST_F(DevicesTest, TheDeviceLastUsedInEarnestIsCurrent) {
+TEST_F(DevicesTest, OnlyWhatTheGameActsOnSwitchesTheDevice) {
   EXPECT_EQ(Device(), DeviceKind::Mouse);
-  player.Press(SDL_SCANCODE_ESCAPE);
-  player.Press(SDL_SCANCODE_TAB);
-  player.Send(InputEvents::PadAxis(SDL_CONTROLLER_AXIS_LEFTX, 0.4F));
+  for (const auto key : {SDL_SCANCODE_ESCAPE, SDL_SCANCODE_TAB, SDL_SCANCODE_X}) player.Press(key);
+  for (const float tilt : {0.8F, 0.0F}) player.Send(InputEvents::PadAxis(SDL_CONTROLLER_AXIS_LEFTX, tilt));
   EXPECT_EQ(Device(), DeviceKind::Mouse);
-  player.Send(InputEvents::PadAxis(SDL_CONTROLLER_AXIS_LEFTX, 0.6F));
+  player.Press(SDL_CONTROLLER_BUTTON_A);
   EXPECT_EQ(Device(), DeviceKind::Gamepad);
   Tap({0, 0});
   EXPECT_EQ(Device(), DeviceKind::Touchscreen);

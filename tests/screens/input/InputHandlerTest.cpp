@@ -34,6 +34,18 @@ TEST_F(InputHandlerTest, TheFrontItemTakesTheClickWhicheverWasHoveredFirst) {
   EXPECT_EQ(TakePressed(), Notes{});
 }
 
+TEST_F(InputHandlerTest, AButtonReachesPastItsEdgesInProportionButNotOverANeighbour) {
+  AddButton("next", {262, 0});
+  auto& wide = AddButton("wide", {0, 0});
+  wide.Sized({400, 60});
+  for (const Vec2 point : {Vec2{-228, 0}, Vec2{0, 34}, Vec2{0, 36}, Vec2{-235, 0}, Vec2{220, 0}}) player.Click(point);
+  EXPECT_EQ(TakePressed(), (Notes{"wide", "wide", "next"}));
+
+  wide.HitPadding = {60, 0};
+  player.Click({-255, 0});
+  EXPECT_EQ(TakePressed(), Notes{"wide"});
+}
+
 TEST_F(InputHandlerTest, ABouncingMouseButtonClicksOnce) {
   AddButton("a", {0, 0});
   for (const bool isDown : {true, false, true, false}) {
@@ -73,6 +85,35 @@ TEST_F(InputHandlerTest, OnlyTheTopSceneHearsAndNotThePressThatOpenedIt) {
 
   player.Press(SDL_SCANCODE_SPACE);
   EXPECT_EQ(TakePressed(), Notes{"yes"});
+}
+
+TEST_F(InputHandlerTest, ClosingAnOverlayReturnsToWhatWasFocusedOrUnderTheMouse) {
+  scene.ViewItemsToStartAt = {AddButton("first", {0, 0})};
+  AddButton("second", {0, -100});
+  const auto overlay = [&] {
+    auto& prompt = dynamic_cast<BlankScene&>(SceneLoader::LoadSceneAdditive(SceneName::ConfirmPromptSceneAdditive));
+    prompt.ViewItemsToStartAt = {AddButton(prompt, "yes", {300, 0})};
+    Advance(0.1);
+  };
+  const auto close = [&] {
+    SceneLoader::UnloadScene(SceneName::ConfirmPromptSceneAdditive);
+    Advance(0.1);
+  };
+  player.Press(SDL_SCANCODE_DOWN);
+  player.Press(SDL_SCANCODE_DOWN);
+  ASSERT_EQ(FocusName(), "second");
+  overlay();
+  player.Press(SDL_SCANCODE_DOWN);
+  close();
+  EXPECT_EQ(FocusName(), "second");
+
+  MoveMouse({0, 0});
+  MoveMouse({0, 2});
+  ASSERT_EQ(FocusName(), "first");
+  overlay();
+  MoveMouse({0, -100});
+  close();
+  EXPECT_EQ(FocusName(), "second");
 }
 
 TEST_F(InputHandlerTest, NothingActsDuringATransition) {

@@ -1,6 +1,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "screens/input/Dialog.h"
 #include "screens/input/GridLayoutUtils.h"
 #include "screens/input/ViewItemGroup.h"
@@ -124,6 +126,28 @@ TEST_F(NavigationTest, AHeldDirectionRepeatsInRealTime) {
   player.Send(InputEvents::Key(SDL_SCANCODE_DOWN, false));
   Advance(1);
   EXPECT_EQ(FocusName(), "4");
+}
+
+TEST_F(NavigationTest, AHoldThatTurnsAndTurnsBackStepsOnlyOnTheTurn) {
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      auto& button = AddButton(fmt::format("{}{}", row, column), {200.0F * column - 200, 200 - 200.0F * row});
+      if (row + column == 0) scene.ViewItemsToStartAt = {button};
+    }
+  }
+  player.Press(SDL_SCANCODE_DOWN);
+  ASSERT_EQ(FocusName(), "00");
+
+  player.Send(InputEvents::Key(SDL_SCANCODE_DOWN, true));
+  EXPECT_EQ(FocusName(), "10");
+  player.Send(InputEvents::Key(SDL_SCANCODE_RIGHT, true));
+  player.Send(InputEvents::Key(SDL_SCANCODE_DOWN, false));
+  EXPECT_EQ(FocusName(), "11");
+  player.Send(InputEvents::Key(SDL_SCANCODE_DOWN, true));
+  player.Send(InputEvents::Key(SDL_SCANCODE_RIGHT, false));
+  EXPECT_EQ(FocusName(), "11") << "The direction that the hold began with stepped again";
+  Advance(0.3);
+  EXPECT_EQ(FocusName(), "21");
 }
 
 TEST_F(NavigationTest, AChordOfArrowsWaitsAndAStickMovesOnce) {

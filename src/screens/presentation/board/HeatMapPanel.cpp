@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "rules/encounter/EncounterController.h"
+#include "rules/panels/TipManager.h"
 #include "screens/common/Theme.h"
 #include "screens/presentation/BottomPanelView.h"
 #include "screens/presentation/EncounterLayout.h"
@@ -62,8 +63,21 @@ void HeatMapPanel::FollowHalfHide() {
   }
 }
 
+void HeatMapPanel::FollowTips() {
+  // A tip is read with the board in view: the bars sink out of the way of the dice marks, as under a panel.
+  const bool isTipShown = _view.Encounter().Tips().IsShowingTip();
+  if (std::exchange(_wasTipShown, isTipShown) == isTipShown) return;
+  if (isTipShown) {
+    _wasScalingDownBeforeTip = _isScalingDown;
+    EnableScaleDownMode();
+  } else if (!_wasScalingDownBeforeTip) {
+    DisableScaleDownMode();
+  }
+}
+
 void HeatMapPanel::Update(float deltaTime) {
   FollowHalfHide();
+  FollowTips();
   const EncounterModel& model = _view.Encounter().Model();
   const BigValue target = model.GetBigDoubleValue(EncounterValue::TargetTributeScore);
   _currentTributeRatio = model.GetCurrentTributeRatio();

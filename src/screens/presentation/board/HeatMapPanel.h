@@ -61,6 +61,7 @@ class HeatMapPanel : public Node, public HudPresenter {
 
   void AddBars(Row& row, Color color, float shift);
   void FollowHalfHide();
+  void FollowTips();
   float Scaled(float value, float multMax) const;
   float RippleAmplitude() const;
   void RebuildCurve(Row& row, const ColumnValues& values, const BigValue& fullValue);
@@ -79,6 +80,8 @@ class HeatMapPanel : public Node, public HudPresenter {
   float _phaseOffset = 0;
   bool _isScalingDown = false;
   bool _wasHalfHidden = false;
+  bool _wasTipShown = false;
+  bool _wasScalingDownBeforeTip = false;
 };
 
 }  // namespace Trovane

@@ -70,7 +70,9 @@ SettingsSceneController::SettingsSceneController()
   AddTab("Profiles", &SettingsSceneController::FillProfilePage);
   AddTab("Sandbox", &SettingsSceneController::FillSandboxPage);
 
-  SaveManager::SaveGame();  // From here on, the profile in use is sure to have a folder.
+  // From here on, the profile in use is sure to have a folder. It is saved rather than loaded afresh and then saved:
+  // a reload would throw away what was chosen or earned since the last save, such as a speed picked while paused.
+  SaveManager::SaveGame();
   SetOptionsToSettingsData();
   SetToPanel(0);
 }
