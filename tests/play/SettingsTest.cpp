@@ -135,6 +135,7 @@ TEST_F(SettingsTest, ResettingKeepsTheLanguageTheProfileAndItsUnlocks) {
   SettingsData().MusicVolume = 0.9F;
   Progress().RichMode = Progress().UnlockAllMode = true;
   GetStage().Input().Action("Freeze").ApplyBindingOverride(0, "<Keyboard>/z");
+  SaveManager::SaveGame();  // Opening the settings reads the profile from the disk.
   OpenSettings();
   Choose({"MusicBop", "SettingsReset", "ConfirmYes"});
   EXPECT_FLOAT_EQ(SoundPlayer::GetMusicVolume(), 0.5F);
@@ -182,6 +183,15 @@ TEST_F(SettingsTest, ADamagedProfileComesBackFromItsOwnBackup) {
   EXPECT_THAT(std::exchange(Errors, {}), ElementsAre(testing::HasSubstr("Error loading")));
   LeaveAndRestart();
   EXPECT_EQ(Progress().RunsPlayed, 11);
+}
+
+// Outside a run the settings start from the profile as it is on the disk; over a run they keep the turn's gains.
+TEST_F(SettingsTest, FromTheMenuTheProfileIsLoadedAfreshFromTheDisk) {
+  Progress().GameSpeed = 1;
+  SaveManager::SaveGame();
+  Progress().GameSpeed = 2;
+  OpenSettings();
+  EXPECT_EQ(Progress().GameSpeed, 1);
 }
 
 TEST_F(SettingsTest, OverAPausedRunNothingIsRolledBackAndProfilesAreLocked) {

@@ -23,6 +23,8 @@ void SwitchTo(int index) {
   if (SaveManager::SaveGame() && index != DataManager::SettingsData().SaveProfileIndex) TakeUp(index);
 }
 
+void Reload() { TakeUp(DataManager::SettingsData().SaveProfileIndex); }
+
 void DeleteCurrent() {
   const int deleted = DataManager::SettingsData().SaveProfileIndex;
   SaveManager::DeleteSaveProfile(deleted);

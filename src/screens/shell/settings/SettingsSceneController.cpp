@@ -70,9 +70,9 @@ SettingsSceneController::SettingsSceneController()
   AddTab("Profiles", &SettingsSceneController::FillProfilePage);
   AddTab("Sandbox", &SettingsSceneController::FillSandboxPage);
 
-  // From here on, the profile in use is sure to have a folder. It is saved rather than loaded afresh and then saved:
-  // a reload would throw away what was chosen or earned since the last save, such as a speed picked while paused.
-  SaveManager::SaveGame();
+  // From here on, the profile in use is sure to have a folder. Over a run it is only saved, not loaded afresh first:
+  // a reload there would throw away what the turn under way has earned, and read the run file under a live run.
+  IsInRun() ? void(SaveManager::SaveGame()) : Profiles::Reload();
   SetOptionsToSettingsData();
   SetToPanel(0);
 }
