@@ -10,6 +10,7 @@
 #include "rules/effects/MovementTasks.h"
 #include "rules/panels/DicePanel.h"
 #include "rules/panels/PilotPanel.h"
+#include "screens/presentation/EncounterLayout.h"
 #include "screens/presentation/EncounterView.h"
 #include "screens/presentation/board/BulletController.h"
 #include "screens/presentation/board/DangerZoneView.h"
@@ -94,6 +95,63 @@ TEST_F(BoardTest, InvadersKeepToTheirCellsOnThreeRowsAndOnFour) {
     AdvanceToPhase(*this, Phase::Draft);
     ExpectBoardMatchesModel();
   }
+}
+
+TEST_F(BoardTest, RowsSpreadEvenlyAboutTheirMiddleBetweenTheDiceAndTheArtifacts) {
+  for (const int rows : {3, 4}) {
+    SCOPED_TRACE(rows);
+    const float pitch = EncounterLayout::RowPitch(rows);
+    EXPECT_FLOAT_EQ(EncounterLayout::Tile({2, 0}, rows).Center.y + EncounterLayout::Tile({2, rows - 1}, rows).Center.y,
+                    2 * EncounterLayout::RowsMiddle(rows));
+    for (int row = 1; row < rows; ++row) {
+      EXPECT_FLOAT_EQ(
+          EncounterLayout::Tile({0, row}, rows).Center.y - EncounterLayout::Tile({0, row - 1}, rows).Center.y, pitch);
+    }
+    EXPECT_GT(EncounterLayout::Tile({0, 0}, rows).Bounds().Min.y, EncounterLayout::DicePreview(0).Bounds().Max.y);
+    EXPECT_LT(EncounterLayout::Tile({0, rows - 1}, rows).Bounds().Max.y,
+              EncounterLayout::ColumnArtifact(0).Bounds().Min.y);
+  }
+  // Four rows reach higher than three, and start no lower.
+  EXPECT_GE(EncounterLayout::Tile({0, 0}, 4).Center.y, EncounterLayout::Tile({0, 0}, 3).Center.y);
+  EXPECT_GT(EncounterLayout::Tile({0, 3}, 4).Center.y, EncounterLayout::Tile({0, 2}, 3).Center.y);
+}
+
+TEST_F(BoardTest, EffectsAndGainsArePlacedFromTheirCell) {
+  OpenEncounter(*this, {.Invaders = {{EntityName::Migo, {4, 2}}}});
+  const Coord top{4, 2};
+  const Vec2 cell = Board().GridCoordToPosition(top);
+
+  // An effect on the top row is placed from the row above the board, and lands back on its cell.
+  const Node& strike = Board().PlayEffect(top, GridFX::Strike);
+  EXPECT_LT(glm::distance(strike.WorldPosition(), Board().ToWorld(cell)), 0.5F);
+
+  TileView& tile = Board().GetTileView(top);
+  const std::size_t before = tile.Children().size();
+  Board().StartFloatingScoreEffectAtCoord(top, BigValue(12));
+  ASSERT_EQ(tile.Children().size(), before + 1);
+  EXPECT_LT(glm::distance(tile.Children().back()->Position, Vec2{0, 140}), 0.5F);
+}
+
+TEST_F(BoardTest, AttackUpsOverOnePlaceStackAndStayInTheirColumn) {
+  OpenEncounter(*this, {.Invaders = {{EntityName::Migo, {2, 0}}, {EntityName::Migo, {3, 0}}}});
+  for (int column : {2, 3}) {
+    for (int times = 0; times < 3; ++times) Board().StartFloatingUpTextAtCoord({column, 0}, FloatingUpType::AttackUp);
+  }
+  Advance(0.3);
+  std::vector<Rect> labels;
+  for (int column : {2, 3}) {
+    for (const Label* label : Board().GetTileView({column, 0}).FindAll<Label>()) {
+      if (label->Name == "UpText") labels.push_back(label->WorldRect());
+    }
+  }
+  ASSERT_EQ(labels.size(), 6U);
+  for (std::size_t a = 0; a < labels.size(); ++a) {
+    for (std::size_t b = a + 1; b < labels.size(); ++b) {
+      const Vec2 overlap = labels[a].Intersection(labels[b]).Size();
+      EXPECT_FALSE(overlap.x > 1 && overlap.y > 4) << a << " and " << b;
+    }
+  }
+  for (const Rect& label : labels) EXPECT_LE(label.Size().x, EncounterLayout::ColumnPitch);
 }
 
 TEST_F(BoardTest, MarksAreRightAfterAResume) {

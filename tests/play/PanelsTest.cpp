@@ -7,8 +7,10 @@
 #include "rules/encounter/ContentGetter.h"
 #include "rules/encounter/TributeTasks.h"
 #include "rules/panels/Panels.h"
+#include "screens/common/SoundPlayer.h"
 #include "screens/constellations/ConstellationScreen.h"
 #include "screens/panels/DicePanelView.h"
+#include "screens/panels/DraftChoiceView.h"
 #include "screens/panels/FinalBossViews.h"
 #include "screens/panels/result/Playback.h"
 #include "screens/presentation/score/BigCounter.h"
@@ -143,6 +145,29 @@ TEST_F(PanelsTest, ADieTakesItsBudgeButtonsWithIt) {
   ASSERT_TRUE(hasButton());
   dice.DeactivateDice(true);
   EXPECT_FALSE(hasButton());
+}
+
+TEST_F(PanelsTest, APurchaseIsHeardOnceAndEveryThawIsHeard) {
+  EncounterController& encounter = OpenEncounter(*this).Encounter();
+  encounter.OnPressScoreButton();
+  AdvanceToPhase(*this, Phase::Draft);
+  encounter.Model().SetValue(EncounterValue::ShopToken, 20);
+  encounter.Draft().GetChoice(0).DebugInitializeUnit(EntityName::Migo);
+  Advance(1);
+
+  const int clicks = SoundPlayer::TimesPlayed(SoundName::P_SelectCard);
+  Player(*this, Hands::Mouse).Choose(Find<DraftChoiceView>());
+  EXPECT_EQ(SoundPlayer::TimesPlayed(SoundName::P_SelectCard), clicks + 1);
+
+  int thaws = SoundPlayer::TimesPlayed(SoundName::P_HoverAnything);
+  DraftChoice& card = encounter.Draft().GetChoice(1);
+  card.SetDraftChoiceUsed();
+  EXPECT_EQ(SoundPlayer::TimesPlayed(SoundName::P_HoverAnything), thaws + 1) << "A used card that was not frozen";
+
+  Dice& dice = encounter.Tray().GetDiceAtIndex(0);
+  thaws = SoundPlayer::TimesPlayed(SoundName::P_HoverAnything);
+  dice.DeactivateDice(false);
+  EXPECT_EQ(SoundPlayer::TimesPlayed(SoundName::P_HoverAnything), thaws + 1) << "A die that leaves the tray";
 }
 
 TEST_F(PanelsTest, AConstellationScreenSurvivesAnEarlyPauseAndAClickOnItsWayOut) {

@@ -143,7 +143,9 @@ void Dice::StartTumbling(bool isBaseDice) {
 void Dice::DeactivateDice(bool isRolling) {
   _value = 0;
   _budgeButtons = {};
-  _isCracked = _isLockedIn = _isPermaFrozen = false;
+  _isCracked = _isPermaFrozen = false;
+  SetLockedIn(false);
+  _isLockedIn = false;
   View().OnDeactivated(isRolling);
 }
 

@@ -71,7 +71,6 @@ bool DraftChoice::OnClick() {
   }
   IsBeingUsed = _card.Type == DraftType::Sacrifice || _card.Type == DraftType::BloodSacrifice;
   encounter.Engine().QueueTaskList(MakePurchase(_card, _index, encounter.Model()));
-  View().OnPurchaseQueued();
   return true;
 }
 
@@ -86,7 +85,7 @@ void DraftChoice::OnPressLocked() {
 void DraftChoice::SetIsLocked(bool isLocked, bool isRestored) {
   const bool hasChanged = std::exchange(_isLocked, isLocked) != isLocked;
   WriteFrozenData();
-  if (hasChanged) View().OnFreezeChanged(isRestored);
+  View().OnFreezeChanged(isRestored, hasChanged);
 }
 
 void DraftChoice::WriteFrozenData() const {

@@ -17,13 +17,12 @@ class DraftChoicePresenter {
   virtual void OnDealt(bool /*extraDelay*/) {}
   /// Also ends an entrance that is still under way.
   virtual void OnHidden() {}
-  /// `isRestored`: it was frozen in a save, so it makes no sound.
-  virtual void OnFreezeChanged(bool /*isRestored*/) {}
+  /// Frozen or thawed, also when it already was. `isRestored`: it was frozen in a save, so it makes no sound.
+  virtual void OnFreezeChanged(bool /*isRestored*/, bool /*hasChanged*/) {}
   virtual void UpdateCostColor() {}
   virtual void OnRefused() {}
   /// The last word on a purchase that may go ahead. False where a first tap only selects the card.
   virtual bool ConfirmPurchase() { return true; }
-  virtual void OnPurchaseQueued() {}
   /// The tutorial raises the card as if it were asking for a target.
   virtual void SetSelectorHighlight(bool /*isOn*/) {}
 };

@@ -31,12 +31,19 @@ SoundPlayer::~SoundPlayer() {
 void SoundPlayer::PlaySound(SoundName sound, glm::vec3 position, std::span<const SoundParameter> parameters) {
   const std::string_view path = SoundPath(sound);
   if (!_current || path.empty()) return;
+  ++_current->_timesPlayed[sound];
   std::deque<EventInstance>& plays = _current->_playingSounds[sound];
   plays.push_back(PlayOneShotWithParameters(path, position, parameters));
   if (plays.size() > MostPlaysOfOneSound) {
     _current->_audio.Stop(plays.front());
     plays.pop_front();
   }
+}
+
+int SoundPlayer::TimesPlayed(SoundName sound) {
+  if (!_current) return 0;
+  const auto found = _current->_timesPlayed.find(sound);
+  return found != _current->_timesPlayed.end() ? found->second : 0;
 }
 
 EventInstance SoundPlayer::PlayOneShotWithParameters(std::string_view path, glm::vec3 position,

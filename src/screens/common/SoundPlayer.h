@@ -33,6 +33,8 @@ class SoundPlayer {
 
   /// Of each sound the five latest plays are heard: a sixth stops the oldest.
   static void PlaySound(SoundName sound, glm::vec3 position = {}, std::span<const SoundParameter> parameters = {});
+  /// How often the sound has been asked for since this player was made.
+  static int TimesPlayed(SoundName sound);
   static EventInstance PlayOneShotWithParameters(std::string_view path, glm::vec3 position,
                                                  std::span<const SoundParameter> parameters);
 
@@ -74,6 +76,7 @@ class SoundPlayer {
   EventInstance _currentLoopInstance = EventInstance::None;
   std::map<SoundName, EventInstance> _loopDict;
   std::map<SoundName, std::deque<EventInstance>> _playingSounds;
+  std::map<SoundName, int> _timesPlayed;
 };
 
 }  // namespace Trovane

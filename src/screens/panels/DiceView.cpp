@@ -199,10 +199,10 @@ void DiceView::OnFreezeSet(bool hasChanged) {
   _permaFrozen.SetActive(_dice.IsPermaFrozen());
   _frost.KillTweens();
   _frost.TweenAlpha(isFrozen ? 1 : 0, 0.2F);
-  if (!hasChanged) return;
+  // Every thaw is heard, that of a die that was not frozen too: so is every die that leaves the tray.
   SoundPlayer::PlaySound(isFrozen ? SoundName::P_FreezeCard : SoundName::P_HoverAnything);
   if (isFrozen) Sparkle(*this, {0, 0}, Ice);
-  if (DeviceManager::IsTouchscreen()) OwnScene().HideTooltip();
+  if (hasChanged && DeviceManager::IsTouchscreen()) OwnScene().HideTooltip();
 }
 
 void DiceView::OnAddedPowerChanged() {

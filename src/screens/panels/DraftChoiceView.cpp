@@ -28,6 +28,7 @@ constexpr Color Ice = 0xa8ecff_rgb;
 constexpr Color PriceWithinReach = 0xc7ede0_rgb;
 constexpr Color PriceOutOfReach = 0xc01e20_rgb;
 
+/// Each look has its own texts: the rare budge card says 3 budge, which it gives, where the plain card's text says 2.
 std::string SpellKey(const DraftCard& card) {
   if (card.Type == DraftType::ShieldInvader) return "Shield";
   if (card.Type != DraftType::GiveArtifactXP) return fmt::format("{}", card.Look());
@@ -175,13 +176,15 @@ void DraftChoiceView::OnHidden() {
   _card.TweenAlpha(0, DraftChoice::HideTime());
 }
 
-void DraftChoiceView::OnFreezeChanged(bool isRestored) {
+void DraftChoiceView::OnFreezeChanged(bool isRestored, bool hasChanged) {
   const bool isFrozen = _choice.IsLocked();
   _frost.KillTweens();
   _frost.TweenAlpha(isFrozen ? 1 : 0, 0.2F);
   if (isFrozen) Sparkle(*this, {0, 0}, Ice, 20);
-  if (!isRestored) SoundPlayer::PlaySound(isFrozen ? SoundName::P_FreezeCard : SoundName::P_HoverAnything);
-  if (DeviceManager::IsTouchscreen()) OwnScene().HideTooltip();
+  // A thaw is heard even when the card was not frozen, as when a used card is cleared.
+  if (!isFrozen) SoundPlayer::PlaySound(SoundName::P_HoverAnything);
+  if (isFrozen && !isRestored) SoundPlayer::PlaySound(SoundName::P_FreezeCard);
+  if (hasChanged && DeviceManager::IsTouchscreen()) OwnScene().HideTooltip();
 }
 
 void DraftChoiceView::UpdateCostColor() {
@@ -203,8 +206,6 @@ bool DraftChoiceView::ConfirmPurchase() {
   group->ResetSelection();
   return true;
 }
-
-void DraftChoiceView::OnPurchaseQueued() { SoundPlayer::PlaySound(SoundName::P_SelectCard); }
 
 void DraftChoiceView::SetSelectorHighlight(bool isOn) {
   _mover.KillTweens();

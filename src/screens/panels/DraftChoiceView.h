@@ -26,11 +26,10 @@ class DraftChoiceView : public AViewItem,
 
   void OnDealt(bool extraDelay) override;
   void OnHidden() override;
-  void OnFreezeChanged(bool isRestored) override;
+  void OnFreezeChanged(bool isRestored, bool hasChanged) override;
   void UpdateCostColor() override;
   void OnRefused() override { _card.ShakePosition(0.3F, Vec2{7, 0}, {.Vibrato = 30}); }
   bool ConfirmPurchase() override;
-  void OnPurchaseQueued() override;
   void SetSelectorHighlight(bool isOn) override;
 
  protected:

@@ -26,7 +26,6 @@ OfferCard::OfferCard(Vec2 size, std::string_view picture, std::string title, Rar
     : ButtonView(size, std::move(onClick)) {
   constexpr float TitleHeight = 42;
   const float titleHeight = size.x >= 100 ? TitleHeight : 0;
-  PressSound = SoundName::P_SelectCard;
   Face().Add<Panel>(CardStyle(rarity)).Stretched();
   Face().Add<Image>(picture, std::min(size.x, size.y - titleHeight) * 0.86F).At({0, titleHeight * 0.45F});
   if (titleHeight > 0)

@@ -21,10 +21,14 @@ constexpr Place ColumnArtifact(int column) { return {{ColumnX(column), 264}, {92
 
 /// The Grandmaster's four rows stand closer together than the usual three.
 constexpr float RowPitch(int rowCount) { return rowCount > 3 ? 72 : 90; }
+/// Where the middle of the rows lies. Four rows rise above the usual three, but by less than their closer pitch would
+/// ask (72 and 24 here, not 80 and 40), or their top row would reach the column artifacts.
+constexpr float RowsMiddle(int rowCount) { return rowCount > 3 ? 64 : 40; }
+/// The rows are spread evenly about their middle, as the columns are about the screen's.
 constexpr Place Tile(Coord cell, int rowCount) {
-  constexpr float Floor = -95;
   const float pitch = RowPitch(rowCount);
-  return {{ColumnX(cell.x), Floor + pitch * (static_cast<float>(cell.y) + 0.5F)}, {ColumnPitch - 8, pitch - 8}};
+  const float fromMiddle = static_cast<float>(cell.y + 1) - static_cast<float>(rowCount + 1) / 2;
+  return {{ColumnX(cell.x), RowsMiddle(rowCount) + pitch * fromMiddle}, {ColumnPitch - 8, pitch - 8}};
 }
 inline constexpr Place Board{{0, 49}, {660, 288}};
 constexpr Place DicePreview(int column) { return {{ColumnX(column), -119}, {106, 40}}; }

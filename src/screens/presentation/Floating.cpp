@@ -14,15 +14,18 @@
 namespace Trovane::Floating {
 namespace {
 
-constexpr Vec2 Start{0, 20};
 constexpr float Gravity = 220;
 constexpr float FadeTime = 1.5F;
 constexpr double TrickleInterval = 0.1;
 
 float Spread(const Node& node, float amount) { return node.GetStage().RandomBetween(-amount, amount); }
 
-void Throw(Node& node, Vec2 velocity, float gravity) {
-  node.At(Start).Layer = Layers::Effects;
+/// An up text stays inside its column, and the next one over the same place rises above it.
+constexpr Vec2 UpTextBox{100, 26};
+constexpr std::string_view UpTextName = "UpText";
+
+void Throw(Node& node, Vec2 start, Vec2 velocity, float gravity) {
+  node.At(start).Layer = Layers::Effects;
   node.EveryFrame([&node, velocity, gravity](float deltaTime) mutable {
     velocity.y -= gravity * deltaTime;
     node.Position += velocity * deltaTime;
@@ -30,8 +33,8 @@ void Throw(Node& node, Vec2 velocity, float gravity) {
 }
 
 /// Throws it up and a little aside, turning as it goes.
-void Toss(Node& node, float speed, float scale) {
-  Throw(node, {Spread(node, 40), speed}, Gravity + Spread(node, 15));
+void Toss(Node& node, Vec2 start, float speed, float scale) {
+  Throw(node, start, {Spread(node, 40), speed}, Gravity + Spread(node, 15));
   node.TweenRotation(Spread(node, 20), FadeTime);
   node.Scaled(0).TweenScale(scale, 0.1F).Ease(OutBack);
 }
@@ -41,9 +44,9 @@ Node& FadeAway(Node& node, float delay, float seconds) {
   return node;
 }
 
-Node& Number(Node& over, std::string text, Color color, float scale) {
+Node& Number(Node& over, Vec2 start, std::string text, Color color, float scale) {
   Node& label = over.Add<Label>(std::move(text), Look::Floating.WithColor(color));
-  Toss(label, 130, scale);
+  Toss(label, start, 130, scale);
   return FadeAway(label, 0, FadeTime);
 }
 
@@ -67,45 +70,60 @@ std::pair<std::string_view, SoundName> LookOfToken(EncounterValue token) {
   }
 }
 
-Routine Trickle(Handle<Node> over, EncounterValue token, int amount) {
+Routine Trickle(Handle<Node> over, Vec2 start, EncounterValue token, int amount) {
   const auto [picture, sound] = LookOfToken(token);
   for (int shown = 0; shown < amount; ++shown) {
     SoundPlayer::PlaySound(sound);
-    Icon(*over, picture);
+    Icon(*over, picture, start);
     co_await WaitForSeconds(TrickleInterval);
   }
 }
 
 }  // namespace
 
-Node& Icon(Node& over, std::string_view picture) {
+Node& Icon(Node& over, std::string_view picture, Vec2 start) {
   Node& icon = over.Add<Image>(picture, 40);
-  Toss(icon, 150 + Spread(over, 14), 1);
+  Toss(icon, start, 150 + Spread(over, 14), 1);
   return FadeAway(icon, 0.2F, FadeTime);
 }
 
-Node& Score(Node& over, const BigValue& score) {
+Node& Score(Node& over, const BigValue& score) { return Score(over, DefaultStart, score); }
+
+Node& Score(Node& over, Vec2 start, const BigValue& score) {
   const int whole = score.ToInt();
   std::string text = FormatScore(score);
   if (whole >= 100 || score.IsInfinite()) text = fmt::format("<rainb>{}!</rainb>", text);
-  return Number(over, std::move(text), ColorOfScore(whole), ScaleOfScore(whole));
+  return Number(over, start, std::move(text), ColorOfScore(whole), ScaleOfScore(whole));
 }
 
-Node& Mult(Node& over, const BigValue& mult) {
+Node& Mult(Node& over, const BigValue& mult) { return Mult(over, DefaultStart, mult); }
+
+Node& Mult(Node& over, Vec2 start, const BigValue& mult) {
   // "+INFINITYX" would read as one word.
   const std::string text =
       mult.IsInfinite() ? fmt::format("+{} X", FormatMult(mult)) : fmt::format("+{}X", FormatMult(mult));
-  return Number(over, text, 0xffeb04_rgb, 1.5F);
+  return Number(over, start, text, 0xffeb04_rgb, 1.5F);
 }
 
-Node& UpText(Node& over, FloatingUpType type) {
+Node& UpText(Node& over, FloatingUpType type) { return UpText(over, DefaultStart, type); }
+
+Node& UpText(Node& over, Vec2 start, FloatingUpType type) {
   const Color color = type == FloatingUpType::LevelUp ? Palette::Gold : Palette::Attack;
-  Node& label = over.Add<Label>(Localize(type, "_Floating_Misc"), Look::Floating.WithSize(20).WithColor(color));
-  Throw(label, {0, 30}, 0);
+  const auto rising =
+      std::ranges::count_if(over.Children(), [](const Node* child) { return child->Name == UpTextName; });
+  Node& label =
+      over.Add<Label>(Localize(type, "_Floating_Misc"), Look::Floating.WithSize(20).WithMinSize(12).WithColor(color))
+          .Sized(UpTextBox)
+          .Named(std::string(UpTextName));
+  Throw(label, start + Vec2{0, UpTextBox.y * static_cast<float>(rising)}, {0, 30}, 0);
   PopIn(label, 0.2F);
   return FadeAway(label, 0.2F, 1);
 }
 
-void Tokens(Node& over, EncounterValue token, int amount) { over.Start(Trickle(over, token, amount)); }
+void Tokens(Node& over, EncounterValue token, int amount) { Tokens(over, DefaultStart, token, amount); }
+
+void Tokens(Node& over, Vec2 start, EncounterValue token, int amount) {
+  over.Start(Trickle(over, start, token, amount));
+}
 
 }  // namespace Trovane::Floating

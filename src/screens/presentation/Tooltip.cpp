@@ -32,8 +32,9 @@ float LanguageScale() {
 /// To one decimal, a half going to the even digit.
 std::string Rounded(float value) { return fmt::format("{}", std::nearbyint(static_cast<double>(value) * 10) / 10); }
 
+/// Astral items wear their mark before the title: a picture, since a bare "=" in red read as a stray sign.
 std::string Marked(const std::string& title, Rarity rarity) {
-  return rarity == Rarity::Astral ? "<color=#C01E20>=</color>  " + title : title;
+  return rarity == Rarity::Astral ? "<sprite name=Astral> " + title : title;
 }
 
 std::string Emphasised(std::string_view text) {

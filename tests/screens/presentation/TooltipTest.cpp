@@ -92,7 +92,7 @@ TEST_F(TooltipTest, TitleTellsLevelAndExperienceUnlessCursed) {
   artifact.CurrentXP = 4;
   artifact.Rarity = Rarity::Astral;
   const Tooltip astral = Tooltip::ForArtifact(artifact, nullptr);
-  EXPECT_EQ(astral.Title, "<color=#C01E20>=</color>  Meteor Shower <color=#C7EDE0>-Lv3 [4/20 XP]");
+  EXPECT_EQ(astral.Title, "<sprite name=Astral> Meteor Shower <color=#C7EDE0>-Lv3 [4/20 XP]");
   EXPECT_EQ(astral.NestedTooltips.at(0), NestedTooltipName::Astral);
   EXPECT_THAT(astral.ScalingLine, testing::EndsWith(" !"));
 

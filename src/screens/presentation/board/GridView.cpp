@@ -28,6 +28,11 @@ namespace {
 constexpr float SoundScale = 80;
 constexpr float BeatStagger = 0.25F;
 constexpr Vec2 ChronoPhantomPlace = {342, EncounterLayout::DicePreview(0).Center.y};
+/// An effect on a cell is placed from the cell one row above it, and its own offset brings it back down: on the usual
+/// board, onto the cell itself.
+constexpr Vec2 EffectOffset = {0, -EncounterLayout::RowPitch(3)};
+/// Gains rise from well above their cell, over the invader's head.
+constexpr Vec2 FloatingFeedbackOffset = {0, 140};
 
 float GridAnimSpeed() { return DataManager::SettingsData().GridAnimationSpeed; }
 
@@ -267,7 +272,7 @@ void GridView::GridShockwaveAnimation(Coord source, float power, float distanceD
 // Effects. An invader that has been set aside has no cell, and shows none.
 
 Node& GridView::PlayEffect(Coord cell, GridFX effect) {
-  return PlayGridEffect(_effects, GridCoordToPosition(cell), effect);
+  return PlayGridEffect(_effects, GridCoordToPosition({cell.x, cell.y + 1}) + EffectOffset, effect);
 }
 
 void GridView::PlaySoundAtCoord(SoundName sound, Coord cell) const {
@@ -286,19 +291,19 @@ void GridView::CreateBullet(const ID& source, const ID& target, BulletType type)
 
 void GridView::StartFloatingUpTextAtCoord(Coord coord, FloatingUpType type) {
   SoundPlayer::PlaySound(SoundName::D_GainSTR);
-  if (TileView* tile = FindTileView(coord)) Floating::UpText(*tile, type);
+  if (TileView* tile = FindTileView(coord)) Floating::UpText(*tile, FloatingFeedbackOffset, type);
 }
 
 void GridView::StartFloatingScoreEffectAtCoord(Coord cell, const BigValue& score) {
-  if (TileView* tile = FindTileView(cell)) Floating::Score(*tile, score);
+  if (TileView* tile = FindTileView(cell)) Floating::Score(*tile, FloatingFeedbackOffset, score);
 }
 
 void GridView::StartFloatingMultEffectAtCoord(Coord cell, const BigValue& mult) {
-  if (TileView* tile = FindTileView(cell)) Floating::Mult(*tile, mult);
+  if (TileView* tile = FindTileView(cell)) Floating::Mult(*tile, FloatingFeedbackOffset, mult);
 }
 
 void GridView::StartFloatingTokensAtCoord(Coord cell, EncounterValue token, int amount) {
-  if (TileView* tile = FindTileView(cell)) Floating::Tokens(*tile, token, amount);
+  if (TileView* tile = FindTileView(cell)) Floating::Tokens(*tile, FloatingFeedbackOffset, token, amount);
 }
 
 }  // namespace Trovane
