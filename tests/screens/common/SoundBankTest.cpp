@@ -1,5 +1,8 @@
+#include <array>
+#include <cmath>
 #include <set>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -65,10 +68,11 @@ TEST_F(SoundBankTest, EverySoundRendersAudiblyWithoutClippingAndEndsInSilence) {
 }
 
 TEST_F(SoundBankTest, TheThemesAreLongEvenAndLoopWithoutAClick) {
-  for (const SoundName sound : {SoundName::M_DiceMenu, SoundName::M_DiceTheme}) {
+  // The menus are visited for a minute or two; a run hears its theme for forty minutes.
+  for (const auto [sound, shortest] : {std::pair{SoundName::M_DiceMenu, 120}, {SoundName::M_DiceTheme, 300}}) {
     SCOPED_TRACE(NameOf(sound));
     const SoundRecipe& theme = RecipeOf(sound);
-    EXPECT_GT(theme.Length, 60);
+    EXPECT_GT(theme.Length, shortest);
     const std::vector<float> samples = Render(theme, theme.Length + 1);
     EXPECT_LT(Peak(samples), 0.7f);
     for (const TimelineMarker& section : theme.Markers) {
@@ -79,6 +83,18 @@ TEST_F(SoundBankTest, TheThemesAreLongEvenAndLoopWithoutAClick) {
     const auto sharpness = [&](double time) { return Peak(Steps(Between(samples, time - 0.01, time + 0.01))); };
     EXPECT_LT(sharpness(theme.Length), 1.5f * sharpness(theme.Markers[1].Start));
     EXPECT_GT(Level(Between(samples, theme.Length - 0.05, theme.Length + 0.05)), -35);
+  }
+}
+
+// So that any effect fits any bar of the music.
+TEST_F(SoundBankTest, EveryNoteIsInCMajor) {
+  constexpr std::array<bool, 12> inKey{true, false, true, false, true, true, false, true, false, true, false, true};
+  for (const auto& [path, recipe] : Bank.Events) {
+    for (const Note& note : recipe->Notes) {
+      const int pitch = static_cast<int>(std::lround(note.Pitch));
+      EXPECT_TRUE(note.Pitch == static_cast<float>(pitch) && inKey[static_cast<size_t>(pitch % 12)])
+          << path << " has the pitch " << note.Pitch << " at " << note.Start << " s";
+    }
   }
 }
 
