@@ -28,7 +28,7 @@ constexpr std::array Lines{
 
 constexpr Vec2 PlateSize{780, 560};
 constexpr Vec2 LineSize{620, 76};
-constexpr float FirstLineY = 118;
+constexpr float FirstLineY = 108;
 constexpr float LinePitch = 86;
 constexpr double FirstLineDelay = 0.5;
 constexpr float GrowTime = 0.3F;
@@ -58,22 +58,26 @@ NewsPopup::NewsPopup() {
     row.SetActive(false);
     _lines.push_back(&row);
   }
-  // Over the hidden lines, in the middle of where they will stand.
-  _revealButton =
-      &plate.Add<Button>(LocalizeMisc("NewsReveal"), Vec2{280, 72}, Buttons::Gold, [this] { OnClickRevealPopup(); });
-  _revealButton->Named("NewsReveal").At({0, FirstLineY - LinePitch * 1.5F});
-  _revealButton->Add<KeyPrompt>("Freeze").Dock(Align::Right, {12, 0}).Pivoted(Align::Left);
+  // In the middle of where the hidden lines will stand.
+  _reveal = &plate.Add().At({0, FirstLineY - LinePitch * 1.5F});
+  _reveal->Add<Image>("icons/News", 120).At({0, 76});
+  _reveal->Add<Button>(LocalizeMisc("NewsReveal"), Vec2{280, 72}, Buttons::Gold, [this] { OnClickRevealPopup(); })
+      .Named("NewsReveal")
+      .At({0, -44})
+      .Add<KeyPrompt>("Freeze")
+      .Dock(Align::Right, {12, 0})
+      .Pivoted(Align::Left);
 
   if (SceneLoader::HasDiscordLink()) {
-    plate.Add<Button>(LocalizeMisc("MenuCommunity"), Vec2{280, 60}, Buttons::Quiet, SceneLoader::OpenDiscordLink)
+    plate.Add<Button>(LocalizeMisc("MenuCommunity"), Vec2{280, 56}, Buttons::Quiet, SceneLoader::OpenDiscordLink)
         .Named("NewsCommunity")
         .WithPrompt("Proceed")
-        .Dock(Align::Bottom, {0, 26});
+        .Dock(Align::Bottom, {0, 20});
   }
 }
 
 void NewsPopup::OnClickRevealPopup() {
-  _revealButton->SetActive(false);
+  _reveal->SetActive(false);
   for (Node* line : _lines) {
     line->Scale = {0, 0};
     line->SetActive(true);

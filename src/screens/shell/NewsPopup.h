@@ -13,13 +13,13 @@ class NewsPopup : public Node {
 
   /// Shows every line, one after another.
   void OnClickRevealPopup();
-  bool IsRevealShown() const { return _revealButton->IsActive(); }
-  AViewItem* RevealButton() const { return _revealButton; }
+  bool IsRevealShown() const { return _reveal->IsActive(); }
 
  private:
   Routine RevealOneByOne();
 
-  Button* _revealButton = nullptr;
+  /// The button that brings the lines in, under a picture.
+  Node* _reveal = nullptr;
   std::vector<Node*> _lines;
 };
 
