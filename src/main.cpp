@@ -27,6 +27,9 @@ Saves and settings are kept in $XDG_DATA_HOME/Trovane/Grelvash
 
 constexpr int UsageError = 2;
 
+/// This release has news for the main menu, and leaves the saved runs of the one before it alone.
+constexpr PatchInfo ThisRelease{.HasNewNews = true};
+
 std::filesystem::path PathIn(const char* variable) {
   const char* value = std::getenv(variable);
   return value != nullptr ? value : "";
@@ -58,8 +61,10 @@ int Main(std::span<char*> arguments) {
   }
 
   Game game({.AssetFolder = ResourceHolders::FindAssetFolder(),
-             .Environment = {
-                 .DataFolder = FindDataFolder(), .Version = GRELVASH_VERSION, .IsDevelopmentEditor = isDeveloper}});
+             .Environment = {.DataFolder = FindDataFolder(),
+                             .Version = GRELVASH_VERSION,
+                             .Patch = ThisRelease,
+                             .IsDevelopmentEditor = isDeveloper}});
   game.Run();
   return EXIT_SUCCESS;
 }

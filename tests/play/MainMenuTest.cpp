@@ -5,7 +5,9 @@
 #include "harness/Player.h"
 #include "rules/core/DataManager.h"
 #include "rules/core/saves/SaveManager.h"
+#include "rules/shell/MainMenu.h"
 #include "screens/common/LocalizationUtils.h"
+#include "screens/common/SoundPlayer.h"
 #include "screens/input/ConfirmPromptController.h"
 #include "support/LogCapture.h"
 #include "support/PlayFixture.h"
@@ -115,6 +117,45 @@ TEST_P(MenuDeviceTest, ReadingTheGuideToItsEndSkipsTheLessons) {
   for (const auto* button : {"MenuHowToPlay", "GuideNext", "GuideNext", "GuideNext", "GuideQuickStart"}) Choose(button);
   EXPECT_EQ(SceneLoader::GetActiveSceneName(), EncounterScene);
   EXPECT_TRUE(DataManager::LoggerDataSO().IsTutorialComplete);
+}
+
+TEST_F(MenuPlayTest, TheNewsOpensOnceAfterTheFirstPickerAndComesInLineByLine) {
+  const auto isNewsOpen = [] { return Player::TryFind("NewsClose") != nullptr; };
+  DataManager::SettingsData().HasNewNews = true;
+  Open(MainMenuScene);
+  Advance(0.5);
+  EXPECT_FALSE(isNewsOpen()) << "The first launch asks for a language instead";
+  Choose("MenuLanguageDone");
+  ASSERT_TRUE(AdvanceToScene(MainMenuScene));
+  Advance(0.5);
+  ASSERT_TRUE(isNewsOpen());
+
+  // With keys, freeze brings the lines in and any choice puts the news away.
+  Someone.Uses = Hands::Keyboard;
+  const int draws = SoundPlayer::TimesPlayed(SoundName::P_DrawCard);
+  Someone.Press(SDL_SCANCODE_F);
+  Advance(3);
+  EXPECT_EQ(SoundPlayer::TimesPlayed(SoundName::P_DrawCard), draws + 4);
+  EXPECT_EQ(Player::TryFind("NewsReveal"), nullptr);
+  EXPECT_THAT(FindBlemishes(), testing::IsEmpty());
+  Someone.Press(SDL_SCANCODE_SPACE);
+  Advance(0.5);
+  EXPECT_FALSE(isNewsOpen());
+
+  Open(MainMenuScene);
+  Advance(0.5);
+  EXPECT_FALSE(isNewsOpen()) << "Once a start of the game";
+  MainMenu::News().hasShownPopup = false;
+  Someone.Uses = Hands::Mouse;
+  Choose("Language");
+  Choose("MenuLanguageDone");
+  ASSERT_TRUE(AdvanceToScene(MainMenuScene));
+  Advance(0.5);
+  EXPECT_FALSE(isNewsOpen()) << "Not after the picker that the globe opened";
+  Choose("News");
+  EXPECT_TRUE(isNewsOpen());
+  Choose("NewsClose");
+  EXPECT_FALSE(isNewsOpen());
 }
 
 TEST_F(MenuPlayTest, CancelAsksToAbandonButNotDuringATransition) {

@@ -5,6 +5,7 @@
 #include "harness/StagedEncounter.h"
 #include "rules/core/DataManager.h"
 #include "rules/encounter/ContentGetter.h"
+#include "rules/encounter/DraftTasks.h"
 #include "rules/encounter/TributeTasks.h"
 #include "rules/panels/Panels.h"
 #include "screens/common/SoundPlayer.h"
@@ -12,6 +13,7 @@
 #include "screens/panels/DicePanelView.h"
 #include "screens/panels/DraftChoiceView.h"
 #include "screens/panels/FinalBossViews.h"
+#include "screens/panels/OfferCard.h"
 #include "screens/panels/result/Playback.h"
 #include "screens/presentation/score/BigCounter.h"
 #include "support/PlayFixture.h"
@@ -168,6 +170,18 @@ TEST_F(PanelsTest, APurchaseIsHeardOnceAndEveryThawIsHeard) {
   thaws = SoundPlayer::TimesPlayed(SoundName::P_HoverAnything);
   dice.DeactivateDice(false);
   EXPECT_EQ(SoundPlayer::TimesPlayed(SoundName::P_HoverAnything), thaws + 1) << "A die that leaves the tray";
+}
+
+TEST_F(PanelsTest, AStarCardPickIsHeardOnce) {
+  EncounterController& encounter = OpenEncounter(*this).Encounter();
+  encounter.Engine().Queue<FinalBossDraftTask>();
+  AdvanceToPhase(*this, Phase::FinalBossDraft);
+  Advance(1);
+
+  const int clicks = SoundPlayer::TimesPlayed(SoundName::P_SelectCard);
+  Player(*this, Hands::Mouse).Choose(*Find<FinalBossDraftView>().FindAll<OfferCard>().front());
+  EXPECT_TRUE(encounter.BossDraft().IsSelected());
+  EXPECT_EQ(SoundPlayer::TimesPlayed(SoundName::P_SelectCard), clicks + 1);
 }
 
 TEST_F(PanelsTest, AConstellationScreenSurvivesAnEarlyPauseAndAClickOnItsWayOut) {

@@ -47,6 +47,16 @@ void FailToSave(GameSession& game) {
   game.Advance(0.5);
 }
 
+/// The news as it opens by itself, and with its lines brought in.
+auto News(bool isRevealed) {
+  return [isRevealed](GameSession& game) {
+    DataManager::SettingsData().HasNewNews = true;
+    MainMenuController& menu = OpenMenu(game);
+    if (isRevealed) menu.OnClickRevealPopup();
+    game.Advance(isRevealed ? 3 : 0.5);
+  };
+}
+
 auto HowToPlay(int page) {
   return [page](GameSession& game) {
     MainMenuController& menu = OpenMenu(game);
@@ -82,6 +92,8 @@ const ShotList Shots{
        game.Open(SceneName::MainMenuScene);
        game.Advance(1);
      }},
+    {"shell-news", News(false)},
+    {"shell-news-revealed", News(true)},
     {"shell-confirm",
      [](GameSession& game) {
        OpenMenuWithSavedRun(game);

@@ -24,9 +24,21 @@ void ChooseTutorial(auto& choice) {
 
 }  // namespace
 
+NewsMemory& News() {
+  static NewsMemory memory;
+  return memory;
+}
+
 Offer Open() {
   Offer offer;
+  NewsMemory& news = News();
   offer.IsFirstLaunch = !std::exchange(DataManager::SettingsData().hasShownLanguageSelector, true);
+  // The first launch gives the language picker, which reopens the menu; the news may come then.
+  if (!offer.IsFirstLaunch && !IsMobileMenu && !news.hasShownPopup && !news.DontShowPopup &&
+      DataManager::SettingsData().HasNewNews) {
+    offer.IsNewsShown = news.hasShownPopup = true;
+  }
+  news.DontShowPopup = false;
   offer.HasSavedRun = DataManager::PlayerHasRunInProgress();
   if (DataManager::LoggerDataSO().UnlockAllMode) CompleteTutorial();
   if (DataManager::LoggerDataSO().IsTutorialComplete) {
@@ -53,6 +65,7 @@ void PrepareTutorial(bool isQuick) {
 }
 
 void AbandonSavedRun() {
+  News().DontShowPopup = true;
   // A copy of the pointer keeps the run alive while its save point is cleared.
   if (const SavedRuns::Snapshot saved = DataManager::EncounterModels()[SavePoint::Continuous]) {
     AbandonRun(*saved);

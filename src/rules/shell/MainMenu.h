@@ -5,9 +5,24 @@
 /// What the main menu decides.
 namespace Trovane::MainMenu {
 
+/// The rules keep to the phone edition (`DataManager::IsMobileBuild`), but this menu is a desktop build's: it has the
+/// news button, and opens the news by itself when the release brings some.
+inline constexpr bool IsMobileMenu = false;
+
+/// What the news popup remembers for as long as the game runs.
+struct NewsMemory {
+  /// It has opened by itself since the game started, which it does once at most.
+  bool hasShownPopup = false;
+  /// The next menu opens without it: set on leaving a run or the language picker.
+  bool DontShowPopup = false;
+};
+NewsMemory& News();
+
 struct Offer {
   /// The language picker opens by itself, once in the life of an installation.
   bool IsFirstLaunch = false;
+  /// The news popup opens by itself.
+  bool IsNewsShown = false;
   /// Resuming and abandoning take the place of starting.
   bool HasSavedRun = false;
   /// The guide to playing ends in a new run, so it is offered only to a newcomer with no run to lose.

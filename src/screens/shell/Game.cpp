@@ -7,6 +7,7 @@
 #include "rules/core/DataManager.h"
 #include "rules/core/saves/SaveManager.h"
 #include "rules/engine/TaskEngineLogger.h"
+#include "rules/shell/MainMenu.h"
 #include "screens/common/BackgroundController.h"
 #include "screens/common/GamePieces.h"
 #include "screens/common/LocalizationUtils.h"
@@ -35,6 +36,7 @@ struct DataScope {
   explicit DataScope(Environment environment) {
     environment.SelectedLocaleName = [] { return std::string(LocalizationUtils::SelectedLocale().Name); };
     DataManager::Reset(std::move(environment));
+    MainMenu::News() = {};
     DataManager::Options().IsDevMode = DataManager::GetEnvironment().IsDevelopmentEditor;
     DataManager::Options().TargetPlatform = TargetPlatform::GooglePlayGames;
   }

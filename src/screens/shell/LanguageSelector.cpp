@@ -5,6 +5,7 @@
 
 #include "rules/core/DataManager.h"
 #include "rules/core/saves/SaveManager.h"
+#include "rules/shell/MainMenu.h"
 #include "screens/common/LocalizedLabel.h"
 #include "screens/common/SceneLoader.h"
 #include "screens/input/Dialog.h"
@@ -44,7 +45,8 @@ LanguageSelector::LanguageSelector() {
   }
   GridLayoutUtils::CreateNavigationLinksWithinGrid(buttons, columns);
 
-  Button& done = plate.Add<Button>(LocalizeMisc("MenuLanguageDone"), Vec2{240, 68}, Buttons::Gold, ApplyAndExit);
+  Button& done =
+      plate.Add<Button>(LocalizeMisc("MenuLanguageDone"), Vec2{240, 68}, Buttons::Gold, [this] { ApplyAndExit(); });
   done.WithPrompt("Cancel").Dock(Align::Bottom, {0, 34});
   Listen(LocalizationUtils::LocaleChanged(), [&done] { done.SetCaption(LocalizeMisc("MenuLanguageDone")); });
 
@@ -61,7 +63,10 @@ void LanguageSelector::LocaleSelected(const Locale& selected) {
   SaveManager::SaveGame();
 }
 
-void LanguageSelector::ApplyAndExit() { SceneLoader::LoadSceneWithTransition(SceneName::MainMenuScene); }
+void LanguageSelector::ApplyAndExit() const {
+  MainMenu::News().DontShowPopup = !IsFirstLaunch;
+  SceneLoader::LoadSceneWithTransition(SceneName::MainMenuScene);
+}
 
 AViewItem* LanguageSelector::SelectedButton() const {
   return std::ranges::find(_choices, LocalizationUtils::SelectedLocale(), &Choice::Language)->View;

@@ -13,8 +13,11 @@ class LanguageSelector : public Node {
   LanguageSelector();
 
   void LocaleSelected(const Locale& selected);
-  /// The menu is built afresh, in the new language.
-  static void ApplyAndExit();
+  /// The menu is built afresh, in the new language, and without the news unless this was the first launch's picker.
+  void ApplyAndExit() const;
+
+  /// Opened by itself on the first start of the game.
+  bool IsFirstLaunch = false;
 
   AViewItem* SelectedButton() const;
 

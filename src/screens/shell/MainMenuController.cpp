@@ -17,6 +17,7 @@
 #include "screens/shell/LanguageSelector.h"
 #include "screens/shell/MainMenuKeyInputController.h"
 #include "screens/shell/MenuScenery.h"
+#include "screens/shell/NewsPopup.h"
 #include "screens/shell/TitleLogo.h"
 #include "screens/shell/TutorialGuideController.h"
 #include "stage/Ui.h"
@@ -55,7 +56,12 @@ MainMenuController::MainMenuController() {
   Add<LocalizedLabel>(welcomeKey, Look::Quiet.WithSize(17)).Dock(Align::Bottom, {0, 16});
   AddMainButtons();
   AddCornerButtons();
-  if (_offer.IsFirstLaunch) OnLanguagePressed();
+  if (_offer.IsFirstLaunch) {
+    OnLanguagePressed();
+    _languageSelector->IsFirstLaunch = true;
+  } else if (_offer.IsNewsShown) {
+    OnNewsPressed();
+  }
 }
 
 void MainMenuController::AddMainButtons() {
@@ -90,6 +96,7 @@ void MainMenuController::AddCompendiumButton(Node& column) {
 
 void MainMenuController::AddCornerButtons() {
   Node& corner = Add().FillingScreen().Add<RowLayout>(14).Dock(Align::TopRight, {-24, -24});
+  if (!MainMenu::IsMobileMenu) AddIconButton(corner, "News", [this] { OnNewsPressed(); }).Named("News");
   AddIconButton(corner, "Globe", [this] { OnLanguagePressed(); }).Named("Language");
   AddIconButton(corner, "Cross", OnExitPressed).Named("Exit");
   if (SceneLoader::HasDiscordLink()) {
@@ -135,6 +142,26 @@ void MainMenuController::OnLanguagePressed() {
   FocusFirst(_languageSelector->SelectedButton());
 }
 
+void MainMenuController::OnNewsPressed() {
+  if (MainMenu::IsMobileMenu) {
+    ClosePopupCanvas();
+    return;
+  }
+  if (_newsPopup) return;
+  _newsPopup = Add<NewsPopup>();
+  // The focus moves into the news from wherever it was.
+  Hub().ResetHover();
+}
+
+void MainMenuController::ClosePopupCanvas() {
+  if (_newsPopup) _newsPopup->Destroy();
+  _newsPopup = nullptr;
+}
+
+void MainMenuController::OnClickRevealPopup() {
+  if (_newsPopup && _newsPopup->IsRevealShown()) _newsPopup->OnClickRevealPopup();
+}
+
 void MainMenuController::OnHowToPlayPressed() {
   _tutorialGuide = Add<TutorialGuideController>();
   FocusFirst(_tutorialGuide->NextButton());
@@ -147,12 +174,15 @@ void MainMenuController::FocusFirst(AViewItem* item) {
 }
 
 bool MainMenuController::ClosePanel() {
+  const bool isOpen = _languageSelector || _newsPopup || _tutorialGuide;
   if (_languageSelector) {
-    LanguageSelector::ApplyAndExit();
+    _languageSelector->ApplyAndExit();
+  } else if (_newsPopup) {
+    ClosePopupCanvas();
   } else if (_tutorialGuide) {
     _tutorialGuide->OnPressCloseButton();
   }
-  return _languageSelector || _tutorialGuide;
+  return isOpen;
 }
 
 }  // namespace Trovane

@@ -6,6 +6,7 @@
 namespace Trovane {
 
 class LanguageSelector;
+class NewsPopup;
 class TutorialGuideController;
 
 /// The title, and the way to every other screen.
@@ -25,6 +26,11 @@ class MainMenuController : public SceneController {
   static void OnDiscordPressed();
   static void OnExitPressed();
   void OnLanguagePressed();
+  void OnNewsPressed();
+  void ClosePopupCanvas();
+  bool IsPopupCanvasActive() const { return static_cast<bool>(_newsPopup); }
+  /// Brings in the lines of the news, unless they are in already.
+  void OnClickRevealPopup();
   void OnHowToPlayPressed();
   /// Wipes the profile without asking, so no player's control leads here.
   static void ResetDataButton();
@@ -33,7 +39,7 @@ class MainMenuController : public SceneController {
   bool IsCompendiumOffered() const { return _offer.CompendiumPercent.has_value(); }
   /// Null unless it is open.
   TutorialGuideController* TutorialGuide() const { return _tutorialGuide.Get(); }
-  /// Leaves the language picker or the guide. False if neither is open.
+  /// Leaves the language picker, the news or the guide. False if none is open.
   bool ClosePanel();
 
  private:
@@ -44,6 +50,7 @@ class MainMenuController : public SceneController {
 
   MainMenu::Offer _offer = MainMenu::Open();
   Handle<LanguageSelector> _languageSelector;
+  Handle<NewsPopup> _newsPopup;
   Handle<TutorialGuideController> _tutorialGuide;
 };
 

@@ -11,17 +11,32 @@ class MainMenuKeyInputController : public KeyInputController {
  public:
   explicit MainMenuKeyInputController(MainMenuController& menu) : _menu(menu) {}
 
+  // Any choice puts the news away.
+  void OnClick() override {
+    if (_menu.IsPopupCanvasActive()) {
+      _menu.ClosePopupCanvas();
+    } else {
+      KeyInputController::OnClick();
+    }
+  }
   void OnCancel() override {
     if (!_menu.ClosePanel() && _menu.HasSavedRun()) MainMenuController::OnPressDeleteRun();
   }
   void OnMouseRightClick() override { _menu.ClosePanel(); }
   void OnMenu() override {}
+  void OnProceed() override {
+    if (_menu.IsPopupCanvasActive()) MainMenuController::OnDiscordPressed();
+  }
+  void OnFreeze() override {
+    KeyInputController::OnFreeze();
+    _menu.OnClickRevealPopup();
+  }
   // A shortcut leads only where a button of the menu does.
   void OnShowGuide() override {
-    if (_menu.IsCompendiumOffered()) MainMenuController::OnCompendiumPressed();
+    if (_menu.IsCompendiumOffered() && !_menu.IsPopupCanvasActive()) MainMenuController::OnCompendiumPressed();
   }
   void OnNavigateNext() override {
-    if (StrategyGuide::IsOffered()) MainMenuController::OnStrategyGuidePressed();
+    if (StrategyGuide::IsOffered() && !_menu.IsPopupCanvasActive()) MainMenuController::OnStrategyGuidePressed();
   }
   void OnIncrement() override {
     if (auto* guide = _menu.TutorialGuide()) guide->OnPressNextPageButton();

@@ -30,6 +30,24 @@ TEST_F(MainMenuTest, OffersTheLanguagesOnceAndTheCompendiumAfterTheTutorial) {
   EXPECT_FALSE(later.IsFirstLaunch || later.IsCompletionShown || later.IsHowToPlayOffered);
 }
 
+TEST_F(MainMenuTest, OpensTheNewsByItselfOnceAStartButNotAtTheFirstLaunchNorRightAfterAnAbandon) {
+  const auto opensNews = [] { return MainMenu::Open().IsNewsShown; };
+  MainMenu::News() = {};
+  Settings().HasNewNews = true;
+  EXPECT_FALSE(opensNews()) << "The first launch asks for a language instead";
+  EXPECT_TRUE(opensNews());
+  EXPECT_FALSE(opensNews()) << "Once a start of the game";
+
+  MainMenu::News() = {};
+  MainMenu::AbandonSavedRun();
+  EXPECT_FALSE(opensNews());
+  EXPECT_TRUE(opensNews()) << "An abandon holds it back once only";
+
+  MainMenu::News() = {};
+  Settings().HasNewNews = false;
+  EXPECT_FALSE(opensNews());
+}
+
 TEST_F(MainMenuTest, StartsWithTheTutorialUntilItIsComplete) {
   SaveRun(Kraken, ChallengeName::Daily);
   EXPECT_EQ(MainMenu::StartGame(), MainMenu::Destination::Encounter);
