@@ -1,5 +1,7 @@
 #include "screens/runsetup/Badges.h"
 
+#include <algorithm>
+
 #include "rules/core/CommanderUnlocks.h"
 #include "rules/core/DataManager.h"
 #include "rules/encounter/ContentGetter.h"
@@ -12,8 +14,12 @@ namespace Trovane {
 
 Node& AddNewBadge(Node& parent) {
   constexpr PanelStyle Tag{.Fill = Palette::Danger, .Radius = 8, .Border = 2, .BorderColor = Palette::Ink};
-  Node& badge = parent.Add<Panel>(Tag).Sized({54, 26}).Named("NewBadge");
-  badge.Add<Label>(LocalizeMisc("SetupNew"), Look::Number.WithSize(18));
+  constexpr Vec2 Smallest{54, 26};
+  constexpr float Margin = 12;
+  Node& badge = parent.Add<Panel>(Tag).Named("NewBadge");
+  const Label& label = badge.Add<Label>(LocalizeMisc("SetupNew"), Look::Number.WithSize(18));
+  // A longer word than "NEW" widens the tag instead of spilling over its edges.
+  badge.Sized({std::max(Smallest.x, label.TextSize().x + Margin), Smallest.y});
   badge.TweenScale(1.1F, 0.5F).Ease(InOutSine).Loops(Tween::Forever, LoopMode::Yoyo);
   return badge;
 }
