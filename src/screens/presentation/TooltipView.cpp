@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <ranges>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -11,6 +13,7 @@
 #include "screens/common/Theme.h"
 #include "stage/Stage.h"
 #include "stage/Ui.h"
+#include "stage/text/Utf8.h"
 
 namespace Trovane {
 namespace {
@@ -31,10 +34,30 @@ void AddLine(Node& box, const std::string& text, const TextStyle& style, float w
   if (!text.empty()) box.Add<Label>(text, style).Sized({width, 0});
 }
 
-/// Ties the bracket that counts experience together, so that it wraps as one word.
+/// Where the last word of a name begins. Chinese and Japanese are written without spaces: their last character is one.
+std::size_t LastWordStart(std::string_view name) {
+  std::size_t start = name.size();
+  while (start > 0 && (static_cast<unsigned char>(name[start - 1]) & 0xc0U) == 0x80U) --start;
+  if (start > 0) --start;
+  std::string_view last = name.substr(start);
+  const char32_t code = last.empty() ? 0 : Utf8::PopFront(last);
+  const bool isIdeograph = (code >= 0x2e80 && code <= 0x9fff) || (code >= 0xf900 && code <= 0xfaff) ||
+                           (code >= 0xff00 && code <= 0xffef) || code >= 0x20000;
+  return isIdeograph ? start : name.rfind(' ') + 1;
+}
+
+/// Keeps the level mark with the last word of the name, so that no line begins or ends with its dash, and the bracket
+/// that counts experience in one piece. A name too long for that breaks as it would without.
 std::string Unbroken(const std::string& title) {
-  const std::size_t bracket = std::min(title.find('['), title.size());
-  return title.substr(0, bracket) + Replaced(title.substr(bracket), " ", "\u00a0");
+  const std::size_t bracket = title.find('[');
+  const std::size_t countStart = bracket == std::string::npos ? title.size() : title.rfind(' ', bracket);
+  std::string count = countStart < title.size() ? " <nobr>" + title.substr(countStart + 1) + "</nobr>" : "";
+
+  std::string head = title.substr(0, std::min(countStart, title.size()));
+  const std::size_t mark = head.find(" <color=#C7EDE0>-");
+  if (mark == std::string::npos) return head + count;
+  const std::size_t lastWord = mark == 0 ? 0 : LastWordStart(head.substr(0, mark));
+  return head.substr(0, lastWord) + "<nobr>" + head.substr(lastWord) + "</nobr>" + count;
 }
 
 /// The title, and after it whichever badges the item has earned.
