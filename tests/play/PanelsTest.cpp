@@ -14,6 +14,7 @@
 #include "screens/panels/FinalBossViews.h"
 #include "screens/panels/result/Playback.h"
 #include "screens/presentation/score/BigCounter.h"
+#include "screens/presentation/score/ScorePanel.h"
 #include "support/PlayFixture.h"
 
 namespace Trovane {
@@ -97,6 +98,34 @@ TEST_F(PanelsTest, TheFinalBossShowsTheHeartsThatItHasLeft) {
   encounter.Engine().Queue<FinalBossLoseHPTask>();
   Advance(0.5);
   EXPECT_THAT(hearts(), testing::ElementsAre("icons/Heart", "icons/HeartEmpty", "icons/HeartEmpty"));
+}
+
+TEST_F(PanelsTest, TheTurnsLeftStandApartAndTheBossesSpentOnesShowEmpty) {
+  EncounterModel& model = OpenEncounter(*this).Encounter().Model();
+  auto& panel = Find<ScorePanel>();
+  const auto hourglasses = [&](int turns) {
+    model.SetValue(EncounterValue::TurnsRemaining, turns);
+    panel.UpdateTextEverywhere();
+    Step();
+    std::vector<std::string> pictures;
+    std::vector<Rect> places;
+    for (const Image* image : panel.FindAll<Image>()) {
+      if (!image->PictureName().starts_with("icons/Hourglass")) continue;
+      for (const Rect& other : places) EXPECT_FALSE(other.Overlaps(image->WorldRect())) << turns;
+      EXPECT_TRUE(panel.WorldRect().Contains(image->WorldRect())) << turns;
+      places.push_back(image->WorldRect());
+      pictures.push_back(image->PictureName() == "icons/Hourglass" ? "full" : "empty");
+    }
+    return pictures;
+  };
+  EXPECT_THAT(hourglasses(4), testing::ElementsAre("full", "full", "full", "full"));
+  EXPECT_THAT(hourglasses(2), testing::ElementsAre("full", "full", "empty", "empty"));
+  EXPECT_THAT(hourglasses(6), testing::Each("full"));
+
+  model.IsFinalBoss = true;
+  EXPECT_THAT(hourglasses(7), testing::AllOf(testing::SizeIs(7), testing::Each("full")));
+  EXPECT_THAT(hourglasses(3), testing::ElementsAre("full", "full", "full", "empty", "empty", "empty", "empty"));
+  EXPECT_THAT(FindBlemishes(), testing::IsEmpty());
 }
 
 TEST_F(PanelsTest, EveryConstellationHasAShapeAndFitsItsPanel) {
