@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <numeric>
 #include <vector>
 
@@ -13,6 +14,8 @@
 #include "screens/panels/DraftChoiceView.h"
 #include "screens/panels/FinalBossViews.h"
 #include "screens/panels/result/Playback.h"
+#include "screens/presentation/EncounterLayout.h"
+#include "screens/presentation/TooltipView.h"
 #include "screens/presentation/score/BigCounter.h"
 #include "screens/presentation/score/ScorePanel.h"
 #include "support/PlayFixture.h"
@@ -126,6 +129,33 @@ TEST_F(PanelsTest, TheTurnsLeftStandApartAndTheBossesSpentOnesShowEmpty) {
   EXPECT_THAT(hourglasses(7), testing::AllOf(testing::SizeIs(7), testing::Each("full")));
   EXPECT_THAT(hourglasses(3), testing::ElementsAre("full", "full", "full", "empty", "empty", "empty", "empty"));
   EXPECT_THAT(FindBlemishes(), testing::IsEmpty());
+}
+
+TEST_F(PanelsTest, ACardThatWaitsForItsTargetKeepsItsTooltipOffTheBoard) {
+  EncounterController& encounter = OpenEncounter(*this).Encounter();
+  encounter.OnPressScoreButton();
+  AdvanceToPhase(*this, Phase::Draft);
+  encounter.Model().SetValue(EncounterValue::ShopToken, 20);
+  encounter.Draft().GetChoice(0).DebugInitializeUnit(EntityName::Migo);
+  Advance(1);
+
+  auto& card = dynamic_cast<DraftChoiceView&>(Player::Find("Card0"));
+  const auto coversBoard = [&] {
+    auto* tooltip = dynamic_cast<TooltipView*>(card.OwnScene().CurrentlyShowingTooltip());
+    EXPECT_NE(tooltip, nullptr);
+    if (tooltip == nullptr) return false;
+    return std::ranges::any_of(tooltip->Boxes(),
+                               [](const Rect& box) { return box.Overlaps(EncounterLayout::Board.Bounds()); });
+  };
+  Player player(*this, Hands::Mouse);
+  player.PointAt(card);
+  Advance(0.3);
+  EXPECT_TRUE(coversBoard()) << "An unselected card opens its tooltip above it";
+
+  player.Choose(card);
+  Advance(0.3);
+  ASSERT_TRUE(encounter.Selection().IsSelecting());
+  EXPECT_FALSE(coversBoard());
 }
 
 TEST_F(PanelsTest, EveryConstellationHasAShapeAndFitsItsPanel) {

@@ -88,6 +88,17 @@ const ShotList Shots{
     TipShot(TipName::Tip13),
     TipShot(TipName::Tip15),
     {"cards-slots", MarkSlots},
+    {"cards-tooltip-beside-score",
+     [](GameSession& game) {
+       DataManager::LoggerDataSO().IsTutorialComplete = true;
+       auto& scene = game.Open<EncounterScene>(SceneName::EncounterScene);
+       game.Advance(4);
+       scene.Encounter().Engine().Queue<CreateArtifactTask>(ArtifactName::MeteorShower, 5);
+       scene.Encounter().Engine().Queue<CreateArtifactTask>(ArtifactName::Ocarina, 6);
+       game.Advance(3);
+       Player(game).PointAt(*game.Find<ArtifactSlots>().Views()[4]);
+       game.Advance(0.5);
+     }},
     {"cards-artifact-tooltip",
      [](GameSession& game) {
        ArtifactModel artifact = ArtifactFactory().CreateArtifactModel(ArtifactName::MeteorShower);

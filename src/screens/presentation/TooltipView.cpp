@@ -130,14 +130,45 @@ float OverlapArea(const Rect& a, const Rect& b) {
   return size.x * size.y;
 }
 
-Rect PlaceBox(const Rect& item, TooltipSide wanted, Vec2 size, const Rect& screen) {
-  const auto place = [&](TooltipSide side) { return Beside(item, side, size, screen); };
-  return std::ranges::min(SidesToTry(wanted, item.Center().x) | std::views::transform(place), {},
-                          [&](const Rect& box) { return OverlapArea(box, item); });
+float OverlapArea(const Rect& a, const std::vector<Rect>& areas) {
+  float sum = 0;
+  for (const Rect& area : areas) sum += OverlapArea(a, area);
+  return sum;
 }
 
-/// Next to the box if it can be, and otherwise beyond the item.
-Rect PlaceNested(const Rect& box, const Rect& item, Vec2 size, const Rect& screen) {
+/// Where a box could stand, in order of preference. One beside the item that would cover an area kept clear may
+/// instead hang below that area, in its column.
+std::vector<Rect> BoxPlaces(const Rect& item, TooltipSide wanted, Vec2 size, const Rect& screen,
+                            const std::vector<Rect>& keptClear) {
+  std::vector<Rect> places;
+  for (const TooltipSide side : SidesToTry(wanted, item.Center().x)) {
+    const Rect place = Beside(item, side, size, screen);
+    places.push_back(place);
+    if (side != TooltipSide::Left && side != TooltipSide::Right) continue;
+    for (const Rect& area : keptClear) {
+      if (!place.Overlaps(area)) continue;
+      const Vec2 below{area.Center().x, area.Min.y - Spacing - size.y / 2};
+      places.push_back(
+          Rect::Around(glm::min(glm::max(below, screen.Min + size / 2.0F), screen.Max - size / 2.0F), size));
+    }
+  }
+  return places;
+}
+
+/// The side boxes on the side asked for, next to the box or else beyond the item, if either is clear.
+std::optional<Rect> NestedOnSide(const Rect& box, const Rect& item, Vec2 size, const Rect& screen, bool isRight,
+                                 const std::vector<Rect>& keptClear) {
+  const TooltipSide side = isRight ? TooltipSide::Right : TooltipSide::Left;
+  for (const Rect& anchor : {box, box.Including(item.Min).Including(item.Max)}) {
+    const Rect place = Beside(anchor, side, size, screen);
+    if (OverlapArea(place, box) + OverlapArea(place, item) + OverlapArea(place, keptClear) <= 0) return place;
+  }
+  return std::nullopt;
+}
+
+/// Next to the box if it can be, and otherwise beyond the item, wherever covers least.
+Rect NestedAnywhere(const Rect& box, const Rect& item, Vec2 size, const Rect& screen,
+                    const std::vector<Rect>& keptClear) {
   std::vector<Rect> places;
   for (const TooltipSide side : SidesToTry(TooltipSide::Outward, box.Center().x)) {
     places.push_back(Beside(box, side, size, screen));
@@ -145,14 +176,20 @@ Rect PlaceNested(const Rect& box, const Rect& item, Vec2 size, const Rect& scree
   for (const TooltipSide side : {TooltipSide::Right, TooltipSide::Left}) {
     places.push_back(Beside(box.Including(item.Min).Including(item.Max), side, size, screen));
   }
-  return std::ranges::min(places, {},
-                          [&](const Rect& place) { return OverlapArea(place, box) + OverlapArea(place, item); });
+  return std::ranges::min(places, {}, [&](const Rect& place) {
+    return OverlapArea(place, box) + OverlapArea(place, item) + OverlapArea(place, keptClear);
+  });
 }
 
 }  // namespace
 
 TooltipView::TooltipView(const Tooltip& tooltip, Node& item)
-    : ColumnLayout(6, Align::Left, {16, 13}), _item(item), _side(tooltip.Side), _nested(Add<ColumnLayout>(6)) {
+    : ColumnLayout(6, Align::Left, {16, 13}),
+      _item(item),
+      _side(tooltip.Side),
+      _isRightNestedTooltip(tooltip.IsRightNestedTooltip),
+      _keptClear(tooltip.KeptClear),
+      _nested(Add<ColumnLayout>(6)) {
   Layer = Layers::Tooltip;
   Scaled(tooltip.Scale);
 
@@ -188,9 +225,25 @@ void TooltipView::Place() {
   const Rect screen = Rect::Around({0, 0}, GetStage().ViewSize() - 2 * Spacing);
   // Hovered items swell a little.
   const Rect item = _item->WorldRect().Grown(Vec2{6, 6});
-  const Rect box = PlaceBox(item, _side, WorldRect().Size(), screen);
+  const std::vector<Rect> boxes = BoxPlaces(item, _side, WorldRect().Size(), screen, _keptClear);
+  const auto cost = [&](const Rect& box) { return OverlapArea(box, item) + OverlapArea(box, _keptClear); };
+  const float least = std::ranges::min(boxes | std::views::transform(cost));
+
+  // A single side box always opens on the right. Our boxes move with their item, so the box may take its other side
+  // to leave the side boxes room on theirs; where no place gives them that, they go where they cover least.
+  const bool isRight = _isRightNestedTooltip || _nested.Children().size() < 2;
+  const Vec2 nestedSize = _nested.WorldRect().Size();
+  for (const Rect& box : boxes) {
+    if (cost(box) > least) continue;
+    if (const std::optional nested = NestedOnSide(box, item, nestedSize, screen, isRight, _keptClear)) {
+      SetWorldPosition(box.Center());
+      _nested.SetWorldPosition(nested->Center());
+      return;
+    }
+  }
+  const Rect box = *std::ranges::find_if(boxes, [&](const Rect& place) { return cost(place) <= least; });
   SetWorldPosition(box.Center());
-  _nested.SetWorldPosition(PlaceNested(box, item, _nested.WorldRect().Size(), screen).Center());
+  _nested.SetWorldPosition(NestedAnywhere(box, item, nestedSize, screen, _keptClear).Center());
 }
 
 }  // namespace Trovane

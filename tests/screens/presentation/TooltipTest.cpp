@@ -4,6 +4,7 @@
 #include "screens/input/KeyInputController.h"
 #include "screens/input/SceneController.h"
 #include "screens/panels/FinalBossViews.h"
+#include "screens/presentation/EncounterLayout.h"
 #include "screens/presentation/Tooltip.h"
 #include "screens/presentation/TooltipView.h"
 #include "stage/Label.h"
@@ -116,6 +117,60 @@ class TooltipPlacementTest : public PlayFixture {
   BareScene& scene = GetStage().Load<BareScene>();
   AViewItem& item = scene.Add<AViewItem>();
 };
+
+TEST_F(TooltipPlacementTest, SideBoxesOpenOnTheSideAskedAndAnItemsGoBackToTheRightWhenShownAgain) {
+  Tooltip terms = Tooltip::ForKey("Hearts");
+  terms.NestedTooltips = {NestedTooltipName::Budge, NestedTooltipName::Chrono};
+  EncounterModel run;
+  EntityModel invader = run.EntityFactory.CreateEntityModel(EntityName::Migo);
+  invader.IsShielded = true;
+  invader.NestedTooltips = {NestedTooltipName::Charge};
+  const Tooltip invaderBox = Tooltip::ForEntity(invader, &run);
+  ASSERT_EQ(invaderBox.NestedTooltips.size(), 2U);
+
+  // The board's cells, left of its middle and right of it, on the rows the invaders stand on.
+  const std::pair<Coord, bool> cells[] = {{{0, 1}, true},  {{2, 0}, true},  {{1, 2}, true},
+                                          {{3, 0}, false}, {{5, 1}, false}, {{4, 2}, true}};
+  for (const auto& [cell, isRight] : cells) {
+    SCOPED_TRACE(testing::Message() << cell.x << "," << cell.y);
+    item.At(EncounterLayout::Tile(cell, 3).Center);
+    for (const Tooltip& tooltip : {terms, invaderBox}) {
+      scene.HideTooltip();
+      EXPECT_EQ(ShowsNestedOnRight(tooltip.WithNestedOnRight(isRight)), isRight);
+
+      // New words leave the side boxes where they were.
+      item.Tooltip = tooltip.WithNestedOnRight(isRight);
+      item.UpdateTooltip();
+      Step();
+      EXPECT_EQ(dynamic_cast<TooltipView&>(*scene.CurrentlyShowingTooltip()).IsRightNestedTooltip(), isRight);
+
+      // Shown again while it is up, an item's box is hidden first and its side boxes go back to the right; an
+      // invader's keep the side it is given.
+      EXPECT_EQ(ShowsNestedOnRight(tooltip.WithNestedOnRight(isRight)), isRight || !tooltip.Stats);
+    }
+  }
+
+  // A single side box opens on the right, whatever was asked.
+  scene.HideTooltip();
+  item.At(EncounterLayout::Tile({4, 0}, 3).Center);
+  terms.NestedTooltips.pop_back();
+  EXPECT_TRUE(ShowsNestedOnRight(terms.WithNestedOnRight(false)));
+}
+
+TEST_F(TooltipPlacementTest, BoxesStayOffTheAreasTheyKeepClearWhereThereIsRoom) {
+  for (int column = 0; column < ColumnCount; ++column) {
+    SCOPED_TRACE(column);
+    item.Sized(EncounterLayout::ColumnArtifact(column).Size).At(EncounterLayout::ColumnArtifact(column).Center);
+    Tooltip tooltip = Tooltip::ForArtifact(Artifact(ArtifactName::MeteorShower), nullptr);
+    tooltip.KeptClear = {EncounterLayout::ScorePanel.Bounds()};
+    tooltip.Show(item);
+    Step();
+    for (const Rect& part : dynamic_cast<TooltipView&>(*scene.CurrentlyShowingTooltip()).Boxes()) {
+      EXPECT_FALSE(part.Overlaps(EncounterLayout::ScorePanel.Bounds()));
+      EXPECT_FALSE(part.Overlaps(item.WorldRect()));
+    }
+  }
+}
 
 TEST_F(TooltipPlacementTest, TitlesKeepTheLevelMarkWithTheNameAndNeverCutAWord) {
   const std::string latin = " <color=#C7EDE0>-Lv12";
