@@ -69,6 +69,8 @@ struct Tooltip {
   std::string Picture{};
   float Scale = 1;
   TooltipSide Side = TooltipSide::Outward;
+  /// Side boxes open on the right unless this asks for the left. No box of ours is drawn to insist on the left, so
+  /// there is no flag that forces it.
   bool IsRightNestedTooltip = true;
   /// Areas of the canvas that the boxes stay off where they can, such as a board the player is reading.
   std::vector<Rect> KeptClear{};
