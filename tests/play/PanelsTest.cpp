@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <numeric>
 #include <vector>
 
@@ -15,7 +16,10 @@
 #include "screens/panels/FinalBossViews.h"
 #include "screens/panels/OfferCard.h"
 #include "screens/panels/result/Playback.h"
+#include "screens/presentation/EncounterLayout.h"
+#include "screens/presentation/TooltipView.h"
 #include "screens/presentation/score/BigCounter.h"
+#include "screens/presentation/score/ScorePanel.h"
 #include "support/PlayFixture.h"
 
 namespace Trovane {
@@ -99,6 +103,61 @@ TEST_F(PanelsTest, TheFinalBossShowsTheHeartsThatItHasLeft) {
   encounter.Engine().Queue<FinalBossLoseHPTask>();
   Advance(0.5);
   EXPECT_THAT(hearts(), testing::ElementsAre("icons/Heart", "icons/HeartEmpty", "icons/HeartEmpty"));
+}
+
+TEST_F(PanelsTest, TheTurnsLeftStandApartAndTheBossesSpentOnesShowEmpty) {
+  EncounterModel& model = OpenEncounter(*this).Encounter().Model();
+  auto& panel = Find<ScorePanel>();
+  const auto hourglasses = [&](int turns) {
+    model.SetValue(EncounterValue::TurnsRemaining, turns);
+    panel.UpdateTextEverywhere();
+    Step();
+    std::vector<std::string> pictures;
+    std::vector<Rect> places;
+    for (const Image* image : panel.FindAll<Image>()) {
+      if (!image->PictureName().starts_with("icons/Hourglass")) continue;
+      for (const Rect& other : places) EXPECT_FALSE(other.Overlaps(image->WorldRect())) << turns;
+      EXPECT_TRUE(panel.WorldRect().Contains(image->WorldRect())) << turns;
+      places.push_back(image->WorldRect());
+      pictures.push_back(image->PictureName() == "icons/Hourglass" ? "full" : "empty");
+    }
+    return pictures;
+  };
+  EXPECT_THAT(hourglasses(4), testing::ElementsAre("full", "full", "full", "full"));
+  EXPECT_THAT(hourglasses(2), testing::ElementsAre("full", "full", "empty", "empty"));
+  EXPECT_THAT(hourglasses(6), testing::Each("full"));
+
+  model.IsFinalBoss = true;
+  EXPECT_THAT(hourglasses(7), testing::AllOf(testing::SizeIs(7), testing::Each("full")));
+  EXPECT_THAT(hourglasses(3), testing::ElementsAre("full", "full", "full", "empty", "empty", "empty", "empty"));
+  EXPECT_THAT(FindBlemishes(), testing::IsEmpty());
+}
+
+TEST_F(PanelsTest, ACardThatWaitsForItsTargetKeepsItsTooltipOffTheBoard) {
+  EncounterController& encounter = OpenEncounter(*this).Encounter();
+  encounter.OnPressScoreButton();
+  AdvanceToPhase(*this, Phase::Draft);
+  encounter.Model().SetValue(EncounterValue::ShopToken, 20);
+  encounter.Draft().GetChoice(0).DebugInitializeUnit(EntityName::Migo);
+  Advance(1);
+
+  auto& card = dynamic_cast<DraftChoiceView&>(Player::Find("Card0"));
+  const auto coversBoard = [&] {
+    auto* tooltip = dynamic_cast<TooltipView*>(card.OwnScene().CurrentlyShowingTooltip());
+    EXPECT_NE(tooltip, nullptr);
+    if (tooltip == nullptr) return false;
+    return std::ranges::any_of(tooltip->Boxes(),
+                               [](const Rect& box) { return box.Overlaps(EncounterLayout::Board.Bounds()); });
+  };
+  Player player(*this, Hands::Mouse);
+  player.PointAt(card);
+  Advance(0.3);
+  EXPECT_TRUE(coversBoard()) << "An unselected card opens its tooltip above it";
+
+  player.Choose(card);
+  Advance(0.3);
+  ASSERT_TRUE(encounter.Selection().IsSelecting());
+  EXPECT_FALSE(coversBoard());
 }
 
 TEST_F(PanelsTest, EveryConstellationHasAShapeAndFitsItsPanel) {

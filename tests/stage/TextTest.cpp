@@ -84,6 +84,20 @@ TEST_F(TextTest, JapaneseBreaksBetweenCharactersAndKoreanBetweenWords) {
   }
 }
 
+TEST_F(TextTest, KeepsANobrRunOnOneLineUnlessItIsLongerThanALine) {
+  const std::tuple<std::string, float, std::vector<std::string>> cases[] = {
+      {"aa bb <nobr>cc -Dd</nobr> ee", 90, {"aa bb ", "cc -Dd ee"}},
+      {"aa <nobr>bb cc dd ee</nobr>", 80, {"aa ", "bb cc dd ", "ee"}},
+      {"一<nobr>二三</nobr>四", 20, {"一", "二三", "四"}},
+      {"aa <nobr>bb-cc</nobr> <nobr>[dd ee]</nobr>", 70, {"aa ", "bb-cc ", "[dd ee]"}},
+  };
+  for (const auto& [text, width, lines] : cases) {
+    auto& label = scene.Add<Label>("<mspace=10>" + text).Sized({width, 0});
+    EXPECT_EQ(LinesOf(label), lines) << text;
+    EXPECT_FALSE(label.Overflows()) << text;
+  }
+}
+
 TEST_F(TextTest, ShrinksBeforeItCutsAWordOrOverflows) {
   auto& label = scene.Add<Label>("<mspace=10>abcdefghij").Sized({80, 100});
   EXPECT_TRUE(label.Overflows());

@@ -79,6 +79,19 @@ void MarkSlots(GameSession& game) {
   game.Advance(0.5);
 }
 
+/// A card in an encounter, in that place, whose tooltip explains two terms.
+void PointAtCard(GameSession& game, int position) {
+  DataManager::LoggerDataSO().IsTutorialComplete = true;
+  DataManager::LoggerDataSO().TipsPlayed = {TipName::TipTrigger, TipName::TipMult};
+  auto& scene = game.Open<EncounterScene>(SceneName::EncounterScene);
+  game.Advance(4);
+  scene.Encounter().Engine().Queue<CreateArtifactTask>(ArtifactName::Comet, position);
+  scene.Encounter().Engine().Queue<CreateArtifactTask>(ArtifactName::Ocarina, 6);
+  game.Advance(3);
+  Player(game).PointAt(*game.Find<ArtifactSlots>().Views()[static_cast<std::size_t>(position - 1)]);
+  game.Advance(0.5);
+}
+
 const ShotList Shots{
     TipShot(TipName::Tip01),
     TipShot(TipName::Tip03),
@@ -88,6 +101,8 @@ const ShotList Shots{
     TipShot(TipName::Tip13),
     TipShot(TipName::Tip15),
     {"cards-slots", MarkSlots},
+    {"cards-tooltip-beside-score", [](GameSession& game) { PointAtCard(game, 5); }},
+    {"cards-tooltip-left-card", [](GameSession& game) { PointAtCard(game, 2); }},
     {"cards-artifact-tooltip",
      [](GameSession& game) {
        ArtifactModel artifact = ArtifactFactory().CreateArtifactModel(ArtifactName::MeteorShower);

@@ -1,7 +1,10 @@
 #include <functional>
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "harness/InputEvents.h"
+#include "harness/Player.h"
 #include "harness/Playthrough.h"
 #include "harness/StagedEncounter.h"
 #include "rules/core/DataManager.h"
@@ -120,6 +123,13 @@ const ShotList Shots{
     {"play-selection",
      [](GameSession& game) {
        PlayTo(game, [](EncounterController& encounter) { return encounter.Selection().IsSelecting(); });
+     }},
+    {"play-selection-tooltip",
+     [](GameSession& game) {
+       EncounterController& encounter =
+           PlayTo(game, [](EncounterController& run) { return run.Selection().IsSelecting(); });
+       Player(game).PointAt(Player::Find(fmt::format("Card{}", encounter.Selection().CurrentSelector().value_or(0))));
+       game.Advance(0.5);
      }},
     {"play-reward-level", [](GameSession& game) { PlayTo(game, At(RewardScreen::LevelUp)); }},
     {"play-reward-tokens", [](GameSession& game) { PlayTo(game, At(RewardScreen::PilotDraft)); }},

@@ -30,6 +30,9 @@ class SceneController : public Scene {
   virtual bool MayShowTooltip(const AViewItem& /*owner*/, const std::vector<Rect>& /*areas*/) const { return true; }
   Node* CurrentlyShowingTooltip() const { return _tooltip.Get(); }
   AViewItem* TooltipOwner() const { return _tooltipOwner.Get(); }
+  /// True while the tooltip that is up takes new words, rather than being shown again.
+  bool IsRefillingTooltip() const { return _isRefillingTooltip; }
+  void SetRefillingTooltip(bool isRefilling) { _isRefillingTooltip = isRefilling; }
 
  protected:
   /// Every scene calls this in its constructor, before anything asks for the hub.
@@ -40,6 +43,7 @@ class SceneController : public Scene {
   InputHandler* _hub = nullptr;
   Handle<Node> _tooltip;
   Handle<AViewItem> _tooltipOwner;
+  bool _isRefillingTooltip = false;
 };
 
 }  // namespace Trovane

@@ -116,7 +116,11 @@ void AViewItem::HideTooltip() {
 }
 
 void AViewItem::UpdateTooltip() {
-  if (OwnScene().TooltipOwner() == this) ShowTooltip();
+  SceneController& scene = OwnScene();
+  if (scene.TooltipOwner() != this) return;
+  scene.SetRefillingTooltip(true);
+  ShowTooltip();
+  scene.SetRefillingTooltip(false);
 }
 
 std::vector<AViewItem*> ViewItemsAt(const SceneController& scene, Vec2 point) {

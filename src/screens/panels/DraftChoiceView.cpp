@@ -17,6 +17,7 @@
 #include "screens/input/SceneController.h"
 #include "screens/panels/OfferCard.h"
 #include "screens/panels/TippyController.h"
+#include "screens/presentation/EncounterLayout.h"
 #include "screens/presentation/Tooltip.h"
 #include "stage/Image.h"
 #include "stage/Particles.h"
@@ -86,7 +87,12 @@ DraftChoiceView::DraftChoiceView(EncounterView& view, DraftChoice& choice)
                         .Dock(Align::TopRight, {-3, -3})
                         .Hidden()) {
   Sized(CardSize).Named(fmt::format("Card{}", choice.Index()));
-  Tooltip = [this](AViewItem& owner) { Describe().On(TooltipSide::Above).Show(owner); };
+  Tooltip = [this](AViewItem& owner) {
+    // A card that waits for its target opens its box beside it, off the cells where it may go.
+    Trovane::Tooltip tooltip = Describe().On(_isSelected ? TooltipSide::Outward : TooltipSide::Above);
+    if (_isSelected) tooltip.KeptClear = {EncounterLayout::Board.Bounds()};
+    tooltip.Show(owner);
+  };
   _frost.Add<Image>("icons/Freeze", 26).Dock(Align::TopRight, {-6, -6});
   _freezeButton.IsFocusable = false;
   _freezeButton.Face()
@@ -208,6 +214,8 @@ bool DraftChoiceView::ConfirmPurchase() {
 }
 
 void DraftChoiceView::SetSelectorHighlight(bool isOn) {
+  _isSelected = isOn;
+  UpdateTooltip();
   _mover.KillTweens();
   _mover.TweenMoveY(isOn ? 20 : 0, 0.2F).Ease(OutBack);
   _selectorGlow.KillTweens();

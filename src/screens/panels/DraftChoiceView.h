@@ -53,6 +53,7 @@ class DraftChoiceView : public AViewItem,
   Label& _curseMark;
   ButtonView& _freezeButton;
   RoutineHandle _entrance;
+  bool _isSelected = false;
 };
 
 }  // namespace Trovane

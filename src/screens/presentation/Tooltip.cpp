@@ -189,10 +189,26 @@ Tooltip Tooltip::On(TooltipSide side) const {
   return tooltip;
 }
 
+Tooltip Tooltip::WithNestedOnRight(bool isRight) const {
+  Tooltip tooltip = *this;
+  tooltip.IsRightNestedTooltip = isRight;
+  return tooltip;
+}
+
 void Tooltip::Show(AViewItem& owner) const {
   SceneController& scene = owner.OwnScene();
   const bool isRefill = scene.TooltipOwner() == &owner;
-  TooltipView& view = scene.Add<TooltipView>(*this, owner);
+  Tooltip shown = *this;
+  if (const auto* current = dynamic_cast<const TooltipView*>(scene.CurrentlyShowingTooltip()); current && isRefill) {
+    // New words keep the side boxes where they are. Shown anew, a box is hidden first, which sends an item's side
+    // boxes back to the right; an invader's keep the side they were given.
+    if (scene.IsRefillingTooltip()) {
+      shown.IsRightNestedTooltip = current->IsRightNestedTooltip();
+    } else if (!Stats) {
+      shown.IsRightNestedTooltip = true;
+    }
+  }
+  TooltipView& view = scene.Add<TooltipView>(shown, owner);
   if (!scene.MayShowTooltip(owner, view.Boxes())) {
     view.Destroy();
     if (isRefill) scene.HideTooltip();

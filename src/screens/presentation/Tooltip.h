@@ -11,6 +11,7 @@
 #include "rules/core/ItemType.h"
 #include "rules/core/NestedTooltipName.h"
 #include "rules/core/Rarity.h"
+#include "stage/Geometry.h"
 
 namespace Trovane {
 
@@ -44,6 +45,8 @@ struct Tooltip {
   static Tooltip ForEntity(const EntityModel& entity, const EncounterModel* encounter);
 
   Tooltip On(TooltipSide side) const;
+  /// Opens the side boxes on the left when `isRight` is false.
+  Tooltip WithNestedOnRight(bool isRight) const;
   /// Opens it by `owner`, in place of the scene's other tooltip.
   void Show(AViewItem& owner) const;
   void operator()(AViewItem& owner) const { Show(owner); }
@@ -66,6 +69,11 @@ struct Tooltip {
   std::string Picture{};
   float Scale = 1;
   TooltipSide Side = TooltipSide::Outward;
+  /// Side boxes open on the right unless this asks for the left. No box of ours is drawn to insist on the left, so
+  /// there is no flag that forces it.
+  bool IsRightNestedTooltip = true;
+  /// Areas of the canvas that the boxes stay off where they can, such as a board the player is reading.
+  std::vector<Rect> KeptClear{};
 };
 
 }  // namespace Trovane

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <ranges>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -11,6 +13,7 @@
 #include "screens/common/Theme.h"
 #include "stage/Stage.h"
 #include "stage/Ui.h"
+#include "stage/text/Utf8.h"
 
 namespace Trovane {
 namespace {
@@ -31,10 +34,30 @@ void AddLine(Node& box, const std::string& text, const TextStyle& style, float w
   if (!text.empty()) box.Add<Label>(text, style).Sized({width, 0});
 }
 
-/// Ties the bracket that counts experience together, so that it wraps as one word.
+/// Where the last word of a name begins. Chinese and Japanese are written without spaces: their last character is one.
+std::size_t LastWordStart(std::string_view name) {
+  std::size_t start = name.size();
+  while (start > 0 && (static_cast<unsigned char>(name[start - 1]) & 0xc0U) == 0x80U) --start;
+  if (start > 0) --start;
+  std::string_view last = name.substr(start);
+  const char32_t code = last.empty() ? 0 : Utf8::PopFront(last);
+  const bool isIdeograph = (code >= 0x2e80 && code <= 0x9fff) || (code >= 0xf900 && code <= 0xfaff) ||
+                           (code >= 0xff00 && code <= 0xffef) || code >= 0x20000;
+  return isIdeograph ? start : name.rfind(' ') + 1;
+}
+
+/// Keeps the level mark with the last word of the name, so that no line begins or ends with its dash, and the bracket
+/// that counts experience in one piece. A name too long for that breaks as it would without.
 std::string Unbroken(const std::string& title) {
-  const std::size_t bracket = std::min(title.find('['), title.size());
-  return title.substr(0, bracket) + Replaced(title.substr(bracket), " ", "\u00a0");
+  const std::size_t bracket = title.find('[');
+  const std::size_t countStart = bracket == std::string::npos ? title.size() : title.rfind(' ', bracket);
+  std::string count = countStart < title.size() ? " <nobr>" + title.substr(countStart + 1) + "</nobr>" : "";
+
+  std::string head = title.substr(0, std::min(countStart, title.size()));
+  const std::size_t mark = head.find(" <color=#C7EDE0>-");
+  if (mark == std::string::npos) return head + count;
+  const std::size_t lastWord = mark == 0 ? 0 : LastWordStart(head.substr(0, mark));
+  return head.substr(0, lastWord) + "<nobr>" + head.substr(lastWord) + "</nobr>" + count;
 }
 
 /// The title, and after it whichever badges the item has earned.
@@ -107,14 +130,45 @@ float OverlapArea(const Rect& a, const Rect& b) {
   return size.x * size.y;
 }
 
-Rect PlaceBox(const Rect& item, TooltipSide wanted, Vec2 size, const Rect& screen) {
-  const auto place = [&](TooltipSide side) { return Beside(item, side, size, screen); };
-  return std::ranges::min(SidesToTry(wanted, item.Center().x) | std::views::transform(place), {},
-                          [&](const Rect& box) { return OverlapArea(box, item); });
+float OverlapArea(const Rect& a, const std::vector<Rect>& areas) {
+  float sum = 0;
+  for (const Rect& area : areas) sum += OverlapArea(a, area);
+  return sum;
 }
 
-/// Next to the box if it can be, and otherwise beyond the item.
-Rect PlaceNested(const Rect& box, const Rect& item, Vec2 size, const Rect& screen) {
+/// Where a box could stand, in order of preference. One beside the item that would cover an area kept clear may
+/// instead hang below that area, in its column.
+std::vector<Rect> BoxPlaces(const Rect& item, TooltipSide wanted, Vec2 size, const Rect& screen,
+                            const std::vector<Rect>& keptClear) {
+  std::vector<Rect> places;
+  for (const TooltipSide side : SidesToTry(wanted, item.Center().x)) {
+    const Rect place = Beside(item, side, size, screen);
+    places.push_back(place);
+    if (side != TooltipSide::Left && side != TooltipSide::Right) continue;
+    for (const Rect& area : keptClear) {
+      if (!place.Overlaps(area)) continue;
+      const Vec2 below{area.Center().x, area.Min.y - Spacing - size.y / 2};
+      places.push_back(
+          Rect::Around(glm::min(glm::max(below, screen.Min + size / 2.0F), screen.Max - size / 2.0F), size));
+    }
+  }
+  return places;
+}
+
+/// The side boxes on the side asked for, next to the box or else beyond the item, if either is clear.
+std::optional<Rect> NestedOnSide(const Rect& box, const Rect& item, Vec2 size, const Rect& screen, bool isRight,
+                                 const std::vector<Rect>& keptClear) {
+  const TooltipSide side = isRight ? TooltipSide::Right : TooltipSide::Left;
+  for (const Rect& anchor : {box, box.Including(item.Min).Including(item.Max)}) {
+    const Rect place = Beside(anchor, side, size, screen);
+    if (OverlapArea(place, box) + OverlapArea(place, item) + OverlapArea(place, keptClear) <= 0) return place;
+  }
+  return std::nullopt;
+}
+
+/// Next to the box if it can be, and otherwise beyond the item, wherever covers least.
+Rect NestedAnywhere(const Rect& box, const Rect& item, Vec2 size, const Rect& screen,
+                    const std::vector<Rect>& keptClear) {
   std::vector<Rect> places;
   for (const TooltipSide side : SidesToTry(TooltipSide::Outward, box.Center().x)) {
     places.push_back(Beside(box, side, size, screen));
@@ -122,14 +176,20 @@ Rect PlaceNested(const Rect& box, const Rect& item, Vec2 size, const Rect& scree
   for (const TooltipSide side : {TooltipSide::Right, TooltipSide::Left}) {
     places.push_back(Beside(box.Including(item.Min).Including(item.Max), side, size, screen));
   }
-  return std::ranges::min(places, {},
-                          [&](const Rect& place) { return OverlapArea(place, box) + OverlapArea(place, item); });
+  return std::ranges::min(places, {}, [&](const Rect& place) {
+    return OverlapArea(place, box) + OverlapArea(place, item) + OverlapArea(place, keptClear);
+  });
 }
 
 }  // namespace
 
 TooltipView::TooltipView(const Tooltip& tooltip, Node& item)
-    : ColumnLayout(6, Align::Left, {16, 13}), _item(item), _side(tooltip.Side), _nested(Add<ColumnLayout>(6)) {
+    : ColumnLayout(6, Align::Left, {16, 13}),
+      _item(item),
+      _side(tooltip.Side),
+      _isRightNestedTooltip(tooltip.IsRightNestedTooltip),
+      _keptClear(tooltip.KeptClear),
+      _nested(Add<ColumnLayout>(6)) {
   Layer = Layers::Tooltip;
   Scaled(tooltip.Scale);
 
@@ -165,9 +225,25 @@ void TooltipView::Place() {
   const Rect screen = Rect::Around({0, 0}, GetStage().ViewSize() - 2 * Spacing);
   // Hovered items swell a little.
   const Rect item = _item->WorldRect().Grown(Vec2{6, 6});
-  const Rect box = PlaceBox(item, _side, WorldRect().Size(), screen);
+  const std::vector<Rect> boxes = BoxPlaces(item, _side, WorldRect().Size(), screen, _keptClear);
+  const auto cost = [&](const Rect& box) { return OverlapArea(box, item) + OverlapArea(box, _keptClear); };
+  const float least = std::ranges::min(boxes | std::views::transform(cost));
+
+  // A single side box always opens on the right. Our boxes move with their item, so the box may take its other side
+  // to leave the side boxes room on theirs; where no place gives them that, they go where they cover least.
+  const bool isRight = _isRightNestedTooltip || _nested.Children().size() < 2;
+  const Vec2 nestedSize = _nested.WorldRect().Size();
+  for (const Rect& box : boxes) {
+    if (cost(box) > least) continue;
+    if (const std::optional nested = NestedOnSide(box, item, nestedSize, screen, isRight, _keptClear)) {
+      SetWorldPosition(box.Center());
+      _nested.SetWorldPosition(nested->Center());
+      return;
+    }
+  }
+  const Rect box = *std::ranges::find_if(boxes, [&](const Rect& place) { return cost(place) <= least; });
   SetWorldPosition(box.Center());
-  _nested.SetWorldPosition(PlaceNested(box, item, _nested.WorldRect().Size(), screen).Center());
+  _nested.SetWorldPosition(NestedAnywhere(box, item, nestedSize, screen, _keptClear).Center());
 }
 
 }  // namespace Trovane

@@ -17,6 +17,8 @@ class TooltipView : public ColumnLayout {
   Node& NestedTooltips() const { return _nested; }
   /// Where it stands on the canvas: its own box, and the column of side boxes if there is one.
   std::vector<Rect> Boxes() const;
+  /// The side that the side boxes were asked to open on; a single one opens on the right all the same.
+  bool IsRightNestedTooltip() const { return _isRightNestedTooltip; }
 
  protected:
   void LateUpdate() override { Place(); }
@@ -26,6 +28,8 @@ class TooltipView : public ColumnLayout {
 
   Handle<Node> _item;
   TooltipSide _side;
+  bool _isRightNestedTooltip;
+  std::vector<Rect> _keptClear;
   ColumnLayout& _nested;
 };
 

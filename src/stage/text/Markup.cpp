@@ -100,6 +100,7 @@ class MarkupReader {
     if (name == "rainb") return Raise(&Format::IsRainbow);
     if (name == "wave") return Raise(&Format::IsWaving);
     if (name == "shake") return Raise(&Format::IsShaking);
+    if (name == "nobr") return Raise(&Format::IsUnbroken);
     if (name == "color") return Set(&Format::Ink, Color::Parse(value));
     if (name == "mark") return Set(&Format::Mark, Color::Parse(value));
     if (name == "size") return Set(&Format::Size, ParseLength(value, _base.Size));

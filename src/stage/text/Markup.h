@@ -23,6 +23,7 @@ struct CharacterFormat {
   bool IsRainbow = false;
   bool IsWaving = false;
   bool IsShaking = false;
+  bool IsUnbroken = false;  ///< Kept on one line with its neighbours, unless the line has no other place to break.
 };
 
 struct RichCharacter {

@@ -46,6 +46,8 @@ struct Item {
   float Advance = 0;
   float Inset = 0;
   bool CanStartLine = false;
+  /// Where a line may start only when nothing else on it allows a break: inside a run that is kept together.
+  bool CanStartCrowdedLine = false;
 
   char32_t Code() const { return Character.Glyph.Code; }
 };
@@ -94,7 +96,10 @@ std::vector<Item> Measure(std::span<const RichCharacter> characters, Fonts& font
       Item& previous = items.back();
       // An icon stays with the word that follows it, even across a space.
       const bool followsIcon = previous.Code() == ' ' && items.size() > 1 && items[items.size() - 2].Character.Icon;
-      item.CanStartLine = !followsIcon && CanBreakBetween(previous.Code(), item.Code());
+      const bool canBreak = !followsIcon && CanBreakBetween(previous.Code(), item.Code());
+      const bool isKeptTogether = previous.Character.Format.IsUnbroken && item.Character.Format.IsUnbroken;
+      item.CanStartLine = canBreak && !isKeptTogether;
+      item.CanStartCrowdedLine = canBreak && isKeptTogether;
       if (character.Format.FixedAdvance == 0) {
         previous.Advance += fonts.Kerning(previous.Character.Glyph, item.Character.Glyph);
       }
@@ -104,17 +109,21 @@ std::vector<Item> Measure(std::span<const RichCharacter> characters, Fonts& font
   return items;
 }
 
-/// How many of the items go on the next line. Spaces at the end of a line may hang over.
+/// How many of the items go on the next line. Spaces at the end of a line may hang over. A run kept together that is
+/// longer than a whole line breaks where it could have without the tag, before any word is cut.
 std::size_t FillLine(std::span<const Item> items, float width, bool& hasCutWord) {
   float used = 0;
   std::size_t lastBreak = 0;
+  std::size_t lastCrowdedBreak = 0;
   for (std::size_t i = 0; i < items.size(); ++i) {
     if (items[i].Code() == '\n') return i + 1;
     if (items[i].CanStartLine) lastBreak = i;
+    if (items[i].CanStartCrowdedLine) lastCrowdedBreak = i;
     used += items[i].Advance;
     if (i == 0 || items[i].Code() == ' ' || used <= width + Tolerance) continue;
-    hasCutWord |= lastBreak == 0;
-    return lastBreak > 0 ? lastBreak : i;
+    const std::size_t end = lastBreak > 0 ? lastBreak : lastCrowdedBreak;
+    hasCutWord |= end == 0;
+    return end > 0 ? end : i;
   }
   return items.size();
 }

@@ -4,9 +4,12 @@
 #include "screens/input/KeyInputController.h"
 #include "screens/input/SceneController.h"
 #include "screens/panels/FinalBossViews.h"
+#include "screens/presentation/EncounterLayout.h"
 #include "screens/presentation/Tooltip.h"
 #include "screens/presentation/TooltipView.h"
 #include "stage/Label.h"
+#include "stage/text/TextLayout.h"
+#include "stage/text/Utf8.h"
 #include "support/Languages.h"
 #include "support/PlayFixture.h"
 
@@ -45,6 +48,16 @@ std::vector<Tooltip> EveryTooltip() {
   return tooltips;
 }
 
+/// The title's lines as they are read.
+std::vector<std::string> TitleLines(TooltipView& box) {
+  const Label& title = *box.FindAll<Label>().front();
+  std::vector<std::string> lines(static_cast<std::size_t>(title.LineCount()));
+  for (const PlacedCharacter& character : title.Layout().Characters) {
+    lines[static_cast<std::size_t>(character.Line)] += Utf8::Encode({&character.Glyph.Code, 1});
+  }
+  return lines;
+}
+
 class TooltipFitTest : public PlayFixture, public testing::WithParamInterface<const char*> {
  protected:
   TooltipFitTest() : PlayFixture({.Language = GetParam()}) {}
@@ -74,6 +87,10 @@ TEST_P(TooltipFitTest, EveryTooltipIsLegibleOnScreenAndClearOfItsItem) {
       ASSERT_FALSE(nested.Overlaps(box.WorldRect()));
     }
     EXPECT_THAT(FindBlemishes(), IsEmpty());
+    for (const std::string& line : TitleLines(box)) {
+      EXPECT_THAT(line, testing::Not(testing::StartsWith("-")));
+      EXPECT_THAT(line, testing::Not(testing::ContainsRegex("- ?$")));
+    }
     for (const Label* label : box.FindAll<Label>()) {
       EXPECT_THAT(label->PlainText(), testing::Not(testing::ContainsRegex("\\[[#X]\\]|[<>_]")));
     }
@@ -81,6 +98,106 @@ TEST_P(TooltipFitTest, EveryTooltipIsLegibleOnScreenAndClearOfItsItem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TooltipFitTest, testing::ValuesIn(PresentLanguages()), NameOfLanguage);
+
+class TooltipPlacementTest : public PlayFixture {
+ protected:
+  TooltipPlacementTest() { item.Sized({102, 82}); }
+
+  /// Shows it, lets it settle, and tells on which side of the box its side boxes stand.
+  bool ShowsNestedOnRight(const Tooltip& tooltip) {
+    tooltip.Show(item);
+    Step();
+    auto& box = dynamic_cast<TooltipView&>(*scene.CurrentlyShowingTooltip());
+    const Rect nested = box.NestedTooltips().WorldRect();
+    EXPECT_FALSE(nested.Overlaps(box.WorldRect()));
+    EXPECT_FALSE(nested.Overlaps(item.WorldRect()));
+    return nested.Center().x > box.WorldRect().Center().x;
+  }
+
+  BareScene& scene = GetStage().Load<BareScene>();
+  AViewItem& item = scene.Add<AViewItem>();
+};
+
+TEST_F(TooltipPlacementTest, SideBoxesOpenOnTheSideAskedAndAnItemsGoBackToTheRightWhenShownAgain) {
+  Tooltip terms = Tooltip::ForKey("Hearts");
+  terms.NestedTooltips = {NestedTooltipName::Budge, NestedTooltipName::Chrono};
+  EncounterModel run;
+  EntityModel invader = run.EntityFactory.CreateEntityModel(EntityName::Migo);
+  invader.IsShielded = true;
+  invader.NestedTooltips = {NestedTooltipName::Charge};
+  const Tooltip invaderBox = Tooltip::ForEntity(invader, &run);
+  ASSERT_EQ(invaderBox.NestedTooltips.size(), 2U);
+
+  // The board's cells, left of its middle and right of it, on the rows the invaders stand on.
+  const std::pair<Coord, bool> cells[] = {{{0, 1}, true},  {{2, 0}, true},  {{1, 2}, true},
+                                          {{3, 0}, false}, {{5, 1}, false}, {{4, 2}, true}};
+  for (const auto& [cell, isRight] : cells) {
+    SCOPED_TRACE(testing::Message() << cell.x << "," << cell.y);
+    item.At(EncounterLayout::Tile(cell, 3).Center);
+    for (const Tooltip& tooltip : {terms, invaderBox}) {
+      scene.HideTooltip();
+      EXPECT_EQ(ShowsNestedOnRight(tooltip.WithNestedOnRight(isRight)), isRight);
+
+      // New words leave the side boxes where they were.
+      item.Tooltip = tooltip.WithNestedOnRight(isRight);
+      item.UpdateTooltip();
+      Step();
+      EXPECT_EQ(dynamic_cast<TooltipView&>(*scene.CurrentlyShowingTooltip()).IsRightNestedTooltip(), isRight);
+
+      // Shown again while it is up, an item's box is hidden first and its side boxes go back to the right; an
+      // invader's keep the side it is given.
+      EXPECT_EQ(ShowsNestedOnRight(tooltip.WithNestedOnRight(isRight)), isRight || !tooltip.Stats);
+    }
+  }
+
+  // A single side box opens on the right, whatever was asked.
+  scene.HideTooltip();
+  item.At(EncounterLayout::Tile({4, 0}, 3).Center);
+  terms.NestedTooltips.pop_back();
+  EXPECT_TRUE(ShowsNestedOnRight(terms.WithNestedOnRight(false)));
+}
+
+TEST_F(TooltipPlacementTest, BoxesStayOffTheAreasTheyKeepClearWhereThereIsRoom) {
+  for (int column = 0; column < ColumnCount; ++column) {
+    SCOPED_TRACE(column);
+    item.Sized(EncounterLayout::ColumnArtifact(column).Size).At(EncounterLayout::ColumnArtifact(column).Center);
+    Tooltip tooltip = Tooltip::ForArtifact(Artifact(ArtifactName::MeteorShower), nullptr);
+    tooltip.KeptClear = {EncounterLayout::ScorePanel.Bounds()};
+    tooltip.Show(item);
+    Step();
+    for (const Rect& part : dynamic_cast<TooltipView&>(*scene.CurrentlyShowingTooltip()).Boxes()) {
+      EXPECT_FALSE(part.Overlaps(EncounterLayout::ScorePanel.Bounds()));
+      EXPECT_FALSE(part.Overlaps(item.WorldRect()));
+    }
+  }
+}
+
+TEST_F(TooltipPlacementTest, TitlesKeepTheLevelMarkWithTheNameAndNeverCutAWord) {
+  const std::string latin = " <color=#C7EDE0>-Lv12";
+  const std::string chinese = " <color=#C7EDE0>- <b>12</b>级";
+  // The last of these has a word too long to share a line with the mark: the mark then begins the next line whole.
+  const std::tuple<std::string, std::string, bool> cases[] = {{"Meteor Shower", latin, false},
+                                                              {"Meteor Shower Extraordinaire", latin, false},
+                                                              {"流星雨流星雨流星雨流星雨", chinese, false},
+                                                              {"Meteorschauersturm", latin, true}};
+  for (const auto& [name, mark, mayBeginWithMark] : cases) {
+    for (const std::string& count : {std::string(" [12/130 XP]"), std::string()}) {
+      const std::string title = name + mark + count;
+      SCOPED_TRACE(title);
+      scene.HideTooltip();
+      Tooltip{.Title = title, .HasStar = true}.Show(item);
+      auto& box = dynamic_cast<TooltipView&>(*scene.CurrentlyShowingTooltip());
+      EXPECT_FALSE(box.FindAll<Label>().front()->Overflows());
+      for (const std::string& line : TitleLines(box)) {
+        if (!mayBeginWithMark) EXPECT_THAT(line, testing::Not(testing::StartsWith("-")));
+        EXPECT_THAT(line, testing::Not(testing::ContainsRegex("- ?$")));
+        for (const char* inside : {"Lv", "12", "级", "XP]", "130"}) {
+          EXPECT_THAT(line, testing::Not(testing::StartsWith(inside)));
+        }
+      }
+    }
+  }
+}
 
 class TooltipTest : public PlayFixture {};
 

@@ -47,7 +47,11 @@ DiceIndicator::DiceIndicator(int face)
       _beatGlow(_pulser.Add<Panel>(Look::Light(Palette::Attack.WithAlpha(0.5F), 14)).Sized({100, 40}).Faded(0)),
       _vacantDie(_pulser.Add<Image>(_facePicture, DieSide).Faded(0.4F)),
       _bumper(_pulser.Add().At({PowerX, 0})),
-      _power(_bumper.Add<Label>("", Look::Number.WithSize(21).WithOutline({Palette::Ink, 2.5F})).Sized({44, 32})),
+      // How many dice the column counts, as a multiplier in the attack's colour: a tiny die beside a number was not
+      // legible.
+      _power(
+          _bumper.Add<Label>("", Look::Number.WithSize(22).WithColor(Palette::Attack).WithOutline({Palette::Ink, 2.5F}))
+              .Sized({44, 32})),
       _phantoms(_pulser.Add<PhantomMark>(Color::White).At({-42, 16})),
       _pairHolder(Add().At({0, -33}).Hidden()),
       _pairLabel(_pairHolder.Add<Label>("", Look::Floating.WithSize(19).WithColor(Palette::Gold))) {
@@ -80,7 +84,8 @@ void DiceIndicator::SetPreviewDice(const DicePreview& preview) {
 void DiceIndicator::SetDicePower(int dicePower) {
   const int previous = std::exchange(_currentDicePreview, dicePower);
   if (dicePower == previous) return;
-  _power.SetText(dicePower > 0 ? fmt::format("{}<size=80%><sprite name=\"DicePower\"></size>", dicePower) : "");
+  // A lone die says it by itself.
+  _power.SetText(dicePower > 1 ? fmt::format("x{}", dicePower) : "");
   _vacantDie.At({dicePower > 0 ? DiceCenterX : 0, 0});
   if (dicePower <= std::max(previous, 0)) return;
   _bumper.KillTweens();

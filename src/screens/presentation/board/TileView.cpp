@@ -187,7 +187,9 @@ void TileView::ExitHoverVisuals() {
 void TileView::ShowEntityTooltip() {
   const EntityModel* invader = Occupant();
   if (invader == nullptr || ShouldSuppressDraftTargetTooltip()) return HideTooltip();
-  Tooltip::ForEntity(*invader, &Encounter().Model()).Show(*this);
+  // The left half of the board, and its rows from the third up, open the side boxes on the right.
+  const bool isRight = _cell.x < 3 || _cell.y > 1;
+  Tooltip::ForEntity(*invader, &Encounter().Model()).WithNestedOnRight(isRight).Show(*this);
 }
 
 /// A tap that picks a spell's target is not a question about it.

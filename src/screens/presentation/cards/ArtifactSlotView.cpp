@@ -8,6 +8,7 @@
 #include "screens/common/SoundPlayer.h"
 #include "screens/common/Theme.h"
 #include "screens/input/DeviceManager.h"
+#include "screens/presentation/EncounterLayout.h"
 #include "screens/presentation/EncounterView.h"
 #include "screens/presentation/Tooltip.h"
 #include "screens/presentation/score/BigCounter.h"
@@ -49,9 +50,14 @@ ArtifactSlotView::ArtifactSlotView(EncounterView& view, int slot, Vec2 size)
   Drift(_selectionMark, 6, 0.4F);
   Tooltip = [this](AViewItem& owner) {
     if (IsEmpty() || ShouldSuppressDraftTargetTooltip()) return;
-    Tooltip::ForArtifact(Model(), &Encounter().Model())
-        .On(_slot < ColumnCount ? TooltipSide::Outward : TooltipSide::Below)
-        .Show(owner);
+    // The cards in the fourth to sixth places open their side boxes on the left.
+    const int position = Encounter().Model().GetArtifactPosition(Model().ArtifactName);
+    Trovane::Tooltip tooltip = Tooltip::ForArtifact(Model(), &Encounter().Model())
+                                   .On(_slot < ColumnCount ? TooltipSide::Outward : TooltipSide::Below)
+                                   .WithNestedOnRight(position < 4 || position > 6);
+    // The score board beside the cards stays in sight: a box that would cover it hangs below it.
+    tooltip.KeptClear = {EncounterLayout::ScorePanel.Bounds()};
+    tooltip.Show(owner);
   };
   ResetDetailPanel();
   SetEmpty();

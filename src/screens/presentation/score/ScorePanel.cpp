@@ -1,6 +1,8 @@
 #include "screens/presentation/score/ScorePanel.h"
 
 #include <algorithm>
+#include <iterator>
+#include <ranges>
 #include <string>
 #include <utility>
 
@@ -67,7 +69,7 @@ ScorePanel::ScorePanel(EncounterView& view)
       _title(Add<Label>("", Look::Heading.WithSize(20).WithColor(Palette::Quiet)).Sized({224, 28}).At({0, 102})),
       _attackText(AddNumber("ScoreCaption", Palette::Attack, 38)),
       _defenseText(AddNumber("TargetCaption", Palette::Danger, -36)),
-      _hourglasses(Add<RowLayout>(0.0F).Dock(Align::BottomLeft, {12, 18})),
+      _hourglasses(Add<ColumnLayout>(2.0F, Align::Left).Dock(Align::BottomLeft, {12, 18})),
       _turnsText(Add<Label>("", Look::Number.WithSize(19).WithAlign(Align::Right))
                      .Sized({104, 30})
                      .Dock(Align::BottomRight, {-14, 18})),
@@ -114,11 +116,19 @@ void ScorePanel::UpdateFlames() {
 void ScorePanel::UpdateTurns(int turns) {
   constexpr int UsualTurns = 4;
   constexpr int MostHourglasses = 10;
-  const int count = std::clamp(turns, UsualTurns, MostHourglasses);
+  constexpr int MostInOneRow = 4;
+  if (_model.IsFinalBoss) _bossTurns = std::max(_bossTurns, turns);
+  const int count = std::clamp(_model.IsFinalBoss ? _bossTurns : turns, UsualTurns, MostHourglasses);
+  // More than a row's worth stand in two shorter rows, the first the longer, so that none overlaps another.
+  const bool isTwoRows = count > MostInOneRow;
+  const int perRow = isTwoRows ? (count + 1) / 2 : count;
   _hourglasses.DestroyChildren();
-  _hourglasses.Gap = static_cast<float>(116 - 30 * count) / static_cast<float>(count - 1);
-  for (int index = 0; index < count; ++index)
-    _hourglasses.Add<Image>(index < turns ? "icons/Hourglass" : "icons/HourglassEmpty", 30);
+  _hourglasses.Dock(Align::BottomLeft, {12, isTwoRows ? 8.0F : 18.0F});
+  RowLayout* row = nullptr;
+  for (int index = 0; index < count; ++index) {
+    if (index % perRow == 0) row = &_hourglasses.Add<RowLayout>(isTwoRows ? 3.0F : 2.0F);
+    row->Add<Image>(index < turns ? "icons/Hourglass" : "icons/HourglassEmpty", isTwoRows ? 24.0F : 28.0F);
+  }
   _turnsText.SetText(turns > 1 ? LocalizeMisc("TurnsLeft", turns)
                                : LocalizeMisc(turns == 1 ? "LastTurn" : "ExtraTurn"));
   _turnsText.Style.Color = turns > 1 ? Palette::Text : Palette::Danger;
@@ -126,7 +136,8 @@ void ScorePanel::UpdateTurns(int turns) {
 }
 
 void ScorePanel::Bop() {
-  const std::vector<Node*> hourglasses = _hourglasses.Children();
+  std::vector<Node*> hourglasses;
+  for (Node* row : _hourglasses.Children()) std::ranges::copy(row->Children(), std::back_inserter(hourglasses));
   for (float delay = 0; Node * hourglass : hourglasses | std::views::reverse) {
     hourglass->Sequence()
         .Wait(std::exchange(delay, delay + 0.25F))

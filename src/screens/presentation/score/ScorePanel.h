@@ -50,11 +50,13 @@ class ScorePanel : public TooltipTriggerView, public HudPresenter {
   Label& _title;
   FlapNumber& _attackText;
   FlapNumber& _defenseText;
-  RowLayout& _hourglasses;
+  ColumnLayout& _hourglasses;
   Label& _turnsText;
   BigCounter _attack;
   BigCounter _defense;
   std::optional<int> _shownTurns;
+  /// The final boss keeps a row as long as its turns were at the start, and its spent turns show empty.
+  int _bossTurns = 0;
 };
 
 }  // namespace Trovane
