@@ -84,8 +84,7 @@ void DiceIndicator::SetPreviewDice(const DicePreview& preview) {
 void DiceIndicator::SetDicePower(int dicePower) {
   const int previous = std::exchange(_currentDicePreview, dicePower);
   if (dicePower == previous) return;
-  // A lone die says it by itself.
-  _power.SetText(dicePower > 1 ? fmt::format("x{}", dicePower) : "");
+  _power.SetText(dicePower > 0 ? fmt::format("x{}", dicePower) : "");
   _vacantDie.At({dicePower > 0 ? DiceCenterX : 0, 0});
   if (dicePower <= std::max(previous, 0)) return;
   _bumper.KillTweens();
