@@ -47,8 +47,8 @@ DiceIndicator::DiceIndicator(int face)
       _beatGlow(_pulser.Add<Panel>(Look::Light(Palette::Attack.WithAlpha(0.5F), 14)).Sized({100, 40}).Faded(0)),
       _vacantDie(_pulser.Add<Image>(_facePicture, DieSide).Faded(0.4F)),
       _bumper(_pulser.Add().At({PowerX, 0})),
-      // How many dice the column counts, as a multiplier in the attack's colour: a tiny die beside a number was not
-      // legible.
+      // How many dice the column counts, written as a multiplier in the attack's colour instead of a number beside the
+      // dice-power icon, which at this size read as a cookie.
       _power(
           _bumper.Add<Label>("", Look::Number.WithSize(22).WithColor(Palette::Attack).WithOutline({Palette::Ink, 2.5F}))
               .Sized({44, 32})),
