@@ -60,6 +60,13 @@ bool SelectionController::Select(const ID& item) {
   return true;
 }
 
+bool SelectionController::SelectOrOccupant(const ID& item) {
+  if (Select(item)) return true;
+  const auto* cell = std::get_if<Coord>(&item);
+  const auto occupant = cell != nullptr ? _engine.Model().GridModel.TryGetEntityAtCoord(*cell) : std::nullopt;
+  return occupant && Select(*occupant);
+}
+
 void SelectionController::SelectRandomTarget() {
   if (const auto candidates = Candidates(); candidates.empty()) {
     Cancel();

@@ -45,6 +45,8 @@ class SelectionController {
 
   /// Picks `item`, if the running selection accepts it and still waits.
   bool Select(const ID& item);
+  /// As `Select`, but a cell that cannot be picked gives way to the invader on it.
+  bool SelectOrOccupant(const ID& item);
   /// Picks a candidate with the run's generator, or cancels if there is none.
   void SelectRandomTarget();
   void Cancel();

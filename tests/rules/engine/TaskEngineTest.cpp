@@ -5,6 +5,7 @@
 #include "rules/engine/GridConditions.h"
 #include "rules/engine/LogicConditions.h"
 #include "rules/engine/MarkerTasks.h"
+#include "rules/engine/SelectionController.h"
 #include "rules/engine/SelectionPresenter.h"
 #include "rules/engine/SelectionTask.h"
 #include "rules/engine/StackConditions.h"
@@ -167,6 +168,28 @@ TEST_F(TaskEngineTest, ASelectionSendsTheFocusBackUnlessItIsCancelled) {
   Encounter.Preview().RunPreview({ask});
   EXPECT_FALSE(Encounter.Selection().IsSelecting());
   EXPECT_THAT(TakeNotes(), ElementsAre("focus"));
+}
+
+TEST_F(TaskEngineTest, ACellThatCannotBePickedGivesWayToTheInvaderOnIt) {
+  SelectionController& selection = Encounter.Selection();
+  const EntityID migo{EntityName::Migo, static_cast<int>(Model().Entities.size())};
+  Model().AddModelItem(EntityModel({}, migo));
+  Model().GridModel.AddEntityAtCoord(migo, {1, 0});
+  const auto ask = [](ConditionPtr wanted, ID picked) {
+    return Make<SelectionTask>(std::vector{std::move(wanted)},
+                               TaskList{Make<ConditionalTask>(Equals(Target(), picked), TaskList{Note("as meant")})});
+  };
+
+  Run({ask(TargetIs<EntityID>(), migo)});
+  EXPECT_FALSE(selection.SelectOrOccupant(Coord{0, 0}));
+  EXPECT_TRUE(selection.SelectOrOccupant(Coord{1, 0}));
+  Settle();
+  EXPECT_THAT(TakeNotes(), ElementsAre("as meant"));
+
+  Run({ask(TargetIs<Coord>(), Coord{1, 0})});
+  EXPECT_TRUE(selection.SelectOrOccupant(Coord{1, 0}));
+  Settle();
+  EXPECT_THAT(TakeNotes(), ElementsAre("as meant"));
 }
 
 TEST_F(TaskEngineTest, DevelopersAreWarnedOfATypeTestOnATaskThatNoEffectSees) {
