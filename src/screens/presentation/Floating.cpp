@@ -19,7 +19,7 @@ constexpr float Gravity = 220;
 constexpr float FadeTime = 1.5F;
 constexpr double TrickleInterval = 0.1;
 
-float Spread(const Node& node, float amount) { return node.GetStage().RandomBetween(-amount, amount); }
+float Spread(const Node& node, float amount) { return node.GetStage().CosmeticRandom(-amount, amount); }
 
 void Throw(Node& node, Vec2 velocity, float gravity) {
   node.At(Start).Layer = Layers::Effects;

@@ -243,7 +243,7 @@ void GridView::StartTriggerAnim(Coord cell) {
 }
 
 Routine GridView::StrikeTile(Coord coord, bool hasAfterEffect) {
-  co_await WaitForSeconds(GetStage().RandomBetween(0, 0.1F) * GridAnimSpeed() * Encounter().SpeedUp);
+  co_await WaitForSeconds(GetStage().CosmeticRandom(0, 0.1F) * GridAnimSpeed() * Encounter().SpeedUp);
   const TileView* tile = FindTileView(coord);
   if (tile == nullptr) co_return;
 
