@@ -82,11 +82,6 @@ void SelectionController::Cancel() {
   _engine.Host().Sound().PlaySound(SoundName::P_HoverAnything);
 }
 
-void SelectionController::PreviewSelect(const ID& item, bool withReset) {
-  if (!IsSelecting() || _current->PreviewTaskList.empty()) return;
-  _engine.Host().Preview().RunPreview(_current->PreviewTaskList, item, withReset);
-}
-
 void SelectionController::EndSelection() {
   IsGivingXP = IsSpawning = false;
   XPToGive = 0;

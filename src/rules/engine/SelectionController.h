@@ -50,8 +50,6 @@ class SelectionController {
   /// Picks a candidate with the run's generator, or cancels if there is none.
   void SelectRandomTarget();
   void Cancel();
-  /// Shows what picking `item` would do.
-  void PreviewSelect(const ID& item, bool withReset = true);
 
   // Set by a draft card before it asks, so that slots can show what a pick would bring. Cleared when a selection ends.
   bool IsGivingXP = false;

@@ -21,12 +21,9 @@ bool IsSignificant(const ControlChange& change) {
 }  // namespace
 
 DeviceManager::DeviceManager(InputSystem& input)
-    : _input(input),
-      _currentDevice(input.Touchscreen() != nullptr ? input.Touchscreen() : &input.Mouse()),
+    : _currentDevice(input.Touchscreen() != nullptr ? input.Touchscreen() : &input.Mouse()),
       _prevDevice(_currentDevice->Kind()),
-      _listening(input.ControlChanged.Connect([this](const ControlChange& change) { CheckForDeviceChange(change); })) {
-  input.SwitchCurrentControlScheme(std::string(NameOf(GetCurrentControlScheme())));
-}
+      _listening(input.ControlChanged.Connect([this](const ControlChange& change) { CheckForDeviceChange(change); })) {}
 
 ControlSchemes DeviceManager::GetCurrentControlScheme() {
   if (IsGamepad()) return ControlSchemes::Gamepad;
@@ -45,7 +42,6 @@ void DeviceManager::CheckForDeviceChange(const ControlChange& change) {
   if (device == _currentDevice || !IsSignificant(change)) return;
   Log::Info("[DeviceManager] Setting CurrentDevice from {} to {}", _currentDevice->Name(), device->Name());
   _prevDevice = std::exchange(_currentDevice, device)->Kind();
-  _input.SwitchCurrentControlScheme(std::string(NameOf(GetCurrentControlScheme())));
   _onDeviceChanged.Emit();
 }
 

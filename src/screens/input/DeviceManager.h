@@ -34,7 +34,6 @@ class DeviceManager : public Ambient<DeviceManager> {
  private:
   void CheckForDeviceChange(const ControlChange& change);
 
-  InputSystem& _input;
   const InputDevice* _currentDevice;
   DeviceKind _prevDevice;
   Signal<> _onDeviceChanged;

@@ -57,13 +57,8 @@ class InputSystem {
   InputAction* FindAction(std::string_view name);
   /// As FindAction, but an unknown name is an error.
   InputAction& Action(std::string_view name);
-  InputActionMap* CurrentActionMap() const { return _currentMap; }
   /// Disables the current map and enables the named one.
   void SwitchCurrentActionMap(std::string_view name);
-
-  /// The scheme whose bindings are shown and rebound. Every device works whatever it is.
-  const std::string& CurrentControlScheme() const { return _controlScheme; }
-  void SwitchCurrentControlScheme(std::string name) { _controlScheme = std::move(name); }
 
   /// While the operation waits, presses go to it alone. Dropping the handle abandons it without a callback; starting
   /// another cancels it.
@@ -100,7 +95,6 @@ class InputSystem {
 
   std::deque<InputActionMap> _maps;
   InputActionMap* _currentMap = nullptr;
-  std::string _controlScheme;
   std::weak_ptr<RebindOperation> _rebind;
 };
 

@@ -207,7 +207,7 @@ void TileView::ResetPreviews() {
 }
 
 void TileView::SelectionHighlight() {
-  _isHighlighted = ShowCursor = true;
+  ShowCursor = true;
   const bool isBuilt = Grid().IsCoordBuilt(_cell);
   _pickRing.SetActive(true);
   _buildMark.SetActive(!isBuilt);
@@ -215,7 +215,7 @@ void TileView::SelectionHighlight() {
 }
 
 void TileView::SelectionUnhighlight() {
-  _isHighlighted = ShowCursor = false;
+  ShowCursor = false;
   for (Node* mark : {&_pickRing, &_buildMark, &_selectionArrow}) mark->SetActive(false);
 }
 
