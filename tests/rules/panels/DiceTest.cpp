@@ -62,6 +62,7 @@ TEST_F(TheDice, ABudgeCostsATokenCracksTheDieAndWrapsOnlyWithATorpedo) {
   Settle();
   EXPECT_FALSE(Die(3).BudgeUp()) << "No token is left";
   EXPECT_THAT(Faces(), ElementsAre(1, 6, 7, 3, 0));
+  EXPECT_EQ(std::pair(Die(0).SavedValue(), Die(3).SavedValue()), std::pair(6, 3));
 
   for (Dice& die : Encounter.Tray().Dices()) die.UndoBudge();
   EXPECT_THAT(Faces(), ElementsAre(6, 1, 7, 3, 0));
