@@ -8,30 +8,17 @@
 namespace Trovane {
 
 float Linear(float t) { return t; }
-float InSine(float t) { return tweeny::easing::sinusoidalIn.run(t, 0.0f, 1.0f); }
-float OutSine(float t) { return tweeny::easing::sinusoidalOut.run(t, 0.0f, 1.0f); }
 float InOutSine(float t) { return tweeny::easing::sinusoidalInOut.run(t, 0.0f, 1.0f); }
 float InQuad(float t) { return tweeny::easing::quadraticIn.run(t, 0.0f, 1.0f); }
 float OutQuad(float t) { return tweeny::easing::quadraticOut.run(t, 0.0f, 1.0f); }
 float InOutQuad(float t) { return tweeny::easing::quadraticInOut.run(t, 0.0f, 1.0f); }
 float InCubic(float t) { return tweeny::easing::cubicIn.run(t, 0.0f, 1.0f); }
 float OutCubic(float t) { return tweeny::easing::cubicOut.run(t, 0.0f, 1.0f); }
-float InOutCubic(float t) { return tweeny::easing::cubicInOut.run(t, 0.0f, 1.0f); }
-float InExpo(float t) { return tweeny::easing::exponentialIn.run(t, 0.0f, 1.0f); }
 float OutExpo(float t) { return tweeny::easing::exponentialOut.run(t, 0.0f, 1.0f); }
-float InOutExpo(float t) { return tweeny::easing::exponentialInOut.run(t, 0.0f, 1.0f); }
-float InCirc(float t) { return tweeny::easing::circularIn.run(t, 0.0f, 1.0f); }
 float OutCirc(float t) { return tweeny::easing::circularOut.run(t, 0.0f, 1.0f); }
-float InOutCirc(float t) { return tweeny::easing::circularInOut.run(t, 0.0f, 1.0f); }
 float InBack(float t) { return tweeny::easing::backIn.run(t, 0.0f, 1.0f); }
 float OutBack(float t) { return tweeny::easing::backOut.run(t, 0.0f, 1.0f); }
-float InOutBack(float t) { return tweeny::easing::backInOut.run(t, 0.0f, 1.0f); }
-float InElastic(float t) { return tweeny::easing::elasticIn.run(t, 0.0f, 1.0f); }
 float OutElastic(float t) { return tweeny::easing::elasticOut.run(t, 0.0f, 1.0f); }
-float InOutElastic(float t) { return tweeny::easing::elasticInOut.run(t, 0.0f, 1.0f); }
-float InBounce(float t) { return tweeny::easing::bounceIn.run(t, 0.0f, 1.0f); }
-float OutBounce(float t) { return tweeny::easing::bounceOut.run(t, 0.0f, 1.0f); }
-float InOutBounce(float t) { return tweeny::easing::bounceInOut.run(t, 0.0f, 1.0f); }
 
 Curve::Curve(std::vector<Key> keys) : _keys(std::move(keys)) { std::ranges::stable_sort(_keys, {}, &Key::Time); }
 

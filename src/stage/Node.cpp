@@ -1,7 +1,6 @@
 #include "stage/Node.h"
 
 #include <algorithm>
-#include <limits>
 #include <stdexcept>
 
 #include "stage/Guarded.h"
@@ -116,8 +115,6 @@ void Node::SetSiblingIndex(int index) {
   auto& siblings = _parent->_children;
   siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), std::move(self));
 }
-
-void Node::BringToFront() { SetSiblingIndex(std::numeric_limits<int>::max()); }
 
 Node& Node::At(Vec2 position) {
   Position = position;

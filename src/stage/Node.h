@@ -106,7 +106,6 @@ class Node {
   /// Becomes the parent's last child. Scale and rotation stay as they are.
   void SetParent(Node& parent, bool keepsWorldPosition = true);
   void SetSiblingIndex(int index);
-  void BringToFront();
 
   /// This node or the nearest ancestor that is a `T`.
   template <class T>

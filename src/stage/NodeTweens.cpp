@@ -21,11 +21,11 @@ Tween StartBlend(Node& owner, T& field, T to, float seconds) {
 std::vector<Vec2> ShakePath(Stage& stage, float seconds, ShakeStyle style) {
   const int swings = std::max(static_cast<int>(static_cast<float>(style.Vibrato) * seconds), 2);
   std::vector<Vec2> path{{0, 0}};
-  float angle = stage.RandomBetween(0, 360);
+  float angle = stage.CosmeticRandom(0, 360);
   for (int swing = 0; swing < swings; ++swing) {
     const float strength = style.FadesOut ? 1 - static_cast<float>(swing) / static_cast<float>(swings) : 1;
     path.push_back(UnitVector(angle) * strength);
-    angle += 180 + stage.RandomBetween(-style.Randomness, style.Randomness);
+    angle += 180 + stage.CosmeticRandom(-style.Randomness, style.Randomness);
   }
   path.emplace_back(0, 0);
   return path;

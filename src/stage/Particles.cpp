@@ -15,7 +15,7 @@ constexpr int MostParticles = 2000;
 
 Particles::Particles(ParticleStyle style) : Style(std::move(style)) { Effects.IsAdditive = Style.IsAdditive; }
 
-float Particles::Pick(ParticleStyle::Range range) const { return GetStage().RandomBetween(range.Low, range.High); }
+float Particles::Pick(ParticleStyle::Range range) const { return GetStage().CosmeticRandom(range.Low, range.High); }
 
 void Particles::Burst(int count) {
   const Affine birthplace = Style.StaysBehind ? ToCanvas() : Affine{};

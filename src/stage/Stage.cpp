@@ -253,7 +253,7 @@ Vec2 Stage::CanvasToWindow(Vec2 point) const {
   return point * Vec2{1, -1} * WindowUnitsPerCanvasUnit() + ToVector(_window.Size()) / 2.0f;
 }
 
-float Stage::RandomBetween(float low, float high) {
+float Stage::CosmeticRandom(float low, float high) {
   _randomState = _randomState * 1'664'525 + 1'013'904'223;
   return std::lerp(low, high, static_cast<float>(_randomState >> 8) / (1 << 24));
 }

@@ -91,8 +91,8 @@ class Stage {
   Vec2 WindowToCanvas(Vec2 point) const;
   Vec2 CanvasToWindow(Vec2 point) const;
 
-  /// For looks only. The rules have generators of their own.
-  float RandomBetween(float low, float high);
+  /// A number between `low` and `high`, for looks only: the rules draw from generators of their own.
+  float CosmeticRandom(float low, float high);
 
   Scheduler& Clock() { return _clock; }
   Window& GetWindow() { return _window; }

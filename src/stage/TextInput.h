@@ -27,7 +27,6 @@ class TextInput : public Panel {
 
   const std::string& Text() const { return _label.Text(); }
   void SetText(std::string_view text);
-  void SetPlaceholder(std::string text) { _placeholder.SetText(std::move(text)); }
 
   void Focus();
   void Unfocus();

@@ -41,7 +41,6 @@ class Window {
   void SetIcon(const Picture& picture);
   /// The hot spot is a fraction of the picture, from its top left corner.
   void SetCursor(const Picture& picture, int width, Vec2 hotSpot);
-  void ResetCursor() { _cursor.reset(); }
   bool IsCursorVisible() const;
   void SetCursorVisible(bool isVisible);
 

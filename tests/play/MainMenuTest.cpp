@@ -9,6 +9,7 @@
 #include "screens/common/LocalizationUtils.h"
 #include "screens/common/SoundPlayer.h"
 #include "screens/input/ConfirmPromptController.h"
+#include "screens/shell/MainMenuController.h"
 #include "support/LogCapture.h"
 #include "support/PlayFixture.h"
 #include "support/SampleRun.h"
@@ -210,6 +211,16 @@ TEST_F(MenuPlayTest, ShortcutsLeadOnlyWhereTheMenuOffersToGo) {
     Advance(0.5);
     EXPECT_EQ(SceneLoader::GetActiveSceneName(), scene);
   }
+}
+
+TEST_F(MenuPlayTest, ResettingTheDataSavesAFreshProfileAndGoesToTheCommanders) {
+  OpenMenuWithSavedRun();
+  SaveManager::SaveGame();
+  MainMenuController::ResetDataButton();
+  EXPECT_TRUE(AdvanceToScene(CharacterSelectionScene));
+  DataManager::LoggerDataSO().IsTutorialComplete = true;
+  SaveManager::LoadGame();
+  EXPECT_FALSE(DataManager::LoggerDataSO().IsTutorialComplete);
 }
 
 TEST_F(MenuPlayTest, StartUpAppliesTheSavedSettingsAndSurvivesMalformedBindings) {

@@ -75,6 +75,7 @@ RunSetup PrepareNewRun() {
   RunSetup setup{
       .Choice = choice, .ReplaceTippy = progress.ReplaceTippy, .RemoveHardPilots = progress.RemoveHardPilots};
   if (progress.IsTutorialComplete) {
+    // A new run's seed comes from the shared generator, the daily's from the date.
     setup.Seed = choice.IsChallenge(ChallengeName::Daily) ? DayOfMonth() : SharedRandom().Next();
   }
   return setup;

@@ -34,8 +34,8 @@ class Random {
   int _nextPartner = 21;
 };
 
-/// The generator for whatever need not replay after a resume, such as cosmetics and the seed of a new run.
-/// It starts from an unpredictable seed; assign to it to make a whole session repeatable.
+/// The generator for whatever need not replay after a resume, such as the seed of a new run. The few rules that draw
+/// from it say so where they do. It starts from an unpredictable seed; assign to it to make a whole session repeatable.
 Random& SharedRandom();
 
 }  // namespace Trovane

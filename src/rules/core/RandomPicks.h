@@ -12,7 +12,7 @@
 #include "rules/core/Random.h"
 
 // Shuffles and picks over any range. Each takes one draw for every candidate, however few it returns: that count is
-// part of what a seed means. The rules pass the run's generator; without one, the shared generator is used.
+// part of what a seed means. Every call names its generator: the rules pass the run's.
 
 namespace Trovane {
 
@@ -54,7 +54,7 @@ auto Deal(Shuffle shuffle, int count, bool withReplacement) {
 }  // namespace Detail
 
 template <std::ranges::input_range Range>
-ListOf<Range> Randomize(Range&& source, Random& random = SharedRandom()) {
+ListOf<Range> Randomize(Range&& source, Random& random) {
   auto items = Detail::ToList(source);
   ListOf<Range> shuffled;
   shuffled.reserve(items.size());
@@ -65,19 +65,19 @@ ListOf<Range> Randomize(Range&& source, Random& random = SharedRandom()) {
 
 /// Throws when there is nothing to pick from.
 template <std::ranges::input_range Range>
-std::ranges::range_value_t<Range> PickRandom(Range&& source, Random& random = SharedRandom()) {
+std::ranges::range_value_t<Range> PickRandom(Range&& source, Random& random) {
   return Detail::FirstOf(Randomize(source, random));
 }
 
 /// Without replacement, a source shorter than `count` comes back whole.
 template <std::ranges::forward_range Range>
-ListOf<Range> PickRandom(Range&& source, int count, Random& random = SharedRandom(), bool withReplacement = false) {
+ListOf<Range> PickRandom(Range&& source, int count, Random& random, bool withReplacement = false) {
   return Detail::Deal([&] { return Randomize(source, random); }, count, withReplacement);
 }
 
 /// A shuffle in which heavier items tend to come first. Throws on a weight of 0.
 template <std::ranges::input_range Range, class Weight>
-ListOf<Range> WeightedRandomize(Range&& source, Weight weightOf, Random& random = SharedRandom()) {
+ListOf<Range> WeightedRandomize(Range&& source, Weight weightOf, Random& random) {
   auto remaining = Detail::ToList(source);
   std::vector<float> weights;
   for (const auto& item : remaining) weights.push_back(static_cast<float>(std::invoke(weightOf, item)));
@@ -97,12 +97,12 @@ ListOf<Range> WeightedRandomize(Range&& source, Weight weightOf, Random& random 
 }
 
 template <std::ranges::input_range Range, class Weight>
-std::ranges::range_value_t<Range> PickRandomWeighted(Range&& source, Weight weightOf, Random& random = SharedRandom()) {
+std::ranges::range_value_t<Range> PickRandomWeighted(Range&& source, Weight weightOf, Random& random) {
   return Detail::FirstOf(WeightedRandomize(source, weightOf, random));
 }
 
 template <std::ranges::forward_range Range, class Weight>
-ListOf<Range> PickRandomWeighted(Range&& source, Weight weightOf, int count, Random& random = SharedRandom(),
+ListOf<Range> PickRandomWeighted(Range&& source, Weight weightOf, int count, Random& random,
                                  bool withReplacement = false) {
   return Detail::Deal([&] { return WeightedRandomize(source, weightOf, random); }, count, withReplacement);
 }

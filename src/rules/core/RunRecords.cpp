@@ -27,7 +27,7 @@ void BreakStreaks(const EncounterModel& run) {
   progress.WinStreak = 0;
   if (choice.IsChallenge(ChallengeName::Gauntlet)) {
     progress.GauntletCurrentStreak = 0;
-    progress.GauntletSeed = SharedRandom().Next(0, GauntletSeedCount);
+    progress.GauntletSeed = SharedRandom().Next(0, GauntletSeedCount);  // New seeds come from the shared generator.
   } else if (choice.IsChallenge(ChallengeName::UltimateEnding)) {
     progress.CommanderUltimateCurrentStreak[choice.CurrentCommander] = 0;
   } else if (choice.IsChallenge(ChallengeName::ChapterX)) {
@@ -35,6 +35,7 @@ void BreakStreaks(const EncounterModel& run) {
   }
 }
 
+// New seeds come from the shared generator.
 void RenewCurrentSeed() { DataManager::LoggerDataSO().CurrentSeed = SharedRandom().Next(0, CurrentSeedCount); }
 
 void AbandonRun(const EncounterModel& run) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "rules/definitions/EffectBuilder.h"
 #include "rules/engine/Arg.h"
 
@@ -14,28 +16,33 @@ class Owner {
   operator Arg() const { return _id; }
 
   EffectBuilder At(Trigger moment, ConditionPtr condition = Always()) const {
-    return Trovane::At(moment, std::move(condition)).Until(static_cast<const Derived&>(*this).Destruction());
+    return Retiring(Trovane::At(moment, std::move(condition)));
   }
 
+  // The moments of a running task, as the free words say them, retiring with this item.
   template <class T>
   EffectBuilder Before() const {
-    return At(Trigger::PreTask, IsRunning<T>());
+    return Retiring(Trovane::Before<T>());
   }
 
   template <class T>
   EffectBuilder During() const {
-    return At(Trigger::MiddleOfTask, IsRunning<T>());
+    return Retiring(Trovane::During<T>());
   }
 
   template <class T>
   EffectBuilder After() const {
-    return At(Trigger::PostTask, IsRunning<T>());
+    return Retiring(Trovane::After<T>());
   }
 
   /// The running task's argument names this very item.
   ConditionPtr Is(ArgKey key) const { return Equals(RunningArg(key), _id); }
 
  private:
+  EffectBuilder Retiring(EffectBuilder effect) const {
+    return std::move(effect).Until(static_cast<const Derived&>(*this).Destruction());
+  }
+
   Identifier _id;
 };
 

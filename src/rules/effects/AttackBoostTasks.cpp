@@ -1,8 +1,8 @@
 #include "rules/effects/AttackBoostTasks.h"
 
 #include <algorithm>
-#include <array>
 
+#include "rules/core/InvaderKinds.h"
 #include "rules/core/Operation.h"
 #include "rules/effects/Candidates.h"
 #include "rules/effects/InvaderBuffTasks.h"
@@ -54,9 +54,7 @@ Routine GiveRandomInvaderAttackTask::Execute() {
 }
 
 bool IncreaseAttackOfAllUnitsByPercentTask::CheckIsChess(EntityID entity) const {
-  using enum EntityName;
-  static constexpr std::array ChessPieces{Pawn, Knight, Bishop, Rook, Queen, King};
-  return !_isChess || std::ranges::find(ChessPieces, entity.EntityName) != ChessPieces.end();
+  return !_isChess || IsChessPiece(entity.EntityName);
 }
 
 Routine IncreaseAttackOfAllUnitsByPercentTask::Execute() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "rules/core/InvaderKinds.h"
 #include "rules/effects/Candidates.h"
 #include "rules/effects/InvaderBuffTasks.h"
 #include "rules/encounter/EncounterTask.h"
@@ -32,10 +33,6 @@ std::vector<EntityID> InvadersOutsideColumn(const GridModel& grid, int position)
   std::vector<EntityID> invaders = grid.GetEntitiesOnGrid();
   std::erase_if(invaders, [&](EntityID invader) { return grid.GetEntityCoord(invader, true).x == position - 1; });
   return invaders;
-}
-
-bool IsSwarmer(EntityID invader) {
-  return invader.EntityName == EntityName::Swarmer || invader.EntityName == EntityName::WarpedSwarmer;
 }
 
 }  // namespace
@@ -98,7 +95,7 @@ Routine SwarmerTask::Execute() {
   for (std::size_t next = 0; next < swarm.size(); ++next) {
     for (const Coord cell : Coord::GetAdjacentCoords(swarm[next])) {
       const auto neighbour = Grid().TryGetEntityAtCoord(cell);
-      if (!neighbour || !IsSwarmer(*neighbour) || std::ranges::find(swarm, cell) != swarm.end()) continue;
+      if (!neighbour || !IsSwarmer(neighbour->EntityName) || std::ranges::find(swarm, cell) != swarm.end()) continue;
       swarm.push_back(cell);
       co_await Run<GainAttackScoreTask>(*neighbour);
     }

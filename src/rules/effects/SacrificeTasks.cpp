@@ -60,7 +60,8 @@ AssassinTask::AssassinTask(Arg modelID, bool isGuillotine)
 Routine AssassinTask::Execute() {
   const auto victim = GetArg<EntityID>(ArgKey::ModelID);
   const Coord above = Grid().GetEntityCoord(victim, true) + Coord{0, 1};
-  co_await Slay(*this, victim, PickRandom(SacrificeEffects));
+  // Only a look, yet drawn from the shared generator in every mode: the shared draws after it count on that.
+  co_await Slay(*this, victim, PickRandom(SacrificeEffects, SharedRandom()));
 
   if (const auto heir = Grid().TryGetEntityAtCoord(above)) {
     float share = WholeShare;

@@ -215,6 +215,7 @@ Routine SpawnEchoDiceInRandomColumnTask::Execute() {
   for (int face = 1 + margin; face <= ColumnCount - margin; ++face) {
     if (std::ranges::count(echoes, face) < MostEchoesOfAFace) faces.push_back(face);
   }
+  // The column is drawn from the shared generator, not the run's: a resumed turn may place the echo elsewhere.
   return faces.empty() ? Routine() : Run<SpawnEchoDiceInColumnTask>(PickRandom(faces, SharedRandom()));
 }
 

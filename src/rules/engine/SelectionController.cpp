@@ -60,6 +60,13 @@ bool SelectionController::Select(const ID& item) {
   return true;
 }
 
+bool SelectionController::SelectOrOccupant(const ID& item) {
+  if (Select(item)) return true;
+  const auto* cell = std::get_if<Coord>(&item);
+  const auto occupant = cell != nullptr ? _engine.Model().GridModel.TryGetEntityAtCoord(*cell) : std::nullopt;
+  return occupant && Select(*occupant);
+}
+
 void SelectionController::SelectRandomTarget() {
   if (const auto candidates = Candidates(); candidates.empty()) {
     Cancel();
@@ -73,11 +80,6 @@ void SelectionController::Cancel() {
   _justCancelled = true;
   EndSelection();
   _engine.Host().Sound().PlaySound(SoundName::P_HoverAnything);
-}
-
-void SelectionController::PreviewSelect(const ID& item, bool withReset) {
-  if (!IsSelecting() || _current->PreviewTaskList.empty()) return;
-  _engine.Host().Preview().RunPreview(_current->PreviewTaskList, item, withReset);
 }
 
 void SelectionController::EndSelection() {

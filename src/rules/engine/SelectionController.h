@@ -45,11 +45,11 @@ class SelectionController {
 
   /// Picks `item`, if the running selection accepts it and still waits.
   bool Select(const ID& item);
+  /// As `Select`, but a cell that cannot be picked gives way to the invader on it.
+  bool SelectOrOccupant(const ID& item);
   /// Picks a candidate with the run's generator, or cancels if there is none.
   void SelectRandomTarget();
   void Cancel();
-  /// Shows what picking `item` would do.
-  void PreviewSelect(const ID& item, bool withReset = true);
 
   // Set by a draft card before it asks, so that slots can show what a pick would bring. Cleared when a selection ends.
   bool IsGivingXP = false;

@@ -83,6 +83,8 @@ DicePowers DicePanel::GetAllDicePower(bool includeIsRolling) const {
   return powers;
 }
 
+bool DicePanel::DoStarDiceJoinEveryFace() const { return Encounter().Model().HasArtifact(Shamby); }
+
 int DicePanel::GetDicePower(int face, bool includeIsRolling) const {
   const int count = includeIsRolling ? GetAmountOfDiceOfValue(face) : GetAmountOfDiceNotRollingOfValue(face);
   if (count == 0) return 0;
@@ -93,9 +95,8 @@ int DicePanel::GetDicePower(int face, bool includeIsRolling) const {
   add(SumAddedPower(_dices, face, includeIsRolling));
   add(PowerFromInvaders(model, face));
 
-  // Star dice join every face that has a die.
   int setSize = count;
-  if (model.HasArtifact(Shamby)) {
+  if (DoStarDiceJoinEveryFace()) {
     const int stars = GetAmountOfStarDice();
     add(model.HasArtifact(SuperNova) ? stars * SuperNovaStarPower : stars);
     add(SumAddedPower(_dices, Dice::StarFace, includeIsRolling));

@@ -45,6 +45,8 @@ class DicePanel final : public ABottomPanel<DicePanelPresenter> {
   int GetAmountOfKrakenDiceNotRollingOfValue(int value) const;
   int GetAmountOfStarDice() const { return GetAmountOfDiceNotRollingOfValue(Dice::StarFace); }
   int GetAmountOfChronoDiceNotRolling() const { return GetAmountOfStarDice(); }
+  /// With Shamby the star dice join the set of every face that has a die.
+  bool DoStarDiceJoinEveryFace() const;
   /// What the column of each face scores with.
   DicePowers GetAllDicePower(bool includeIsRolling) const;
 

@@ -14,6 +14,14 @@ std::optional<int> PilotPanel::GetAbilityNumber(PilotName pilot, int actNumber) 
   }
 }
 
+int PilotPanel::ArtilleryStrikeFace() const {
+  return Encounter().Model().HasArtifact(ArtifactName::Garu) ? _dangerDice.Value() : 0;
+}
+
+int PilotPanel::BoobyTrapFace() const {
+  return Encounter().Model().HasArtifact(ArtifactName::Kaia) ? _dangerDice.Value() : 0;
+}
+
 void PilotPanel::SetPilot(PilotName pilot) {
   _pilot = pilot;
   _dangerDice.DeactivateDice();

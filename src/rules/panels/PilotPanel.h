@@ -35,6 +35,10 @@ class PilotPanel final : public Presented<PilotPanelPresenter> {
   /// The model mirrors its face and its crack.
   Dice& DangerDice() { return _dangerDice; }
   const Dice& DangerDice() const { return _dangerDice; }
+  /// The face of the column whose bottom cell Garu's artillery strikes when the turn ends; 0 when none is aimed at.
+  int ArtilleryStrikeFace() const;
+  /// The face that springs Kaia's booby trap when a die shows it; 0 when no trap is set.
+  int BoobyTrapFace() const;
 
   /// Announces the pilot with the banner. Nothing waits for it.
   void ShowPilot(PilotName pilot) { View().ShowPilot(pilot); }

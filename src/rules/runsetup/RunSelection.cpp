@@ -84,7 +84,7 @@ std::optional<int> PickRandomCommander() {
     ++index;
   }
   if (candidates.empty()) return std::nullopt;
-  return PickRandom(candidates);
+  return PickRandom(candidates, SharedRandom());  // A menu's whim, which no run replays.
 }
 
 std::vector<RunModName> ListedRunMods() {

@@ -73,7 +73,7 @@ void BackgroundController::FollowSeed() {
 }
 
 void BackgroundController::SetRandomBackground() {
-  Random random(static_cast<int>(GetStage().RandomBetween(0, 1e6)));
+  Random random(static_cast<int>(GetStage().CosmeticRandom(0, 1e6)));
   Show(Backdrop::PickWith(random, BackgroundCount, OverlayCount));
 }
 

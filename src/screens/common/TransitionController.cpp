@@ -19,7 +19,7 @@ constexpr int CurtainOrder = 100;
 TransitionController::TransitionController() {
   Order = CurtainOrder;
   Add<Panel>(PanelStyle{.Fill = Palette::PanelBottom, .FillBottom = Palette::SpaceTop}).FillingScreen().Hittable();
-  const int face = 1 + static_cast<int>(GetStage().RandomBetween(0, 6));
+  const int face = 1 + static_cast<int>(GetStage().CosmeticRandom(0, 6));
   Add<Image>(fmt::format("icons/Die{}", face), 88).TweenRotation(-360, 2 * CurtainTime).Ease(InOutSine);
 }
 

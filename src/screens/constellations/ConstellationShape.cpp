@@ -67,13 +67,13 @@ Routine ConstellationShapeVisualizer::Reveal(ConstellationShapeData shape) {
   // Each group of stars gets a random start of its own, and lone stars come last.
   std::vector<std::size_t> starts(stars.size());
   std::iota(starts.begin(), starts.end(), 0);
-  std::ranges::rotate(starts,
-                      starts.begin() + static_cast<int>(GetStage().RandomBetween(0, static_cast<float>(stars.size()))));
+  std::ranges::rotate(
+      starts, starts.begin() + static_cast<int>(GetStage().CosmeticRandom(0, static_cast<float>(stars.size()))));
   std::ranges::stable_partition(starts, [&](std::size_t star) { return !adjacency[star].empty(); });
   for (const std::size_t start : starts) {
     if (progress[start] != Progress::Dark) continue;
     light(start);
-    co_await WaitForSeconds(PulseInDuration / GetStage().RandomBetween(1, 1.5F));
+    co_await WaitForSeconds(PulseInDuration / GetStage().CosmeticRandom(1, 1.5F));
     for (std::vector<std::size_t> lastDrawn; !frontier.empty();) {
       // The wave runs on from where its latest lines have led.
       const auto reached = std::ranges::find_first_of(frontier, lastDrawn);
@@ -97,17 +97,18 @@ Routine ConstellationShapeVisualizer::Reveal(ConstellationShapeData shape) {
 void ConstellationShapeVisualizer::SpawnStar(Vec2 share) {
   Stage& stage = GetStage();
   SoundPlayer::PlaySound(SoundName::D_ConstellationStarTwinkle);
-  auto& star = Add<Image>("icons/Star", 28).At(LocalPos(share)).Scaled(0).Rotated(stage.RandomBetween(0, 360));
+  auto& star = Add<Image>("icons/Star", 28).At(LocalPos(share)).Scaled(0).Rotated(stage.CosmeticRandom(0, 360));
   star.Order = 1;
   star.Glow = {Palette::Gold.WithAlpha(0.6F), 8};
-  const float delay = stage.RandomBetween(0, 0.8F);
-  star.TweenScale(stage.RandomBetween(0.6F, 1), PulseInDuration).Ease(InOutSine).Delay(delay);
+  const float delay = stage.CosmeticRandom(0, 0.8F);
+  star.TweenScale(stage.CosmeticRandom(0.6F, 1), PulseInDuration).Ease(InOutSine).Delay(delay);
   star.TweenFlash(1, PulseInDuration / 2).Ease(InOutSine).Loops(2, LoopMode::Yoyo).Delay(delay).OnComplete([&star] {
-    star.TweenFlash(0.4F, star.GetStage().RandomBetween(1.5F, 5) / 2)
+    star.TweenFlash(0.4F, star.GetStage().CosmeticRandom(1.5F, 5) / 2)
         .Ease(InOutSine)
         .Loops(Tween::Forever, LoopMode::Yoyo);
   });
-  star.TweenRotation(star.Rotation + (stage.RandomBetween(0, 1) < 0.5F ? -360 : 360), 360 / stage.RandomBetween(5, 10))
+  star.TweenRotation(star.Rotation + (stage.CosmeticRandom(0, 1) < 0.5F ? -360 : 360),
+                     360 / stage.CosmeticRandom(5, 10))
       .Ease(Linear)
       .Loops(Tween::Forever);
 }

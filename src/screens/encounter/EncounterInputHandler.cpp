@@ -160,13 +160,12 @@ bool EncounterInputHandler::ProcessSelectViewItems(const Items& items) {
 
 bool EncounterInputHandler::TrySelect(AEncounterViewItem& item) {
   SelectionController& selection = _encounter.Selection();
-  const auto* cell = item.ItemAs<Coord>();
-  const auto occupant = cell != nullptr ? _encounter.Model().GridModel.TryGetEntityAtCoord(*cell) : std::nullopt;
-  if (!(item.ItemID() && selection.Select(*item.ItemID())) && !(occupant && selection.Select(*occupant))) return false;
+  if (!item.ItemID() || !selection.SelectOrOccupant(*item.ItemID())) return false;
 
   // A finger stays "over" what it has picked, and would be shown the tooltip of whatever lands there.
   const bool hidesTooltip = ShouldHideMobileSelectionTooltip();
-  const bool isPlacing = SelectorType(_encounter) == (cell != nullptr ? DraftType::Entity : DraftType::Artifact);
+  const bool isPlacing =
+      SelectorType(_encounter) == (item.ItemAs<Coord>() != nullptr ? DraftType::Entity : DraftType::Artifact);
   if (hidesTooltip) _scene.HideTooltip();
   _encounter.Preview().ResetAllPreviews();
   if (DeviceManager::IsTouchscreen() && (hidesTooltip || isPlacing)) OnViewItemHoverExit(item);

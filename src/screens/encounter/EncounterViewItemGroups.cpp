@@ -11,6 +11,7 @@ namespace Trovane {
 std::vector<Coord> GridViewItemGroup::NavigableCells() const {
   const GridModel& grid = _view.Encounter().Model().GridModel;
   std::vector<Coord> cells = grid.BuiltCoords;
+  // The view's list of picks stands for each tile's own highlight flag, so the tiles keep none.
   for (const Coord cell : grid.GetAllCoords()) {
     if (!grid.IsCoordBuilt(cell) && _view.IsSelectionHighlighted(cell)) cells.push_back(cell);
   }

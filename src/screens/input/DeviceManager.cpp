@@ -39,9 +39,7 @@ DeviceManager::DeviceManager(InputSystem& input)
       _listeningToControls(
           input.ControlChanged.Connect([this](const ControlChange& change) { UpdateMostRecentDevice(change); })),
       _listeningToActions(
-          input.ActionChanged.Connect([this](const InputContext& context) { CheckForDeviceChange(context); })) {
-  input.SwitchCurrentControlScheme(std::string(NameOf(GetCurrentControlScheme())));
-}
+          input.ActionChanged.Connect([this](const InputContext& context) { CheckForDeviceChange(context); })) {}
 
 ControlSchemes DeviceManager::GetCurrentControlScheme() {
   if (IsGamepad()) return ControlSchemes::Gamepad;
@@ -74,7 +72,6 @@ void DeviceManager::CheckForDeviceChange(const InputContext& context) {
   if (device == nullptr || device == _currentDevice) return;
   Log::Info("[DeviceManager] Setting CurrentDevice from {} to {}", _currentDevice->Name(), device->Name());
   _prevDevice = std::exchange(_currentDevice, device)->Kind();
-  _input.SwitchCurrentControlScheme(std::string(NameOf(GetCurrentControlScheme())));
   _onDeviceChanged.Emit();
 }
 

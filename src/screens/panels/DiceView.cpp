@@ -137,7 +137,7 @@ void DiceView::SetBudgePreview(int direction) {
 void DiceView::OnRollStarted() {
   Stage& stage = GetStage();
   const auto anyBelow = [&](int count) {
-    return std::min(static_cast<int>(stage.RandomBetween(0, static_cast<float>(count))), count - 1);
+    return std::min(static_cast<int>(stage.CosmeticRandom(0, static_cast<float>(count))), count - 1);
   };
   const int bounces = 2 + anyBelow(3);
   SoundPlayer::PlaySound(RollSounds[anyBelow(std::size(RollSounds))]);
@@ -152,7 +152,7 @@ void DiceView::OnRollStarted() {
 
 Routine DiceView::Tumble() {
   for (double pause = 0.05;; pause *= 1.15) {
-    _face.Value = (_face.Value + static_cast<int>(GetStage().RandomBetween(0, 4))) % ColumnCount + 1;
+    _face.Value = (_face.Value + static_cast<int>(GetStage().CosmeticRandom(0, 4))) % ColumnCount + 1;
     co_await WaitForSeconds(pause);
   }
 }

@@ -124,7 +124,7 @@ void MiniDicePanel::Update(float deltaTime) {
   constexpr int ChangesPerFrame = 3;
   const int wanted = _view.DoneSetup() ? std::clamp(_currentMiniDice, 0, MaxBlobs) : 0;
   for (int change = 0; change < ChangesPerFrame; ++change) {
-    if (std::ssize(_pile->Blobs()) < wanted) _pile->Drop(GetStage().RandomBetween(-1, 1));
+    if (std::ssize(_pile->Blobs()) < wanted) _pile->Drop(GetStage().CosmeticRandom(-1, 1));
     if (std::ssize(_pile->Blobs()) > wanted) Sparkle(_jar, _pile->RemoveLowest(), Palette::Attack, 4, 80);
   }
   _pile->Step(deltaTime);

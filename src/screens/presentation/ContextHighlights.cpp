@@ -1,9 +1,9 @@
 #include "screens/presentation/ContextHighlights.h"
 
 #include <algorithm>
-#include <array>
 
 #include "rules/core/EncounterModel.h"
+#include "rules/core/InvaderKinds.h"
 
 namespace Trovane {
 namespace {
@@ -59,7 +59,7 @@ class Relations {
       case UnitsToTheRight: return isInRow && cell.x > _source->x && !isToken;
       case UnitsToTheLeft: return isInRow && cell.x < _source->x && !isToken;
       case ConnectingSwarmer: return _source && cell != *_source && Has(Swarm(), cell);
-      case ChessUnits: return Has(ChessPieces, unit.EntityName());
+      case ChessUnits: return IsChessPiece(unit.EntityName());
       case BottomRowMigo: return cell.y == 0 && Has(unit.ContextTags, Migo);
       case NonMigo: return !Has(unit.ContextTags, Migo);
       case GainBudgeOrChrono: return GainsBudgeOrChrono(unit.ContextTags);
@@ -68,10 +68,6 @@ class Relations {
   }
 
  private:
-  static constexpr std::array ChessPieces{EntityName::Pawn, EntityName::Knight, EntityName::Bishop,
-                                          EntityName::Rook, EntityName::Queen,  EntityName::King};
-  static constexpr std::array Swarmers{EntityName::Swarmer, EntityName::WarpedSwarmer};
-
   BigValue Attack(EntityID unit) const { return _model.GetEntity(unit).GetCurrentValue(_model); }
 
   /// The source's cell, and every swarmer that a chain of swarmers joins to it.
@@ -80,7 +76,7 @@ class Relations {
     for (std::size_t next = 0; next < cells.size(); ++next) {
       for (const Coord cell : Coord::GetAdjacentCoords(cells[next])) {
         const auto unit = _grid.TryGetEntityAtCoord(cell);
-        if (unit && Has(Swarmers, unit->EntityName) && !Has(cells, cell)) cells.push_back(cell);
+        if (unit && IsSwarmer(unit->EntityName) && !Has(cells, cell)) cells.push_back(cell);
       }
     }
     return cells;

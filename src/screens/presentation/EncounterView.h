@@ -46,10 +46,6 @@ class EncounterView : public Node, public HudPresenter, public SelectionPresente
   std::vector<AEncounterViewItem*> ViewItems() const;
   /// Null if nothing shows that item.
   AEncounterViewItem* FindViewItem(const ID& item) const;
-  template <std::derived_from<AEncounterViewItem> View>
-  View* FindView(const ID& item) const {
-    return dynamic_cast<View*>(FindViewItem(item));
-  }
 
   /// Where the focus rests out of sight, so that no tooltip hides the board.
   AViewItem& EmptyViewItem() const { return _emptyViewItem; }

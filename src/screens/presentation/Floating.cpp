@@ -18,7 +18,7 @@ constexpr float Gravity = 220;
 constexpr float FadeTime = 1.5F;
 constexpr double TrickleInterval = 0.1;
 
-float Spread(const Node& node, float amount) { return node.GetStage().RandomBetween(-amount, amount); }
+float Spread(const Node& node, float amount) { return node.GetStage().CosmeticRandom(-amount, amount); }
 
 /// An up text stays inside its column, and the next one over the same place rises above it.
 constexpr Vec2 UpTextBox{100, 26};

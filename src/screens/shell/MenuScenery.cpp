@@ -49,7 +49,7 @@ class Jelly : public Node {
   Routine Hop() {
     while (true) {
       co_await WaitForSeconds(1.7);
-      _blob.Kick({-_blob.Position.x, GetStage().RandomBetween(260, 380)});  // Always back towards the pole.
+      _blob.Kick({-_blob.Position.x, GetStage().CosmeticRandom(260, 380)});  // Always back towards the pole.
     }
   }
 
@@ -106,7 +106,7 @@ Routine MenuScenery::Bombard() {
 }
 
 Routine MenuScenery::Throw(std::string picture) {
-  const Vec2 landing = EarthPlace + 110.0F * UnitVector(GetStage().RandomBetween(70, 170));
+  const Vec2 landing = EarthPlace + 110.0F * UnitVector(GetStage().CosmeticRandom(70, 170));
   Node& missile = _volley.Add<Image>(picture, 56).At(_flagship.Position);
   missile.TweenRotation(-720, FlightTime).Ease(Linear);
   missile.TweenScale(0.5F, FlightTime).Ease(InQuad);

@@ -43,7 +43,7 @@ void DebugController::SetupDebug() {
   BuildCatalogue();
   _maxPage = RoundToInt(static_cast<double>(_catalogue.size()) / static_cast<double>(_cards.size()));
   SetupShopToPage(0);
-  _randomPilots = Randomize(Members<PilotName>());
+  _randomPilots = Randomize(Members<PilotName>(), SharedRandom());
   std::erase(_randomPilots, PilotName::None);
 }
 

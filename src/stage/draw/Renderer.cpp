@@ -17,12 +17,23 @@ namespace {
 constexpr float LargeShare = 0.04f;
 constexpr float AberrationSpread = 0.2f;
 
+constexpr std::size_t LogLength = 512;
+
 void Attach(GLuint program, GLenum kind, std::string_view defines, std::string_view body) {
   const std::string source = fmt::format("#version 300 es\nprecision highp float;\n{}{}", defines, body);
   const char* text = source.c_str();
   const GLuint shader = glCreateShader(kind);
   glShaderSource(shader, 1, &text, nullptr);
   glCompileShader(shader);
+  GLint isCompiled = GL_FALSE;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &isCompiled);
+  if (isCompiled != GL_TRUE) {
+    std::array<char, LogLength> message{};
+    glGetShaderInfoLog(shader, message.size(), nullptr, message.data());
+    glDeleteShader(shader);
+    throw std::runtime_error(fmt::format("The graphics driver could not compile a {} shader: {}",
+                                         kind == GL_VERTEX_SHADER ? "vertex" : "fragment", message.data()));
+  }
   glAttachShader(program, shader);
   glDeleteShader(shader);
 }
@@ -35,13 +46,28 @@ GLuint Link(std::string_view vertex, std::string_view fragment, std::string_view
   GLint isLinked = GL_FALSE;
   glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
   if (isLinked == GL_TRUE) return program;
-  std::array<char, 512> message{};
+  std::array<char, LogLength> message{};
   glGetProgramInfoLog(program, message.size(), nullptr, message.data());
   throw std::runtime_error(fmt::format("The graphics driver refused a shader: {}", message.data()));
 }
 
+/// Looked up once, when the program is made. A name that the shader lacks is a fault of ours.
+GLint UniformOf(GLuint program, const char* name) {
+  const GLint location = glGetUniformLocation(program, name);
+  if (location < 0) throw std::runtime_error(fmt::format("A shader has no uniform {}", name));
+  return location;
+}
+
 /// OpenGL takes offsets into buffers in the guise of pointers.
 const void* BufferOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+// Two attributes each read four floats from one field on: the box (half size, radius, border) and the edge
+// (sharpness, dashes, grey, brightness). Those fields have to lie side by side.
+static_assert(offsetof(Vertex, Radius) == offsetof(Vertex, HalfSize) + 2 * sizeof(float));
+static_assert(offsetof(Vertex, Border) == offsetof(Vertex, HalfSize) + 3 * sizeof(float));
+static_assert(offsetof(Vertex, DashesPerUnit) == offsetof(Vertex, Sharpness) + sizeof(float));
+static_assert(offsetof(Vertex, Grey) == offsetof(Vertex, Sharpness) + 2 * sizeof(float));
+static_assert(offsetof(Vertex, Brightness) == offsetof(Vertex, Sharpness) + 3 * sizeof(float));
 
 void DescribeVertex() {
   GLuint location = 0;
@@ -70,12 +96,14 @@ float Area(const Rect& rect) { return (rect.Max.x - rect.Min.x) * (rect.Max.y - 
 Renderer::Renderer() {
   for (const bool textures : {false, true}) {
     for (const bool shapes : {false, true}) {
-      _spritePrograms[textures][shapes] =
-          Link(Shaders::SpriteVertex, Shaders::SpriteFragment,
-               fmt::format("#define TEXTURE {:d}\n#define SHAPE {:d}\n", textures, shapes));
+      SpriteProgram& sprite = _spritePrograms[textures][shapes];
+      sprite.Id = Link(Shaders::SpriteVertex, Shaders::SpriteFragment,
+                       fmt::format("#define TEXTURE {:d}\n#define SHAPE {:d}\n", textures, shapes));
+      sprite.PixelToClip = UniformOf(sprite.Id, "pixelToClip");
     }
   }
   _aberrationProgram = Link(Shaders::ScreenVertex, Shaders::AberrationFragment);
+  _aberrationSpread = UniformOf(_aberrationProgram, "spread");
 
   glGenVertexArrays(1, &_vertexArray);
   glBindVertexArray(_vertexArray);
@@ -96,7 +124,9 @@ Renderer::Renderer() {
 }
 
 Renderer::~Renderer() {
-  for (const auto& programs : _spritePrograms) std::ranges::for_each(programs, glDeleteProgram);
+  for (const auto& programs : _spritePrograms) {
+    for (const SpriteProgram& sprite : programs) glDeleteProgram(sprite.Id);
+  }
   glDeleteProgram(_aberrationProgram);
   glDeleteVertexArrays(1, &_vertexArray);
   glDeleteBuffers(2, _buffers.data());
@@ -164,9 +194,9 @@ void Renderer::DrawBatches() {
   glEnable(GL_BLEND);
   glEnable(GL_SCISSOR_TEST);
   for (const Batch& batch : _batches) {
-    const GLuint program = _spritePrograms[batch.HasTextures][batch.HasShapes];
-    glUseProgram(program);
-    glUniform2f(glGetUniformLocation(program, "pixelToClip"), 2 / _screen.Max.x, 2 / _screen.Max.y);
+    const SpriteProgram& sprite = _spritePrograms[batch.HasTextures][batch.HasShapes];
+    glUseProgram(sprite.Id);
+    glUniform2f(sprite.PixelToClip, 2 / _screen.Max.x, 2 / _screen.Max.y);
     if (batch.Texture != 0) glBindTexture(GL_TEXTURE_2D, batch.Texture);
     const glm::ivec2 corner(glm::round(batch.Scissor.Min));
     const glm::ivec2 size = glm::ivec2(glm::round(batch.Scissor.Max)) - corner;
@@ -183,7 +213,7 @@ void Renderer::DrawAberration(float amount) {
   glBindTexture(GL_TEXTURE_2D, _frameCopy);
   glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 0, 0, _size.Width, _size.Height, 0);
   glUseProgram(_aberrationProgram);
-  glUniform1f(glGetUniformLocation(_aberrationProgram, "spread"), amount * AberrationSpread);
+  glUniform1f(_aberrationSpread, amount * AberrationSpread);
   glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 

@@ -75,8 +75,14 @@ class Renderer {
   std::vector<std::uint32_t> _indices;
   std::vector<Batch> _batches;
 
-  std::array<std::array<unsigned, 2>, 2> _spritePrograms{};  // By textures, then shapes.
+  struct SpriteProgram {
+    unsigned Id = 0;
+    int PixelToClip = -1;
+  };
+
+  std::array<std::array<SpriteProgram, 2>, 2> _spritePrograms{};  // By textures, then shapes.
   unsigned _aberrationProgram = 0;
+  int _aberrationSpread = -1;
   unsigned _vertexArray = 0;
   std::array<unsigned, 2> _buffers{};
   unsigned _frameCopy = 0;

@@ -27,7 +27,6 @@ struct InputBinding {
   std::optional<std::string> OverridePath = std::nullopt;
 
   const std::string& EffectivePath() const { return OverridePath ? *OverridePath : Path; }
-  std::string_view Interactions() const { return HoldSeconds > 0 ? "Hold" : ""; }
 };
 
 enum class ActionType {

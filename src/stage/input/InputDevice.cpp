@@ -1,6 +1,5 @@
 #include "stage/input/InputDevice.h"
 
-#include <algorithm>
 #include <array>
 #include <cctype>
 #include <utility>
@@ -25,10 +24,6 @@ std::string_view DevicePath(DeviceKind kind) {
 
 InputDevice::InputDevice(DeviceKind kind, std::string name, std::string_view layout)
     : _kind(kind), _name(std::move(name)), _rawPath(std::string(layout).append(":/").append(layout)) {}
-
-bool InputDevice::IsAnythingPressed() const {
-  return std::ranges::any_of(_controls, [](const auto& entry) { return entry.second.IsPressed; });
-}
 
 InputDevice::ControlState InputDevice::State(std::string_view control) const {
   const auto found = _controls.find(control);

@@ -32,7 +32,6 @@ class InputDevice {
   /// Sticks and triggers count as pressed from half way on.
   bool IsPressed(std::string_view control) const { return State(control).IsPressed; }
   bool WasPressedThisFrame(std::string_view control) const { return State(control).WasPressedThisFrame; }
-  bool IsAnythingPressed() const;
 
   glm::vec2 Position() const { return ReadValue("position"); }
   /// How far the pointer has moved in this frame.

@@ -61,10 +61,6 @@ class InputSystem {
   /// Disables the current map and enables the named one.
   void SwitchCurrentActionMap(std::string_view name);
 
-  /// The scheme whose bindings are shown and rebound. Every device works whatever it is.
-  const std::string& CurrentControlScheme() const { return _controlScheme; }
-  void SwitchCurrentControlScheme(std::string name) { _controlScheme = std::move(name); }
-
   /// While the operation waits, presses go to it alone. Dropping the handle abandons it without a callback; starting
   /// another cancels it.
   [[nodiscard]] std::shared_ptr<RebindOperation> StartRebinding(InputAction& action, size_t bindingIndex,
@@ -100,7 +96,6 @@ class InputSystem {
 
   std::deque<InputActionMap> _maps;
   InputActionMap* _currentMap = nullptr;
-  std::string _controlScheme;
   std::weak_ptr<RebindOperation> _rebind;
 };
 

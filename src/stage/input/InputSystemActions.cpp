@@ -71,7 +71,6 @@ void InputSystem::LoadActions(const std::filesystem::path& file, bool withDevelo
     if (entry.value("alwaysEnabled", false)) map.Enable();
   }
   SwitchCurrentActionMap(_maps.at(0).Name());
-  _controlScheme = document.at("defaultScheme");
 }
 
 InputAction* InputSystem::FindAction(std::string_view name) {

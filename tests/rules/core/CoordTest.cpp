@@ -1,4 +1,6 @@
+#include <cstddef>
 #include <limits>
+#include <set>
 #include <stdexcept>
 #include <vector>
 
@@ -6,6 +8,7 @@
 
 #include "rules/core/Coord.h"
 #include "rules/core/DirectionUtils.h"
+#include "rules/core/Random.h"
 
 namespace Trovane {
 namespace {
@@ -23,6 +26,13 @@ TEST(CoordTest, NeighboursComeInAFixedOrderAndIgnoreTheEdge) {
 TEST(CoordTest, CornersAreNotAdjacent) {
   EXPECT_FALSE(Coord::IsAdjacentToCoordInList({1, 1}, std::vector<Coord>{{2, 2}, {1, 1}}));
   EXPECT_TRUE(Coord::IsAdjacentToCoordInList({1, 1}, std::vector<Coord>{{2, 2}, {1, 0}}));
+}
+
+TEST(CoordTest, CellsThatShareARowOrAColumnAreInLine) {
+  EXPECT_TRUE(Coord::AreInLine({2, 1}, {2, 5}));
+  EXPECT_TRUE(Coord::AreInLine({0, 3}, {4, 3}));
+  EXPECT_TRUE(Coord::AreInLine({1, 1}, {1, 1}));
+  EXPECT_FALSE(Coord::AreInLine({1, 1}, {2, 2}));
 }
 
 TEST(CoordTest, TheNearestStepBreaksTiesByDeclaration) {
@@ -54,11 +64,35 @@ TEST(DirectionUtilsTest, StepsAnglesAndTurnsAgree) {
   EXPECT_THROW(CoordInDirection(static_cast<Direction>(8)), std::out_of_range);
 }
 
+TEST(DirectionUtilsTest, TheFourCardinalsAndTheFourDiagonalsMakeUpAllEight) {
+  const auto cardinals = GetCardinalDirections();
+  const auto diagonals = GetDiagonalDirections();
+  std::vector<Direction> both(cardinals.begin(), cardinals.end());
+  both.insert(both.end(), diagonals.begin(), diagonals.end());
+  const auto all = GetAllDirections();
+  EXPECT_EQ(both, std::vector<Direction>(all.begin(), all.end()));
+  for (std::size_t i = 0; i < cardinals.size(); ++i) {
+    EXPECT_TRUE(IsCardinal(cardinals[i]));
+    EXPECT_FALSE(IsCardinal(diagonals[i]));
+    EXPECT_EQ(GetCardinalUnitVectors()[i], UnitVector(cardinals[i]));
+  }
+  EXPECT_FALSE(IsCardinal(static_cast<Direction>(-1)));
+}
+
+TEST(DirectionUtilsTest, ARandomCardinalIsEachOfTheFourAndNothingElse) {
+  Random random(11);
+  std::set<Direction> drawn;
+  for (int draw = 0; draw < 200; ++draw) drawn.insert(GetRandomCardinalDirection(random));
+  EXPECT_EQ(drawn, (std::set<Direction>{N, S, W, E}));
+}
+
 TEST(DirectionUtilsTest, AnAmbiguousVectorGoesToTheEarlierDirection) {
   EXPECT_EQ(ConvertVectorToCardinalDirection({1, 1}), N);
   EXPECT_EQ(ConvertVectorToCardinalDirection({-1, -1}), W);
   EXPECT_EQ(ConvertVectorToCardinalDirection({0, 0}), W);
   EXPECT_EQ(ConvertVectorToCardinalDirection({std::numeric_limits<float>::quiet_NaN(), 1}), E);
+  EXPECT_EQ(GetClosestCardinalUnitVector({1, 1}), (Coord{0, 1}));
+  EXPECT_EQ(GetClosestCardinalUnitVector({-0.2F, -3}), (Coord{0, -1}));
   EXPECT_TRUE(IsVectorCardinal({0, -0.5F}));
   EXPECT_FALSE(IsVectorCardinal({0, 0}));
 }

@@ -5,6 +5,8 @@
 #include "rules/engine/GridConditions.h"
 #include "rules/engine/LogicConditions.h"
 #include "rules/engine/MarkerTasks.h"
+#include "rules/engine/PreviewController.h"
+#include "rules/engine/SelectionController.h"
 #include "rules/engine/SelectionPresenter.h"
 #include "rules/engine/SelectionTask.h"
 #include "rules/engine/StackConditions.h"
@@ -135,6 +137,7 @@ TEST_F(TaskEngineTest, ASelectionTakesOnlyValidPicksAndACancelUnwindsIt) {
                                           TaskList{Make<ConditionalTask>(inOrder, TaskList{Note("picked")})});
   for (const bool cancels : {true, false}) {
     Run({ask});
+    EXPECT_FALSE(selection.JustCancelled());
     EXPECT_FALSE(selection.Select(Model().ArtifactSlots[0]));
     EXPECT_TRUE(selection.Select(Coord{0, 0}));
     Settle();
@@ -142,6 +145,7 @@ TEST_F(TaskEngineTest, ASelectionTakesOnlyValidPicksAndACancelUnwindsIt) {
     cancels ? selection.Cancel() : void(selection.Select(Coord{1, 0}));
     Settle();
     EXPECT_EQ(TakeNotes().size(), cancels ? 0U : 1U);
+    EXPECT_EQ(selection.JustCancelled(), cancels);
     EXPECT_FALSE(Engine().IsBusy());
     EXPECT_THROW(Engine().Stack().GetTopFromTargetStack(0), std::runtime_error);
   }
@@ -167,6 +171,62 @@ TEST_F(TaskEngineTest, ASelectionSendsTheFocusBackUnlessItIsCancelled) {
   Encounter.Preview().RunPreview({ask});
   EXPECT_FALSE(Encounter.Selection().IsSelecting());
   EXPECT_THAT(TakeNotes(), ElementsAre("focus"));
+}
+
+TEST_F(TaskEngineTest, APreviewIsRememberedUntilItIsReset) {
+  PreviewController& preview = Encounter.Preview();
+  preview.RunPreview({});
+  EXPECT_FALSE(preview.HasPreview());
+  preview.RunPreview({Note("seen")});
+  EXPECT_TRUE(preview.HasPreview());
+  preview.ResetAllPreviews();
+  EXPECT_FALSE(preview.HasPreview());
+}
+
+TEST_F(TaskEngineTest, ACellThatCannotBePickedGivesWayToTheInvaderOnIt) {
+  SelectionController& selection = Encounter.Selection();
+  const EntityID migo{EntityName::Migo, static_cast<int>(Model().Entities.size())};
+  Model().AddModelItem(EntityModel({}, migo));
+  Model().GridModel.AddEntityAtCoord(migo, {1, 0});
+  const auto ask = [](ConditionPtr wanted, ID picked) {
+    return Make<SelectionTask>(std::vector{std::move(wanted)},
+                               TaskList{Make<ConditionalTask>(Equals(Target(), picked), TaskList{Note("as meant")})});
+  };
+
+  Run({ask(TargetIs<EntityID>(), migo)});
+  EXPECT_FALSE(selection.SelectOrOccupant(Coord{0, 0}));
+  EXPECT_TRUE(selection.SelectOrOccupant(Coord{1, 0}));
+  Settle();
+  EXPECT_THAT(TakeNotes(), ElementsAre("as meant"));
+
+  Run({ask(TargetIs<Coord>(), Coord{1, 0})});
+  EXPECT_TRUE(selection.SelectOrOccupant(Coord{1, 0}));
+  Settle();
+  EXPECT_THAT(TakeNotes(), ElementsAre("as meant"));
+}
+
+TEST_F(TaskEngineTest, ARandomPickTakesACandidateAndASelectionWithoutOneCanOnlyBeCancelled) {
+  SelectionController& selection = Encounter.Selection();
+  const auto ask = [](Coord wanted) {
+    return Make<SelectionTask>(std::vector{AllOf({TargetIs<Coord>(), Equals(Target(), wanted)})},
+                               TaskList{Note("picked")}, std::nullopt, /*isFullyCancellable=*/false);
+  };
+
+  Run({ask({2, 1})});
+  EXPECT_TRUE(selection.HadValidChoices());
+  EXPECT_FALSE(selection.IsFullyCancellable());
+  selection.SelectRandomTarget();
+  Settle();
+  EXPECT_THAT(TakeNotes(), ElementsAre("picked"));
+
+  Run({ask({99, 99})});
+  EXPECT_FALSE(selection.HadValidChoices());
+  EXPECT_TRUE(selection.IsFullyCancellable());
+  selection.SelectRandomTarget();
+  Settle();
+  EXPECT_TRUE(selection.JustCancelled());
+  EXPECT_FALSE(selection.IsSelecting());
+  EXPECT_THAT(TakeNotes(), IsEmpty());
 }
 
 TEST_F(TaskEngineTest, DevelopersAreWarnedOfATypeTestOnATaskThatNoEffectSees) {

@@ -62,6 +62,7 @@ TEST_F(TheDice, ABudgeCostsATokenCracksTheDieAndWrapsOnlyWithATorpedo) {
   Settle();
   EXPECT_FALSE(Die(3).BudgeUp()) << "No token is left";
   EXPECT_THAT(Faces(), ElementsAre(1, 6, 7, 3, 0));
+  EXPECT_EQ(std::pair(Die(0).SavedValue(), Die(3).SavedValue()), std::pair(6, 3));
 
   for (Dice& die : Encounter.Tray().Dices()) die.UndoBudge();
   EXPECT_THAT(Faces(), ElementsAre(6, 1, 7, 3, 0));
@@ -98,8 +99,24 @@ TEST_F(TheDice, TheDangerDieIsMirroredInTheModelAndNeverFreezes) {
   EXPECT_EQ(std::pair(Model().PilotDiceNumber, Model().PilotDiceIsCracked), std::pair(3, false));
 }
 
+TEST_F(TheDice, TheDangerDieAimsGarusStrikeAndSetsKaiasTrap) {
+  Model().PilotDiceNumber = 3;
+  Encounter.Pilot().RestoreDice();
+  const PilotPanel& pilot = Encounter.Pilot();
+  const auto aims = [&pilot] { return std::pair(pilot.ArtilleryStrikeFace(), pilot.BoobyTrapFace()); };
+  EXPECT_EQ(aims(), std::pair(0, 0));
+  Hold(ArtifactName::Garu, 8);
+  EXPECT_EQ(aims(), std::pair(3, 0));
+  Hold(ArtifactName::Kaia, 9);
+  EXPECT_EQ(aims(), std::pair(3, 3));
+  Encounter.Pilot().DangerDice().DeactivateDice();
+  EXPECT_EQ(aims(), std::pair(0, 0));
+}
+
 TEST_F(TheDice, StarDiceAndInvadersAddPowerOnlyWhereADieLands) {
+  EXPECT_FALSE(Encounter.Tray().DoStarDiceJoinEveryFace());
   Hold(ArtifactName::Shamby, 10);
+  EXPECT_TRUE(Encounter.Tray().DoStarDiceJoinEveryFace());
   Stand(EntityName::Spikebug, {0, 0});
   Stand(EntityName::Spikebug, {1, 0});
   Model().PhantomDices = {2};

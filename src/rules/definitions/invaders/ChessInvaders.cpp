@@ -20,17 +20,15 @@ EntityDefinition BishopEntity(Self self) {
 }
 
 EntityDefinition KingEntity(Self self) {
-  return {.Rarity = Legendary,
-          .BaseValue = 30,
-          .MaxCharge = 3,
-          .IsRecharging = true,
-          .HasFullChargeIcon = true,
-          .CommanderUnique = CommanderName::Grandmaster,
-          .ContextHighlight = Tag::ChessUnits,
-          .NestedTooltips = {Keyword::Charge},
-          .ContextTags = {Tag::HasCharge},
-          .OnScoreCostTaskList = {self.PayCharge(3)},
-          .OnScoreTaskList = {Make<IncreaseAttackOfAllUnitsByPercentTask>(self, 100, /*isChess=*/true)}};
+  return Recharging(3, /*startingCharge=*/0,
+                    {.Rarity = Legendary,
+                     .BaseValue = 30,
+                     .CommanderUnique = CommanderName::Grandmaster,
+                     .ContextHighlight = Tag::ChessUnits,
+                     .NestedTooltips = {Keyword::Charge},
+                     .ContextTags = {Tag::HasCharge},
+                     .OnScoreCostTaskList = {self.PayCharge(3)},
+                     .OnScoreTaskList = {Make<IncreaseAttackOfAllUnitsByPercentTask>(self, 100, /*isChess=*/true)}});
 }
 
 EntityDefinition KnightEntity(Self self) {

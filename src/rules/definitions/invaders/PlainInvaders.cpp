@@ -25,18 +25,14 @@ EntityDefinition AirshipEntity(Self self) {
 }
 
 EntityDefinition AstromancerEntity(Self self) {
-  return {.Rarity = Legendary,
-          .Cost = 3,
-          .BaseValue = 30,
-          .MaxCharge = 1,
-          .StartingCharge = 1,
-          .IsRecharging = true,
-          .HasFullChargeIcon = true,
-          .NestedEntity = EntityName::Asteroid,
-          .NestedTooltips = {Keyword::Charge, Keyword::Token, Keyword::Trigger},
-          .ContextTags = {Tag::HasCharge},
-          .OnScoreCostTaskList = {self.PayCharge(1)},
-          .OnScoreTaskList = {self.Launch(EntityName::Asteroid)}};
+  return Recharging(1, {.Rarity = Legendary,
+                        .Cost = 3,
+                        .BaseValue = 30,
+                        .NestedEntity = EntityName::Asteroid,
+                        .NestedTooltips = {Keyword::Charge, Keyword::Token, Keyword::Trigger},
+                        .ContextTags = {Tag::HasCharge},
+                        .OnScoreCostTaskList = {self.PayCharge(1)},
+                        .OnScoreTaskList = {self.Launch(EntityName::Asteroid)}});
 }
 
 EntityDefinition BlobEntity(Self self) {
@@ -60,17 +56,13 @@ EntityDefinition BoomerEntity(Self self) {
 }
 
 EntityDefinition BroodmotherEntity(Self self) {
-  return {.Rarity = Uncommon,
-          .Cost = 3,
-          .BaseValue = 15,
-          .MaxCharge = 1,
-          .StartingCharge = 1,
-          .IsRecharging = true,
-          .HasFullChargeIcon = true,
-          .NestedTooltips = {Keyword::Charge, Keyword::DiceMult, Keyword::MiniDice},
-          .ContextTags = {Tag::HasCharge, Tag::GainMiniDice},
-          .OnScoreCostTaskList = {self.PayCharge(1)},
-          .OnScoreTaskList = {GainMiniDice(CounterOf(EncounterValue::DicePower), self)}};
+  return Recharging(1, {.Rarity = Uncommon,
+                        .Cost = 3,
+                        .BaseValue = 15,
+                        .NestedTooltips = {Keyword::Charge, Keyword::DiceMult, Keyword::MiniDice},
+                        .ContextTags = {Tag::HasCharge, Tag::GainMiniDice},
+                        .OnScoreCostTaskList = {self.PayCharge(1)},
+                        .OnScoreTaskList = {GainMiniDice(CounterOf(EncounterValue::DicePower), self)}});
 }
 
 EntityDefinition EchoEntity(Self self) {
@@ -94,18 +86,14 @@ EntityDefinition FallenAngelEntity(Self self) {
 }
 
 EntityDefinition GhostEntity(Self self) {
-  return {.Rarity = Legendary,
-          .Cost = 3,
-          .BaseValue = 30,
-          .MaxCharge = 1,
-          .StartingCharge = 1,
-          .IsRecharging = true,
-          .HasFullChargeIcon = true,
-          .ContextHighlight = Tag::AdjacentOnDeath,
-          .NestedTooltips = {Keyword::Charge, Keyword::OnDestroy},
-          .ContextTags = {Tag::HasCharge},
-          .OnScoreCostTaskList = {self.PayCharge(1)},
-          .OnScoreTaskList = {Make<GhostTask>(self.Cell())}};
+  return Recharging(1, {.Rarity = Legendary,
+                        .Cost = 3,
+                        .BaseValue = 30,
+                        .ContextHighlight = Tag::AdjacentOnDeath,
+                        .NestedTooltips = {Keyword::Charge, Keyword::OnDestroy},
+                        .ContextTags = {Tag::HasCharge},
+                        .OnScoreCostTaskList = {self.PayCharge(1)},
+                        .OnScoreTaskList = {Make<GhostTask>(self.Cell())}});
 }
 
 EntityDefinition GuardianEntity(Self self) {
@@ -165,31 +153,25 @@ EntityDefinition MimicEntity(Self /*self*/) {
 }
 
 EntityDefinition OculusEntity(Self self) {
-  return {.Rarity = Legendary,
-          .Cost = 3,
-          .BaseValue = 30,
-          .MaxCharge = 1,
-          .StartingCharge = 1,
-          .IsRecharging = true,
-          .HasFullChargeIcon = true,
-          .ContextHighlight = Tag::UnitsToTheRight,
-          .NestedTooltips = {Keyword::Charge},
-          .ContextTags = {Tag::HasCharge},
-          .OnScoreCostTaskList = {self.PayCharge(1)},
-          .OnScoreTaskList = {Make<OculusTask>(self)}};
+  return Recharging(1, {.Rarity = Legendary,
+                        .Cost = 3,
+                        .BaseValue = 30,
+                        .ContextHighlight = Tag::UnitsToTheRight,
+                        .NestedTooltips = {Keyword::Charge},
+                        .ContextTags = {Tag::HasCharge},
+                        .OnScoreCostTaskList = {self.PayCharge(1)},
+                        .OnScoreTaskList = {Make<OculusTask>(self)}});
 }
 
 EntityDefinition OrchidEntity(Self self) {
-  return {.Rarity = Rare,
-          .BaseValue = 20,
-          .MaxCharge = 2,
-          .IsRecharging = true,
-          .HasFullChargeIcon = true,
-          .NestedTooltips = {Keyword::Charge, Keyword::ShopRarity},
-          .ContextTags = {Tag::HasCharge},
-          .OnScoreCostTaskList = {self.PayCharge(2)},
-          .OnScoreTaskList = {GainShopRarity(5)},
-          .TriggerEffects = {self.EveryTurn({GainShopTokens(1, self)}, Holds(ArtifactName::OrchidaeMax))}};
+  return Recharging(2, /*startingCharge=*/0,
+                    {.Rarity = Rare,
+                     .BaseValue = 20,
+                     .NestedTooltips = {Keyword::Charge, Keyword::ShopRarity},
+                     .ContextTags = {Tag::HasCharge},
+                     .OnScoreCostTaskList = {self.PayCharge(2)},
+                     .OnScoreTaskList = {GainShopRarity(5)},
+                     .TriggerEffects = {self.EveryTurn({GainShopTokens(1, self)}, Holds(ArtifactName::OrchidaeMax))}});
 }
 
 EntityDefinition PixieEntity(Self self) {
@@ -210,17 +192,13 @@ EntityDefinition PulsarEntity(Self self) {
 }
 
 EntityDefinition RocketeerEntity(Self self) {
-  return {.Rarity = Uncommon,
-          .Cost = 3,
-          .BaseValue = 15,
-          .MaxCharge = 2,
-          .StartingCharge = 2,
-          .IsRecharging = true,
-          .HasFullChargeIcon = true,
-          .NestedTooltips = {Keyword::Charge, Keyword::Budge},
-          .ContextTags = {Tag::HasCharge, Tag::GainBudge},
-          .OnScoreCostTaskList = {self.PayCharge(2)},
-          .OnScoreTaskList = {GainBudge(self.Cell())}};
+  return Recharging(2, {.Rarity = Uncommon,
+                        .Cost = 3,
+                        .BaseValue = 15,
+                        .NestedTooltips = {Keyword::Charge, Keyword::Budge},
+                        .ContextTags = {Tag::HasCharge, Tag::GainBudge},
+                        .OnScoreCostTaskList = {self.PayCharge(2)},
+                        .OnScoreTaskList = {GainBudge(self.Cell())}});
 }
 
 EntityDefinition RusherEntity(Self self) {
@@ -231,17 +209,13 @@ EntityDefinition RusherEntity(Self self) {
 }
 
 EntityDefinition ShelledEntity(Self self) {
-  return {.Rarity = Uncommon,
-          .Cost = 3,
-          .BaseValue = 15,
-          .MaxCharge = 1,
-          .StartingCharge = 1,
-          .IsRecharging = true,
-          .HasFullChargeIcon = true,
-          .NestedTooltips = {Keyword::Charge, Keyword::Shield},
-          .ContextTags = {Tag::HasCharge},
-          .OnScoreCostTaskList = {self.PayCharge(1)},
-          .OnScoreTaskList = {Make<GiveRandomInvaderShieldTask>()}};
+  return Recharging(1, {.Rarity = Uncommon,
+                        .Cost = 3,
+                        .BaseValue = 15,
+                        .NestedTooltips = {Keyword::Charge, Keyword::Shield},
+                        .ContextTags = {Tag::HasCharge},
+                        .OnScoreCostTaskList = {self.PayCharge(1)},
+                        .OnScoreTaskList = {Make<GiveRandomInvaderShieldTask>()}});
 }
 
 EntityDefinition ShooterEntity(Self self) {

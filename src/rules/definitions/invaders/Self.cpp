@@ -1,5 +1,7 @@
 #include "rules/definitions/invaders/Self.h"
 
+#include <utility>
+
 #include "rules/effects/ChargeTasks.h"
 #include "rules/effects/InvaderBuffTasks.h"
 #include "rules/effects/InvaderLifecycleTasks.h"
@@ -59,6 +61,18 @@ TriggerEffect Self::EveryTurn(const TaskList& tasks, ConditionPtr onlyIf) const 
 TaskList RepeatedBySkyArbiter(TaskList tasks) {
   tasks.push_back(If(Holds(ArtifactName::SkyArbiter), tasks));
   return tasks;
+}
+
+EntityDefinition Recharging(int charges, EntityDefinition invader) {
+  return Recharging(charges, charges, std::move(invader));
+}
+
+EntityDefinition Recharging(int charges, int startingCharge, EntityDefinition invader) {
+  invader.MaxCharge = charges;
+  invader.StartingCharge = startingCharge;
+  invader.IsRecharging = true;
+  invader.HasFullChargeIcon = true;
+  return invader;
 }
 
 }  // namespace Trovane::Definitions::Invaders

@@ -47,6 +47,10 @@ class Self : public Owner<Self, EntityID> {
 /// The tasks, and then the same again if the run holds the Sky Arbiter.
 TaskList RepeatedBySkyArbiter(TaskList tasks);
 
+/// An invader that holds up to `charges`, gains one as each turn begins and shows when it is full. It starts full.
+EntityDefinition Recharging(int charges, EntityDefinition invader);
+EntityDefinition Recharging(int charges, int startingCharge, EntityDefinition invader);
+
 struct Entry {
   EntityName Name;
   EntityDefinition (*Define)(Self self);

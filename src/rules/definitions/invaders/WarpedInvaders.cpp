@@ -30,16 +30,14 @@ EntityDefinition WarpedAirshipEntity(Self self) {
 }
 
 EntityDefinition WarpedAstromancerEntity(Self self) {
-  return {.Rarity = Warped,
-          .Cost = 3,
-          .BaseValue = 30,
-          .MaxCharge = 3,
-          .IsRecharging = true,
-          .HasFullChargeIcon = true,
-          .NestedTooltips = {Keyword::Charge},
-          .ContextTags = {Tag::HasCharge},
-          .OnScoreCostTaskList = {self.PayCharge(3)},
-          .OnScoreTaskList = {Make<LevelUpStarterArtifactTask>()}};
+  return Recharging(3, /*startingCharge=*/0,
+                    {.Rarity = Warped,
+                     .Cost = 3,
+                     .BaseValue = 30,
+                     .NestedTooltips = {Keyword::Charge},
+                     .ContextTags = {Tag::HasCharge},
+                     .OnScoreCostTaskList = {self.PayCharge(3)},
+                     .OnScoreTaskList = {Make<LevelUpStarterArtifactTask>()}});
 }
 
 EntityDefinition WarpedBlobEntity(Self self) {
@@ -64,18 +62,14 @@ EntityDefinition WarpedBoomerEntity(Self self) {
 }
 
 EntityDefinition WarpedBroodmotherEntity(Self self) {
-  return {.Rarity = Warped,
-          .Cost = 3,
-          .BaseValue = 15,
-          .MaxCharge = 1,
-          .StartingCharge = 1,
-          .IsRecharging = true,
-          .HasFullChargeIcon = true,
-          .NestedTooltips = {Keyword::Charge, Keyword::DiceMult},
-          .ContextTags = {Tag::HasCharge},
-          .OnScoreCostTaskList = {self.PayCharge(1)},
-          .OnScoreTaskList = {Make<ScoreRandomInvadersOutsideColumnTask>(
-              self.Column(), Times(3, CounterOf(EncounterValue::DicePower)), self)}};
+  return Recharging(1, {.Rarity = Warped,
+                        .Cost = 3,
+                        .BaseValue = 15,
+                        .NestedTooltips = {Keyword::Charge, Keyword::DiceMult},
+                        .ContextTags = {Tag::HasCharge},
+                        .OnScoreCostTaskList = {self.PayCharge(1)},
+                        .OnScoreTaskList = {Make<ScoreRandomInvadersOutsideColumnTask>(
+                            self.Column(), Times(3, CounterOf(EncounterValue::DicePower)), self)}});
 }
 
 /// Every invader pays from its charge before paying from its own.
@@ -173,18 +167,14 @@ EntityDefinition WarpedMimicEntity(Self /*self*/) {
 }
 
 EntityDefinition WarpedOculusEntity(Self self) {
-  return {.Rarity = Warped,
-          .Cost = 3,
-          .BaseValue = 30,
-          .MaxCharge = 1,
-          .StartingCharge = 1,
-          .IsRecharging = true,
-          .HasFullChargeIcon = true,
-          .ContextHighlight = Tag::UnitsToTheLeft,
-          .NestedTooltips = {Keyword::Charge},
-          .ContextTags = {Tag::HasCharge},
-          .OnScoreCostTaskList = {self.PayCharge(1)},
-          .OnScoreTaskList = {Make<WarpedOculusTask>(self)}};
+  return Recharging(1, {.Rarity = Warped,
+                        .Cost = 3,
+                        .BaseValue = 30,
+                        .ContextHighlight = Tag::UnitsToTheLeft,
+                        .NestedTooltips = {Keyword::Charge},
+                        .ContextTags = {Tag::HasCharge},
+                        .OnScoreCostTaskList = {self.PayCharge(1)},
+                        .OnScoreTaskList = {Make<WarpedOculusTask>(self)}});
 }
 
 /// It raises the chance that the draft offers astral artifacts.
@@ -233,17 +223,13 @@ EntityDefinition WarpedRusherEntity(Self self) {
 }
 
 EntityDefinition WarpedShelledEntity(Self self) {
-  return {.Rarity = Warped,
-          .Cost = 3,
-          .BaseValue = 15,
-          .MaxCharge = 2,
-          .StartingCharge = 2,
-          .IsRecharging = true,
-          .HasFullChargeIcon = true,
-          .NestedTooltips = {Keyword::Charge, Keyword::Shield},
-          .ContextTags = {Tag::HasCharge},
-          .OnScoreCostTaskList = {self.PayCharge(2)},
-          .OnScoreTaskList = {Make<WarpedShelledTask>(self)}};
+  return Recharging(2, {.Rarity = Warped,
+                        .Cost = 3,
+                        .BaseValue = 15,
+                        .NestedTooltips = {Keyword::Charge, Keyword::Shield},
+                        .ContextTags = {Tag::HasCharge},
+                        .OnScoreCostTaskList = {self.PayCharge(2)},
+                        .OnScoreTaskList = {Make<WarpedShelledTask>(self)}});
 }
 
 EntityDefinition WarpedShooterEntity(Self self) {
@@ -264,16 +250,12 @@ EntityDefinition WarpedSpikebugEntity(Self self) {
 }
 
 EntityDefinition WarpedSpitterEntity(Self self) {
-  return {.Rarity = Warped,
-          .BaseValue = 15,
-          .MaxCharge = 1,
-          .StartingCharge = 1,
-          .IsRecharging = true,
-          .HasFullChargeIcon = true,
-          .ContextHighlight = Tag::Triggerable,
-          .NestedTooltips = {Keyword::Budge, Keyword::Trigger},
-          .OnScoreCostTaskList = {self.PayCharge(1)},
-          .OnScoreTaskList = {Make<SpendBudgeToTriggerRandomArtifactTask>(self)}};
+  return Recharging(1, {.Rarity = Warped,
+                        .BaseValue = 15,
+                        .ContextHighlight = Tag::Triggerable,
+                        .NestedTooltips = {Keyword::Budge, Keyword::Trigger},
+                        .OnScoreCostTaskList = {self.PayCharge(1)},
+                        .OnScoreTaskList = {Make<SpendBudgeToTriggerRandomArtifactTask>(self)}});
 }
 
 EntityDefinition WarpedSpongeEntity(Self self) {

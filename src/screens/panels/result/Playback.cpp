@@ -78,7 +78,7 @@ Routine Playback::Play(Battle battle, const ResultPanel& result) {
 }
 
 Routine Playback::ShootDownSwarm(Battle battle, const ResultPanel& result) {
-  Random chance(static_cast<int>(GetStage().RandomBetween(0, 1e6F)));
+  Random chance(static_cast<int>(GetStage().CosmeticRandom(0, 1e6F)));
   const std::vector<float> waitTimes = SplitFloat(battle.TimeToKill, battle.InvaderCount(), ShortestKill, chance);
   co_await WaitForSeconds(result.SimSpeed());
   for (auto index = static_cast<std::size_t>(battle.InvadersToKill); index-- > 0;) {

@@ -27,13 +27,13 @@ EntityName LookOf(SimInvaderKind kind) {
 SimInvader::SimInvader(SimInvaderKind kind, Vec2 position)
     : _picture(Add<Image>(PictureOf(LookOf(kind)), kind == SimInvaderKind::Bomber ? 62 : 46).Scaled(0)),
       _startY(position.y),
-      _randomStart(GetStage().RandomBetween(1, 3)) {
+      _randomStart(GetStage().CosmeticRandom(1, 3)) {
   At(position);
   Start(Spawn());
 }
 
 Routine SimInvader::Spawn() {
-  co_await WaitForSeconds(GetStage().RandomBetween(0, 0.5F));
+  co_await WaitForSeconds(GetStage().CosmeticRandom(0, 0.5F));
   SoundPlayer::PlaySound(SoundName::D_SimdroneSpawn);
   PopIn(_picture, 0.4F);
   co_await WaitForSeconds(0.9);
@@ -56,16 +56,16 @@ Routine SimInvader::ShootDown(Vec2 launchPad) {
   co_await WaitForSeconds(0.1);
   auto& rocket = Add<Panel>(Look::Disc(Palette::Gold)).Sized({9, 9}).At(launchPad - Position);
   rocket.Add<Trail>(7.0F, Palette::Danger);
-  co_await rocket.TweenJump({0, 0}, GetStage().RandomBetween(-50, 50), 1, 0.7F).Ease(InQuad);
+  co_await rocket.TweenJump({0, 0}, GetStage().CosmeticRandom(-50, 50), 1, 0.7F).Ease(InQuad);
   Explode();
 }
 
 Routine SimInvader::Dive(Vec2 planet) {
-  co_await WaitForSeconds(GetStage().RandomBetween(0, 0.8F));
+  co_await WaitForSeconds(GetStage().CosmeticRandom(0, 0.8F));
   _isMoving = false;
   SoundPlayer::PlaySound(SoundName::P_MoveWoosh);
   _picture.TweenRotation(-50, 0.3F);
-  co_await TweenJump(planet + Vec2{0, GetStage().RandomBetween(-30, 30)}, GetStage().RandomBetween(-40, 40), 1, 0.8F)
+  co_await TweenJump(planet + Vec2{0, GetStage().CosmeticRandom(-30, 30)}, GetStage().CosmeticRandom(-40, 40), 1, 0.8F)
       .Ease(InQuad);
   Explode();
 }

@@ -150,7 +150,8 @@ Node& VictoryPanelView::AddSplash() {
     const int rank = place / 2;
     const Vec2 position{(150 + rank % 3 * 74) * (place++ % 2 == 0 ? 1 : -1),
                         rank < 3 ? -60 - 26 * rank : 130 - 14 * rank};
-    Drift(picture.Add<Image>(PictureOf(invader.EntityName), 74).At(position), 14, GetStage().RandomBetween(0.3F, 0.5F));
+    Drift(picture.Add<Image>(PictureOf(invader.EntityName), 74).At(position), 14,
+          GetStage().CosmeticRandom(0.3F, 0.5F));
   }
   return splash;
 }
@@ -198,7 +199,7 @@ Node& VictoryPanelView::AddButtons() {
 void VictoryPanelView::LightGems() {
   if (!IsActive()) return;
   SoundPlayer::PlaySound(SoundName::D_VictoryPanelLight);
-  auto next = static_cast<std::size_t>(GetStage().RandomBetween(0, GemColors.size()));
+  auto next = static_cast<std::size_t>(GetStage().CosmeticRandom(0, GemColors.size()));
   for (Node* gem : _gems->Children()) {
     Bump(gem->Tinted(GemColors[next++ % GemColors.size()]), 0.3F);
     gem->ShakeRotation(0.1F, 10);
@@ -210,14 +211,16 @@ void VictoryPanelView::DoFirework() {
   Stage& stage = GetStage();
   SoundPlayer::PlaySound(SoundName::D_VictoryPanelFirework);
   for (const float side : {-1.0F, 1.0F}) {
-    const ParticleStyle burst{.Colors = {Color::FromHsv(stage.RandomBetween(0, 1), 0.6F, 1), Color::White},
+    const ParticleStyle burst{.Colors = {Color::FromHsv(stage.CosmeticRandom(0, 1), 0.6F, 1), Color::White},
                               .Life = {0.9F, 1.4F},
                               .Size = {5, 9},
                               .Speed = {180, 260},
                               .Gravity = {0, -120},
                               .Drag = 2,
                               .EndScale = 0.3F};
-    Add<Particles>(burst).At({side * stage.RandomBetween(430, 540), stage.RandomBetween(-60, 240)}).BurstAndDestroy(60);
+    Add<Particles>(burst)
+        .At({side * stage.CosmeticRandom(430, 540), stage.CosmeticRandom(-60, 240)})
+        .BurstAndDestroy(60);
   }
 }
 

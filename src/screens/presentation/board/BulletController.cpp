@@ -42,7 +42,7 @@ Bullet::Bullet(BulletType type, Vec2 start, Vec2 end) {
   head.Add<Panel>(Look::Light(look.Glow.WithAlpha(0.8F), 14)).Sized({34, 34});
   head.Add<Image>(look.Picture, 28);
 
-  const float arc = GetStage().RandomBetween(-WidestArc, WidestArc);
+  const float arc = GetStage().CosmeticRandom(-WidestArc, WidestArc);
   const Tween flight =
       look.IsMissile ? TweenJump(PositionFor(end), arc, 1, FlightTime) : TweenMoveWorld(end, FlightTime);
   flight.Delay(WindUpTime).OnComplete([this, &trail, &head] {

@@ -72,7 +72,7 @@ Particles& AddStars(Node& parent, float side) {
 EntityFigure::EntityFigure(const EntityModel& entity, float side)
     : _data(GetEntityViewData(entity.EntityName())),
       _side(side),
-      _randomStart(GetStage().RandomBetween(0, std::numbers::pi_v<float>)),
+      _randomStart(GetStage().CosmeticRandom(0, std::numbers::pi_v<float>)),
       _breath(2 * _randomStart),
       _shadow(AddShadow(*this, side)),
       _mediator(Add()),

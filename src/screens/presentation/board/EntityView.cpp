@@ -66,7 +66,7 @@ void EntityView::Drop(Coord cell) {
 void EntityView::Launch(Coord cell) {
   SoundPlayer::PlaySound(_figure.Data().MoveSound);
   SetOutFor(cell);
-  const float hangTime = GetStage().RandomBetween(0, 0.3F);
+  const float hangTime = GetStage().CosmeticRandom(0, 0.3F);
   _journey = TweenJump({0, 0}, JumpHeight, 1, hangTime + 0.05F);
   After(hangTime + 0.045F, [=, this] { Land(cell, _figure.Data().SpawnType == SpawnType::Heavy); });
 }

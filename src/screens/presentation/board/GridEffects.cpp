@@ -57,7 +57,7 @@ void Shockring(Node& effect, Color color, float size) {
 }
 
 void Blast(Node& effect, float size) {
-  Node& star = effect.Add<Image>("board/Blast", size).Rotated(effect.GetStage().RandomBetween(0, 360)).Scaled(0.4F);
+  Node& star = effect.Add<Image>("board/Blast", size).Rotated(effect.GetStage().CosmeticRandom(0, 360)).Scaled(0.4F);
   star.TweenScale(1, 0.12F).Ease(OutBack);
   star.TweenAlpha(0, 0.15F).Delay(0.1F);
   Shockring(effect, Palette::Gold, 1.4F * size);

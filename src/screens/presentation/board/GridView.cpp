@@ -122,7 +122,7 @@ void GridView::UpdateDicePreview() {
                                        .Kraken = tray.GetAmountOfKrakenDiceNotRollingOfValue(face),
                                        .Chrono = tray.GetAmountOfChronoDiceNotRolling(),
                                        .Phantom = model.GetAmountOfPhantomDice(face),
-                                       .ChronoJoins = model.HasArtifact(ArtifactName::Shamby)});
+                                       .ChronoJoins = tray.DoStarDiceJoinEveryFace()});
     column.SetDicePower(powers[static_cast<std::size_t>(face)]);
   }
   _chronoPhantoms.SetCount(static_cast<int>(std::ranges::count(model.PhantomDices, Dice::StarFace)));
@@ -130,11 +130,12 @@ void GridView::UpdateDicePreview() {
 }
 
 void GridView::UpdateDangerMarks() {
-  const EncounterModel& model = Encounter().Model();
-  const int threatened = Encounter().Pilot().DangerDice().Value();
+  const PilotPanel& pilot = Encounter().Pilot();
+  const int struck = pilot.ArtilleryStrikeFace();
+  const int trapped = pilot.BoobyTrapFace();
   for (int face = 1; face <= ColumnCount; ++face) {
-    GetTileView({face - 1, 0}).SetDangerZone(face == threatened && model.HasArtifact(ArtifactName::Garu));
-    Column(face - 1).SetTrap(face == threatened && model.HasArtifact(ArtifactName::Kaia));
+    GetTileView({face - 1, 0}).SetDangerZone(face == struck);
+    Column(face - 1).SetTrap(face == trapped);
   }
 }
 
@@ -247,7 +248,7 @@ void GridView::StartTriggerAnim(Coord cell) {
 }
 
 Routine GridView::StrikeTile(Coord coord, bool hasAfterEffect) {
-  co_await WaitForSeconds(GetStage().RandomBetween(0, 0.1F) * GridAnimSpeed() * Encounter().SpeedUp);
+  co_await WaitForSeconds(GetStage().CosmeticRandom(0, 0.1F) * GridAnimSpeed() * Encounter().SpeedUp);
   const TileView* tile = FindTileView(coord);
   if (tile == nullptr) co_return;
 

@@ -47,7 +47,7 @@ Node& AddRing(Node& parent, Vec2 size, Color color) {
 Node& AddCloud(Node& parent, Vec2 tileSize) {
   Node& cloud = parent.Add().At({0, -0.3F * tileSize.y}).Named("Cloud").Faded(0);
   Node& picture = cloud.Add<Image>("board/Cloud").Sized({0, 0.5F * tileSize.y}).At({-4, 0}).Faded(0.88F);
-  const float swaySpeed = parent.GetStage().RandomBetween(0.3F, 0.6F);
+  const float swaySpeed = parent.GetStage().CosmeticRandom(0.3F, 0.6F);
   picture.TweenMoveX(4, 1 / swaySpeed).Ease(InOutSine).Loops(Tween::Forever, LoopMode::Yoyo);
   return cloud;
 }
@@ -79,7 +79,7 @@ TileView::TileView(GridView& grid, Coord cell)
 
   _front.Order = 1;
   _targetMark.Named("Target");
-  const float shade = GetStage().RandomBetween(0.85F, 1);
+  const float shade = GetStage().CosmeticRandom(0.85F, 1);
   _face.Tint = {shade, shade, shade};
   _pickRing.TweenAlpha(0.55F, 0.5F).Ease(InOutSine).Loops(Tween::Forever, LoopMode::Yoyo);
   _buildMark.TweenScale(1.15F, 0.5F).Ease(InOutSine).Loops(Tween::Forever, LoopMode::Yoyo);
@@ -113,7 +113,7 @@ void TileView::SetTileBuilt(bool isBuilt, bool withRandomStart) {
     _face.Scaled(0).Effects.Flash = 0;
     return;
   }
-  _building = After(withRandomStart ? GetStage().RandomBetween(0, 1) : 0, [this] {
+  _building = After(withRandomStart ? GetStage().CosmeticRandom(0, 1) : 0, [this] {
     SoundPlayer::PlaySound(SoundName::D_BuildTile);
     _face.TweenScale(1, 0.3F).Ease(OutBack);
   });
@@ -123,7 +123,7 @@ void TileView::ResetTileEffect() {
   const TileStatus status = Grid().TryGetTileStatusAtCoord(_cell).value_or(TileStatus::None);
   if (std::exchange(_currentTileStatus, status) == status) return;
   _cloud.KillTweens();
-  _cloud.TweenAlpha(status == TileStatus::Cloud ? 1 : 0, GetStage().RandomBetween(0, 1));
+  _cloud.TweenAlpha(status == TileStatus::Cloud ? 1 : 0, GetStage().CosmeticRandom(0, 1));
 }
 
 // Motion.
@@ -209,7 +209,7 @@ void TileView::ResetPreviews() {
 }
 
 void TileView::SelectionHighlight() {
-  _isHighlighted = ShowCursor = true;
+  ShowCursor = true;
   const bool isBuilt = Grid().IsCoordBuilt(_cell);
   _pickRing.SetActive(true);
   _buildMark.SetActive(!isBuilt);
@@ -217,7 +217,7 @@ void TileView::SelectionHighlight() {
 }
 
 void TileView::SelectionUnhighlight() {
-  _isHighlighted = ShowCursor = false;
+  ShowCursor = false;
   for (Node* mark : {&_pickRing, &_buildMark, &_selectionArrow}) mark->SetActive(false);
 }
 

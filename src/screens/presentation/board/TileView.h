@@ -27,7 +27,6 @@ class TileView : public AEncounterViewItem {
 
   void SetTileBuilt(bool isBuilt, bool withRandomStart);
   bool IsShownBuilt() const { return _isBuilt; }
-  bool IsHighlighted() const { return _isHighlighted; }
 
   void EnableTargetTile() { _targetMark.SetActive(true); }
   void DisableTargetTile() { _targetMark.SetActive(false); }
@@ -70,7 +69,6 @@ class TileView : public AEncounterViewItem {
   GridView& _grid;
   Coord _cell;
   bool _isBuilt = false;
-  bool _isHighlighted = false;
   bool _isLifted = false;
   bool _isOverBlockedInvader = false;
   TileStatus _currentTileStatus = TileStatus::None;

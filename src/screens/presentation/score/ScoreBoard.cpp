@@ -139,8 +139,8 @@ Routine StellarVisScoreBoard::SpawnScoreBullets() {
   const Vec2 destination = EncounterLayout::ScorePanel.Center + Vec2{70, 38};
   BulletController& bullets = _view.Find<GridView>()->Bullets();
   for (Stage& stage = GetStage();;) {
-    co_await WaitForSeconds(stage.RandomBetween(0.01F, 0.02F));
-    bullets.CreateBullet(_totalText.Position + Vec2{stage.RandomBetween(-50, 50), 0}, destination, BulletType::Score);
+    co_await WaitForSeconds(stage.CosmeticRandom(0.01F, 0.02F));
+    bullets.CreateBullet(_totalText.Position + Vec2{stage.CosmeticRandom(-50, 50), 0}, destination, BulletType::Score);
   }
 }
 

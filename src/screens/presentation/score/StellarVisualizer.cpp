@@ -137,9 +137,9 @@ Routine StellarVisualizerController::EmitSunCircles(float factor) {
   const float seconds = std::lerp(0.7F, 1.5F, factor);
   for (long count = std::lround(std::lerp(1.0F, 3.0F, factor)); count > 0; --count) {
     auto& ring = Add<Panel>(PanelStyle{.Radius = 999, .Border = 2, .BorderColor = Color::White}).Sized(Vec2(SunSide));
-    ring.TweenScale(std::lerp(1.8F, 3.2F, factor) * GetStage().RandomBetween(0.8F, 1.2F), seconds);
+    ring.TweenScale(std::lerp(1.8F, 3.2F, factor) * GetStage().CosmeticRandom(0.8F, 1.2F), seconds);
     ring.TweenAlpha(0, seconds).OnComplete([&ring] { ring.Destroy(); });
-    co_await WaitForSeconds(GetStage().RandomBetween(0, 0.15F));
+    co_await WaitForSeconds(GetStage().CosmeticRandom(0, 0.15F));
   }
 }
 
