@@ -1,3 +1,5 @@
+#include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -118,6 +120,45 @@ TEST_P(MenuDeviceTest, ReadingTheGuideToItsEndSkipsTheLessons) {
   for (const auto* button : {"MenuHowToPlay", "GuideNext", "GuideNext", "GuideNext", "GuideQuickStart"}) Choose(button);
   EXPECT_EQ(SceneLoader::GetActiveSceneName(), EncounterScene);
   EXPECT_TRUE(DataManager::LoggerDataSO().IsTutorialComplete);
+}
+
+// The names are what the settings have always stored, and the picker reads them row by row in this order.
+TEST_F(MenuPlayTest, ThePickerOffersElevenLanguagesAndKeepsEachByItsStoredName) {
+  const std::pair<std::string_view, std::string_view> languages[] = {
+      {"en", "English (en)"},
+      {"fr", "Francais (fr)"},
+      {"zh-Hans", "Simplified Chinese (zh)"},
+      {"ja", "Japanese (ja)"},
+      {"ko", "Korean (ko)"},
+      {"es", "Espagnol (es)"},
+      {"es-419", "Espagnol (la)"},
+      {"de", "German (de)"},
+      {"pt-BR", "Portuguese (Brazil) (pt-BR)"},
+      {"ru", "Russian (ru)"},
+      {"zh-TW", "Chinese (Traditional) (zh-TW)"},
+  };
+  DataManager::SettingsData().Language = "Klingon (tlh)";
+  SaveManager::SaveGame();
+  Restart();
+  OpenMenu();
+  Choose("Language");
+  Restart();
+  EXPECT_EQ(DataManager::SettingsData().Language, "English (en)") << "Opening the picker saves the language in use";
+
+  OpenMenu();
+  Choose("Language");
+  std::optional<Vec2> previous;
+  for (const auto& [code, name] : languages) {
+    SCOPED_TRACE(code);
+    const Vec2 at = Player::Find(code).WorldPosition();
+    if (previous) EXPECT_TRUE(at.y < previous->y - 1 || (std::abs(at.y - previous->y) < 1 && at.x > previous->x));
+    previous = at;
+    Choose(code);
+    EXPECT_EQ(DataManager::SettingsData().Language, name);
+    EXPECT_EQ(LocalizationUtils::SelectedLocale().Code, code);
+  }
+  Restart();
+  EXPECT_EQ(LocalizationUtils::SelectedLocale().Name, "Chinese (Traditional) (zh-TW)");
 }
 
 TEST_F(MenuPlayTest, TheNewsOpensOnceAfterTheFirstPickerAndComesInLineByLine) {

@@ -12,6 +12,7 @@
 #include "base/Log.h"
 #include "rules/core/DataManager.h"
 #include "screens/common/FontFallbackOrder.h"
+#include "stage/text/Utf8.h"
 
 namespace Trovane {
 namespace {
@@ -45,14 +46,27 @@ std::size_t RunLength(std::string_view text) {
   return at(end) == '%' ? end + 1 : end;
 }
 
+/// Every space of Unicode, with the line and paragraph separators and the control characters that break or indent.
+bool IsWhiteSpace(char32_t code) {
+  return (code >= 0x09 && code <= 0x0d) || code == 0x20 || code == 0x85 || code == 0xa0 || code == 0x1680 ||
+         (code >= 0x2000 && code <= 0x200a) || code == 0x2028 || code == 0x2029 || code == 0x202f || code == 0x205f ||
+         code == 0x3000;
+}
+
 bool NeedsSpaceAfter(std::string_view before) {
-  constexpr std::string_view Openers[] = {" ", "\n", "\t", "\u00a0", "\u3000", "{", "<"};
-  return !before.empty() && std::ranges::none_of(Openers, [&](auto opener) { return before.ends_with(opener); });
+  if (before.empty()) return false;
+  std::size_t start = before.size() - 1;
+  while (start > 0 && (static_cast<unsigned char>(before[start]) & 0xc0) == 0x80) --start;
+  std::string_view last = before.substr(start);
+  const char32_t code = Utf8::PopFront(last);
+  return !IsWhiteSpace(code) && code != '{' && code != '<';
 }
 
 bool NeedsSpaceBefore(std::string_view after) {
-  constexpr std::string_view Closers[] = {" ", "\n", "\t", "\u00a0", "\u3000", "}", ">", ",", ".", "、", "。", "，"};
-  return !after.empty() && std::ranges::none_of(Closers, [&](auto closer) { return after.starts_with(closer); });
+  if (after.empty()) return false;
+  constexpr std::u32string_view Closers = U"}>,.、。，";
+  const char32_t code = Utf8::PopFront(after);
+  return !IsWhiteSpace(code) && Closers.find(code) == std::u32string_view::npos;
 }
 
 bool StartsWithTag(std::string_view text, std::string_view tag) {

@@ -28,14 +28,17 @@ class LocalizationUtils : public Ambient<LocalizationUtils> {
   /// Merges the files of one language. Throws if one is damaged; a key that comes twice is logged.
   static Table ReadTable(const std::filesystem::path& languageFolder);
 
-  /// Those that have texts.
+  /// Those of the list that have texts. The list holds no test locales that a choice would have to pass over.
   static std::vector<Locale> AvailableLocales();
   static const Locale& SelectedLocale() { return Instance()._locale; }
-  /// Changes the texts and the order of the fonts. A name that is not available changes nothing.
+  /// Changes the texts, empties the cache and orders the fonts, so the cache never holds two languages: every change of
+  /// language comes through here. A name that is not available changes nothing.
   static void SelectLocale(std::string_view name);
   static Signal<>& LocaleChanged() { return Instance()._localeChanged; }
 
-  /// A key without a text is logged, and gives a notice instead.
+  /// A key without a text is logged, and gives a notice instead. A language's texts are read whole when it is chosen,
+  /// so the text is returned at once instead of handed to a callback later.
+  /// Nothing asks for achievement or speech texts, or for a lookup past the processing and the cache: there are none.
   static std::string LocalizeAndProcess(const std::string& key);
   static bool HasText(const std::string& key) { return Instance()._table.contains(key); }
 

@@ -25,6 +25,7 @@ TEST(EmphasisTest, SetsLatinRunsApart) {
       {"获得+1.5。", "获得 «+1.5»。"},
       {"[#]点，共[X]x", "«[#]» 点，共 «[X]x»"},
       {"<k>2</k>", "<k> «2» </k>"},
+      {"共\u202f3\r\n次", "共\u202f«3»\r\n次"},
       {"<SIZE=50%>有 XP</Size>和 3.", "<SIZE=50%>有 <font-weight=700>XP</font-weight> </Size>和 «3»."},
   };
   for (const auto& [text, marked] : cases) {
