@@ -25,6 +25,17 @@
 namespace Trovane {
 namespace {
 
+/// The first shop of a run, with tokens to spare and a Migo on its first card.
+EncounterController& OpenShopWithAMigoFirst(PlayFixture& game) {
+  EncounterController& encounter = OpenEncounter(game).Encounter();
+  encounter.OnPressScoreButton();
+  AdvanceToPhase(game, Phase::Draft);
+  encounter.Model().SetValue(EncounterValue::ShopToken, 20);
+  encounter.Draft().GetChoice(0).DebugInitializeUnit(EntityName::Migo);
+  game.Advance(1);
+  return encounter;
+}
+
 using PanelsTest = PlayFixture;
 
 TEST_F(PanelsTest, ACountAlwaysEndsOnItsTarget) {
@@ -134,12 +145,7 @@ TEST_F(PanelsTest, TheTurnsLeftStandApartAndTheBossesSpentOnesShowEmpty) {
 }
 
 TEST_F(PanelsTest, ACardThatWaitsForItsTargetKeepsItsTooltipOffTheBoard) {
-  EncounterController& encounter = OpenEncounter(*this).Encounter();
-  encounter.OnPressScoreButton();
-  AdvanceToPhase(*this, Phase::Draft);
-  encounter.Model().SetValue(EncounterValue::ShopToken, 20);
-  encounter.Draft().GetChoice(0).DebugInitializeUnit(EntityName::Migo);
-  Advance(1);
+  EncounterController& encounter = OpenShopWithAMigoFirst(*this);
 
   auto& card = dynamic_cast<DraftChoiceView&>(Player::Find("Card0"));
   const auto coversBoard = [&] {
@@ -209,12 +215,7 @@ TEST_F(PanelsTest, ADieTakesItsBudgeButtonsWithIt) {
 }
 
 TEST_F(PanelsTest, APurchaseIsHeardOnceAndEveryThawIsHeard) {
-  EncounterController& encounter = OpenEncounter(*this).Encounter();
-  encounter.OnPressScoreButton();
-  AdvanceToPhase(*this, Phase::Draft);
-  encounter.Model().SetValue(EncounterValue::ShopToken, 20);
-  encounter.Draft().GetChoice(0).DebugInitializeUnit(EntityName::Migo);
-  Advance(1);
+  EncounterController& encounter = OpenShopWithAMigoFirst(*this);
 
   const int clicks = SoundPlayer::TimesPlayed(SoundName::P_SelectCard);
   Player(*this, Hands::Mouse).Choose(Find<DraftChoiceView>());

@@ -41,9 +41,7 @@ std::size_t LastWordStart(std::string_view name) {
   if (start > 0) --start;
   std::string_view last = name.substr(start);
   const char32_t code = last.empty() ? 0 : Utf8::PopFront(last);
-  const bool isIdeograph = (code >= 0x2e80 && code <= 0x9fff) || (code >= 0xf900 && code <= 0xfaff) ||
-                           (code >= 0xff00 && code <= 0xffef) || code >= 0x20000;
-  return isIdeograph ? start : name.rfind(' ') + 1;
+  return Utf8::IsIdeographic(code) ? start : name.rfind(' ') + 1;
 }
 
 /// Keeps the level mark with the last word of the name, so that no line begins or ends with its dash, and the bracket

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "stage/draw/Pictures.h"
+#include "stage/text/Utf8.h"
 
 namespace Trovane {
 namespace {
@@ -19,25 +20,15 @@ constexpr std::u32string_view NeverStartsLine =
     U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿ";
 constexpr std::u32string_view NeverEndsLine = U"([{（［｛〔「『【《〈〝“‘";
 
-/// Chinese and Japanese are written without spaces and may break between any two characters. Korean is written in
-/// words, and breaks only at its spaces.
-bool IsIdeographic(char32_t code) {
-  constexpr char32_t KoreanLettersFirst = 0x3130;
-  constexpr char32_t KoreanLettersLast = 0x318f;
-  if (code >= KoreanLettersFirst && code <= KoreanLettersLast) return false;
-  return (code >= 0x2e80 && code <= 0x9fff) || (code >= 0xf900 && code <= 0xfaff) ||
-         (code >= 0xff00 && code <= 0xffef) || code >= 0x20000;
-}
-
 bool IsBlank(char32_t code) { return code == ' ' || code == '\n'; }
 
 bool CanBreakBetween(char32_t before, char32_t after) {
   if (after == ' ' || before == RichCharacter::Icon || before == RichCharacter::Gap) return false;
-  if (before == ' ') return !IsIdeographic(after) || NeverStartsLine.find(after) == NeverStartsLine.npos;
+  if (before == ' ') return !Utf8::IsIdeographic(after) || NeverStartsLine.find(after) == NeverStartsLine.npos;
   if (NeverStartsLine.find(after) != NeverStartsLine.npos || NeverEndsLine.find(before) != NeverEndsLine.npos) {
     return false;
   }
-  return IsIdeographic(before) || IsIdeographic(after) || (before == '-' && after >= 'a' && after <= 'z');
+  return Utf8::IsIdeographic(before) || Utf8::IsIdeographic(after) || (before == '-' && after >= 'a' && after <= 'z');
 }
 
 /// A character with its measures at full size.

@@ -35,6 +35,14 @@ std::string Encode(std::u32string_view text) {
   return bytes;
 }
 
+bool IsIdeographic(char32_t code) {
+  constexpr char32_t KoreanLettersFirst = 0x3130;
+  constexpr char32_t KoreanLettersLast = 0x318f;
+  if (code >= KoreanLettersFirst && code <= KoreanLettersLast) return false;
+  return (code >= 0x2e80 && code <= 0x9fff) || (code >= 0xf900 && code <= 0xfaff) ||
+         (code >= 0xff00 && code <= 0xffef) || code >= 0x20000;
+}
+
 std::string Initials(std::string_view text) {
   std::u32string initials;
   bool isWordStart = true;
