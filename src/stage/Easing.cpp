@@ -18,6 +18,17 @@ float OutExpo(float t) { return tweeny::easing::exponentialOut.run(t, 0.0f, 1.0f
 float OutCirc(float t) { return tweeny::easing::circularOut.run(t, 0.0f, 1.0f); }
 float InBack(float t) { return tweeny::easing::backIn.run(t, 0.0f, 1.0f); }
 float OutBack(float t) { return tweeny::easing::backOut.run(t, 0.0f, 1.0f); }
+Easing OutBackBy(float overshoot) {
+  return [overshoot](float t) {
+    const float u = t - 1;
+    return u * u * ((overshoot + 1) * u + overshoot) + 1;
+  };
+}
+
+Easing InBackBy(float overshoot) {
+  return [overshoot](float t) { return t * t * ((overshoot + 1) * t - overshoot); };
+}
+
 float OutElastic(float t) { return tweeny::easing::elasticOut.run(t, 0.0f, 1.0f); }
 
 Curve::Curve(std::vector<Key> keys) : _keys(std::move(keys)) { std::ranges::stable_sort(_keys, {}, &Key::Time); }

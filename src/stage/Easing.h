@@ -20,6 +20,9 @@ float OutExpo(float t);
 float OutCirc(float t);
 float InBack(float t);
 float OutBack(float t);
+/// Runs past the end and comes back (before the start, for `InBackBy`); `OutBack` and `InBack` overshoot by 1.70158.
+Easing OutBackBy(float overshoot);
+Easing InBackBy(float overshoot);
 float OutElastic(float t);
 
 /// A smooth curve through hand-placed keys, level beyond the first and the last. It serves as an easing too.

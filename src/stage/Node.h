@@ -32,11 +32,15 @@ struct PointerEvent {
   Vec2 Wheel{0, 0};
 };
 
-/// How a shake moves: `Vibrato` swings a second, each straying up to `Randomness` degrees from straight back.
+/// How a shake moves: `Vibrato` swings a second, each straying up to `Randomness` degrees from straight back. A
+/// harmonic shake strays to either side in turn, so that its swings stay balanced; a full one strays at random.
 struct ShakeStyle {
   int Vibrato = 10;
   float Randomness = 90;
   bool FadesOut = true;
+  bool Harmonic = false;
+  /// Rounds the offset to whole units.
+  bool Snaps = false;
 };
 
 template <class T>
@@ -216,6 +220,7 @@ class Node {
     return ShakePosition(seconds, {strength, strength}, style);
   }
   Tween ShakeRotation(float seconds, float degrees, ShakeStyle style = {});
+  Tween ShakeScale(float seconds, Vec2 strength, ShakeStyle style = {});
 
   TweenSequence Sequence();
   void KillTweens();
@@ -263,6 +268,7 @@ class Node {
   Sizing _sizing = Sizing::Own;
   Vec2 _shakeOffset{0, 0};
   float _shakeAngle = 0;
+  Vec2 _shakeScale{0, 0};
   bool _isActive = true;
   bool _isLive = true;
   bool _isBuilt = false;

@@ -25,7 +25,9 @@ std::vector<Vec2> ShakePath(Stage& stage, float seconds, ShakeStyle style) {
   for (int swing = 0; swing < swings; ++swing) {
     const float strength = style.FadesOut ? 1 - static_cast<float>(swing) / static_cast<float>(swings) : 1;
     path.push_back(UnitVector(angle) * strength);
-    angle += 180 + stage.CosmeticRandom(-style.Randomness, style.Randomness);
+    const float stray = style.Harmonic ? (swing % 2 == 0 ? 1.0f : -1.0f) * stage.CosmeticRandom(0, style.Randomness)
+                                       : stage.CosmeticRandom(-style.Randomness, style.Randomness);
+    angle += 180 + stray;
   }
   path.emplace_back(0, 0);
   return path;
@@ -66,11 +68,21 @@ Tween Node::TweenScaleBy(Vec2 amount, float seconds) {
 }
 
 Tween Node::ShakePosition(float seconds, Vec2 strength, ShakeStyle style) {
-  return Shake(seconds, style, [this, strength](Vec2 change) { _shakeOffset += change * strength; });
+  if (!style.Snaps) return Shake(seconds, style, [this, strength](Vec2 change) { _shakeOffset += change * strength; });
+  // A snapping shake keeps its own exact offset and shows it rounded, so that rounding never adds up.
+  return Shake(seconds, style, [this, strength, exact = std::make_shared<Vec2>(0, 0)](Vec2 change) {
+    const Vec2 shown = glm::round(*exact);
+    *exact += change * strength;
+    _shakeOffset += glm::round(*exact) - shown;
+  });
 }
 
 Tween Node::ShakeRotation(float seconds, float degrees, ShakeStyle style) {
   return Shake(seconds, style, [this, degrees](Vec2 change) { _shakeAngle += change.x * degrees; });
+}
+
+Tween Node::ShakeScale(float seconds, Vec2 strength, ShakeStyle style) {
+  return Shake(seconds, style, [this, strength](Vec2 change) { _shakeScale += change * strength; });
 }
 
 Tween Node::Shake(float seconds, ShakeStyle style, std::function<void(Vec2)> nudge) {
@@ -79,6 +91,7 @@ Tween Node::Shake(float seconds, ShakeStyle style, std::function<void(Vec2)> nud
     // Rounding must not leave the node a hair askew, which would blur its text for good.
     if (std::abs(_shakeAngle) < 1e-3f) _shakeAngle = 0;
     if (glm::length(_shakeOffset) < 1e-3f) _shakeOffset = {0, 0};
+    if (glm::length(_shakeScale) < 1e-5f) _shakeScale = {0, 0};
   };
   const auto begin = [moveTo, path = ShakePath(_stage, seconds, style)] {
     return [moveTo, path](float t) { moveTo(PointOnPath(path, t)); };

@@ -111,6 +111,30 @@ TEST_F(TweenTest, OverlappingShakesLeaveNothingBehind) {
   EXPECT_EQ(node.ToWorld({1, 0}), (Vec2{6, 5}));
 }
 
+TEST_F(TweenTest, ScaleShakesAndSnappingShakesEndWhereTheyBegan) {
+  node.At({5, 5}).ShakeScale(1, {0.5f, 0.5f}, {.Harmonic = true});
+  node.ShakePosition(1, 7, {.Vibrato = 5, .Snaps = true});
+  for (int frame = 0; frame < 9; ++frame) {
+    Advance(0.1);
+    const Vec2 offset = node.ToWorld({0, 0}) - Vec2{5, 5};
+    EXPECT_EQ(offset, glm::round(offset));
+  }
+  EXPECT_NE(node.ToWorld({1, 0}) - node.ToWorld({0, 0}), (Vec2{1, 0}));
+  Advance(0.2);
+  EXPECT_EQ(node.ToWorld({1, 0}), (Vec2{6, 5}));
+  EXPECT_FALSE(node.IsTweening());
+}
+
+TEST(EasingTest, BackEasesOvershootByTheirAmount) {
+  EXPECT_NEAR(OutBackBy(1.70158f)(0.6f), OutBack(0.6f), 1e-5);
+  EXPECT_NEAR(InBackBy(1.70158f)(0.3f), InBack(0.3f), 1e-5);
+  float peak = 0;
+  for (int i = 0; i <= 100; ++i) peak = std::max(peak, OutBackBy(1.25f)(i / 100.0f));
+  EXPECT_GT(peak, 1.05f);
+  EXPECT_LT(peak, OutBack(0.75f));
+  EXPECT_EQ(OutBackBy(1.25f)(1), 1);
+}
+
 TEST_F(TweenTest, JumpsArcAndRelativeScalesAddUp) {
   node.TweenJump({100, 0}, 40, 1, 1);
   node.TweenScaleBy({1, 1}, 1);
