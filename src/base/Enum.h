@@ -8,7 +8,7 @@
 #include <type_traits>
 #include <vector>
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 /// Declares a scoped enumeration that knows its members and their names: `TROVANE_ENUM(Suit, Hearts = 1, Spades)`.
 /// A member's number, where it is given, is a decimal literal.
