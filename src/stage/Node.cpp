@@ -196,8 +196,8 @@ Vec2 Node::Size() const {
 }
 
 Affine Node::ToParent() const {
-  Affine transform =
-      Affine::From({Position.x + _shakeOffset.x, Position.y + _shakeOffset.y}, Rotation + _shakeAngle, Scale + _shakeScale);
+  Affine transform = Affine::From({Position.x + _shakeOffset.x, Position.y + _shakeOffset.y}, Rotation + _shakeAngle,
+                                  Scale + _shakeScale);
   if (_parent && (Anchor.x != 0 || Anchor.y != 0)) transform.Origin += Anchor * _parent->Size();
   if (Pivot.x != 0 || Pivot.y != 0) transform.Origin -= transform.Turn(Pivot * Size());
   return transform;
