@@ -58,6 +58,8 @@ struct Game::Pieces {
   explicit Pieces(GameOptions options)
       : Resources(options.AssetFolder),
         Data(options.Environment),
+        // Each scene is laid out once on a canvas that is scaled to fit the window, so none hides or lifts panels for
+        // the shape of the screen; and none plays a video.
         Stage({.Title = "Grelvash", .ArtFolder = options.AssetFolder / "art", .WindowSize = options.WindowSize}),
         Audio(options.AssetFolder / "audio", options.IsLive ? AudioMode::Device : AudioMode::Silent),
         Texts(options.AssetFolder / "text", Stage.GetFonts()),
@@ -106,6 +108,7 @@ Game::Game(GameOptions options) : _pieces(std::make_unique<Pieces>(std::move(opt
   SaveManager::LoadGame();
   GetServices().Achievements().SyncAchievements();
   ApplySettings();
+  // Read once: leaving the settings saves the bindings in use, so a menu that opens later would find nothing newer.
   if (const std::string bindings = SaveManager::LoadBindings(); !bindings.empty()) {
     GetStage().Input().LoadBindingOverridesFromJson(bindings);
   }
