@@ -29,9 +29,29 @@ struct ListScene : SceneController {
   std::vector<AViewItem*> Items;
 };
 
+// Eight buttons in a column, of which the first two and a half are in sight.
+struct ColumnScene : SceneController {
+  ColumnScene() {
+    TakeInput(std::make_unique<KeyInputController>());
+    View.Add<AutoScroll>(3);
+    Node& column = View.Content().Add<ColumnLayout>(10);
+    for (int count = 0; count < 8; ++count) Items.push_back(&column.Add<ButtonView>(Vec2{70, 70}));
+    for (std::size_t index = 1; index < Items.size(); ++index) {
+      Items[index - 1]->DownNav = Items[index];
+      Items[index]->UpNav = Items[index - 1];
+    }
+    ViewItemsToStartAt = {Items.front()};
+  }
+
+  ScrollView& View = Add<ScrollView>().Sized({300, 190});
+  std::vector<AViewItem*> Items;
+};
+
 class ComponentsTest : public PlayFixture {
  protected:
-  ComponentsTest() : PlayFixture({.Scenes = {{SceneName::MainMenuScene, SceneOf<ListScene>()}}}) {}
+  ComponentsTest()
+      : PlayFixture({.Scenes = {{SceneName::MainMenuScene, SceneOf<ListScene>()},
+                                {SceneName::CreditsScene, SceneOf<ColumnScene>()}}}) {}
 
   ListScene& List = Open<ListScene>(SceneName::MainMenuScene);
 };
@@ -54,6 +74,26 @@ TEST_F(ComponentsTest, AListFollowsTheKeysButNotTheMouse) {
     Advance(0.5);
   }
   EXPECT_EQ(List.Hub().Focus(), List.Items[6]);
+}
+
+TEST_F(ComponentsTest, AListScrollsALittlePastAnItemThatStandsOutAndNotForOneInSight) {
+  auto& column = Open<ColumnScene>(SceneName::CreditsScene);
+  Player player(*this);
+  for (int count = 0; count < 2; ++count) {  // The first press only brings the focus in.
+    player.Press(SDL_SCANCODE_DOWN);
+    Advance(0.5);
+  }
+  ASSERT_EQ(column.Hub().Focus(), column.Items[1]);
+  EXPECT_EQ(column.View.Offset(), 0);
+
+  const float overflow = column.View.WorldRect().Min.y - column.Items[2]->WorldRect().Min.y + 3;
+  ASSERT_GT(overflow, 0);
+  player.Press(SDL_SCANCODE_DOWN);
+  Advance(0.1);
+  EXPECT_GT(column.View.Offset(), 0);
+  EXPECT_LT(column.View.Offset(), 1.1F * overflow - 1);
+  Advance(0.2);
+  EXPECT_NEAR(column.View.Offset(), 1.1F * overflow, 0.01F);
 }
 
 TEST_F(ComponentsTest, AJellyTurnedInsideOutGetsItsShapeBack) {
