@@ -1,9 +1,13 @@
+#include <cstdint>
 #include <memory>
+#include <stdexcept>
+#include <tuple>
 #include <vector>
 
 #include <box2d/box2d.h>
 
 #include "harness/Player.h"
+#include "screens/common/CustomQuad.h"
 #include "screens/input/AutoScroll.h"
 #include "screens/input/Button.h"
 #include "screens/input/GridLayoutUtils.h"
@@ -94,6 +98,27 @@ TEST_F(ComponentsTest, AListScrollsALittlePastAnItemThatStandsOutAndNotForOneInS
   EXPECT_LT(column.View.Offset(), 1.1F * overflow - 1);
   Advance(0.2);
   EXPECT_NEAR(column.View.Offset(), 1.1F * overflow, 0.01F);
+}
+
+TEST_F(ComponentsTest, AQuadIsAGridBetweenItsFourCorners) {
+  auto& quad = List.Add<CustomQuad>();
+  for (const auto& [subdivisions, vertices, indices] :
+       {std::tuple{1, 4U, 6U}, std::tuple{8, 81U, 384U}, std::tuple{255, 65'536U, 390'150U}}) {
+    quad.Subdivisions = subdivisions;
+    quad.Rebuild();
+    EXPECT_EQ(quad.Vertices.size(), vertices);
+    EXPECT_EQ(quad.Indices.size(), indices);
+  }
+  quad.Subdivisions = 2;
+  quad.TopRight = {4, 2};
+  quad.Rebuild();
+  EXPECT_EQ(quad.Vertices[8].Position, Vec2(4, 2));
+  EXPECT_EQ(quad.Vertices[4].Position, Vec2(1.25F, 0.75F));  // Halfway along both edges.
+  EXPECT_EQ(quad.Vertices[4].Uv, Vec2(0.5F, 0.5F));
+  EXPECT_EQ(std::vector(quad.Indices.begin(), quad.Indices.begin() + 6),
+            (std::vector<std::uint32_t>{0, 3, 1, 3, 4, 1}));
+  quad.Subdivisions = 0;
+  EXPECT_THROW(quad.Rebuild(), std::invalid_argument);
 }
 
 TEST_F(ComponentsTest, AJellyTurnedInsideOutGetsItsShapeBack) {
