@@ -100,6 +100,7 @@ struct Game::Pieces {
   });
 };
 
+// The tables, the texts and the saves are all read here, before the boot scene's first frame, so it waits for none.
 Game::Game(GameOptions options) : _pieces(std::make_unique<Pieces>(std::move(options))) {
   GetServices().Start();
   ResolutionManager::RestoreWindow(GetStage().GetWindow(), GetPreferences());
