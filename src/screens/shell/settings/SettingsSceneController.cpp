@@ -103,6 +103,7 @@ AViewItem& SettingsSceneController::FillDisplayPage(Node& page) {
   return resolution;
 }
 
+// No row offers the keyboard-and-mouse mode: it stays off whatever is chosen, and a switch that never holds puzzles.
 AViewItem& SettingsSceneController::FillControlsPage(Node& page) {
   OptionToggle& prompts = AddToggle(page, "KeyPrompts", FullRow, SettingsData().KeyPromptsEnabled);
   Node& grid = page.Add<GridLayout>(2, HalfRow, Vec2{Gap, Gap});
