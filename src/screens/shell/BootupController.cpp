@@ -80,6 +80,7 @@ Routine BootupController::ShowLogo(std::string name, double holdSeconds, double 
 
 Routine BootupController::ShowMainScreen() {
   Node& machine = _canvas.Add<Image>("title/Cabinet").Faded(0);
+  _titleScreen = &machine;
   machine.Add<TitleLogo>().At({0, 263}).Scaled(0.68F);
   Node& screen = machine.Add().Sized({464, 304}).At({0, 4});
   AddAttractMode(screen);
@@ -109,8 +110,10 @@ void BootupController::OnPressAnything() {
   if (!_isTitleShown || std::exchange(_isEndingScene, true)) return;
   _startUp.Stop();
   SoundPlayer::PlaySound(SoundName::P_InvaderTurn);
-  _canvas.TweenAlpha(0, 1);
+  _titleScreen->TweenAlpha(0, 1);
+  // The boot scene is one of the loader's own here, so the transition closes it with the rest once the curtain is down.
   SceneLoader::LoadSceneWithTransition(SceneName::MainMenuScene);
+  _canvas.TweenAlpha(0, 0.5F);
 }
 
 }  // namespace Trovane

@@ -23,6 +23,7 @@ class BootupController : public Scene {
   Routine ShowMainScreen();
 
   Node& _canvas;
+  Node* _titleScreen = nullptr;
   Node* _prompt = nullptr;
   RoutineHandle _startUp;
   bool _isTitleShown = false;

@@ -58,6 +58,8 @@ struct Game::Pieces {
   explicit Pieces(GameOptions options)
       : Resources(options.AssetFolder),
         Data(options.Environment),
+        // Each scene is laid out once on a canvas that is scaled to fit the window, so none hides or lifts panels for
+        // the shape of the screen; and none plays a video.
         Stage({.Title = "Grelvash", .ArtFolder = options.AssetFolder / "art", .WindowSize = options.WindowSize}),
         Audio(options.AssetFolder / "audio", options.IsLive ? AudioMode::Device : AudioMode::Silent),
         Texts(options.AssetFolder / "text", Stage.GetFonts()),
@@ -98,6 +100,7 @@ struct Game::Pieces {
   });
 };
 
+// The tables, the texts and the saves are all read here, before the boot scene's first frame, so it waits for none.
 Game::Game(GameOptions options) : _pieces(std::make_unique<Pieces>(std::move(options))) {
   GetServices().Start();
   ResolutionManager::RestoreWindow(GetStage().GetWindow(), GetPreferences());
@@ -106,6 +109,7 @@ Game::Game(GameOptions options) : _pieces(std::make_unique<Pieces>(std::move(opt
   SaveManager::LoadGame();
   GetServices().Achievements().SyncAchievements();
   ApplySettings();
+  // Read once: leaving the settings saves the bindings in use, so a menu that opens later would find nothing newer.
   if (const std::string bindings = SaveManager::LoadBindings(); !bindings.empty()) {
     GetStage().Input().LoadBindingOverridesFromJson(bindings);
   }

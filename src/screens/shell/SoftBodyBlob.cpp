@@ -6,6 +6,7 @@
 #include <box2d/box2d.h>
 
 #include "screens/common/Theme.h"
+#include "stage/Stage.h"
 
 namespace Trovane {
 namespace {
@@ -66,6 +67,8 @@ SoftBodyBlob::SoftBodyBlob(std::shared_ptr<b2World> world, Vec2 position, float 
     AddSpring(_corners[index], _corners[(index + 1) % CornerCount], SkinHertz);
     AddSpring(_corners[index], _corners[(index + 2) % CornerCount], BraceHertz);
   }
+  // Jellies that overlap each other do so in no fixed order.
+  Order = static_cast<int>(GetStage().CosmeticRandom(2, 15));
   SoftBodyBlob::LateUpdate();
 }
 

@@ -1,9 +1,13 @@
+#include <cstdint>
 #include <memory>
+#include <stdexcept>
+#include <tuple>
 #include <vector>
 
 #include <box2d/box2d.h>
 
 #include "harness/Player.h"
+#include "screens/common/CustomQuad.h"
 #include "screens/input/AutoScroll.h"
 #include "screens/input/Button.h"
 #include "screens/input/GridLayoutUtils.h"
@@ -29,9 +33,29 @@ struct ListScene : SceneController {
   std::vector<AViewItem*> Items;
 };
 
+// Eight buttons in a column, of which the first two and a half are in sight.
+struct ColumnScene : SceneController {
+  ColumnScene() {
+    TakeInput(std::make_unique<KeyInputController>());
+    View.Add<AutoScroll>(3);
+    Node& column = View.Content().Add<ColumnLayout>(10);
+    for (int count = 0; count < 8; ++count) Items.push_back(&column.Add<ButtonView>(Vec2{70, 70}));
+    for (std::size_t index = 1; index < Items.size(); ++index) {
+      Items[index - 1]->DownNav = Items[index];
+      Items[index]->UpNav = Items[index - 1];
+    }
+    ViewItemsToStartAt = {Items.front()};
+  }
+
+  ScrollView& View = Add<ScrollView>().Sized({300, 190});
+  std::vector<AViewItem*> Items;
+};
+
 class ComponentsTest : public PlayFixture {
  protected:
-  ComponentsTest() : PlayFixture({.Scenes = {{SceneName::MainMenuScene, SceneOf<ListScene>()}}}) {}
+  ComponentsTest()
+      : PlayFixture({.Scenes = {{SceneName::MainMenuScene, SceneOf<ListScene>()},
+                                {SceneName::CreditsScene, SceneOf<ColumnScene>()}}}) {}
 
   ListScene& List = Open<ListScene>(SceneName::MainMenuScene);
 };
@@ -54,6 +78,47 @@ TEST_F(ComponentsTest, AListFollowsTheKeysButNotTheMouse) {
     Advance(0.5);
   }
   EXPECT_EQ(List.Hub().Focus(), List.Items[6]);
+}
+
+TEST_F(ComponentsTest, AListScrollsALittlePastAnItemThatStandsOutAndNotForOneInSight) {
+  auto& column = Open<ColumnScene>(SceneName::CreditsScene);
+  Player player(*this);
+  for (int count = 0; count < 2; ++count) {  // The first press only brings the focus in.
+    player.Press(SDL_SCANCODE_DOWN);
+    Advance(0.5);
+  }
+  ASSERT_EQ(column.Hub().Focus(), column.Items[1]);
+  EXPECT_EQ(column.View.Offset(), 0);
+
+  const float overflow = column.View.WorldRect().Min.y - column.Items[2]->WorldRect().Min.y + 3;
+  ASSERT_GT(overflow, 0);
+  player.Press(SDL_SCANCODE_DOWN);
+  Advance(0.1);
+  EXPECT_GT(column.View.Offset(), 0);
+  EXPECT_LT(column.View.Offset(), 1.1F * overflow - 1);
+  Advance(0.2);
+  EXPECT_NEAR(column.View.Offset(), 1.1F * overflow, 0.01F);
+}
+
+TEST_F(ComponentsTest, AQuadIsAGridBetweenItsFourCorners) {
+  auto& quad = List.Add<CustomQuad>();
+  for (const auto& [subdivisions, vertices, indices] :
+       {std::tuple{1, 4U, 6U}, std::tuple{8, 81U, 384U}, std::tuple{255, 65'536U, 390'150U}}) {
+    quad.Subdivisions = subdivisions;
+    quad.Rebuild();
+    EXPECT_EQ(quad.Vertices.size(), vertices);
+    EXPECT_EQ(quad.Indices.size(), indices);
+  }
+  quad.Subdivisions = 2;
+  quad.TopRight = {4, 2};
+  quad.Rebuild();
+  EXPECT_EQ(quad.Vertices[8].Position, Vec2(4, 2));
+  EXPECT_EQ(quad.Vertices[4].Position, Vec2(1.25F, 0.75F));  // Halfway along both edges.
+  EXPECT_EQ(quad.Vertices[4].Uv, Vec2(0.5F, 0.5F));
+  EXPECT_EQ(std::vector(quad.Indices.begin(), quad.Indices.begin() + 6),
+            (std::vector<std::uint32_t>{0, 3, 1, 3, 4, 1}));
+  quad.Subdivisions = 0;
+  EXPECT_THROW(quad.Rebuild(), std::invalid_argument);
 }
 
 TEST_F(ComponentsTest, AJellyTurnedInsideOutGetsItsShapeBack) {

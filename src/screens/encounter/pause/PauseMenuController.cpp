@@ -26,6 +26,7 @@ namespace {
 
 constexpr float SlideTime = 0.3F;
 constexpr float HiddenY = -400;
+constexpr float SlideOvershoot = 1.25F;
 /// The plate runs off the bottom of even a tall window.
 constexpr Vec2 PlateSize{1248, 2000};
 constexpr float PlateTop = -158;
@@ -129,7 +130,9 @@ void PauseMenuController::OnPause() {
   _overlay.IsInteractive = true;
   _statsPanel.Faded(0).TweenAlpha(1, 0.5F);
   SoundPlayer::PlaySound(SoundName::D_DicePanelAppear);
-  _bottomPanel.At({0, HiddenY}).TweenMoveY(0, SlideTime).Ease(OutBack).OnComplete([this] { _isTransitioning = false; });
+  _bottomPanel.At({0, HiddenY}).TweenMoveY(0, SlideTime).Ease(OutBackBy(SlideOvershoot)).OnComplete([this] {
+    _isTransitioning = false;
+  });
 }
 
 void PauseMenuController::ResumeGame() {

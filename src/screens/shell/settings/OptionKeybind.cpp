@@ -13,6 +13,7 @@ namespace Trovane {
 namespace {
 
 constexpr Vec2 WellSize{150, 50};
+constexpr float ArrowSide = 22;
 
 /// What moves the focus, clicks or pauses can never be taken.
 RebindOptions OptionsFor(ControlSchemes scheme) {
@@ -39,8 +40,12 @@ OptionKeybind::OptionKeybind(std::string_view actionName, Vec2 size)
     : OptionView(actionName, size, WellSize.x),
       _action(GetStage().Input().Action(actionName)),
       _bindingKeyPrompt(ControlArea().Add<Panel>(Look::Well).Sized(WellSize)),
-      _waitingText(ControlArea().Add<Panel>(Look::Ring(Palette::Gold)).Sized(WellSize).Hidden()) {
+      _waitingText(ControlArea().Add<Panel>(Look::Ring(Palette::Gold)).Sized(WellSize).Hidden()),
+      _mainKeyArrows(_bindingKeyPrompt.Add().Stretched().Hidden()) {
   _bindingKeyPrompt.Add<KeyPrompt>(actionName, true).Scaled(1.3F);
+  // They point at the key that a press of the select key would change.
+  _mainKeyArrows.Add<Image>("icons/ArrowRight", ArrowSide).Dock(Align::Left, {6, 0});
+  _mainKeyArrows.Add<Image>("icons/ArrowLeft", ArrowSide).Dock(Align::Right, {-6, 0});
   _waitingText.Add<Label>("...", Look::Title).At({0, 10}).TweenAlpha(0.3F, 0.4F).Loops(Tween::Forever, LoopMode::Yoyo);
   Listen(DeviceManager::OnDeviceChanged(), [this] { HideIfGamepad(); });
   HideIfGamepad();
@@ -48,6 +53,16 @@ OptionKeybind::OptionKeybind(std::string_view actionName, Vec2 size)
 
 void OptionKeybind::HideIfGamepad() {
   SetActive(!DeviceManager::IsGamepad() || DeviceManager::FindBinding(_action, ControlSchemes::Gamepad));
+}
+
+void OptionKeybind::OnHoverEnter() {
+  OptionView::OnHoverEnter();
+  _mainKeyArrows.SetActive(!DeviceManager::IsMouse());
+}
+
+void OptionKeybind::OnHoverExit() {
+  OptionView::OnHoverExit();
+  _mainKeyArrows.SetActive(false);
 }
 
 // A finger has no keys to offer.

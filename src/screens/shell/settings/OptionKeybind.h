@@ -16,6 +16,8 @@ class OptionKeybind : public OptionView, public IClickable {
   OptionKeybind(std::string_view actionName, Vec2 size);
 
   void OnClick() override;
+  void OnHoverEnter() override;
+  void OnHoverExit() override;
 
  protected:
   void OnDestroy() override;
@@ -29,6 +31,7 @@ class OptionKeybind : public OptionView, public IClickable {
   InputAction& _action;
   Node& _bindingKeyPrompt;
   Node& _waitingText;
+  Node& _mainKeyArrows;
   std::shared_ptr<RebindOperation> _operation;
 };
 

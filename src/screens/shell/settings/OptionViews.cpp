@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 #include "screens/common/LocalizationUtils.h"
-#include "screens/common/SoundPlayer.h"
 #include "screens/common/Theme.h"
 #include "screens/common/WrapIndex.h"
 #include "screens/input/Button.h"
@@ -35,12 +34,12 @@ OptionView::OptionView(std::string_view name, Vec2 size, float controlWidth)
   }
 }
 
+// The gold border marks the hovered row, as arrows beside it would.
 void OptionView::OnHoverEnter() {
   _background.CompleteTweens();
-  _background.ShakePosition(0.1F, 1);
+  _background.ShakePosition(0.1F, 1, {.Vibrato = 10, .Randomness = 90, .FadesOut = true});
   _background.Style = Look::Bordered(Row, Palette::Gold, 2.5F);
   _background.Effects.Brightness = 1.2F;
-  SoundPlayer::PlaySound(SoundName::P_HoverAnything);
 }
 
 void OptionView::OnHoverExit() {
@@ -103,7 +102,6 @@ void OptionChooser::Turn(int delta) {
   const int next = WrapIndex(static_cast<int>(_currentOptionIndex) + delta, static_cast<int>(_captions.size()));
   _currentOptionIndex = static_cast<std::size_t>(next);
   _currentOptionText.SetText(_captions[_currentOptionIndex]);
-  Bump(_currentOptionText, 0.1F);
 }
 
 }  // namespace Trovane

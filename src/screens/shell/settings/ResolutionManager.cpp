@@ -38,6 +38,7 @@ ResolutionManager::ResolutionManager(OptionChooser& resolutionChooser, OptionCho
 
 std::vector<PixelSize> ResolutionManager::SupportedResolutions(std::span<const PixelSize> displayModes,
                                                                std::optional<PixelSize> borderlessSize) {
+  for (const PixelSize mode : displayModes) Log::Info("Screen.resolutions: {}x{}", mode.Width, mode.Height);
   std::set<PixelSize> sizes(std::begin(UsualSizes), std::end(UsualSizes));
   if (borderlessSize) sizes.insert(*borderlessSize);
   std::erase_if(sizes, [&](PixelSize size) { return std::ranges::count(displayModes, size) == 0; });
@@ -87,6 +88,7 @@ void ResolutionManager::ApplyChanges() {
   const PixelSize target = _offered[_resolutionChooser.CurrentOptionIndex()];
   SetResolution(target, isBorderless);
   _verification.Stop();
+  // Borderless takes the display's own size, whatever the chooser says, so there is nothing to check.
   if (!isBorderless && previous != target) _verification = Start(VerifyResolutionChange(previous, target));
 }
 
@@ -97,6 +99,7 @@ void ResolutionManager::SetResolution(PixelSize target, bool isBorderless) {
   if (isBorderless != _window.IsFullScreen()) _window.SetFullScreen(isBorderless);
   if (!isBorderless) _window.SetSize(target);
   Log::Info("Current resolution is {}x{}", GetCurrentResolution().Width, GetCurrentResolution().Height);
+  // The desktops we build for leave a window at the size it is given as it leaves full screen, so none is set again.
   RememberWindow(_window, Game::GetPreferences());
 }
 

@@ -10,7 +10,6 @@
 #include "rules/shell/SandboxOptions.h"
 #include "screens/common/LocalizationUtils.h"
 #include "screens/common/SceneLoader.h"
-#include "screens/common/SoundPlayer.h"
 #include "screens/common/WrapIndex.h"
 #include "screens/input/ConfirmPromptController.h"
 #include "screens/input/KeyPrompt.h"
@@ -90,8 +89,7 @@ void SettingsSceneController::AddTab(std::string_view name, AViewItem& (Settings
 AViewItem& SettingsSceneController::FillSoundPage(Node& page) {
   OptionSlider& master = AddVolume(page, "MasterVolume", SettingsData().MasterVolume);
   AddVolume(page, "MusicVolume", SettingsData().MusicVolume);
-  OptionSlider& effects = AddVolume(page, "SfxVolume", SettingsData().SfxVolume);
-  Listen(effects.Changed(), [](float /*volume*/) { SoundPlayer::PlaySound(SoundName::P_HoverAnything); });
+  AddVolume(page, "SfxVolume", SettingsData().SfxVolume);
   AddToggle(page, "MusicBop", WideRow, SettingsData().MusicBop);
   return master;
 }
@@ -105,6 +103,7 @@ AViewItem& SettingsSceneController::FillDisplayPage(Node& page) {
   return resolution;
 }
 
+// No row offers the keyboard-and-mouse mode: it stays off whatever is chosen, and a switch that never holds puzzles.
 AViewItem& SettingsSceneController::FillControlsPage(Node& page) {
   OptionToggle& prompts = AddToggle(page, "KeyPrompts", FullRow, SettingsData().KeyPromptsEnabled);
   Node& grid = page.Add<GridLayout>(2, HalfRow, Vec2{Gap, Gap});
@@ -160,7 +159,6 @@ void SettingsSceneController::SetToPanel(int index) {
     tab.Header->DownNav = shown.FirstItem;
   }
   shown.FirstItem->UpNav = shown.Header;
-  shown.Page->Faded(0).TweenAlpha(1, 0.15F);
   shown.Page->LayOut();
   ViewItemsToStartAt = {shown.FirstItem};
 }
@@ -190,6 +188,7 @@ void SettingsSceneController::ApplySettings() {
   _resolutionManager->ApplyChanges();
   SaveManager::SaveGame();
   SaveManager::SaveBindings(GetStage().Input().SaveBindingOverridesAsJson());
+  // Key prompts read the settings and the bindings every frame, so none needs redrawing here.
 }
 
 // The main menu is built afresh, since what it offers depends on the profile.
