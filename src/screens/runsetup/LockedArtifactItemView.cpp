@@ -24,8 +24,7 @@ LockedArtifactItemView::LockedArtifactItemView(const RunSelection::UniqueSlot& s
     : ButtonView(card.Size()),
       _slot(slot),
       _card(card.Hidden()),
-      _rocker(Face().Add().At({0, 12})),
-      _lock(_rocker.Add<Image>("icons/Lock", 44)) {
+      _lock(Face().Add<Image>("icons/Lock", 44).At({0, 12})) {
   Named(fmt::format("Cover{}", slot.Level));
   Tooltip = Explanation(IsClaimable() ? "UnlockedArtifact" : "LockedArtifact", slot.Level);
   Face().Add<Panel>(IsClaimable() ? Look::Ring(Palette::Gold) : Look::EmptySlot).Stretched().Order = -1;
@@ -36,7 +35,6 @@ LockedArtifactItemView::LockedArtifactItemView(const RunSelection::UniqueSlot& s
   }
   caption.SetText(fmt::format("<k>{}</k>", LocalizeMisc("SetupClaim")));
   _lock.Glow = {Palette::Gold, 8};
-  _rocker.Rotated(-9).TweenRotation(9, 0.35F).Ease(InOutSine).Loops(Tween::Forever, LoopMode::Yoyo);
 }
 
 void LockedArtifactItemView::OnHoverEnter() {

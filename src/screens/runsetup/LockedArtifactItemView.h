@@ -23,7 +23,6 @@ class LockedArtifactItemView : public ButtonView {
 
   RunSelection::UniqueSlot _slot;
   Node& _card;
-  Node& _rocker;
   Image& _lock;
   PictureFeedback _feedback{_lock};
 };
