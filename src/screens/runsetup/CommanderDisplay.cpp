@@ -45,10 +45,6 @@ Node& AddPortrait(Node& frame, CommanderName commander) {
   Node& arm = frame.Add().At({0, -SwingRadius});
   Node& picture = arm.Add<Image>(PictureOf(commander), 172).At({0, SwingRadius - 3});
   Drift(picture, 7, 1.4F);
-  if (!ContentGetter::IsCommanderUnlocked(commander)) {
-    picture.Tinted(Palette::BrightBorder).Effects.Grey = 1;
-    arm.Add<Image>("icons/Lock", 60).At({60, SwingRadius - 64});
-  }
   return arm;
 }
 

@@ -109,6 +109,7 @@ void CommanderShelf::Fill(CommanderName commander) {
     _caption.SetText(LocalizeMisc("SetupUniques"));
     SetArtifacts(commander);
   } else {
+    // The marks of what unlocks the commander have their place here, where its artifacts will be.
     _caption.SetText(LocalizeMisc("SetupLocked"));
     _condition.Add<Label>(UnlockConditionOf(commander), Look::Body).Sized({ShelfSize.x - 40, 0});
     AddUnlockMarks(_condition, commander, 54);
