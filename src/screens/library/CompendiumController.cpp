@@ -64,12 +64,14 @@ CompendiumController::CompendiumController()
     _dots.push_back(&dots.Add<Panel>().Sized({14, 14}));
   }
   SetPage(0);
-  _book.Faded(0).TweenAlpha(1, 0.15F).Unscaled();
+  _book.Faded(0);
   Start(BuildRemainingPages());
 }
 
 /// One to a frame, so that the book opens at once. A page that fails leaves the others whole.
 Routine CompendiumController::BuildRemainingPages() {
+  co_await NextFrame();
+  _book.Alpha = 1;
   for (int index = 1; index < CompendiumPages::Count; ++index) {
     co_await NextFrame();
     try {
