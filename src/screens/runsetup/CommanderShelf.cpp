@@ -84,6 +84,10 @@ Routine CommanderShelf::Swap(CommanderName commander) {
   } else {
     _tentacles.KillTweens();
     _tentacles.TweenAlpha(0, 0.3F);
+    for (Node* wing : _wings) {
+      for (CommanderIconView* partner : wing->FindAll<CommanderIconView>()) partner->TweenScale(0, 0.29F);
+      for (ArtifactView* starter : wing->FindAll<ArtifactView>()) starter->TweenScale(0, 0.2F);
+    }
     Fold(0.29F, PartnersFoldedAngle);
     co_await WaitForSeconds(0.3);
   }
