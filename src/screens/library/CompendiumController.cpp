@@ -68,7 +68,8 @@ CompendiumController::CompendiumController()
   Start(BuildRemainingPages());
 }
 
-/// One to a frame, so that the book opens at once. A page that fails leaves the others whole.
+/// One to a frame, so that the book opens at once. A page that fails leaves the others whole. Each grid links its
+/// cards as it is built, as there is no layout pass to wait for.
 Routine CompendiumController::BuildRemainingPages() {
   co_await NextFrame();
   _book.Alpha = 1;
@@ -109,6 +110,7 @@ void CompendiumController::OnPressLeftButton() { SetPage(WrapIndex(_currentIndex
 
 void CompendiumController::OnExitPressed() { SceneLoader::UnloadScene(SceneName::CompendiumSceneAdditive); }
 
+// The sheet takes the book's place rather than lying over it, so that keys and pointer find only its cards.
 void CompendiumController::OnConstellationPressed() {
   _book.SetActive(false);
   Node& sheet = Add();
