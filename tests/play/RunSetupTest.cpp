@@ -7,6 +7,9 @@
 #include "rules/encounter/ContentGetter.h"
 #include "rules/runsetup/OverseerPartners.h"
 #include "rules/runsetup/RunSelection.h"
+#include "screens/common/LocalizationUtils.h"
+#include "screens/common/SceneLoader.h"
+#include "screens/input/Button.h"
 #include "screens/runsetup/CharacterSelectionController.h"
 #include "support/PlayFixture.h"
 
@@ -93,6 +96,35 @@ TEST_F(RunSetupPlayTest, EveryChapterAndChallengeStartsAndSoDoesEveryCommander) 
     EXPECT_EQ(started.CurrentChallenge, challenge);
     EXPECT_EQ(GetNumberFromDifficulty(started.CurrentDifficulty), std::max(run - ChallengeCount + 1, 0));
   }
+}
+
+TEST_F(RunSetupPlayTest, OnlyTheGauntletLocksTheStartButtonAndALockedChoiceIsRefusedQuietly) {
+  OpenOnRung(6);
+  const auto startCaption = [this] {
+    for (const Button* button : Screen->FindAll<Button>()) {
+      if (button->Caption().Text().ends_with(LocalizeMisc("SetupStart"))) return button->Caption().Text();
+    }
+    return std::string();
+  };
+  Screen->OnPressSpecificIndex(RunSelection::IndexOf(Shambler));
+  Advance(1);
+  ASSERT_FALSE(ContentGetter::IsCommanderUnlocked(Shambler));
+  EXPECT_EQ(startCaption(), LocalizeMisc("SetupStart"));
+  Someone.Press(SDL_SCANCODE_RETURN);
+  Advance(1);
+  EXPECT_FALSE(SceneLoader::IsTransitioning());
+  EXPECT_EQ(SceneLoader::GetActiveSceneName(), SceneName::CharacterSelectionScene);
+
+  Record.UnlockAllMode = true;
+  Screen->SetChallenge(ChallengeName::Gauntlet, ContentGetter::GetIndexFromChallenge(ChallengeName::Gauntlet));
+  ASSERT_TRUE(Choice.IsChallenge(ChallengeName::Gauntlet));
+  const auto barred = std::ranges::find_if(ContentGetter::CommanderNames, [](CommanderName commander) {
+    return ContentGetter::IsCommanderUnlocked(commander) && RunSelection::IsBarredFromGauntlet(commander);
+  });
+  ASSERT_NE(barred, ContentGetter::CommanderNames.end());
+  Screen->OnPressSpecificIndex(RunSelection::IndexOf(*barred));
+  Advance(1);
+  EXPECT_NE(startCaption(), LocalizeMisc("SetupStart"));
 }
 
 TEST_F(RunSetupPlayTest, ASecondProceedSkipsNoChapter) {

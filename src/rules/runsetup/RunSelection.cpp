@@ -77,6 +77,7 @@ bool AreChallengesNew() { return !Progress().SeenChallenges && !IsChallengeLocke
 bool IsRandomCommanderOffered() { return Progress().CurrentMaxUnlockedDifficulty > 0 || Progress().UnlockAllMode; }
 
 std::optional<int> PickRandomCommander() {
+  // Never the commander on show, even once the list's index has run past its ends.
   std::vector<int> candidates;
   for (int index = 0; const CommanderName commander : CommanderNames) {
     if (IsCommanderVisible(commander) && IsCommanderUnlocked(commander) && commander != Choice().CurrentCommander)

@@ -64,12 +64,15 @@ CompendiumController::CompendiumController()
     _dots.push_back(&dots.Add<Panel>().Sized({14, 14}));
   }
   SetPage(0);
-  _book.Faded(0).TweenAlpha(1, 0.15F).Unscaled();
+  _book.Faded(0);
   Start(BuildRemainingPages());
 }
 
-/// One to a frame, so that the book opens at once. A page that fails leaves the others whole.
+/// One to a frame, so that the book opens at once. A page that fails leaves the others whole. Each grid links its
+/// cards as it is built, as there is no layout pass to wait for.
 Routine CompendiumController::BuildRemainingPages() {
+  co_await NextFrame();
+  _book.Alpha = 1;
   for (int index = 1; index < CompendiumPages::Count; ++index) {
     co_await NextFrame();
     try {
@@ -107,6 +110,7 @@ void CompendiumController::OnPressLeftButton() { SetPage(WrapIndex(_currentIndex
 
 void CompendiumController::OnExitPressed() { SceneLoader::UnloadScene(SceneName::CompendiumSceneAdditive); }
 
+// The sheet takes the book's place rather than lying over it, so that keys and pointer find only its cards.
 void CompendiumController::OnConstellationPressed() {
   _book.SetActive(false);
   Node& sheet = Add();

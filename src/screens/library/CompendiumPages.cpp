@@ -80,17 +80,8 @@ InvaderCompendiumEntry::InvaderCompendiumEntry(const EntityModel& invader, Vec2 
 }
 
 void InvaderCompendiumEntry::OnHoverEnter() {
-  Order = 1;
-  _face.TweenScale(1.15F, 0.15F).Unscaled();
   SoundPlayer::PlaySound(SoundName::P_HoverAnything);
   ShowTooltip();
-}
-
-void InvaderCompendiumEntry::OnHoverExit() {
-  Order = 0;
-  _face.KillTweens();
-  _face.TweenScale(1, 0.15F).Unscaled();
-  HideTooltip();
 }
 
 std::string CompendiumPages::TitleOf(int index) {

@@ -15,7 +15,6 @@ class InvaderCompendiumEntry : public TooltipTriggerView {
   InvaderCompendiumEntry(const EntityModel& invader, Vec2 size);
 
   void OnHoverEnter() override;
-  void OnHoverExit() override;
 
  private:
   Node& _face;

@@ -5,6 +5,7 @@
 #include "rules/shell/StrategyGuide.h"
 #include "screens/common/LocalizationUtils.h"
 #include "screens/common/SceneLoader.h"
+#include "screens/common/SoundPlayer.h"
 #include "screens/library/GuidePages.h"
 #include "screens/runsetup/Badges.h"
 #include "stage/Ui.h"
@@ -34,6 +35,14 @@ GuidePageButton::GuidePageButton(int index, std::function<void()> onClick)
 void GuidePageButton::SetIsSelected(bool isSelected) {
   SetStyle(isSelected ? Buttons::Gold : Buttons::Quiet);
   if (isSelected) _newText.SetActive(false);
+}
+
+void GuidePageButton::OnClick() {
+  if (!IsLocked()) {
+    Button::OnClick();
+  } else {
+    SoundPlayer::PlaySound(SoundName::P_Error);
+  }
 }
 
 void GuidePageButton::OnHoverEnter() {

@@ -17,6 +17,7 @@ class GuidePageButton : public Button {
   bool IsNew() const { return _newText.IsActive(); }
   void SetIsSelected(bool isSelected);
 
+  void OnClick() override;
   void OnHoverEnter() override;
 
  private:

@@ -44,22 +44,18 @@ void AddCommanders(Node& row) {
   }
 }
 
-/// Here a node has nothing to choose, so a press only explains it.
-void Describe(DifficultyNode& node, DifficultyNode::State state, const Tooltip& tooltip) {
+/// Here a node only shows how far the player has come: it has nothing to choose.
+void Describe(DifficultyNode& node, DifficultyNode::State state) {
   node.SetState(state);
   node.Scaled(0.9F);
-  node.Tooltip = tooltip.On(TooltipSide::Above);
-  node.OnClickEvent = [&node] { node.ShowTooltip(); };
 }
 
 void AddChapters(Node& row) {
   for (int number = 1; number <= ContentGetter::ChapterCount; ++number) {
     const DifficultyName chapter = ContentGetter::GetDifficultyFromNumber(number);
-    const bool isLocked = !ContentGetter::IsDifficultyUnlocked(number);
-    const Tooltip mission{.Title = Localize(chapter, "_LongTitle"), .Description = Localize(chapter, "_MissionDesc")};
     Describe(row.Add<DifficultyNode>(PictureOf(chapter), false, nullptr),
-             {.IsLocked = isLocked, .IsCompleted = Compendium::IsChapterCompleted(number)},
-             isLocked ? Tooltip::ForKey("CompendiumLockedChapter") : mission);
+             {.IsLocked = !ContentGetter::IsDifficultyUnlocked(number),
+              .IsCompleted = Compendium::IsChapterCompleted(number)});
   }
 }
 
@@ -68,8 +64,7 @@ void AddChallenges(Node& row) {
     const ChallengeName challenge = ContentGetter::GetChallengeFromIndex(index);
     Describe(row.Add<DifficultyNode>(PictureOf(challenge), true, nullptr),
              {.IsLocked = ContentGetter::IsChallengeLocked(index),
-              .IsCompleted = DataManager::LoggerDataSO().CompletedChallenges.contains(challenge)},
-             Tooltip::ForKey(NameOf(challenge)));
+              .IsCompleted = DataManager::LoggerDataSO().CompletedChallenges.contains(challenge)});
   }
 }
 

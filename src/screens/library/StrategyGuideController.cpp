@@ -89,7 +89,14 @@ void StrategyGuideController::SetPage(int index) {
   StrategyGuide::MarkPageRead(index);
 }
 
-ArtifactView* StrategyGuideController::GetLeftmostActiveArtifactView() const { return _page->Find<ArtifactView>(); }
+ArtifactView* StrategyGuideController::GetLeftmostActiveArtifactView() const {
+  ArtifactView* leftmost = nullptr;
+  for (ArtifactView* view : _page->FindAll<ArtifactView>()) {
+    if (view->IsActiveInHierarchy() && (!leftmost || view->WorldPosition().x < leftmost->WorldPosition().x))
+      leftmost = view;
+  }
+  return leftmost;
+}
 
 void StrategyGuideController::OnPressRightButton() { SetPage(StrategyGuide::NextPage(_currentIndex)); }
 

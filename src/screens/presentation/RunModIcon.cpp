@@ -12,7 +12,17 @@ namespace Trovane {
 RunModIcon::RunModIcon(const std::string& key, float side)
     : TooltipTriggerView([key](AViewItem& owner) { Trovane::Tooltip::ForKey(key).Show(owner); }) {
   Sized({side, side}).Named(key);
-  Add<Image>("modifiers/" + (key == "None" ? "Default" : key), side - 2);
+  _feedback = std::make_unique<PictureFeedback>(Add<Image>("modifiers/" + (key == "None" ? "Default" : key), side - 2));
+}
+
+void RunModIcon::OnHoverEnter() {
+  TooltipTriggerView::OnHoverEnter();
+  _feedback->OnHoverEnter();
+}
+
+void RunModIcon::OnHoverExit() {
+  TooltipTriggerView::OnHoverExit();
+  _feedback->OnHoverExit();
 }
 
 RunModIcon::RunModIcon(DifficultyName difficulty, float side) : RunModIcon(fmt::format("{}", difficulty), side) {}

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "rules/core/DifficultyName.h"
 #include "rules/core/RunModName.h"
 #include "screens/input/ViewItem.h"
+#include "screens/presentation/PictureFeedback.h"
 
 namespace Trovane {
 
@@ -16,8 +18,13 @@ class RunModIcon : public TooltipTriggerView {
   RunModIcon(RunModName runMod, float side);
   RunModIcon(DifficultyName difficulty, float side);
 
+  void OnHoverEnter() override;
+  void OnHoverExit() override;
+
  private:
   RunModIcon(const std::string& key, float side);
+
+  std::unique_ptr<PictureFeedback> _feedback;
 };
 
 /// The run's difficulty and then its modifiers, under the commander.

@@ -36,15 +36,6 @@ constexpr Vec2 FromBelow{0, -150};
 
 int CurrentCommanderIndex() { return RunSelection::IndexOf(RunChoice::Current().CurrentCommander); }
 
-std::string NoticeFor(StartVerdict verdict) {
-  switch (verdict) {
-    case StartVerdict::Locked: return LocalizeMisc("SetupLocked");
-    case StartVerdict::NotInGauntlet: return LocalizeMisc("SetupNotInGauntlet");
-    case StartVerdict::LacksPartners: return LocalizeMisc("SetupLacksPartners");
-    default: return {};
-  }
-}
-
 Node& AddGraduate(Node& parent) {
   Node& graduate = parent.Add().At({CommanderListX, PanelsY});
   graduate.Add<Panel>(Look::Light(Palette::ChronoShade.WithAlpha(0.5F), 120)).Sized({300, 300}).At({0, 40});
@@ -56,11 +47,11 @@ Node& AddGraduate(Node& parent) {
 }  // namespace
 
 CharacterSelectionController::CharacterSelectionController()
-    : _bigPanelMover(Add<PanelMover>(Vec2{0, -700})),
+    : _bigPanelMover(Add<PanelMover>(Vec2{0, -1100})),
       _difficultyAreaMover(Add<PanelMover>(Vec2{-500, 0})),
       _missionPanelMover(Add<PanelMover>(Vec2{465, 0})),
       _commanderListMover(Add<PanelMover>(FromBelow)),
-      _backButtonMover(Add<PanelMover>(Vec2{0, 150})),
+      _backButtonMover(Add<PanelMover>(FromBelow)),
       _startButtonMover(Add<PanelMover>(FromBelow)) {
   TakeInput(std::make_unique<CharacterSelectKeyInputController>(*this));
   SoundPlayer::PlayMusicLoop(SoundName::M_DiceMenu);
@@ -103,9 +94,6 @@ void CharacterSelectionController::AddButtons() {
            .Add<Button>(LocalizeMisc("SetupStart"), Vec2{SideWidth, 104}, Buttons::Gold, [this] { OnPressStartGame(); })
            .At({SideX, BottomY - 18});
   _startButton->WithPrompt("Proceed");
-  _startNotice = &_startButtonMover.Add<Label>("", Look::Caption.WithColor(Palette::Danger))
-                      .Sized({SideWidth, 44})
-                      .At({SideX, BottomY + 62});
 }
 
 Routine CharacterSelectionController::Enter() {
@@ -132,7 +120,6 @@ void CharacterSelectionController::OnPressStartGame() {
     SceneLoader::LoadSceneWithTransition(SceneName::EncounterScene);
   } else if (verdict != StartVerdict::Locked) {
     SoundPlayer::PlaySound(SoundName::P_Error);
-    Bump(*_startNotice);
   }
 }
 
@@ -195,11 +182,10 @@ void CharacterSelectionController::ShowDifficulty() {
 }
 
 void CharacterSelectionController::RefreshStartButton() {
-  const StartVerdict verdict = RunSelection::CheckStart();
-  _startButton->SetStyle(verdict == StartVerdict::Allowed ? Buttons::Gold : Buttons::Quiet);
-  _startButton->SetCaption((verdict == StartVerdict::Allowed ? "" : "<sprite name=Lock> ") +
-                           LocalizeMisc("SetupStart"));
-  _startNotice->SetText(NoticeFor(verdict));
+  // Only a commander outside the gauntlet trio locks the button; any other refusal leaves it as it is.
+  const bool isLocked = RunSelection::CheckStart() == StartVerdict::NotInGauntlet;
+  _startButton->SetStyle(isLocked ? Buttons::Quiet : Buttons::Gold);
+  _startButton->SetCaption((isLocked ? "<sprite name=Lock> " : "") + LocalizeMisc("SetupStart"));
 }
 
 void CharacterSelectionController::ShowDifficultyPanel() {

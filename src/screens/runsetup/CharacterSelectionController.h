@@ -69,7 +69,6 @@ class CharacterSelectionController : public SceneController {
   CommanderList* _commanderList = nullptr;
   DifficultyPanel* _difficultyPanel = nullptr;
   Button* _startButton = nullptr;
-  Label* _startNotice = nullptr;
   /// Fills the stage until the tutorial is signed off.
   Handle<Node> _graduate;
   /// Stands in for the big panel from the end of the tutorial until a commander is pressed.

@@ -45,10 +45,6 @@ Node& AddPortrait(Node& frame, CommanderName commander) {
   Node& arm = frame.Add().At({0, -SwingRadius});
   Node& picture = arm.Add<Image>(PictureOf(commander), 172).At({0, SwingRadius - 3});
   Drift(picture, 7, 1.4F);
-  if (!ContentGetter::IsCommanderUnlocked(commander)) {
-    picture.Tinted(Palette::BrightBorder).Effects.Grey = 1;
-    arm.Add<Image>("icons/Lock", 60).At({60, SwingRadius - 64});
-  }
   return arm;
 }
 
@@ -66,6 +62,7 @@ CommanderDisplay::CommanderDisplay(std::function<void()> onPrevious, std::functi
       _shelf(Add<CommanderShelf>().Dock(Align::Bottom, {0, 16})) {
   Sized(PanelSize);
   Add<Panel>(Look::Plate).Stretched().Order = -1;
+  _frame.ClipsChildren = true;
   _frame.Add<Panel>(Look::Light(Palette::ChronoShade.WithAlpha(0.55F), 60)).Sized({150, 150});
   AddIconButton(*this, "ArrowLeft", std::move(onPrevious)).At(PortraitPlace - Vec2{140, 0}).Named("PreviousCommander");
   AddIconButton(*this, "ArrowRight", std::move(onNext)).At(PortraitPlace + Vec2{140, 0}).Named("NextCommander");
@@ -89,17 +86,19 @@ void CommanderDisplay::Show(CommanderName commander, bool isRotatingLeft) {
 }
 
 Routine CommanderDisplay::Swing(CommanderName commander, float angle) {
-  if (Node* leaving = _portrait.Get()) {
+  if (_leaving) _leaving->Destroy();
+  _leaving = _portrait;
+  if (Node* leaving = _leaving.Get()) {
     SoundPlayer::PlaySound(SoundName::D_CharacterSelectTransition);
     leaving->TweenRotation(angle, SwingSeconds).Ease(CustomAnimCurves::BottomPanelShowCurve);
-    leaving->TweenAlpha(0, SwingSeconds / 2).OnComplete([leaving] { leaving->Destroy(); });
   }
-  _frame.ShakePosition(SwingSeconds, 3);
-  _portrait = AddPortrait(_frame, commander).Rotated(-angle).Faded(0);
-  _portrait->TweenAlpha(1, SwingSeconds / 2);
+  _frame.ShakePosition(SwingSeconds, Vec2{1, 1}, {.Vibrato = 10, .Randomness = 90});
+  _portrait = AddPortrait(_frame, commander).Rotated(-angle);
   co_await _portrait->TweenRotation(0, SwingSeconds).Ease(CustomAnimCurves::BottomPanelShowCurve);
 
   SoundPlayer::PlaySound(SelectSoundOf(commander));
+  if (_leaving) _leaving->Destroy();
+  _leaving = nullptr;
   if (commander == CommanderName::Overseer) co_await WaitForSeconds(OverseerSeconds);
 }
 

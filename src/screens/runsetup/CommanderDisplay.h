@@ -27,6 +27,8 @@ class CommanderDisplay : public Node {
 
   Node& _frame;
   Handle<Node> _portrait;
+  /// The portrait swinging out, until the next one has come in.
+  Handle<Node> _leaving;
   Label& _name;
   Label& _level;
   ArtifactView& _starter;

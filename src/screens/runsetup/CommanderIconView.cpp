@@ -64,17 +64,28 @@ void CommanderIconView::SetGauntlet(bool value, bool isGauntletMode) {
   if (_isLocked) return;
   const bool isBarred = isGauntletMode && !value;
   _gauntletBadge.SetActive(value);
-  _picture.Faded(isBarred ? 0.55F : 1).Effects.Grey = isBarred ? OutsideGauntletGrey : 0;
+  _picture.Effects.Grey = isBarred ? OutsideGauntletGrey : 0;
 }
 
 void CommanderIconView::OnClick() {
-  if (OnClickEvent && !_isLocked) {
-    MarkSeen(true);
-    ButtonView::OnClick();
+  if (!OnClickEvent) return;
+  if (_isLocked) {
+    SoundPlayer::PlaySound(SoundName::P_Error);
     return;
   }
-  if (OnClickEvent) SoundPlayer::PlaySound(SoundName::P_Error);
-  ShowTooltip();
+  MarkSeen(true);
+  _feedback.OnPress();
+  OnClickEvent();
+}
+
+void CommanderIconView::OnHoverEnter() {
+  AViewItem::OnHoverEnter();
+  _feedback.OnHoverEnter();
+}
+
+void CommanderIconView::OnHoverExit() {
+  AViewItem::OnHoverExit();
+  _feedback.OnHoverExit();
 }
 
 void CommanderIconView::Explain() {

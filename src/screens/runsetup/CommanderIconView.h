@@ -4,6 +4,7 @@
 
 #include "rules/core/CommanderName.h"
 #include "screens/input/Button.h"
+#include "screens/presentation/PictureFeedback.h"
 #include "stage/Image.h"
 
 namespace Trovane {
@@ -28,6 +29,8 @@ class CommanderIconView : public ButtonView {
   void SetGauntlet(bool value, bool isGauntletMode);
 
   void OnClick() override;
+  void OnHoverEnter() override;
+  void OnHoverExit() override;
 
  private:
   void Explain();
@@ -40,6 +43,7 @@ class CommanderIconView : public ButtonView {
   Node& _star;
   Node& _gauntletBadge;
   Node& _newBadge;
+  PictureFeedback _feedback{_picture};
 };
 
 }  // namespace Trovane

@@ -50,8 +50,11 @@ void CommanderList::Refresh(bool fast) {
 
 void CommanderList::PlaceRow(const std::vector<Node*>& row, float y, bool fast) {
   Vec2 place{-Pitch * (static_cast<float>(row.size()) - 1) / 2, y};
+  constexpr float Settling = 0.1F;
   for (Node* item : row) {
-    item->TweenMove(place, fast ? 0 : 0.5F).Ease(OutBack);
+    // The random button always glides to its place; icons set up at once are placed at once, where they pop in.
+    const bool glides = !fast || item == _randomButton;
+    item->TweenMove(place, glides ? 0.5F : 0).Ease(OutBack).Delay(glides ? Settling : 0);
     place.x += Pitch;
   }
 }

@@ -21,7 +21,7 @@ class CommanderList : public Node {
   void MarkGauntlet();
 
  private:
-  static void PlaceRow(const std::vector<Node*>& row, float y, bool fast);
+  void PlaceRow(const std::vector<Node*>& row, float y, bool fast);
 
   Node& _rows;
   std::vector<CommanderIconView*> _icons;

@@ -20,6 +20,8 @@ constexpr Vec2 WingSize{ShelfSize.x / 2, 110};
 constexpr Vec2 CardSize{86, WingSize.y};
 constexpr std::size_t SlotsPerWing = 3;
 constexpr float FoldedAngle = 60;
+/// The partners' wings fold further than the artifacts'.
+constexpr float PartnersFoldedAngle = 90;
 
 /// -1 on the left, 1 on the right.
 float Outward(std::size_t side) { return side == 0 ? -1 : 1; }
@@ -55,11 +57,12 @@ void CommanderShelf::Show(CommanderName commander) {
   _swap = Start(Swap(commander));
 }
 
-void CommanderShelf::Fold(float seconds) {
+// Nothing hides a wing that turns away, so it fades as it turns.
+void CommanderShelf::Fold(float seconds, float angle) {
   for (std::size_t side = 0; side < _wings.size(); ++side) {
     _wings[side]->KillTweens();
     _wings[side]->IsInteractive = false;
-    _wings[side]->TweenRotation(Outward(side) * FoldedAngle, seconds).Ease(InQuad);
+    _wings[side]->TweenRotation(Outward(side) * angle, seconds);
     _wings[side]->TweenAlpha(0, seconds);
   }
 }
@@ -74,10 +77,24 @@ void CommanderShelf::Unfold(float seconds) {
 }
 
 Routine CommanderShelf::Swap(CommanderName commander) {
-  const float seconds = commander == CommanderName::Overseer ? 0.2F : 0.3F;
-  Fold(seconds);
-  co_await WaitForSeconds(seconds);
+  const bool toPartners = commander == CommanderName::Overseer;
+  if (toPartners) {
+    Fold(0.3F, FoldedAngle);
+    co_await WaitForSeconds(0.2);
+  } else {
+    _tentacles.KillTweens();
+    _tentacles.TweenAlpha(0, 0.3F);
+    for (Node* wing : _wings) {
+      for (CommanderIconView* partner : wing->FindAll<CommanderIconView>()) partner->TweenScale(0, 0.29F);
+      for (ArtifactView* starter : wing->FindAll<ArtifactView>()) starter->TweenScale(0, 0.2F);
+    }
+    Fold(0.29F, PartnersFoldedAngle);
+    co_await WaitForSeconds(0.3);
+  }
   Fill(commander);
+  const float unfoldedFrom =
+      toPartners && ContentGetter::IsCommanderUnlocked(commander) ? PartnersFoldedAngle : FoldedAngle;
+  for (std::size_t side = 0; side < _wings.size(); ++side) _wings[side]->Rotated(Outward(side) * unfoldedFrom);
   Unfold(0.5F);
 }
 
@@ -96,6 +113,7 @@ void CommanderShelf::Fill(CommanderName commander) {
     _caption.SetText(LocalizeMisc("SetupUniques"));
     SetArtifacts(commander);
   } else {
+    // The marks of what unlocks the commander have their place here, where its artifacts will be.
     _caption.SetText(LocalizeMisc("SetupLocked"));
     _condition.Add<Label>(UnlockConditionOf(commander), Look::Body).Sized({ShelfSize.x - 40, 0});
     AddUnlockMarks(_condition, commander, 54);
@@ -128,6 +146,10 @@ void CommanderShelf::SetPartners(std::size_t side) {
     starter.SetModel(ArtifactFactory().CreateArtifactModel(ContentGetter::GetCommanderArtifact(chosen)));
     for (auto* icon : row.FindAll<CommanderIconView>()) icon->SetIsSelected(icon->Commander() == chosen);
   };
+  // The partners come in one after another once the wings have opened.
+  constexpr float FirstDelay = 0.3F;
+  constexpr float Stagger = 0.03F;
+  float delay = FirstDelay + Stagger * static_cast<float>(side * partners.Sides[0].size());
   for (const CommanderName partner : partners.Sides[side]) {
     auto& icon = row.Add<CommanderIconView>(partner, 64, [partners, partner, showChoice] {
       partners.Choose(partner);
@@ -135,7 +157,11 @@ void CommanderShelf::SetPartners(std::size_t side) {
     });
     icon.Named(fmt::format("Partner{}", partner)).IsOverseerSelector = true;
     icon.Initialize(true);
+    icon.KillTweens();
+    PopIn(icon, 0.5F).Delay(delay);
+    delay += Stagger;
   }
+  PopIn(starter);
   showChoice();
 }
 

@@ -18,7 +18,7 @@ class CommanderShelf : public Node {
   void Unfold(float seconds);
 
  private:
-  void Fold(float seconds);
+  void Fold(float seconds, float angle);
   Routine Swap(CommanderName commander);
   void Fill(CommanderName commander);
   void SetArtifacts(CommanderName commander);

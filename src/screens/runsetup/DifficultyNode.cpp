@@ -36,7 +36,19 @@ void DifficultyNode::SetState(State state) {
 }
 
 void DifficultyNode::OnClick() {
-  if (!_isLocked) ButtonView::OnClick();
+  if (_isLocked || !OnClickEvent) return;
+  _feedback.OnPress();
+  OnClickEvent();
+}
+
+void DifficultyNode::OnHoverEnter() {
+  AViewItem::OnHoverEnter();
+  _feedback.OnHoverEnter();
+}
+
+void DifficultyNode::OnHoverExit() {
+  AViewItem::OnHoverExit();
+  _feedback.OnHoverExit();
 }
 
 }  // namespace Trovane

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "screens/input/Button.h"
+#include "screens/presentation/PictureFeedback.h"
 #include "stage/Image.h"
 
 namespace Trovane {
@@ -21,6 +22,8 @@ class DifficultyNode : public ButtonView {
 
   void SetState(State state);
   void OnClick() override;
+  void OnHoverEnter() override;
+  void OnHoverExit() override;
 
  protected:
   bool HoverDisabledOverride() const override { return _isChallenge && _isLocked; }
@@ -32,6 +35,7 @@ class DifficultyNode : public ButtonView {
   Panel& _disc;
   Image& _picture;
   Node& _star;
+  PictureFeedback _feedback{_picture};
 };
 
 }  // namespace Trovane

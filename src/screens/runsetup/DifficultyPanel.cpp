@@ -22,6 +22,7 @@ namespace {
 
 using namespace ContentGetter;
 
+/// Centred over the screen with a margin all round, sized for our canvas rather than a phone's fixed insets.
 constexpr Vec2 PlateSize{1160, 640};
 constexpr float MapX = -210;
 constexpr float MapWidth = 692;
@@ -209,6 +210,7 @@ void DifficultyPanel::RefreshMaps() {
 void DifficultyPanel::RefreshDetails() {
   const RunChoice& choice = RunChoice::Current();
   _details.DestroyChildren();
+  // A challenge's title goes without a lead-in mark, which our font has no glyph for; the lit node shows the kind.
   AddText(_details, ChosenText(IsChallengeChosen() ? "_Title" : "_LongTitle"), Look::Title.WithSize(30));
   AddText(_details, ChosenText("_Desc"), Look::Body.WithColor(Palette::Quiet));
   _details.Add<Panel>(Palette::Border).Sized({DetailsWidth, 2});

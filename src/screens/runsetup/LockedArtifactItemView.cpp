@@ -35,14 +35,22 @@ LockedArtifactItemView::LockedArtifactItemView(const RunSelection::UniqueSlot& s
   }
   caption.SetText(fmt::format("<k>{}</k>", LocalizeMisc("SetupClaim")));
   _lock.Glow = {Palette::Gold, 8};
-  _lock.Rotated(-9).TweenRotation(9, 0.35F).Ease(InOutSine).Loops(Tween::Forever, LoopMode::Yoyo);
+}
+
+void LockedArtifactItemView::OnHoverEnter() {
+  AViewItem::OnHoverEnter();
+  // A slot still locked has no prize picture to light up, only the sound.
+  IsClaimable() ? _feedback.OnHoverEnter() : SoundPlayer::PlaySound(SoundName::P_HoverAnything);
+}
+
+void LockedArtifactItemView::OnHoverExit() {
+  AViewItem::OnHoverExit();
+  _feedback.OnHoverExit();
 }
 
 void LockedArtifactItemView::OnClick() {
-  if (!IsClaimable()) {
-    ShowTooltip();
-    return;
-  }
+  if (!IsClaimable() || _feedback.IsPressing()) return;
+  _feedback.Shake();
   RunSelection::Claim(_slot);
   _slot.State = RunSelection::UniqueSlot::Status::Claimed;
   Tooltip = nullptr;
@@ -51,6 +59,7 @@ void LockedArtifactItemView::OnClick() {
 }
 
 Routine LockedArtifactItemView::Unlock() {
+  // The lock itself plays the unlock and then fades, where a drawn animation would take its place.
   SoundPlayer::PlaySound(SoundName::D_Unlock);
   _lock.ShakePosition(0.5F, 5, {.Vibrato = 40, .FadesOut = false});
   _lock.TweenScale(1.5F, 0.5F);

@@ -2,6 +2,7 @@
 
 #include "rules/runsetup/RunSelection.h"
 #include "screens/input/Button.h"
+#include "screens/presentation/PictureFeedback.h"
 #include "stage/Image.h"
 
 namespace Trovane {
@@ -13,6 +14,8 @@ class LockedArtifactItemView : public ButtonView {
   LockedArtifactItemView(const RunSelection::UniqueSlot& slot, Node& card);
 
   void OnClick() override;
+  void OnHoverEnter() override;
+  void OnHoverExit() override;
 
  private:
   bool IsClaimable() const { return _slot.State == RunSelection::UniqueSlot::Status::Claimable; }
@@ -21,6 +24,7 @@ class LockedArtifactItemView : public ButtonView {
   RunSelection::UniqueSlot _slot;
   Node& _card;
   Image& _lock;
+  PictureFeedback _feedback{_lock};
 };
 
 }  // namespace Trovane

@@ -22,7 +22,6 @@ MissionPanel::MissionPanel(Vec2 size, std::function<void()> onComplete)
       _completeButton(Add<Button>("", Vec2{size.x - 32, 68}, Buttons::Green, std::move(onComplete))) {
   Sized(size).Add<Panel>(Look::Plate).Stretched().Order = -1;
   _completeButton.WithPrompt("Proceed").Dock(Align::Bottom, {0, 22}).Named("CompleteMission");
-  _completeButton.Mover().TweenScale(1.05F, 0.5F).Ease(InOutSine).Loops(Tween::Forever, LoopMode::Yoyo);
 }
 
 void MissionPanel::Show(const Mission& mission) {

@@ -13,12 +13,14 @@ class PanelMover : public Node {
 
   void Show() {
     if (IsActive()) return;
+    CompleteTweens();
     At(_hidingPosition).Faded(0).SetActive(true);
     TweenMove({0, 0}, Seconds).Ease(CustomAnimCurves::BottomPanelShowCurve);
     TweenAlpha(1, Seconds / 2);
   }
 
   void Hide() {
+    if (!IsActive()) return;
     CompleteTweens();
     TweenAlpha(0, Seconds).Ease(InQuad);
     TweenMove(_hidingPosition, Seconds).Ease(CustomAnimCurves::BottomPanelHideCurve).OnComplete([this] { Hidden(); });
