@@ -61,7 +61,6 @@ Atmosphere::Atmosphere(EncounterView& view)
 
 void Atmosphere::UpdateTextEverywhere() {
   const float intensity = GetBlastIntensity(_model);
-  if (std::exchange(_blastIntensity, intensity) == intensity) return;
   Fade(_blast, intensity, BlastTime);
   _blast.TweenTint(CalmBlast.Mixed(FullBlast, intensity), BlastTime);
 }
