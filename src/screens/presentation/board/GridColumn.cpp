@@ -103,6 +103,7 @@ void GridColumn::SetHoney(bool hasHoney) {
     _honey.TweenScale(1, 0.3F).Ease(OutBack);
     return;
   }
+  // The sparks are the honey's vanishing animation, drawn by code.
   _honey.TweenFlash(0.8F, 0.05F).OnComplete([this] {
     _honey.Scaled(0).Effects.Flash = 0;
     Sparkle(*this, _bounds.Point(Align::Top), Palette::GoldShade, 24, 300);
