@@ -47,7 +47,7 @@ void PipBar::Show(int amount) {
   _lit.SetActive(amount > 0);
 }
 
-float PipBar::LitFraction() const { return LitWidth(_shown) / RowWidth; }
+float PipBar::LitFraction() const { return _lit.IsActive() ? _lit.Size().x / RowWidth : 0; }
 
 CharacterPanel::CharacterPanel(EncounterView& view) : _model(view.Encounter().Model()) {
   Sized(EncounterLayout::Commander.Size).At(EncounterLayout::Commander.Center);
