@@ -27,6 +27,7 @@ float LitWidth(int amount) { return BarWidths.at(static_cast<std::size_t>(amount
 
 PipBar::PipBar(std::string_view picture, float side) : _lit(Add()) {
   _lit.ClipsChildren = true;
+  _lit.Order = 1;
   for (int index = 0; Image * &pip : _pips) {
     // Each icon ends where the bar's width for it ends, so that each amount lights whole icons.
     const float x = LitWidth(++index) - PipPitch / 2 - RowWidth / 2;
