@@ -158,7 +158,7 @@ void TileView::OnHoverEnter() {
   _isLifted = true;
   if (_isBuilt || _buildMark.IsActive()) {
     _outline.SetActive(true);
-    Bump(_outline, 0.08F);
+    Bump(_outline, 0.08F);  // The outline's own animation.
   }
   _face.Effects.Brightness = 1.2F;
   // A lift towards the viewer shows nothing on our flat canvas, so the tile rises a little instead; and it levels too,
