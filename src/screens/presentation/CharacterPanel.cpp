@@ -123,14 +123,12 @@ void CharacterPanel::SetBeastVisuals(bool isBeast) {
   UpdateTextEverywhere();
 }
 
-// The flash, the jolt and the sparks are the damage animation, drawn by code from the one portrait.
+// The damage animation is a red flash of the portrait, drawn by code from the one picture.
 void CharacterPanel::TakeDamage() {
-  SoundPlayer::PlaySound(SoundName::P_GoddessHandHurt);
   _portrait->CompleteTweens();
   _portrait->Effects = {.Flash = 1, .FlashColor = Palette::Danger};
   _portrait->TweenFlash(0, 0.6F);
-  _portrait->ShakePosition(0.4F, 8.0F, {.Vibrato = 30});
-  Sparkle(*this, PortraitCenter, Palette::Danger);
+  SoundPlayer::PlaySound(SoundName::P_GoddessHandHurt);
 }
 
 void CharacterPanel::Beat() {
