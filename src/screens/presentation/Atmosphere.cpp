@@ -39,6 +39,7 @@ void Fade(Node& node, float alpha, float seconds) {
 
 }  // namespace
 
+// A target of nothing shows no blast.
 float GetBlastIntensity(const EncounterModel& model) {
   const float intensity = model.GetCurrentTributeRatio() / 2;
   return std::isnan(intensity) ? 0 : std::clamp(intensity, 0.0F, 1.0F);
