@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "rules/encounter/EncounterController.h"
 #include "screens/common/Theme.h"

@@ -81,14 +81,16 @@ void DiceIndicator::SetPreviewDice(const DicePreview& preview) {
   }
 }
 
-void DiceIndicator::SetDicePower(int dicePower) {
+bool DiceIndicator::SetDicePower(int dicePower) {
   const int previous = std::exchange(_currentDicePreview, dicePower);
-  if (dicePower == previous) return;
+  if (dicePower == previous) return false;
   _power.SetText(dicePower > 0 ? fmt::format("x{}", dicePower) : "");
   _vacantDie.At({dicePower > 0 ? DiceCenterX : 0, 0});
-  if (dicePower <= std::max(previous, 0)) return;
-  _bumper.KillTweens();
-  _bumper.Sequence().Append(_bumper.TweenScale(1.1F, 0.1F)).Append(_bumper.TweenScale(1, 0.1F));
+  if (dicePower > std::max(previous, 0)) {
+    _bumper.KillTweens();
+    _bumper.Sequence().Append(_bumper.TweenScale(1.1F, 0.1F)).Append(_bumper.TweenScale(1, 0.1F));
+  }
+  return true;
 }
 
 void DiceIndicator::SetScoring(bool isScoring) {

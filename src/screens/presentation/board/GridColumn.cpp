@@ -1,7 +1,6 @@
 #include "screens/presentation/board/GridColumn.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "rules/encounter/EncounterController.h"
 #include "screens/common/Theme.h"
@@ -68,10 +67,9 @@ GridColumn::GridColumn(GridView& grid, int index)
 void GridColumn::ShowDicePower() { _indicator.TweenScale(1, 0.5F).Ease(OutBack); }
 
 void GridColumn::SetDicePower(int dicePower) {
-  _indicator.SetDicePower(dicePower);
-  if (std::exchange(_isPowered, dicePower > 0) == (dicePower > 0)) return;
+  if (!_indicator.SetDicePower(dicePower)) return;
   _powerGlow.KillTweens();
-  _powerGlow.TweenAlpha(_isPowered ? 1 : 0, 0.5F);
+  _powerGlow.TweenAlpha(dicePower > 0 ? 1 : 0, 0.5F);
 }
 
 void GridColumn::SetDicePowerTriggering(bool isScoring) {
