@@ -79,6 +79,9 @@ TileView::TileView(GridView& grid, Coord cell)
 
   _front.Order = 1;
   _targetMark.Named("Target");
+  _pickRing.Named("PickRing");
+  _buildMark.Named("BuildMark");
+  _selectionArrow.Named("PickArrow");
   const float shade = GetStage().CosmeticRandom(0.85F, 1);
   _face.Tint = {shade, shade, shade};
   _pickRing.TweenAlpha(0.55F, 0.5F).Ease(InOutSine).Loops(Tween::Forever, LoopMode::Yoyo);
