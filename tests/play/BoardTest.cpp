@@ -169,6 +169,43 @@ TEST_F(BoardTest, MarksAreRightAfterAResume) {
   EXPECT_TRUE(Shows(Board().GetTileView({1, 0}).Mediator(), "Cloud"));
 }
 
+TEST_F(BoardTest, APickIsMarkedByWhatItsCellHolds) {
+  OpenEncounter(*this, {.Invaders = {{EntityName::Migo, {0, 0}}}});
+  const GridModel& grid = Model().GridModel;
+  const auto firstCell = [&](auto isWanted) {
+    for (const TileView* tile : Board().GetTileViews()) {
+      if (isWanted(tile->Cell())) return tile->Cell();
+    }
+    throw std::logic_error("No such cell");
+  };
+  const Coord unbuilt = firstCell([&](Coord cell) { return !grid.IsCoordBuilt(cell); });
+  const Coord empty = firstCell([&](Coord cell) { return grid.IsCoordBuilt(cell) && grid.IsCoordEmpty(cell); });
+  const auto marks = [this](Coord cell) {
+    TileView& tile = Board().GetTileView(cell);
+    std::vector<std::string> shown;
+    for (Node* part : {static_cast<Node*>(&tile), &tile.Mediator()}) {
+      for (const Node* node : part->FindAll<Node>()) {
+        const bool isMark = node->Name == "PickRing" || node->Name == "PickArrow" || node->Name == "BuildMark";
+        if (isMark && node->IsActiveInHierarchy()) shown.push_back(node->Name);
+      }
+    }
+    return shown;
+  };
+
+  struct Case {
+    Coord Cell;
+    const char* Mark;
+  };
+  for (const auto [cell, mark] : {Case{{0, 0}, "PickRing"}, Case{empty, "PickArrow"}, Case{unbuilt, "BuildMark"}}) {
+    SCOPED_TRACE(cell.ToString());
+    TileView& tile = Board().GetTileView(cell);
+    tile.SelectionHighlight();
+    EXPECT_THAT(marks(cell), ElementsAre(mark));
+    tile.SelectionUnhighlight();
+    EXPECT_THAT(marks(cell), IsEmpty());
+  }
+}
+
 TEST_F(BoardTest, AnInvaderKeepsIdlingThroughEveryChangeOfCharge) {
   OpenEncounter(*this, {.Invaders = {{EntityName::King, {0, 0}}}});
   const Image& picture = *ViewAt({0, 0}).Find<Image>();

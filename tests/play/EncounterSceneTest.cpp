@@ -1,3 +1,5 @@
+#include <array>
+
 #include "harness/Player.h"
 #include "harness/StagedEncounter.h"
 #include "rules/panels/DicePanel.h"
@@ -40,6 +42,23 @@ TEST_F(EncounterSceneTest, RerollsAndLaunchesWithEveryDevice) {
     EXPECT_EQ(Find<PipBar>().Shown(), encounter.Model().GetIntValue(EncounterValue::Hearts));
     EXPECT_THAT(FindBlemishes(), testing::IsEmpty());
   }
+}
+
+TEST_F(EncounterSceneTest, TheHeartsBarLightsItsShareOfTheRowAtOnce) {
+  EncounterScene& scene = OpenEncounter(*this);
+  EncounterModel& model = scene.Encounter().Model();
+  const PipBar& hearts = Find<PipBar>();
+  // Out of a bar of 800: 169, 329.332, 480, 636.919 and 800.
+  constexpr std::array Shares{0.0F, 0.21125F, 0.411665F, 0.6F, 0.796149F, 1.0F};
+  for (int amount = 0; amount < std::ssize(Shares); ++amount) {
+    model.SetValue(EncounterValue::Hearts, amount);
+    scene.View().UpdateTextEverywhere();
+    EXPECT_NEAR(hearts.LitFraction(), Shares.at(static_cast<std::size_t>(amount)), 1e-4) << amount;
+  }
+  model.SetValue(EncounterValue::Hearts, 7);
+  scene.View().UpdateTextEverywhere();
+  EXPECT_EQ(hearts.Shown(), 5) << "An amount beyond the bar leaves it as it was";
+  EXPECT_FLOAT_EQ(hearts.LitFraction(), 1);
 }
 
 TEST_F(EncounterSceneTest, AfterAPlacementByKeyTheFocusLeavesTheBoardInSight) {

@@ -94,6 +94,7 @@ Routine TipManager::ShowTipAndWait(TipName name, Routine prepareView) {
     _creating = name;
     // Should the screen fail to build, the tip that reports the failure must not wait behind this one.
     const ScopeExit release([this] { _creating = TipName::None; });
+    // A tip is built, not loaded, so there is no failed load after which the screen would come up alone.
     _limits = RulesOf(name).Limits;
     View().ClearHover();
     co_await prepareView;

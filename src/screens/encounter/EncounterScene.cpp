@@ -65,6 +65,7 @@ void EncounterScene::AddParts() {
   _view.ScoreArea().Add<TributePlanet>(_view);
   Anchors.ScorePanelTooltip = _view.ScoreArea().Add<ScorePanel>(_view);
   _view.ScoreArea().Add<MapPanel>(_view);
+  // The run mods and the purse stand in the commander's area, so they slide in and shake with the commander.
   _view.CommanderArea().Add<CharacterPanel>(_view);
   AddRunModIcons(_view.CommanderArea(), _encounter.Model());
   _view.Add<ArtifactSlots>(_view);

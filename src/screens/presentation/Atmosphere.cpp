@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "rules/encounter/EncounterController.h"
 #include "screens/common/Theme.h"
@@ -39,6 +38,7 @@ void Fade(Node& node, float alpha, float seconds) {
 
 }  // namespace
 
+// A target of nothing shows no blast.
 float GetBlastIntensity(const EncounterModel& model) {
   const float intensity = model.GetCurrentTributeRatio() / 2;
   return std::isnan(intensity) ? 0 : std::clamp(intensity, 0.0F, 1.0F);
@@ -61,7 +61,6 @@ Atmosphere::Atmosphere(EncounterView& view)
 
 void Atmosphere::UpdateTextEverywhere() {
   const float intensity = GetBlastIntensity(_model);
-  if (std::exchange(_blastIntensity, intensity) == intensity) return;
   Fade(_blast, intensity, BlastTime);
   _blast.TweenTint(CalmBlast.Mixed(FullBlast, intensity), BlastTime);
 }

@@ -29,7 +29,6 @@ class Atmosphere : public Node, public HudPresenter {
   Node& _pilotAura;
   Node& _beastGlare;
   std::array<Node*, 2> _beastArms{};
-  float _blastIntensity = 0;
 };
 
 }  // namespace Trovane

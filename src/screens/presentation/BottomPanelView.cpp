@@ -31,6 +31,7 @@ void ABottomPanelView::SlideIn() {
 void ABottomPanelView::SlideOut(bool isInstant) {
   _slide.Complete();
   _isShown = false;
+  // Once out of sight it is switched off, not only moved away: our hover and focus do not stop at the screen's edge.
   _slide = TweenMoveY(HiddenPanelY, SlideTime).Ease(CustomAnimCurves::BottomPanelHideCurve).OnComplete([this] {
     SetActive(false);
   });

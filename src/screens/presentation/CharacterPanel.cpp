@@ -17,26 +17,38 @@ namespace {
 
 constexpr Vec2 PortraitCenter{0, 89};
 constexpr float PipPitch = 42;
+constexpr float RowWidth = 5 * PipPitch;
+/// The lit width for each amount, out of the whole bar's 800; our row is narrower, and keeps these proportions.
+constexpr std::array<float, 6> BarWidths{0, 169, 329.332F, 480, 636.919F, 800};
+
+float LitWidth(int amount) { return BarWidths.at(static_cast<std::size_t>(amount)) / BarWidths.back() * RowWidth; }
 
 }  // namespace
 
-PipBar::PipBar(std::string_view picture, float side) {
-  for (float x = -2 * PipPitch; Image * &pip : _pips) {
+PipBar::PipBar(std::string_view picture, float side) : _lit(Add()) {
+  _lit.ClipsChildren = true;
+  _lit.Order = 1;
+  for (int index = 0; Image * &pip : _pips) {
+    // Each icon ends where the bar's width for it ends, so that each amount lights whole icons.
+    const float x = LitWidth(++index) - PipPitch / 2 - RowWidth / 2;
     Add<Image>(picture, side).At({x, 0}).Effects = {.Flash = 1, .FlashColor = Palette::Tile};
-    pip = &Add<Image>(picture, side).At({x, 0}).Scaled(0);
-    x += PipPitch;
+    pip = &_lit.Add<Image>(picture, side).At({x, 0});
   }
+  Show(0);
 }
 
 void PipBar::Show(int amount) {
-  if (amount < 0 || amount > std::ssize(_pips)) return;
-  const int before = std::exchange(_shown, amount);
-  for (int index = std::min(before, amount); index < std::max(before, amount); ++index) {
-    Image& pip = *_pips[static_cast<std::size_t>(index)];
-    pip.KillTweens();
-    pip.TweenScale(amount > before ? 1 : 0, 0.3F).Ease(amount > before ? OutBack : InBack);
-  }
+  if (amount < 0 || amount >= std::ssize(BarWidths)) return;
+  _shown = amount;
+  const float width = LitWidth(amount);
+  const float height = PipPitch + 8;
+  const float center = width / 2 - RowWidth / 2;
+  _lit.Sized({width, height}).At({center, 0});
+  for (int index = 0; Image * pip : _pips) pip->At({LitWidth(++index) - PipPitch / 2 - RowWidth / 2 - center, 0});
+  _lit.SetActive(amount > 0);
 }
+
+float PipBar::LitFraction() const { return _lit.IsActive() ? _lit.Size().x / RowWidth : 0; }
 
 CharacterPanel::CharacterPanel(EncounterView& view) : _model(view.Encounter().Model()) {
   Sized(EncounterLayout::Commander.Size).At(EncounterLayout::Commander.Center);
@@ -111,13 +123,12 @@ void CharacterPanel::SetBeastVisuals(bool isBeast) {
   UpdateTextEverywhere();
 }
 
+// The damage animation is a red flash of the portrait, drawn by code from the one picture.
 void CharacterPanel::TakeDamage() {
-  SoundPlayer::PlaySound(SoundName::P_GoddessHandHurt);
   _portrait->CompleteTweens();
   _portrait->Effects = {.Flash = 1, .FlashColor = Palette::Danger};
   _portrait->TweenFlash(0, 0.6F);
-  _portrait->ShakePosition(0.4F, 8.0F, {.Vibrato = 30});
-  Sparkle(*this, PortraitCenter, Palette::Danger);
+  SoundPlayer::PlaySound(SoundName::P_GoddessHandHurt);
 }
 
 void CharacterPanel::Beat() {

@@ -10,7 +10,7 @@ namespace Trovane {
 class EncounterModel;
 class EncounterView;
 
-/// A row of five icons, of which the first few are lit.
+/// A row of five icons, lit from the left by a bar whose width shows an amount.
 class PipBar : public Node {
  public:
   PipBar(std::string_view picture, float side);
@@ -18,8 +18,11 @@ class PipBar : public Node {
   /// An amount that the row cannot show leaves it as it is.
   void Show(int amount);
   int Shown() const { return _shown; }
+  /// How much of the row is lit, from 0 to 1.
+  float LitFraction() const;
 
  private:
+  Node& _lit;
   std::array<Image*, 5> _pips{};
   int _shown = 0;
 };

@@ -138,7 +138,8 @@ void EncounterView::EnterScene(TutorialArea area) {
 
 void EncounterView::ShakeEncounterPanels(float intensity) {
   AbilitiesPanelBumped.Emit(intensity);
-  _commander.Bump(intensity, 0.4F);
+  // The commander is also jolted along the depth axis, which shows nothing on our flat canvas: only its tilt shakes.
+  _commander.Bump(intensity, 0.4F, {.Vibrato = 3});
   _artifacts.Bump(intensity, 0.2F);
   _score.Bump(intensity, 0.2F);
 }

@@ -33,6 +33,8 @@ RunModIcon::RunModIcon(RunModName runMod, float side) : RunModIcon(fmt::format("
   Add<Label>(std::to_string(streak), Look::Floating.WithSize(18).WithColor(Palette::Gold)).Dock(Align::BottomRight);
 }
 
+// They stand in rows under the commander, not in the top bar beside the pause button, so the keys reach them by where
+// they stand rather than by links to the pause button and the artifact row.
 void AddRunModIcons(Node& parent, const EncounterModel& model) {
   const auto [center, size] = EncounterLayout::RunMods;
   const int columns = model.CurrentRunMods.size() < 10 ? 5 : 7;  // Two rows hold them all.

@@ -10,11 +10,11 @@ void SlidingArea::EnterScene(Vec2 from, float seconds, Easing easing) {
   _entrance = TweenMove(_rest, seconds).Ease(std::move(easing));
 }
 
-void SlidingArea::Bump(float intensity, float seconds) {
+void SlidingArea::Bump(float intensity, float seconds, ShakeStyle style) {
   constexpr float DegreesPerIntensity = 1.2F;
   if (!HasEntered()) return;
   _wobble.Complete();
-  _wobble = ShakeRotation(seconds, DegreesPerIntensity * intensity);
+  _wobble = ShakeRotation(seconds, DegreesPerIntensity * intensity, style);
 }
 
 }  // namespace Trovane

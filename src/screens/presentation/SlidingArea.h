@@ -15,7 +15,7 @@ class SlidingArea : public Node {
 
   void EnterScene(Vec2 from, float seconds, Easing easing);
   /// Does nothing until the area has entered.
-  void Bump(float intensity, float seconds);
+  void Bump(float intensity, float seconds, ShakeStyle style = {});
 
  private:
   Node& _content;

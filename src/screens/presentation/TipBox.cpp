@@ -79,17 +79,17 @@ HighlightRectangle::HighlightRectangle() {
 
 void HighlightRectangle::MoveTo(const Rect& area) {
   const Rect frame = area.Grown(FrameMargin);
-  if (!std::exchange(_isHighlightVisible, true)) At(frame.Center()).Sized(frame.Size() + 120.0F);
+  _isHighlightVisible = true;
   KillTweens();
-  TweenAlpha(1, GlideSeconds).Ease(OutExpo);
-  TweenMove(frame.Center(), GlideSeconds).Ease(OutExpo);
-  TweenSize(frame.Size(), GlideSeconds).Ease(OutExpo);
+  TweenAlpha(1, GlideSeconds);
+  TweenMove(frame.Center(), GlideSeconds);
+  TweenSize(frame.Size(), GlideSeconds);
 }
 
 void HighlightRectangle::Clear() {
   _isHighlightVisible = false;
   KillTweens();
-  TweenAlpha(0, GlideSeconds).Ease(OutExpo);
+  TweenAlpha(0, GlideSeconds);
 }
 
 }  // namespace Trovane

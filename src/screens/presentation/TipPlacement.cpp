@@ -11,6 +11,7 @@ Rect Spanning(const EncounterLayout::Place& first, const EncounterLayout::Place&
 
 }  // namespace
 
+// One layout serves every window here, so no tip or frame is raised for a tall phone's screen.
 TipPlacement PlacementOf(TipName tip, int rowCount) {
   using namespace EncounterLayout;
   using enum TipName;

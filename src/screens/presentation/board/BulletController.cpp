@@ -46,6 +46,7 @@ Bullet::Bullet(BulletType type, Vec2 start, Vec2 end) {
   const Tween flight =
       look.IsMissile ? TweenJump(PositionFor(end), arc, 1, FlightTime) : TweenMoveWorld(end, FlightTime);
   flight.Delay(WindUpTime).OnComplete([this, &trail, &head] {
+    // Its head flares and fades as its trail does, so that nothing is left standing at the end for the last second.
     trail.IsEmitting = false;
     head.TweenScale(1.7F, TrailTime / 2);
     head.TweenAlpha(0, TrailTime / 2);

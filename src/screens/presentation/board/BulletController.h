@@ -12,7 +12,8 @@ class Bullet : public Node {
   Bullet(BulletType type, Vec2 start, Vec2 end);
 };
 
-/// Fires bullets over everything else on the encounter screen.
+/// Fires bullets over everything else on the encounter screen: a bullet is made here, not under what it flies to, so
+/// that nothing on the way covers it.
 class BulletController : public Node {
  public:
   BulletController();

@@ -45,6 +45,7 @@ DiceIndicator::DiceIndicator(int face)
     : _facePicture(fmt::format("icons/Die{}", face)),
       _pulser(Add()),
       _beatGlow(_pulser.Add<Panel>(Look::Light(Palette::Attack.WithAlpha(0.5F), 14)).Sized({100, 40}).Faded(0)),
+      // A dim die marks a column that no die will reach, as our look asks.
       _vacantDie(_pulser.Add<Image>(_facePicture, DieSide).Faded(0.4F)),
       _bumper(_pulser.Add().At({PowerX, 0})),
       // How many dice the column counts, written as a multiplier in the attack's colour instead of a number beside the
@@ -73,7 +74,6 @@ void DiceIndicator::SetPreviewDice(const DicePreview& preview) {
   for (int place = 0; Image * die : _dice) {
     const bool isChrono = place >= preview.Dice;
     const bool isKraken = place >= preview.Dice - preview.Kraken;
-    if (place < shown && !die->IsActive()) Bump(*die, 0.4F);
     die->SetActive(place < shown);
     die->SetPicture(isChrono ? "icons/DieChrono" : std::string_view(_facePicture));
     die->Tinted(isChrono ? Color::White : isKraken ? KrakenTint : OrdinaryTint);
@@ -81,21 +81,22 @@ void DiceIndicator::SetPreviewDice(const DicePreview& preview) {
   }
 }
 
-void DiceIndicator::SetDicePower(int dicePower) {
+bool DiceIndicator::SetDicePower(int dicePower) {
   const int previous = std::exchange(_currentDicePreview, dicePower);
-  if (dicePower == previous) return;
+  if (dicePower == previous) return false;
   _power.SetText(dicePower > 0 ? fmt::format("x{}", dicePower) : "");
   _vacantDie.At({dicePower > 0 ? DiceCenterX : 0, 0});
-  if (dicePower <= std::max(previous, 0)) return;
-  _bumper.KillTweens();
-  _bumper.Sequence().Append(_bumper.TweenScale(1.1F, 0.1F)).Append(_bumper.TweenScale(1, 0.1F));
+  if (dicePower > std::max(previous, 0)) {
+    _bumper.KillTweens();
+    _bumper.Sequence().Append(_bumper.TweenScale(1.1F, 0.1F)).Append(_bumper.TweenScale(1, 0.1F));
+  }
+  return true;
 }
 
 void DiceIndicator::SetScoring(bool isScoring) {
   _power.CompleteTweens();
   _power.TweenScale(isScoring ? ScoringPowerScale : 1, 0.2F).Ease(isScoring ? OutBack : OutQuad);
   _pairHolder.SetActive(isScoring);
-  if (isScoring) Bump(_pairHolder, 0.4F);
 }
 
 void DiceIndicator::Pulse(float delay) {

@@ -38,7 +38,8 @@ class DiceIndicator : public Node {
   explicit DiceIndicator(int face);
 
   void SetPreviewDice(const DicePreview& preview);
-  void SetDicePower(int dicePower);
+  /// False if it shows that power already.
+  bool SetDicePower(int dicePower);
   /// While the column scores the number grows, and a label names the dice: a pair, a triple.
   void SetScoring(bool isScoring);
   void Pulse(float delay);

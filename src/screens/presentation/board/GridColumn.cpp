@@ -1,7 +1,6 @@
 #include "screens/presentation/board/GridColumn.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "rules/encounter/EncounterController.h"
 #include "screens/common/Theme.h"
@@ -68,10 +67,9 @@ GridColumn::GridColumn(GridView& grid, int index)
 void GridColumn::ShowDicePower() { _indicator.TweenScale(1, 0.5F).Ease(OutBack); }
 
 void GridColumn::SetDicePower(int dicePower) {
-  _indicator.SetDicePower(dicePower);
-  if (std::exchange(_isPowered, dicePower > 0) == (dicePower > 0)) return;
+  if (!_indicator.SetDicePower(dicePower)) return;
   _powerGlow.KillTweens();
-  _powerGlow.TweenAlpha(_isPowered ? 1 : 0, 0.5F);
+  _powerGlow.TweenAlpha(dicePower > 0 ? 1 : 0, 0.5F);
 }
 
 void GridColumn::SetDicePowerTriggering(bool isScoring) {
@@ -103,6 +101,7 @@ void GridColumn::SetHoney(bool hasHoney) {
     _honey.TweenScale(1, 0.3F).Ease(OutBack);
     return;
   }
+  // The sparks are the honey's vanishing animation, drawn by code.
   _honey.TweenFlash(0.8F, 0.05F).OnComplete([this] {
     _honey.Scaled(0).Effects.Flash = 0;
     Sparkle(*this, _bounds.Point(Align::Top), Palette::GoldShade, 24, 300);

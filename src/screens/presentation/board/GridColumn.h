@@ -35,7 +35,6 @@ class GridColumn : public Node {
 
   GridView& _grid;
   Rect _bounds;  // Of its tiles.
-  bool _isPowered = false;
   Node& _powerGlow;
   std::vector<TileView*> _tileViews;
   Node& _scoringGlow;

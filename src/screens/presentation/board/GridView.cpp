@@ -243,10 +243,6 @@ void GridView::EnableTargetTile(Coord coord) {
   if (TileView* tile = FindTileView(coord)) tile->EnableTargetTile();
 }
 
-void GridView::StartTriggerAnim(Coord cell) {
-  if (TileView* tile = FindTileView(cell)) tile->StartTriggerAnim();
-}
-
 Routine GridView::StrikeTile(Coord coord, bool hasAfterEffect) {
   co_await WaitForSeconds(GetStage().CosmeticRandom(0, 0.1F) * GridAnimSpeed() * Encounter().SpeedUp);
   const TileView* tile = FindTileView(coord);

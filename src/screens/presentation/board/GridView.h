@@ -78,7 +78,8 @@ class GridView : public Node, public BoardPresenter {
   void HideAllTiles() override;
   void ResetTileEffect(Coord coord) override;
   void EnableTargetTile(Coord coord) override;
-  void StartTriggerAnim(Coord cell) override;
+  /// A scored cell shows nothing of its own: its gains rise from it.
+  void StartTriggerAnim(Coord /*cell*/) override {}
   Routine StrikeTile(Coord coord, bool hasAfterEffect) override;
   void StartStrikeTile(Coord coord, bool hasAfterEffect) override { Start(StrikeTile(coord, hasAfterEffect)); }
 

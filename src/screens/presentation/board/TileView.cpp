@@ -79,6 +79,9 @@ TileView::TileView(GridView& grid, Coord cell)
 
   _front.Order = 1;
   _targetMark.Named("Target");
+  _pickRing.Named("PickRing");
+  _buildMark.Named("BuildMark");
+  _selectionArrow.Named("PickArrow");
   const float shade = GetStage().CosmeticRandom(0.85F, 1);
   _face.Tint = {shade, shade, shade};
   _pickRing.TweenAlpha(0.55F, 0.5F).Ease(InOutSine).Loops(Tween::Forever, LoopMode::Yoyo);
@@ -100,11 +103,14 @@ void TileView::LateUpdate() {
   _underside.Position = _mediator.Position;
   _underside.Rotation = _mediator.Rotation;
   _underside.Scale = _stand.Scale;
+  // Where there is no tile yet, a dashed plot shows the cell, as our look asks, rather than nothing at all.
   _plot.SetActive(_face.Scale.x < 1);
 }
 
 // The ground.
 
+// A cell that is taken away stops the build that it is waiting for, so that it does not grow back; and the board
+// shows the cells that it finds built with one build each, not a second, staggered one that would only sound again.
 void TileView::SetTileBuilt(bool isBuilt, bool withRandomStart) {
   _isBuilt = isBuilt;
   _building.Stop();
@@ -119,19 +125,18 @@ void TileView::SetTileBuilt(bool isBuilt, bool withRandomStart) {
   });
 }
 
+// The cloud is drawn in front of the invader on the cell, so the invader needs no cloud of its own.
 void TileView::ResetTileEffect() {
   const TileStatus status = Grid().TryGetTileStatusAtCoord(_cell).value_or(TileStatus::None);
-  if (std::exchange(_currentTileStatus, status) == status) return;
+  const TileStatus shown = std::exchange(_currentTileStatus, status);
+  // Each call shows the status anew, unless it takes away the cloud that the tile shows.
+  const bool isShowing = shown == TileStatus::None || status != TileStatus::None;
+  if ((isShowing ? status : shown) != TileStatus::Cloud) return;
   _cloud.KillTweens();
   _cloud.TweenAlpha(status == TileStatus::Cloud ? 1 : 0, GetStage().CosmeticRandom(0, 1));
 }
 
 // Motion.
-
-void TileView::StartTriggerAnim() {
-  _face.Effects.Flash = 0.3F;
-  _face.TweenFlash(0, 0.3F);
-}
 
 void TileView::Pulse(float delay) {
   Sequence().Wait(delay).Append(_stand.TweenScale(1.05F, 0.05F)).Append(_stand.TweenScale(1, 0.2F));
@@ -156,9 +161,11 @@ void TileView::OnHoverEnter() {
   _isLifted = true;
   if (_isBuilt || _buildMark.IsActive()) {
     _outline.SetActive(true);
-    Bump(_outline, 0.08F);
+    Bump(_outline, 0.08F);  // The outline's own animation.
   }
   _face.Effects.Brightness = 1.2F;
+  // A lift towards the viewer shows nothing on our flat canvas, so the tile rises a little instead; and it levels too,
+  // so that a ripple cut short by the hover does not leave it tilted.
   MoveMediator(Sequence().Append(_mediator.TweenMoveY(HoverLift, 0.1F)).Join(_mediator.TweenRotation(0, 0.1F)));
   SoundPlayer::PlaySound(SoundName::P_HoverAnything);
 
@@ -206,14 +213,16 @@ bool TileView::ShouldSuppressDraftTargetTooltip() const {
 void TileView::ResetPreviews() {
   DisableTargetTile();
   ResetTileEffect();
+  if (!_isLifted) ExitHoverVisuals();
 }
 
 void TileView::SelectionHighlight() {
   ShowCursor = true;
   const bool isBuilt = Grid().IsCoordBuilt(_cell);
-  _pickRing.SetActive(true);
+  const bool isEmpty = Grid().IsCoordEmpty(_cell);
+  _pickRing.SetActive(isBuilt && !isEmpty);
   _buildMark.SetActive(!isBuilt);
-  _selectionArrow.SetActive(isBuilt && Grid().IsCoordEmpty(_cell));
+  _selectionArrow.SetActive(isBuilt && isEmpty);
 }
 
 void TileView::SelectionUnhighlight() {

@@ -34,7 +34,6 @@ class TileView : public AEncounterViewItem {
   /// Brings the cloud in line with the model.
   void ResetTileEffect();
 
-  void StartTriggerAnim();
   void Pulse(float delay);
   /// Dips and tips away from a shockwave's source, then springs back.
   void Ripple(float strength, Coord source);
