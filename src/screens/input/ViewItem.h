@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -44,6 +45,9 @@ class AViewItem : public Node {
   /// Keys can move the focus onto it.
   bool IsFocusable = true;
   bool ShowCursor = true;
+  /// The focus cursor's picture on this item; empty for the usual arrow.
+  std::string CursorSpriteOverride;
+  float CursorScaleMult = 1;
   /// The focus cursor points at the lower right corner, unless it is given a node to point at.
   Handle<Node> CursorPosition;
   /// Where keys lead from here. Failing the link, to the nearest item that way.
