@@ -1,6 +1,6 @@
 #include "screens/shell/settings/OptionKeybind.h"
 
-#include <algorithm>
+#include <string>
 #include <utility>
 
 #include "base/Log.h"
@@ -14,7 +14,7 @@ namespace {
 
 constexpr Vec2 WellSize{150, 50};
 
-/// What moves the focus, clicks or pauses can never be taken.
+/// What moves the focus, clicks or pauses can never be taken, nor F2, which opens the bug report on every screen.
 RebindOptions OptionsFor(ControlSchemes scheme) {
   RebindOptions options{.CancelControl = "<Keyboard>/escape", .SettleSeconds = 0.1F};
   if (scheme == ControlSchemes::Gamepad) {
@@ -41,7 +41,7 @@ OptionKeybind::OptionKeybind(std::string_view actionName, Vec2 size)
       _bindingKeyPrompt(ControlArea().Add<Panel>(Look::Well).Sized(WellSize)),
       _waitingText(ControlArea().Add<Panel>(Look::Ring(Palette::Gold)).Sized(WellSize).Hidden()) {
   _bindingKeyPrompt.Add<KeyPrompt>(actionName, true).Scaled(1.3F);
-  _waitingText.Add<Label>("...", Look::Title).At({0, 10}).TweenAlpha(0.3F, 0.4F).Loops(Tween::Forever, LoopMode::Yoyo);
+  _waitingText.Add<Label>("...", Look::Title).At({0, 10});
   Listen(DeviceManager::OnDeviceChanged(), [this] { HideIfGamepad(); });
   HideIfGamepad();
 }
@@ -70,14 +70,20 @@ void OptionKeybind::StartRebindProcess(ControlSchemes scheme) {
 void OptionKeybind::RebindCompleted(ControlSchemes scheme, const std::string& oldBindingPath) {
   const std::string newPath = PathOf(_action, scheme);
   Log::Info("[Rebind] New binding path: {}", newPath);
+  Log::Info("[Rebind] Current action: {}, Old binding path: {}", _action.Name(), oldBindingPath);
   for (InputAction& other : _action.Map().Actions()) {
-    const auto& bindings = other.Bindings();
-    if (&other == &_action || std::ranges::count(bindings, newPath, &InputBinding::EffectivePath) == 0) continue;
-    other.ApplyBindingOverride(*DeviceManager::FindBinding(other, scheme), oldBindingPath);
-    Log::Info("[Rebind] Swapped binding - {} now uses: {}", other.Name(), oldBindingPath);
+    if (&other == &_action) continue;
+    for (const InputBinding& binding : other.Bindings()) {
+      if (binding.Groups.find(NameOf(scheme)) == std::string::npos) continue;
+      Log::Info("[Rebind] Checking binding in {}: {}", other.Name(), binding.EffectivePath());
+      if (binding.EffectivePath() != newPath) continue;
+      Log::Info("[Rebind] Found duplicate binding in action: {}", other.Name());
+      other.ApplyBindingOverride(*DeviceManager::FindBinding(other, scheme), oldBindingPath);
+      Log::Info("[Rebind] Swapped binding - {} now uses: {}", other.Name(), oldBindingPath);
+      break;
+    }
   }
   SetWaiting(false);
-  Bump(_bindingKeyPrompt);
 }
 
 void OptionKeybind::SetWaiting(bool isWaiting) {
