@@ -155,6 +155,15 @@ TEST_F(InputHandlerTest, AnOverlayBorrowsTheKeys) {
   player.Press(SDL_SCANCODE_BACKSPACE);
   EXPECT_EQ(borrowed, Notes{"proceed"});
   EXPECT_EQ(TakePressed(), Notes{"cancel"});
+
+  auto& other = AddButton("other", {0, 0});
+  scene.ViewItemsToStartAt = {AddButton("start", {0, 100})};
+  player.Press(SDL_SCANCODE_DOWN);
+  scene.Hub().OnHoverViewItemByKey(other);
+  scene.Hub().SwapKeyInputController(nullptr);  // The keys it has already.
+  EXPECT_EQ(FocusName(), "other");
+  scene.Hub().SwapKeyInputController(&keys);
+  EXPECT_EQ(FocusName(), "start");
 }
 
 TEST_F(InputHandlerTest, TheDebugKeyRewindsOnlyAnEncounter) {
