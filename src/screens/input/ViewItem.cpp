@@ -70,7 +70,8 @@ bool IsBehind(const Node& node, const SceneController& scene) {
 }  // namespace
 
 bool AViewItem::IsHoverable() const {
-  return IsActiveInHierarchy() && !IsDestroyed() && ToCanvas().Scale().x > 0.001F && !HoverDisabledOverride();
+  // An item is hidden by squashing it to no width, but a mirrored one is still there.
+  return IsActiveInHierarchy() && !IsDestroyed() && std::abs(ToCanvas().Scale().x) > 0.001F && !HoverDisabledOverride();
 }
 
 bool AViewItem::IsHovered() const { return Hub().IsHovered(*this); }
