@@ -48,6 +48,10 @@ class EncounterRoutingTest : public PlayFixture {
   AViewItem& Card(std::size_t slot) { return *shop.FocusItems().at(slot); }
   AViewItem& ViewOf(const ID& item) { return *Handle(scene.View().FindViewItem(item)); }
   void Tap(Node& node) { Player(*this).Touch(node.WorldPosition(), node.WorldPosition()); }
+  const Coord* CellOf(const AViewItem* item) {
+    const auto* view = dynamic_cast<const AEncounterViewItem*>(item);
+    return view != nullptr ? view->ItemAs<Coord>() : nullptr;
+  }
   std::size_t Invaders() { return encounter.Model().GridModel.GetEntitiesOnGrid().size(); }
 
   EncounterScene& scene = OpenEncounter(*this);
@@ -132,6 +136,25 @@ TEST_F(EncounterRoutingTest, KeysReachEverySlotAndBuiltTileAndAHeldOneStopsAtThe
   EXPECT_EQ(scene.Hub().Focus(), &ViewOf(first));
   player.Press(SDL_SCANCODE_LEFT);
   EXPECT_EQ(scene.Hub().Focus(), &ViewOf(model.ArtifactSlots[ColumnCount]));
+}
+
+TEST_F(EncounterRoutingTest, KeysLeaveTheBoardOnlyForWhatStandsThere) {
+  EncounterModel& model = encounter.Model();
+  Player player(*this, Hands::Keyboard);
+  const Coord top = std::ranges::max(model.GridModel.BuiltCoords, {}, &Coord::y);
+  player.PointAt(ViewOf(top));
+  player.Press(SDL_SCANCODE_UP);
+  EXPECT_EQ(CellOf(scene.Hub().Focus()), nullptr);
+
+  for (std::size_t slot = 0; slot < ColumnCount; ++slot) model.ArtifactSlots[slot] = model.NoneArtifacts[slot];
+  player.PointAt(ViewOf(top));
+  player.Press(SDL_SCANCODE_UP);  // No artifact stands over the board.
+  EXPECT_EQ(scene.Hub().Focus(), &ViewOf(top));
+
+  const Coord bottom{0, 0};
+  player.PointAt(ViewOf(bottom));
+  player.Press(SDL_SCANCODE_DOWN);
+  EXPECT_EQ(scene.Hub().Focus(), &Card(0));
 }
 
 TEST_F(EncounterRoutingTest, KeysEnterTheShopAtTheEndTheyFaceAndTheBoardAtABuiltCell) {

@@ -30,6 +30,13 @@ AViewItem* FirstOrNull(const std::vector<AViewItem*>& items) { return items.empt
 
 AViewItem* IfExposed(const Handle<AViewItem>& item) { return item && item->IsExposed() ? item.Get() : nullptr; }
 
+/// The item that stands nearest across: a row below or above is entered in line with where the focus comes from.
+AViewItem* NearestInX(const std::vector<AViewItem*>& items, const Node& from) {
+  if (items.empty()) return nullptr;
+  const float x = CenterOf(from).x;
+  return std::ranges::min(items, {}, [x](const AViewItem* item) { return std::abs(CenterOf(*item).x - x); });
+}
+
 }  // namespace
 
 EncounterKeyInputController::EncounterKeyInputController(EncounterScene& scene)
@@ -199,13 +206,13 @@ AViewItem* EncounterKeyInputController::TryGetNavItemOverride(AViewItem& item, C
     return start != nullptr ? start : StepFreely(item, step);
   }
   if (const Coord* cell = CellOf(&item))
-    return step.x != 0 ? StepAlongRow(item, *cell, step.x) : StepAlongColumn(item, *cell, step.y);
+    return step.x != 0 ? StepAlongRow(*cell, step.x) : StepAlongColumn(item, *cell, step.y);
   const bool isTrayDie = dynamic_cast<IBudgeable*>(&item) != nullptr && std::ranges::count(_panel.Items(), &item) > 0;
   return isTrayDie ? StepFromDie(item, step) : StepFreely(item, step);
 }
 
 // A held direction stops at the board's edge; only a fresh press leaves it.
-AViewItem* EncounterKeyInputController::StepAlongRow(const AViewItem& tile, Coord cell, int step) const {
+AViewItem* EncounterKeyInputController::StepAlongRow(Coord cell, int step) const {
   for (int column = cell.x + step; column >= 0 && column < ColumnCount; column += step) {
     std::vector<Coord> cells = _board.NavigableCells();
     std::erase_if(cells, [column](Coord other) { return other.x != column; });
@@ -214,18 +221,22 @@ AViewItem* EncounterKeyInputController::StepAlongRow(const AViewItem& tile, Coor
           std::ranges::min(cells, {}, [cell](Coord other) { return std::abs(other.y - cell.y); }));
   }
   if (Hub().IsHoldingDirection()) return nullptr;
-  AViewItem* exit = step > 0 ? IfExposed(_scene.Anchors.ScorePanelTooltip)
-                             : FirstOrNull(ArtifactViews(ColumnCount, PowerSlotsEnd, true));
-  return exit != nullptr ? exit : StepFreely(tile, {step, 0});
+  return step > 0 ? IfExposed(_scene.Anchors.ScorePanelTooltip)
+                  : FirstOrNull(ArtifactViews(ColumnCount, PowerSlotsEnd, true));
 }
 
 AViewItem* EncounterKeyInputController::StepAlongColumn(const AViewItem& tile, Coord cell, int step) const {
   if (const Coord next{cell.x, cell.y + step}; std::ranges::count(_board.NavigableCells(), next) > 0)
     return _view.FindViewItem(next);
   if (Hub().IsHoldingDirection()) return nullptr;
-  if (step < 0) return _encounter.IsScoringPhase() ? nullptr : NearestItem(_panel.Items(), CenterOf(tile));
-  const Items filled = ArtifactViews(0, ColumnCount, false);
-  return NearestItem(filled.empty() ? ArtifactViews(0, ColumnCount, true) : filled, CenterOf(tile));
+  if (step > 0) return NearestItem(ArtifactViews(0, ColumnCount, false), CenterOf(tile));
+  switch (_encounter.CurrentPhase()) {
+    case Phase::Player:
+    case Phase::Draft: return NearestInX(_panel.Items(), tile);
+    case Phase::LegendaryDraft:
+    case Phase::FinalBossDraft: return FirstOrNull(_panel.Items());
+    default: return nullptr;
+  }
 }
 
 AViewItem* EncounterKeyInputController::StepFromDie(AViewItem& die, Coord step) const {
@@ -233,13 +244,12 @@ AViewItem* EncounterKeyInputController::StepFromDie(AViewItem& die, Coord step) 
   if (step.y > 0) {
     std::vector<Coord> bottomRow = _board.NavigableCells();
     std::erase_if(bottomRow, [](Coord cell) { return cell.y != 0; });
-    return NearestItem(_board.Tiles(bottomRow), CenterOf(die));
+    return NearestInX(_board.Tiles(bottomRow), die);
   }
   const Items dice = _panel.Items();
   const auto next = std::ranges::find(dice, &die) - dice.begin() + step.x;
   if (next >= 0 && next < std::ssize(dice)) return dice.begin()[next];
-  AViewItem* exit = IfExposed(next < 0 ? _scene.Anchors.RerollButton : _scene.Anchors.ScorePanelTooltip);
-  return exit != nullptr ? exit : StepFreely(die, step);
+  return IfExposed(next < 0 ? _scene.Anchors.RerollButton : _scene.Anchors.ScorePanelTooltip);
 }
 
 /// To the nearest item that way. The board is entered as its group says, and not at whichever tile lies nearest.

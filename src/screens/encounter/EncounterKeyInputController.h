@@ -48,7 +48,7 @@ class EncounterKeyInputController final : public KeyInputController {
   void MoveAmongConstellations(int step) const;
 
   Items ArtifactViews(int firstSlot, int endSlot, bool withEmpty) const;
-  AViewItem* StepAlongRow(const AViewItem& tile, Coord cell, int step) const;
+  AViewItem* StepAlongRow(Coord cell, int step) const;
   AViewItem* StepAlongColumn(const AViewItem& tile, Coord cell, int step) const;
   AViewItem* StepFromDie(AViewItem& die, Coord step) const;
   AViewItem* StepFreely(const AViewItem& item, Coord step) const;

@@ -15,7 +15,15 @@ namespace Trovane {
 namespace {
 
 constexpr float MinimumHitboxScale = 1.15F;
-constexpr float HoverBrightness = 1.15F;
+constexpr float HoverBrightness = 1.2F;
+constexpr float PressBrightness = 0.8F;
+
+/// The little jolt of a press or a hover: a tenth of a second of shaking by one unit. It runs in real time, so that
+/// buttons answer alike at every game speed and in the console that stops time.
+void Jolt(Node& face) {
+  face.CompleteTweens();
+  face.ShakePosition(0.1F, 1, {.Vibrato = 10, .Randomness = 90, .FadesOut = true}).Unscaled();
+}
 
 }  // namespace
 
@@ -42,6 +50,7 @@ ButtonView& ButtonView::WithPrompt(std::string_view actionName) {
 }
 
 void ButtonView::OnClick() {
+  // Only the screens that grey a button (a locked guide page, a heart that the rewards cannot give) reach this.
   if (!_isEnabled) {
     SoundPlayer::PlaySound(SoundName::P_Error);
     _face.ShakePosition(0.2F, Vec2{5, 0}, {.Vibrato = 30});
@@ -49,31 +58,37 @@ void ButtonView::OnClick() {
   }
   auto* group = FindInParents<MobileTapConfirmGroup>();
   if (group != nullptr && !group->TryConfirm(*this)) return;
+  // Among cards to choose from, one that does nothing is tapped to be read, and its tooltip stays.
+  const bool keepsTooltip = group != nullptr && !OnClickEvent && DeviceManager::IsTouchscreen();
 
-  _face.KillTweens();
-  _face.Scaled(0.93F).TweenScale(1, 0.3F).Ease(OutBack).Unscaled();
-  if (PressSound != SoundName::None) SoundPlayer::PlaySound(PressSound);
+  if (const auto action = OnClickEvent) action();
   if (group != nullptr) group->Release(*this);
-  // Among cards to choose from, one that does nothing is tapped to be read.
-  if (group != nullptr && !OnClickEvent && DeviceManager::IsTouchscreen()) return;
+  if (keepsTooltip) return;
   HideTooltip();
   if (DeviceManager::IsTouchscreen()) Hub().OnViewItemHoverExit(*this);  // A finger that has lifted hovers nothing.
-  if (const auto action = OnClickEvent) action();
+  if (PressSound != SoundName::None) SoundPlayer::PlaySound(PressSound);
+  Jolt(_face);
+  _isPressing = true;
+  _face.Sequence()
+      .Insert(0, _face.TweenField(_face.Effects.Brightness, PressBrightness, 0.1F))
+      .Insert(0.3F, _face.TweenField(_face.Effects.Brightness, 1, 0.1F))
+      .OnComplete([this] { _isPressing = false; })
+      .Unscaled();
 }
 
 void ButtonView::OnHoverEnter() {
   if (!SuppressTooltipOnTouchscreen || !DeviceManager::IsTouchscreen()) AViewItem::OnHoverEnter();
-  _face.Effects.Brightness = HoverBrightness;
-  _face.KillTweens();
-  _face.TweenScale(1.03F, 0.1F).Unscaled();
-  SoundPlayer::PlaySound(SoundName::P_HoverAnything);
+  if (!_isPressing) {
+    Jolt(_face);
+    _face.Effects.Brightness = HoverBrightness;
+  }
+  if (!IsSilent) SoundPlayer::PlaySound(SoundName::P_HoverAnything);
 }
 
 void ButtonView::OnHoverExit() {
-  AViewItem::OnHoverExit();
   if (auto* group = FindInParents<MobileTapConfirmGroup>()) group->Release(*this);
-  _face.Effects.Brightness = 1;
-  _face.TweenScale(1, 0.1F).Unscaled();
+  AViewItem::OnHoverExit();
+  if (!_isPressing) _face.Effects.Brightness = 1;
 }
 
 Button::Button(std::string caption, Vec2 size, const ButtonStyle& style, std::function<void()> onClick)

@@ -24,6 +24,8 @@ class ButtonView : public AViewItem, public IClickable {
   bool ActivateAfterSelectionCancellation = false;
   /// For a button that is tapped all the time, where a tooltip would only flash.
   bool SuppressTooltipOnTouchscreen = false;
+  /// Makes no sound when hovered.
+  bool IsSilent = false;
 
   Node& Face() const { return _face; }
   /// What a first tap raises. The face sits in it.
@@ -31,6 +33,8 @@ class ButtonView : public AViewItem, public IClickable {
   /// A disabled button is greyed. It can still be hovered, to say why.
   void SetEnabled(bool isEnabled);
   bool IsEnabled() const { return _isEnabled; }
+  /// From a press until its face has brightened again.
+  bool IsPressing() const { return _isPressing; }
   /// Shows on its corner the key that presses it.
   ButtonView& WithPrompt(std::string_view actionName);
 
@@ -44,6 +48,7 @@ class ButtonView : public AViewItem, public IClickable {
   Node& _mover;
   Node& _face;
   bool _isEnabled = true;
+  bool _isPressing = false;
 };
 
 struct ButtonStyle {

@@ -17,13 +17,15 @@ namespace {
 constexpr int SystemCursorWidth = 36;
 constexpr int CursorOrder = 90;
 constexpr std::string_view FocusArrowSprite = "cursors/Normal";
+/// Where the focus arrow points on an item that names no place for it: across and up its rectangle.
+constexpr Vec2 FocusArrowAnchor{0.9F, 0.1F};
 
 }  // namespace
 
-CursorManager::CursorManager() : _hoverCursor(Add().Hidden()) {
+CursorManager::CursorManager()
+    : _hoverCursor(Add().Hidden()), _focusArrow(_hoverCursor.Add<Image>(FocusArrowSprite, 40)) {
   Order = CursorOrder;
-  _hoverCursor.Add<Image>(FocusArrowSprite, 40)
-      .At({14, -14})
+  _focusArrow.At({14, -14})
       .TweenMove({18, -18}, 0.45F)
       .Ease(InOutSine)
       .Loops(Tween::Forever, LoopMode::Yoyo)
@@ -33,6 +35,8 @@ CursorManager::CursorManager() : _hoverCursor(Add().Hidden()) {
 void CursorManager::LateUpdate() {
   const auto* scene = dynamic_cast<SceneController*>(SceneLoader::GetActiveScene());
   const InputHandler* hub = scene != nullptr && scene->TakesInput() ? &scene->Hub() : nullptr;
+  // The hand goes back to the arrow once nothing that can be clicked is under it, or it would promise a click
+  // everywhere after the first hover.
   SetCursor(hub != nullptr && hub->FindHovered<IClickable>() != nullptr ? CursorType::Clicker : CursorType::Normal);
 
   Window& window = GetStage().GetWindow();
@@ -43,20 +47,21 @@ void CursorManager::LateUpdate() {
 
 void CursorManager::SetCursor(CursorType type) {
   if (std::exchange(_cursor, type) == type) return;
+  // Our two pictures are drawn at a width of their own, so each has its hot spot where its tip is drawn.
   const Vec2 hotSpot = type == CursorType::Clicker ? Vec2{0.4F, 0.08F} : Vec2{0.14F, 0.1F};
   GetStage().GetWindow().SetCursor(GetStage().Art().Get(PictureIn("cursors", type)), SystemCursorWidth, hotSpot);
 }
 
 void CursorManager::UpdateHoverCursor(const InputHandler* hub) {
   const AViewItem* focus = hub != nullptr && DeviceManager::IsGamepadOrOnlyKeyboard() ? hub->Focus() : nullptr;
-  const bool wasShown = _hoverCursor.IsActive();
   _hoverCursor.SetActive(focus != nullptr && focus->ShowCursor);
   if (!_hoverCursor.IsActive()) return;
 
-  const Vec2 anchor = focus->CursorPosition ? focus->CursorPosition->WorldPosition()
-                                            : focus->WorldRect().Point(Align::BottomRight) + Vec2{-14, 14};
-  const float catchUp = wasShown ? std::min(25 * Clock().RealDeltaTime(), 1.0F) : 1;
-  _hoverCursor.Position += (anchor - _hoverCursor.Position) * catchUp;
+  _focusArrow.SetPicture(focus->CursorSpriteOverride.empty() ? FocusArrowSprite : focus->CursorSpriteOverride);
+  _hoverCursor.Scale = Vec2(focus->CursorScaleMult);
+  const Rect rect = focus->WorldRect();
+  _hoverCursor.Position =
+      focus->CursorPosition ? focus->CursorPosition->WorldPosition() : rect.Min + rect.Size() * FocusArrowAnchor;
 }
 
 }  // namespace Trovane

@@ -7,9 +7,11 @@
 
 namespace Trovane {
 
+class Image;
 class InputHandler;
 
-TROVANE_ENUM(CursorType, Normal = 0, Clicker)
+/// `Loop` has no picture: nothing turns the pointer into it.
+TROVANE_ENUM(CursorType, Normal = 0, Clicker, Loop)
 
 /// The two cursors, above every scene: the system's, which turns into a hand over what can be clicked, and the arrow
 /// that marks the focus of keys and pads.
@@ -27,6 +29,7 @@ class CursorManager : public Node {
   void UpdateHoverCursor(const InputHandler* hub);
 
   Node& _hoverCursor;
+  Image& _focusArrow;
   std::optional<CursorType> _cursor;
 };
 

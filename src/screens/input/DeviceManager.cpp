@@ -33,6 +33,7 @@ bool NeverSwitches(const InputContext& context) {
 }  // namespace
 
 DeviceManager::DeviceManager(InputSystem& input)
+    // A desktop may have no touchscreen: then the game starts with the mouse.
     : _input(input),
       _currentDevice(input.Touchscreen() != nullptr ? input.Touchscreen() : &input.Mouse()),
       _prevDevice(_currentDevice->Kind()),
@@ -73,6 +74,7 @@ void DeviceManager::CheckForDeviceChange(const InputContext& context) {
   Log::Info("[DeviceManager] Setting CurrentDevice from {} to {}", _currentDevice->Name(), device->Name());
   _prevDevice = std::exchange(_currentDevice, device)->Kind();
   _onDeviceChanged.Emit();
+  Log::Info("device changed to {}", device->Name());
 }
 
 }  // namespace Trovane

@@ -112,10 +112,12 @@ void InputHandler::OnDeviceChanged() {
 }
 
 void InputHandler::SwapKeyInputController(KeyInputController* next) {
-  _keys = next != nullptr ? next : _sceneKeys.get();
+  if (next == nullptr) next = _sceneKeys.get();
+  if (next == _keys) return;
+  _keys = next;
   _keys->Initialize(*this);
   StopAllHolds();
-  ClearViewItems();
+  ResetHover();
 }
 
 std::vector<AViewItem*> InputHandler::CurrentHoveredViewItems() const {

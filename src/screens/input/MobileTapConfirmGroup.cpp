@@ -15,7 +15,7 @@ constexpr float TransitionDuration = 0.2F;
 bool MobileTapConfirmGroup::TryConfirm(AViewItem& button) {
   const bool isEntry = std::ranges::any_of(_entries, [&](const Entry& entry) { return entry.Button == &button; });
   if (!DeviceManager::IsTouchscreen() || !isEntry || IsSelected(button)) return true;
-  Select(&button);
+  Select(&button, true);
   return false;
 }
 
@@ -23,11 +23,17 @@ void MobileTapConfirmGroup::Release(const AViewItem& button) {
   if (IsSelected(button)) ResetSelection();
 }
 
-void MobileTapConfirmGroup::Select(AViewItem* button) {
+void MobileTapConfirmGroup::Select(AViewItem* button, bool isAnimated) {
   std::erase_if(_entries, [](const Entry& entry) { return !entry.Button || !entry.Mover; });
   for (const auto& [entry, mover] : _entries) {
     if (entry != button && entry != _selectedButton) continue;
-    mover->TweenMoveY(entry == button ? SelectedYOffset : 0, TransitionDuration).Ease(OutBack).Unscaled();
+    const float rise = entry == button ? SelectedYOffset : 0;
+    mover->KillTweens();
+    if (isAnimated) {
+      mover->TweenMoveY(rise, TransitionDuration).Ease(OutBack).Unscaled();
+    } else {
+      mover->Position.y = rise;
+    }
   }
   _selectedButton = button;
 }

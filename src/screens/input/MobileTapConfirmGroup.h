@@ -19,10 +19,11 @@ class MobileTapConfirmGroup : public Node {
   bool IsSelected(const AViewItem& button) const { return _selectedButton == &button; }
   /// Call it when the button has acted, and when it is no longer hovered.
   void Release(const AViewItem& button);
-  void ResetSelection() { Select(nullptr); }
+  void ResetSelection() { Select(nullptr, true); }
+  void ResetSelectionImmediate() { Select(nullptr, false); }
 
  protected:
-  void OnDisable() override { ResetSelection(); }
+  void OnDisable() override { ResetSelectionImmediate(); }
 
  private:
   struct Entry {
@@ -30,7 +31,7 @@ class MobileTapConfirmGroup : public Node {
     Handle<Node> Mover;
   };
 
-  void Select(AViewItem* button);
+  void Select(AViewItem* button, bool isAnimated);
 
   std::vector<Entry> _entries;
   Handle<AViewItem> _selectedButton;

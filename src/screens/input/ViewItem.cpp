@@ -70,7 +70,8 @@ bool IsBehind(const Node& node, const SceneController& scene) {
 }  // namespace
 
 bool AViewItem::IsHoverable() const {
-  return IsActiveInHierarchy() && !IsDestroyed() && ToCanvas().Scale().x > 0.001F && !HoverDisabledOverride();
+  // An item is hidden by squashing it to no width, but a mirrored one is still there.
+  return IsActiveInHierarchy() && !IsDestroyed() && std::abs(ToCanvas().Scale().x) > 0.001F && !HoverDisabledOverride();
 }
 
 bool AViewItem::IsHovered() const { return Hub().IsHovered(*this); }
@@ -128,6 +129,7 @@ std::vector<AViewItem*> ViewItemsAt(const SceneController& scene, Vec2 point) {
   std::vector<AViewItem*> onTheirFace;
   for (Node* hit : scene.GetStage().HitTest(point)) {
     auto* item = hit->FindInParents<AViewItem>();
+    // An item belongs to the scene that it lies in, rather than to whichever was on top when it was enabled.
     if (item == nullptr || !item->IsWithin(scene) || !item->IsHoverable()) continue;
     if (hit->LocalRect().Contains(hit->ToLocal(point))) onTheirFace.push_back(item);
     if (std::ranges::count(items, item) > 0) continue;

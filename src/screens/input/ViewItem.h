@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -44,9 +45,13 @@ class AViewItem : public Node {
   /// Keys can move the focus onto it.
   bool IsFocusable = true;
   bool ShowCursor = true;
-  /// The focus cursor points at the lower right corner, unless it is given a node to point at.
+  /// The focus cursor's picture on this item; empty for the usual arrow.
+  std::string CursorSpriteOverride;
+  float CursorScaleMult = 1;
+  /// The focus cursor points near the lower right corner, unless it is given a node to point at.
   Handle<Node> CursorPosition;
-  /// Where keys lead from here. Failing the link, to the nearest item that way.
+  /// Where keys lead from here. Failing the link, to the nearest item that way: that stands in for lists of fallback
+  /// links, which every screen would have to keep up as its items come and go.
   Handle<AViewItem> LeftNav;
   Handle<AViewItem> RightNav;
   Handle<AViewItem> UpNav;

@@ -36,6 +36,7 @@ void CompendiumKeyInputController::OnProceed() {
                                            : _compendium.OnConstellationPressed();
 }
 
+// Each page holds cards of its own, so the focus starts again on the page that comes up.
 void CompendiumKeyInputController::OnIncrement() {
   _compendium.IsConstellationPanelActive() ? _compendium.OnPressRightConstellationButton()
                                            : _compendium.OnPressRightButton();

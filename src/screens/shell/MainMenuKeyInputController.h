@@ -3,7 +3,6 @@
 #include "rules/shell/StrategyGuide.h"
 #include "screens/input/KeyInputController.h"
 #include "screens/shell/MainMenuController.h"
-#include "screens/shell/TutorialGuideController.h"
 
 namespace Trovane {
 
@@ -37,12 +36,6 @@ class MainMenuKeyInputController : public KeyInputController {
   }
   void OnNavigateNext() override {
     if (StrategyGuide::IsOffered() && !_menu.IsPopupCanvasActive()) MainMenuController::OnStrategyGuidePressed();
-  }
-  void OnIncrement() override {
-    if (auto* guide = _menu.TutorialGuide()) guide->OnPressNextPageButton();
-  }
-  void OnDecrement() override {
-    if (auto* guide = _menu.TutorialGuide()) guide->OnPressPreviousPageButton();
   }
 
  private:

@@ -72,10 +72,14 @@ TEST_F(DevicesTest, KeysTradeThePointerForTheFocusCursor) {
   EXPECT_FALSE(GetStage().GetWindow().IsCursorVisible());
   EXPECT_TRUE(arrow.IsActiveInHierarchy());
   EXPECT_TRUE(arrow.WorldRect().Overlaps(button.WorldRect()));
+  // Nine tenths across the 100 by 60 button and a tenth up.
+  EXPECT_EQ(arrow.Parent()->WorldPosition(), Vec2(150 + 90, 70 + 6));
 
   button.CursorPosition = scene.Add().At({-300, 0});
-  Advance(0.5);
-  EXPECT_LT(arrow.WorldPosition().x, -250);
+  button.CursorScaleMult = 1.5F;
+  Step();
+  EXPECT_EQ(arrow.Parent()->WorldPosition(), Vec2(-300, 0));
+  EXPECT_EQ(arrow.Parent()->Scale, Vec2(1.5F));
 
   player.Click({0, 0});
   EXPECT_TRUE(GetStage().GetWindow().IsCursorVisible());

@@ -46,6 +46,26 @@ TEST_F(InputHandlerTest, AButtonReachesPastItsEdgesInProportionButNotOverANeighb
   EXPECT_EQ(TakePressed(), Notes{"wide"});
 }
 
+TEST_F(InputHandlerTest, AButtonBrightensWhenHoveredAndDimsForAMomentWhenPressed) {
+  auto& button = AddButton("a", {0, 0});
+  Node& face = button.Face();
+  MoveMouse({0, 0});
+  EXPECT_FLOAT_EQ(face.Effects.Brightness, 1.2F);
+  for (const bool isDown : {true, false}) {
+    player.Send(InputEvents::MouseButton(SDL_BUTTON_LEFT, isDown, GetStage().CanvasToWindow({0, 0})));
+  }
+  Advance(0.15);
+  EXPECT_TRUE(button.IsPressing());
+  EXPECT_NEAR(face.Effects.Brightness, 0.8F, 1e-3F);
+  MoveMouse({400, 0});  // Leaving during the press does not cut it short.
+  EXPECT_NEAR(face.Effects.Brightness, 0.8F, 1e-3F);
+  Advance(0.35);
+  EXPECT_FALSE(button.IsPressing());
+  EXPECT_FLOAT_EQ(face.Effects.Brightness, 1);
+  EXPECT_EQ(face.Scale, Vec2(1, 1));  // It shakes; it does not swell or shrink.
+  EXPECT_EQ(face.Position, Vec2(0, 0));
+}
+
 TEST_F(InputHandlerTest, ABouncingMouseButtonClicksOnce) {
   AddButton("a", {0, 0});
   for (const bool isDown : {true, false, true, false}) {
@@ -135,6 +155,15 @@ TEST_F(InputHandlerTest, AnOverlayBorrowsTheKeys) {
   player.Press(SDL_SCANCODE_BACKSPACE);
   EXPECT_EQ(borrowed, Notes{"proceed"});
   EXPECT_EQ(TakePressed(), Notes{"cancel"});
+
+  auto& other = AddButton("other", {0, 0});
+  scene.ViewItemsToStartAt = {AddButton("start", {0, 100})};
+  player.Press(SDL_SCANCODE_DOWN);
+  scene.Hub().OnHoverViewItemByKey(other);
+  scene.Hub().SwapKeyInputController(nullptr);  // The keys it has already.
+  EXPECT_EQ(FocusName(), "other");
+  scene.Hub().SwapKeyInputController(&keys);
+  EXPECT_EQ(FocusName(), "start");
 }
 
 TEST_F(InputHandlerTest, TheDebugKeyRewindsOnlyAnEncounter) {

@@ -20,6 +20,8 @@ class PauseMenuKeyInputController : public KeyInputController {
   void OnIncrement() override;
   void OnDecrement() override;
   void OnUINavigation() override;
+  /// Nothing in the menu has a second action, and the board under it must not be frozen.
+  void OnFreeze() override {}
 
  private:
   PauseMenuController& _menu;

@@ -1,6 +1,6 @@
 #include "screens/shell/settings/OptionKeybind.h"
 
-#include <algorithm>
+#include <string>
 #include <utility>
 
 #include "base/Log.h"
@@ -15,7 +15,7 @@ namespace {
 constexpr Vec2 WellSize{150, 50};
 constexpr float ArrowSide = 22;
 
-/// What moves the focus, clicks or pauses can never be taken.
+/// What moves the focus, clicks or pauses can never be taken, nor F2, which opens the bug report on every screen.
 RebindOptions OptionsFor(ControlSchemes scheme) {
   RebindOptions options{.CancelControl = "<Keyboard>/escape", .SettleSeconds = 0.1F};
   if (scheme == ControlSchemes::Gamepad) {
@@ -46,7 +46,7 @@ OptionKeybind::OptionKeybind(std::string_view actionName, Vec2 size)
   // They point at the key that a press of the select key would change.
   _mainKeyArrows.Add<Image>("icons/ArrowRight", ArrowSide).Dock(Align::Left, {6, 0});
   _mainKeyArrows.Add<Image>("icons/ArrowLeft", ArrowSide).Dock(Align::Right, {-6, 0});
-  _waitingText.Add<Label>("...", Look::Title).At({0, 10}).TweenAlpha(0.3F, 0.4F).Loops(Tween::Forever, LoopMode::Yoyo);
+  _waitingText.Add<Label>("...", Look::Title).At({0, 10});
   Listen(DeviceManager::OnDeviceChanged(), [this] { HideIfGamepad(); });
   HideIfGamepad();
 }
@@ -85,14 +85,20 @@ void OptionKeybind::StartRebindProcess(ControlSchemes scheme) {
 void OptionKeybind::RebindCompleted(ControlSchemes scheme, const std::string& oldBindingPath) {
   const std::string newPath = PathOf(_action, scheme);
   Log::Info("[Rebind] New binding path: {}", newPath);
+  Log::Info("[Rebind] Current action: {}, Old binding path: {}", _action.Name(), oldBindingPath);
   for (InputAction& other : _action.Map().Actions()) {
-    const auto& bindings = other.Bindings();
-    if (&other == &_action || std::ranges::count(bindings, newPath, &InputBinding::EffectivePath) == 0) continue;
-    other.ApplyBindingOverride(*DeviceManager::FindBinding(other, scheme), oldBindingPath);
-    Log::Info("[Rebind] Swapped binding - {} now uses: {}", other.Name(), oldBindingPath);
+    if (&other == &_action) continue;
+    for (const InputBinding& binding : other.Bindings()) {
+      if (binding.Groups.find(NameOf(scheme)) == std::string::npos) continue;
+      Log::Info("[Rebind] Checking binding in {}: {}", other.Name(), binding.EffectivePath());
+      if (binding.EffectivePath() != newPath) continue;
+      Log::Info("[Rebind] Found duplicate binding in action: {}", other.Name());
+      other.ApplyBindingOverride(*DeviceManager::FindBinding(other, scheme), oldBindingPath);
+      Log::Info("[Rebind] Swapped binding - {} now uses: {}", other.Name(), oldBindingPath);
+      break;
+    }
   }
   SetWaiting(false);
-  Bump(_bindingKeyPrompt);
 }
 
 void OptionKeybind::SetWaiting(bool isWaiting) {

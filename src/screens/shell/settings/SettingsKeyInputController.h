@@ -37,9 +37,11 @@ class SettingsKeyInputController : public KeyInputController {
   }
 
  private:
+  /// A row with a link that way is left by it; otherwise left and right change its value.
   static OptionView* AdjustedBy(AViewItem* item, Coord step) {
     auto* option = dynamic_cast<OptionView*>(item);
-    return option != nullptr && option->IsAdjustable() && step.x != 0 ? option : nullptr;
+    if (option == nullptr || !option->IsAdjustable() || step.x == 0) return nullptr;
+    return (step.x < 0 ? option->LeftNav : option->RightNav) ? nullptr : option;
   }
 
   SettingsSceneController& _settings;
