@@ -48,6 +48,8 @@ class EncounterView : public Node, public HudPresenter, public SelectionPresente
   AEncounterViewItem* FindViewItem(const ID& item) const;
 
   /// Where the focus rests out of sight, so that no tooltip hides the board.
+  // The draft phase rests here too: a second resting item would differ only in the links that its scene gives it, and
+  // a move from this one goes to the phase's first item wherever it stands.
   AViewItem& EmptyViewItem() const { return _emptyViewItem; }
 
   void AddBottomPanel(ABottomPanelView& panel);
