@@ -140,7 +140,7 @@ void TileView::Pulse(float delay) {
 void TileView::MoveMediator(Tween motion) { std::exchange(_motion, std::move(motion)).Kill(); }
 
 void TileView::Ripple(float strength, Coord source) {
-  // The board is flat: a wave that would push the tile into the screen and tip it away from the source dips and leans it.
+  // The board is flat: a wave that would push a tile into the screen and tip it from the source dips and leans it.
   const float pace = DataManager::SettingsData().GridAnimationSpeed;
   const Vec2 offset = Position - _grid.GridCoordToPosition(source);
   const float away = _cell == source ? 0 : glm::normalize(offset).x;
