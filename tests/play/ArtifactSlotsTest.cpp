@@ -78,9 +78,30 @@ TEST_F(ArtifactSlotsTest, OverlappingBlockedFlashesKeepTheMarkUntilTheLastEnds) 
   Advance(0.2);
   Find<ArtifactSlots>().OnBlocked(ocarina);
   Advance(0.4);
-  EXPECT_TRUE(ShowsPicture(Slot(0), "icons/Blocked"));
+  EXPECT_TRUE(ShowsPicture(Slot(0), "icons/Sun"));
+  EXPECT_TRUE(ShowsPicture(Slot(0), "icons/Moon"));
   Advance(0.2);
-  EXPECT_FALSE(ShowsPicture(Slot(0), "icons/Blocked"));
+  EXPECT_FALSE(ShowsPicture(Slot(0), "icons/Sun"));
+  EXPECT_FALSE(ShowsPicture(Slot(0), "icons/Moon"));
+}
+
+TEST_F(ArtifactSlotsTest, FourMarksCountDiceAndTheFifthIsTheSpecialOne) {
+  Give(ArtifactName::Ocarina, 0);
+  struct Case {
+    int Count;
+    int Dice;
+    bool IsSpecial;
+  };
+  for (const auto [count, dice, isSpecial] :
+       {Case{-1, 0, true}, Case{0, 0, false}, Case{3, 3, false}, Case{4, 4, false}, Case{5, 4, true}}) {
+    SCOPED_TRACE(count);
+    Slot(0).Card().SetDiceIndicator(count, 2);
+    Advance(0.1);
+    EXPECT_EQ(std::ranges::count_if(Slot(0).Card().FindAll<Image>(),
+                                    [](const Image* image) { return image->PictureName() == "icons/Die2"; }),
+              dice);
+    EXPECT_EQ(ShowsPicture(Slot(0).Card(), "icons/Star"), isSpecial);
+  }
 }
 
 TEST_F(ArtifactSlotsTest, ExperienceThatWouldLevelUpIsMarked) {
