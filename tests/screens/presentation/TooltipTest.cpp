@@ -217,6 +217,19 @@ TEST_F(TooltipTest, TitleTellsLevelAndExperienceUnlessCursed) {
   EXPECT_EQ(Tooltip::ForArtifact(artifact, nullptr).Title, "Meteor Shower");
 }
 
+TEST_F(TooltipTest, AConstellationsWordsFollowTheDescriptionUnderADashedRule) {
+  const std::string rule = "\n- - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - -\n<mark=#29C89239>";
+  EntityModel invader = EntityFactory().CreateEntityModel(EntityName::Migo);
+  invader.Constellation = ArtifactName::Corvus;
+  EXPECT_THAT(Tooltip::ForEntity(invader, nullptr).Description,
+              testing::EndsWith(rule + "Offered only under the constellation <k>Corvus</k>."));
+
+  ArtifactModel artifact = Artifact(ArtifactName::MeteorShower);
+  artifact.ConstellationUnique = ArtifactName::Corvus;
+  EXPECT_THAT(Tooltip::ForArtifact(artifact, nullptr).Description, HasSubstr(rule));
+  EXPECT_THAT(Tooltip::ForArtifact(artifact, nullptr, true).Description, testing::Not(HasSubstr(rule)));
+}
+
 TEST_F(TooltipTest, ValuesRoundToOneDecimalWithHalvesToEven) {
   ArtifactModel artifact = Artifact(ArtifactName::MeteorShower);
   for (const auto& [value, text] : {std::pair{2.25F, ">2.2 "}, {0.75F, ">0.8 "}, {2.35F, ">2.3 "}, {15.0F, ">15 "}}) {
