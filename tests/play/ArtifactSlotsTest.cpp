@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <tuple>
 
 #include <gmock/gmock.h>
 
@@ -101,6 +102,23 @@ TEST_F(ArtifactSlotsTest, FourMarksCountDiceAndTheFifthIsTheSpecialOne) {
                                     [](const Image* image) { return image->PictureName() == "icons/Die2"; }),
               dice);
     EXPECT_EQ(ShowsPicture(Slot(0).Card(), "icons/Star"), isSpecial);
+  }
+}
+
+TEST_F(ArtifactSlotsTest, ABudgeOrChronoGainRisesAsOneIconAndMiniDiceAsOneEach) {
+  const ArtifactID ocarina = Give(ArtifactName::Ocarina, 0);
+  for (const auto [token, picture, icons] : {std::tuple{EncounterValue::BudgeToken, "icons/Budge", 1},
+                                             std::tuple{EncounterValue::ChronoToken, "icons/Chrono", 1},
+                                             std::tuple{EncounterValue::MiniDice, "icons/MiniDice", 3}}) {
+    Find<ArtifactSlots>().StartFloatingTokensAtArtifact(ocarina, token, 3);
+    Advance(0.35);
+    EXPECT_EQ(std::ranges::count_if(Slot(0).Children(),
+                                    [&](const Node* child) {
+                                      const auto* image = dynamic_cast<const Image*>(child);
+                                      return image != nullptr && image->PictureName() == picture;
+                                    }),
+              icons)
+        << picture;
   }
 }
 

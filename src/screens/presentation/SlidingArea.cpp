@@ -14,7 +14,8 @@ void SlidingArea::Bump(float intensity, float seconds) {
   constexpr float DegreesPerIntensity = 1.2F;
   if (!HasEntered()) return;
   _wobble.Complete();
-  _wobble = ShakeRotation(seconds, DegreesPerIntensity * intensity);
+  // The panels also shake along the depth of the screen, which a flat stage cannot show: the turn is what is seen.
+  _wobble = ShakeRotation(seconds, DegreesPerIntensity * intensity, {.Vibrato = 3});
 }
 
 }  // namespace Trovane
