@@ -21,6 +21,8 @@ namespace {
 /// Each gain of a scoring sounds this much higher than the one before.
 constexpr float ChainStep = 0.01F;
 constexpr float EntranceTime = 0.3F;
+/// While a pilot or the final boss stands beneath it, the score area stands this much lower.
+constexpr float ScoreAreaDrop = 20;
 
 void PlayGainSound(SoundName sound) {
   SoundPlayer::IncrementParameter("chain", ChainStep);
@@ -134,6 +136,22 @@ void EncounterView::EnterScene(TutorialArea area) {
     case TutorialArea::ScorePanel: return _score.EnterScene({500, 0}, EntranceTime, RightScorePanelShowCurve);
     case TutorialArea::ButtonsArea: return _buttons.EnterScene({0, -600}, EntranceTime, RightScorePanelShowCurve);
   }
+}
+
+void EncounterView::MoveScoreAreaDown() {
+  Node& area = _score.Content();
+  area.KillTweens();
+  area.TweenMoveY(-EncounterLayout::ScorePanel.Center.y - ScoreAreaDrop, EntranceTime)
+      .Ease(CustomAnimCurves::RightScoreTargetMoveCurve);
+  Tell(&HudPresenter::MoveScoreAreaDown);
+}
+
+void EncounterView::MoveScoreAreaUp() {
+  Node& area = _score.Content();
+  area.KillTweens();
+  area.TweenMoveY(-EncounterLayout::ScorePanel.Center.y, EntranceTime)
+      .Ease(CustomAnimCurves::RightScoreTargetMoveCurve);
+  Tell(&HudPresenter::MoveScoreAreaUp);
 }
 
 void EncounterView::ShakeEncounterPanels(float intensity) {

@@ -64,8 +64,10 @@ ArtifactSlotView::ArtifactSlotView(EncounterView& view, int slot, Vec2 size)
     Trovane::Tooltip tooltip = Tooltip::ForArtifact(Model(), &Encounter().Model())
                                    .On(_slot < ColumnCount ? TooltipSide::Outward : TooltipSide::Below)
                                    .WithNestedOnRight(position < 4 || position > 6);
-    // The score board beside the cards stays in sight: a box that would cover it hangs below it.
-    tooltip.KeptClear = {EncounterLayout::ScorePanel.Bounds()};
+    // The score board beside the cards stays in sight, also where it stands lower over an opponent: a box that would
+    // cover it hangs below it.
+    const Rect score = EncounterLayout::ScorePanel.Bounds();
+    tooltip.KeptClear = {score.Including(score.Min - Vec2{0, 20})};
     tooltip.Show(owner);
   };
   ResetDetailPanel();
