@@ -85,10 +85,12 @@ std::string ScalingLineOf(const ArtifactModel& artifact) {
   return artifact.Rarity == Rarity::Astral ? fmt::format("<color=#FFC536>{} !", line) : line;
 }
 
-/// What a constellation adds, under a dashed rule and on its green mark.
+/// What a constellation adds, under a dashed rule and on its green mark. The rule is set a little smaller, so that its
+/// 32 dashes span our box on one line.
 std::string WithModifier(std::string description, ArtifactName constellation) {
   if (constellation == ArtifactName::None) return description;
-  return description + "\n- - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - -\n<mark=#29C89239>" +
+  return description +
+         "\n<size=85%>- - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - -</size>\n<mark=#29C89239>" +
          Localize(constellation, "_ModDesc_Misc");
 }
 

@@ -235,12 +235,7 @@ void GridView::HideAllTiles() {
 }
 
 void GridView::ResetTileEffect(Coord coord) {
-  TileView* tile = FindTileView(coord);
-  if (tile == nullptr) return;
-  tile->ResetTileEffect();
-  const auto entity = tile->TryGetEntityOnTile();
-  if (EntityView* view = entity ? FindEntityView(*entity) : nullptr)
-    view->SetCloud(Encounter().Model().GridModel.TryGetTileStatusAtCoord(coord) == TileStatus::Cloud, 0.3F);
+  if (TileView* tile = FindTileView(coord)) tile->ResetTileEffect();
 }
 
 void GridView::EnableTargetTile(Coord coord) {

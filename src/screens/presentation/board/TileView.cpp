@@ -14,6 +14,7 @@
 #include "screens/presentation/EncounterView.h"
 #include "screens/presentation/Tooltip.h"
 #include "screens/presentation/board/DangerZoneView.h"
+#include "screens/presentation/board/EntityView.h"
 #include "screens/presentation/board/GridView.h"
 #include "screens/presentation/score/BigCounter.h"
 #include "stage/Shapes.h"
@@ -124,6 +125,9 @@ void TileView::ResetTileEffect() {
   if (std::exchange(_currentTileStatus, status) == status) return;
   _cloud.KillTweens();
   _cloud.TweenAlpha(status == TileStatus::Cloud ? 1 : 0, GetStage().CosmeticRandom(0, 1));
+  const auto entity = TryGetEntityOnTile();
+  if (EntityView* invader = entity ? _grid.FindEntityView(*entity) : nullptr)
+    invader->SetCloud(status == TileStatus::Cloud, 0.3F);
 }
 
 // Motion.
