@@ -156,7 +156,7 @@ void EncounterView::MoveScoreAreaUp() {
 
 void EncounterView::ShakeEncounterPanels(float intensity) {
   AbilitiesPanelBumped.Emit(intensity);
-  _commander.Bump(intensity, 0.4F);
+  _commander.Bump(intensity, 0.4F, true);
   _artifacts.Bump(intensity, 0.2F);
   _score.Bump(intensity, 0.2F);
 }

@@ -10,9 +10,9 @@ void SlidingArea::EnterScene(Vec2 from, float seconds, Easing easing) {
   _entrance = TweenMove(_rest, seconds).Ease(std::move(easing));
 }
 
-void SlidingArea::Bump(float intensity, float seconds) {
+void SlidingArea::Bump(float intensity, float seconds, bool waitsForEntrance) {
   constexpr float DegreesPerIntensity = 1.2F;
-  if (!HasEntered()) return;
+  if (!IsActive() || (waitsForEntrance && !HasEntered())) return;
   _wobble.Complete();
   // The panels also shake along the depth of the screen, which a flat stage cannot show: the turn is what is seen.
   _wobble = ShakeRotation(seconds, DegreesPerIntensity * intensity, {.Vibrato = 3});
