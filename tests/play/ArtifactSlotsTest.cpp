@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <tuple>
 
 #include <gmock/gmock.h>
 
@@ -78,9 +79,47 @@ TEST_F(ArtifactSlotsTest, OverlappingBlockedFlashesKeepTheMarkUntilTheLastEnds) 
   Advance(0.2);
   Find<ArtifactSlots>().OnBlocked(ocarina);
   Advance(0.4);
-  EXPECT_TRUE(ShowsPicture(Slot(0), "icons/Blocked"));
+  EXPECT_TRUE(ShowsPicture(Slot(0), "icons/Sun"));
+  EXPECT_TRUE(ShowsPicture(Slot(0), "icons/Moon"));
   Advance(0.2);
-  EXPECT_FALSE(ShowsPicture(Slot(0), "icons/Blocked"));
+  EXPECT_FALSE(ShowsPicture(Slot(0), "icons/Sun"));
+  EXPECT_FALSE(ShowsPicture(Slot(0), "icons/Moon"));
+}
+
+TEST_F(ArtifactSlotsTest, FourMarksCountDiceAndTheFifthIsTheSpecialOne) {
+  Give(ArtifactName::Ocarina, 0);
+  struct Case {
+    int Count;
+    int Dice;
+    bool IsSpecial;
+  };
+  for (const auto [count, dice, isSpecial] :
+       {Case{-1, 0, true}, Case{0, 0, false}, Case{3, 3, false}, Case{4, 4, false}, Case{5, 4, true}}) {
+    SCOPED_TRACE(count);
+    Slot(0).Card().SetDiceIndicator(count, 2);
+    Advance(0.1);
+    EXPECT_EQ(std::ranges::count_if(Slot(0).Card().FindAll<Image>(),
+                                    [](const Image* image) { return image->PictureName() == "icons/Die2"; }),
+              dice);
+    EXPECT_EQ(ShowsPicture(Slot(0).Card(), "icons/Star"), isSpecial);
+  }
+}
+
+TEST_F(ArtifactSlotsTest, ABudgeOrChronoGainRisesAsOneIconAndMiniDiceAsOneEach) {
+  const ArtifactID ocarina = Give(ArtifactName::Ocarina, 0);
+  for (const auto [token, picture, icons] : {std::tuple{EncounterValue::BudgeToken, "icons/Budge", 1},
+                                             std::tuple{EncounterValue::ChronoToken, "icons/Chrono", 1},
+                                             std::tuple{EncounterValue::MiniDice, "icons/MiniDice", 3}}) {
+    Find<ArtifactSlots>().StartFloatingTokensAtArtifact(ocarina, token, 3);
+    Advance(0.35);
+    EXPECT_EQ(std::ranges::count_if(Slot(0).Children(),
+                                    [&](const Node* child) {
+                                      const auto* image = dynamic_cast<const Image*>(child);
+                                      return image != nullptr && image->PictureName() == picture;
+                                    }),
+              icons)
+        << picture;
+  }
 }
 
 TEST_F(ArtifactSlotsTest, ExperienceThatWouldLevelUpIsMarked) {

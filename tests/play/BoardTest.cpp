@@ -8,6 +8,7 @@
 #include "rules/effects/InvaderBuffTasks.h"
 #include "rules/effects/InvaderLifecycleTasks.h"
 #include "rules/effects/MovementTasks.h"
+#include "rules/effects/TileTasks.h"
 #include "rules/panels/DicePanel.h"
 #include "rules/panels/PilotPanel.h"
 #include "screens/presentation/EncounterLayout.h"
@@ -204,6 +205,28 @@ TEST_F(BoardTest, APickIsMarkedByWhatItsCellHolds) {
     tile.SelectionUnhighlight();
     EXPECT_THAT(marks(cell), IsEmpty());
   }
+}
+
+TEST_F(BoardTest, AnInvaderWearsTheMistOfItsCloudOnlyWhileItStandsInIt) {
+  OpenEncounter(*this, {.Invaders = {{EntityName::Migo, {0, 0}}}});
+  Model().GridModel.AddTileStatusAtCoord(TileStatus::Cloud, {1, 0});
+  Board().ResetTileEffect({1, 0});
+  Do<MoveEntityTask>(InvaderAt({0, 0}), Coord{1, 0});
+  Advance(0.4);
+  EXPECT_TRUE(Shows(ViewAt({1, 0}), "Clouds"));
+
+  Do<MoveEntityTask>(InvaderAt({1, 0}), Coord{2, 0});
+  Advance(0.4);
+  EXPECT_FALSE(Shows(ViewAt({2, 0}), "Clouds"));
+  EXPECT_TRUE(Shows(Board().GetTileView({1, 0}).Mediator(), "Cloud"));
+
+  Model().GridModel.AddTileStatusAtCoord(TileStatus::Cloud, {2, 0});
+  Board().ResetTileEffect({2, 0});
+  Advance(0.4);
+  EXPECT_TRUE(Shows(ViewAt({2, 0}), "Clouds"));
+  Do<RemoveCloudTask>(Coord{2, 0});
+  Advance(0.4);
+  EXPECT_FALSE(Shows(ViewAt({2, 0}), "Clouds"));
 }
 
 TEST_F(BoardTest, AnInvaderKeepsIdlingThroughEveryChangeOfCharge) {

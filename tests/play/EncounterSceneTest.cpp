@@ -10,6 +10,7 @@
 #include "screens/presentation/CharacterPanel.h"
 #include "screens/presentation/EncounterView.h"
 #include "screens/presentation/Floating.h"
+#include "screens/presentation/score/ScorePanel.h"
 #include "support/PlayFixture.h"
 
 namespace Trovane {
@@ -146,6 +147,18 @@ TEST_F(EncounterSceneTest, GainsRiseAndCleanUpAfterThemselves) {
   EXPECT_EQ(tile.FindAll<Image>().size(), 3);
   Advance(2);
   EXPECT_THAT(tile.Children(), testing::IsEmpty());
+}
+
+TEST_F(EncounterSceneTest, TheScoreAreaStandsLowerWhileAnOpponentStandsBeneathIt) {
+  EncounterView& view = OpenEncounter(*this).View();
+  Node& score = *view.ScoreArea().Find<ScorePanel>();
+  const float rest = score.WorldPosition().y;
+  view.MoveScoreAreaDown();
+  Advance(0.4);
+  EXPECT_NEAR(score.WorldPosition().y, rest - 20, 0.5F);
+  view.MoveScoreAreaUp();
+  Advance(0.4);
+  EXPECT_NEAR(score.WorldPosition().y, rest, 0.5F);
 }
 
 }  // namespace

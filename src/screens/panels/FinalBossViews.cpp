@@ -76,6 +76,12 @@ FinalBossPanelView::FinalBossPanelView(EncounterView& view)
     _slots.push_back(&Add<Panel>(Look::EmptySlot).Sized(SlotSize).At(place));
   }
   view.Encounter().BossPanel().SetPresenter(this);
+  Listen(view.On2And4Beat, [this] {
+    _portrait.Sequence()
+        .Append(_portrait.TweenScale(1.1F, 0.05F))
+        .Join(_portrait.ShakeRotation(0.1F, 10))
+        .Append(_portrait.TweenScale(1, 0.2F));
+  });
 }
 
 void FinalBossPanelView::SetStarCard(int index, ArtifactName card) {

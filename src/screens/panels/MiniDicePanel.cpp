@@ -97,7 +97,8 @@ MiniDicePanel::MiniDicePanel(EncounterView& view)
   _jar.Add<Drawing>([this](Painter& painter) { DrawPile(painter); }).Stretched();
   SetMiniDice(0);
   view.AddHudPart(*this);
-  Listen(view.AbilitiesPanelBumped, [this](float intensity) { _pile->Toss(4 + 7 * intensity); });
+  // The jar's dice leap as a floor rising 15 × intensity + 5 under them in a fifth of a second would throw them.
+  Listen(view.AbilitiesPanelBumped, [this](float intensity) { _pile->Toss(4 + 12 * intensity); });
   Listen(view.On4Beat, [this] { _pile->Toss(4); });
 }
 

@@ -116,11 +116,13 @@ void ActionButtons::SetLaunchShown(bool isShown) {
 
 void ActionButtons::Jolt(float intensity) {
   _abilities.CompleteTweens();
-  _abilities.ShakePosition(0.1F, Vec2{0, 3 * intensity}, {.Vibrato = 30});
+  // The abilities stand in the world, where a unit is ten of the canvas's: 0.3 × intensity of them.
+  _abilities.ShakePosition(0.1F, Vec2{0, 3 * intensity}, {.Vibrato = 3});
+  // Each knob turns a little longer than the one before it.
   float seconds = 0.15F;
   for (Node* button : {&_budge, &_reroll}) {
     button->CompleteTweens();
-    button->ShakeRotation(seconds += 0.05F, 1.2F * intensity);
+    button->ShakeRotation(std::exchange(seconds, seconds + 0.05F), 1.2F * intensity, {.Vibrato = 3});
   }
 }
 

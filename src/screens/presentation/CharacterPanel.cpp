@@ -135,10 +135,11 @@ void CharacterPanel::Beat() {
   _hearts->CompleteTweens();
   _hearts->Sequence()
       .Append(_hearts->TweenScale(1.05F, 0.05F))
+      .Join(_hearts->ShakeRotation(0.05F, 5))
       .Append(_hearts->TweenScale(1, 0.1F))
       .Insert(0.25F, _hearts->TweenScale(1.02F, 0.1F))
+      .Insert(0.25F, _hearts->ShakeRotation(0.05F, 5))
       .Append(_hearts->TweenScale(1, 0.1F));
-  if (!_portrait->IsTweening()) Bump(*_portrait, 0.04F, 0.3F);
 }
 
 }  // namespace Trovane

@@ -21,6 +21,8 @@ namespace {
 /// Each gain of a scoring sounds this much higher than the one before.
 constexpr float ChainStep = 0.01F;
 constexpr float EntranceTime = 0.3F;
+/// While a pilot or the final boss stands beneath it, the score area stands this much lower.
+constexpr float ScoreAreaDrop = 20;
 
 void PlayGainSound(SoundName sound) {
   SoundPlayer::IncrementParameter("chain", ChainStep);
@@ -136,10 +138,25 @@ void EncounterView::EnterScene(TutorialArea area) {
   }
 }
 
+void EncounterView::MoveScoreAreaDown() {
+  Node& area = _score.Content();
+  area.KillTweens();
+  area.TweenMoveY(-EncounterLayout::ScorePanel.Center.y - ScoreAreaDrop, EntranceTime)
+      .Ease(CustomAnimCurves::RightScoreTargetMoveCurve);
+  Tell(&HudPresenter::MoveScoreAreaDown);
+}
+
+void EncounterView::MoveScoreAreaUp() {
+  Node& area = _score.Content();
+  area.KillTweens();
+  area.TweenMoveY(-EncounterLayout::ScorePanel.Center.y, EntranceTime)
+      .Ease(CustomAnimCurves::RightScoreTargetMoveCurve);
+  Tell(&HudPresenter::MoveScoreAreaUp);
+}
+
 void EncounterView::ShakeEncounterPanels(float intensity) {
   AbilitiesPanelBumped.Emit(intensity);
-  // The commander is also jolted along the depth axis, which shows nothing on our flat canvas: only its tilt shakes.
-  _commander.Bump(intensity, 0.4F, {.Vibrato = 3});
+  _commander.Bump(intensity, 0.4F, true);
   _artifacts.Bump(intensity, 0.2F);
   _score.Bump(intensity, 0.2F);
 }
@@ -151,7 +168,7 @@ void EncounterView::WaitAndShake(float seconds) {
 void EncounterView::ShakeScreen() {
   ShakeEncounterPanels(0.3F);
   _screenShake.Complete();
-  _screenShake = ShakePosition(0.3F, 5.0F, {.Vibrato = 30});
+  _screenShake = ShakePosition(0.3F, 5.0F);
 
   // The fringe is the stage's own tween, so that it fades even if the scene closes first.
   Stage& stage = GetStage();

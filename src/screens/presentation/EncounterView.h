@@ -98,8 +98,8 @@ class EncounterView : public Node, public HudPresenter, public SelectionPresente
   Routine FinishCombine() override;
   void ResetScoreText() override { Tell(&HudPresenter::ResetScoreText); }
   void FadePilotAura(bool isOn) override { Tell(&HudPresenter::FadePilotAura, isOn); }
-  void MoveScoreAreaDown() override { Tell(&HudPresenter::MoveScoreAreaDown); }
-  void MoveScoreAreaUp() override { Tell(&HudPresenter::MoveScoreAreaUp); }
+  void MoveScoreAreaDown() override;
+  void MoveScoreAreaUp() override;
   void HideTippy() override { Tell(&HudPresenter::HideTippy); }
 
   // SelectionPresenter.

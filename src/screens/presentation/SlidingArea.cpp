@@ -10,11 +10,12 @@ void SlidingArea::EnterScene(Vec2 from, float seconds, Easing easing) {
   _entrance = TweenMove(_rest, seconds).Ease(std::move(easing));
 }
 
-void SlidingArea::Bump(float intensity, float seconds, ShakeStyle style) {
+void SlidingArea::Bump(float intensity, float seconds, bool waitsForEntrance) {
   constexpr float DegreesPerIntensity = 1.2F;
-  if (!HasEntered()) return;
+  if (!IsActive() || (waitsForEntrance && !HasEntered())) return;
   _wobble.Complete();
-  _wobble = ShakeRotation(seconds, DegreesPerIntensity * intensity, style);
+  // The panels also shake along the depth of the screen, which a flat stage cannot show: the turn is what is seen.
+  _wobble = ShakeRotation(seconds, DegreesPerIntensity * intensity, {.Vibrato = 3});
 }
 
 }  // namespace Trovane

@@ -14,8 +14,8 @@ class SlidingArea : public Node {
   bool HasEntered() const { return IsActive() && !_entrance.IsPlaying(); }
 
   void EnterScene(Vec2 from, float seconds, Easing easing);
-  /// Does nothing until the area has entered.
-  void Bump(float intensity, float seconds, ShakeStyle style = {});
+  /// With `waitsForEntrance`, it does nothing until the area has entered.
+  void Bump(float intensity, float seconds, bool waitsForEntrance = false);
 
  private:
   Node& _content;

@@ -85,8 +85,13 @@ std::string ScalingLineOf(const ArtifactModel& artifact) {
   return artifact.Rarity == Rarity::Astral ? fmt::format("<color=#FFC536>{} !", line) : line;
 }
 
-std::string ModifierLineOf(ArtifactName constellation) {
-  return constellation == ArtifactName::None ? "" : Localize(constellation, "_ModDesc_Misc");
+/// What a constellation adds, under a dashed rule and on its green mark. The rule is set a little smaller, so that its
+/// 32 dashes span our box on one line.
+std::string WithModifier(std::string description, ArtifactName constellation) {
+  if (constellation == ArtifactName::None) return description;
+  return description +
+         "\n<size=85%>- - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - -</size>\n<mark=#29C89239>" +
+         Localize(constellation, "_ModDesc_Misc");
 }
 
 std::string AttackOf(const EntityModel& entity, const EncounterModel* encounter) {
@@ -105,12 +110,12 @@ Tooltip InvaderAlone(const EntityModel& entity, const EncounterModel* encounter)
       .Description = Localize(name, "_Entity_Desc"),
       .RarityLine = KindAndRarity(ItemType::Unit, entity.Rarity),
       .Rarity = entity.Rarity,
-      .ModifierLine = ModifierLineOf(entity.Constellation),
       .Stats = Tooltip::InvaderStats{AttackOf(entity, encounter), entity.Charge, entity.MaxCharge, entity.IsRecharging},
       .HasStar = progress.HasCompletionStar(name),
       .NestedTooltips = entity.NestedTooltips,
       .Picture = PictureOf(name),
-      .Scale = name == EntityName::WarpedSponge && IsLocale("de") ? GermanWarpedSpongeTooltipScale : LanguageScale()};
+      .Scale = name == EntityName::WarpedSponge && IsLocale("de") ? GermanWarpedSpongeTooltipScale : LanguageScale(),
+      .NestedScale = LanguageScale()};
 
   auto& terms = tooltip.NestedTooltips;
   if (entity.Rarity == Rarity::Warped) terms.insert(terms.begin(), NestedTooltipName::Warped);
@@ -118,6 +123,7 @@ Tooltip InvaderAlone(const EntityModel& entity, const EncounterModel* encounter)
     tooltip.Description = fmt::format("{}\n{}", LocalizeMisc("Shield_ExtraLine"), tooltip.Description);
     if (std::ranges::count(terms, NestedTooltipName::Shield) == 0) terms.push_back(NestedTooltipName::Shield);
   }
+  tooltip.Description = WithModifier(std::move(tooltip.Description), entity.Constellation);
   return tooltip;
 }
 
@@ -142,7 +148,8 @@ Tooltip Tooltip::ForItem(std::string_view key, Trovane::Rarity rarity, std::vect
           .RarityLine = ItemRarityLine(itemType, rarity),
           .Rarity = rarity,
           .NestedTooltips = std::move(nestedTooltips),
-          .Scale = LanguageScale()};
+          .Scale = LanguageScale(),
+          .NestedScale = LanguageScale()};
 }
 
 Tooltip Tooltip::ForArtifact(const ArtifactModel& artifact, const EncounterModel* encounter,
@@ -164,7 +171,8 @@ Tooltip Tooltip::ForArtifact(const ArtifactModel& artifact, const EncounterModel
       .HasStar = progress.HasCompletionStar(name),
       .NestedTooltips = artifact.NestedTooltips,
       .Previews = PreviewsOf(artifact.NestedEntity, nullptr),
-      .Scale = name == ArtifactName::Hemophage ? InsatiableCurseTooltipScale : LanguageScale()};
+      .Scale = name == ArtifactName::Hemophage ? InsatiableCurseTooltipScale : LanguageScale(),
+      .NestedScale = LanguageScale()};
 
   if (rarity == Rarity::Astral)
     tooltip.NestedTooltips.insert(tooltip.NestedTooltips.begin(), NestedTooltipName::Astral);
@@ -172,7 +180,7 @@ Tooltip Tooltip::ForArtifact(const ArtifactModel& artifact, const EncounterModel
     tooltip.Description +=
         LocalizeMisc(rarity == Rarity::Power ? "UnlockedPowerExtraDesc" : "UnlockedArtifactExtraDesc");
   } else {
-    tooltip.ModifierLine = ModifierLineOf(artifact.ConstellationUnique);
+    tooltip.Description = WithModifier(std::move(tooltip.Description), artifact.ConstellationUnique);
   }
   return tooltip;
 }
@@ -214,7 +222,6 @@ void Tooltip::Show(AViewItem& owner) const {
     if (isRefill) scene.HideTooltip();
     return;
   }
-  if (!isRefill) view.Faded(0).TweenAlpha(1, 0.08F).Unscaled();
   scene.SetTooltip(view, owner);
 }
 

@@ -55,8 +55,6 @@ struct Tooltip {
   std::string Description{};
   std::string RarityLine{};
   Trovane::Rarity Rarity = Rarity::None;
-  /// What a constellation adds to the item.
-  std::string ModifierLine{};
   std::string ScalingLine{};
   std::optional<InvaderStats> Stats{};
   CommanderName CommanderUnique = CommanderName::None;
@@ -68,6 +66,8 @@ struct Tooltip {
 
   std::string Picture{};
   float Scale = 1;
+  /// The side boxes take the language's scale alone, whatever the box's own.
+  float NestedScale = 1;
   TooltipSide Side = TooltipSide::Outward;
   /// Side boxes open on the right unless this asks for the left. No box of ours is drawn to insist on the left, so
   /// there is no flag that forces it.

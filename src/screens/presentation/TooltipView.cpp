@@ -25,7 +25,6 @@ constexpr float InsetTextWidth = TextWidth - 2 * InsetPadding.x;
 constexpr float BadgeSize = 30;
 constexpr float Spacing = 8;
 constexpr int MaxNestedTooltips = 3;
-constexpr Color ConstellationGreen = 0x29c892_rgb;
 
 constexpr TextStyle TitleStyle{.Size = 21, .Bold = true, .Align = Align::Left, .LineHeight = 1.15F};
 constexpr TextStyle SmallPrint{.Size = 16, .Align = Align::TopLeft, .LineHeight = 1.25F};
@@ -111,14 +110,16 @@ std::array<TooltipSide, 4> SidesToTry(TooltipSide wanted, float x) {
   return {first, second, Below, Above};
 }
 
-/// A box of that size on one side of `anchor`, pushed back onto the screen where it would stick out.
-Rect Beside(const Rect& anchor, TooltipSide side, Vec2 size, const Rect& screen) {
+/// A box of that size on one side of `anchor`, pushed back onto the screen where it would stick out. Beside it, it
+/// stands level with its top, or on its bottom line.
+Rect Beside(const Rect& anchor, TooltipSide side, Vec2 size, const Rect& screen, bool isOnBottomLine = false) {
   const Vec2 reach = (anchor.Size() + size) / 2.0F + Spacing;
   Vec2 centre = anchor.Center();
   if (side == TooltipSide::Above || side == TooltipSide::Below) {
     centre.y += side == TooltipSide::Above ? reach.y : -reach.y;
   } else {
-    centre = {centre.x + (side == TooltipSide::Right ? reach.x : -reach.x), anchor.Max.y - size.y / 2};
+    centre = {centre.x + (side == TooltipSide::Right ? reach.x : -reach.x),
+              isOnBottomLine ? anchor.Min.y + size.y / 2 : anchor.Max.y - size.y / 2};
   }
   return Rect::Around(glm::min(glm::max(centre, screen.Min + size / 2.0F), screen.Max - size / 2.0F), size);
 }
@@ -153,12 +154,14 @@ std::vector<Rect> BoxPlaces(const Rect& item, TooltipSide wanted, Vec2 size, con
   return places;
 }
 
+// The column of side boxes stands on its bottom line: fewer than three leave its top empty.
+
 /// The side boxes on the side asked for, next to the box or else beyond the item, if either is clear.
 std::optional<Rect> NestedOnSide(const Rect& box, const Rect& item, Vec2 size, const Rect& screen, bool isRight,
                                  const std::vector<Rect>& keptClear) {
   const TooltipSide side = isRight ? TooltipSide::Right : TooltipSide::Left;
   for (const Rect& anchor : {box, box.Including(item.Min).Including(item.Max)}) {
-    const Rect place = Beside(anchor, side, size, screen);
+    const Rect place = Beside(anchor, side, size, screen, true);
     if (OverlapArea(place, box) + OverlapArea(place, item) + OverlapArea(place, keptClear) <= 0) return place;
   }
   return std::nullopt;
@@ -169,10 +172,10 @@ Rect NestedAnywhere(const Rect& box, const Rect& item, Vec2 size, const Rect& sc
                     const std::vector<Rect>& keptClear) {
   std::vector<Rect> places;
   for (const TooltipSide side : SidesToTry(TooltipSide::Outward, box.Center().x)) {
-    places.push_back(Beside(box, side, size, screen));
+    places.push_back(Beside(box, side, size, screen, true));
   }
   for (const TooltipSide side : {TooltipSide::Right, TooltipSide::Left}) {
-    places.push_back(Beside(box.Including(item.Min).Including(item.Max), side, size, screen));
+    places.push_back(Beside(box.Including(item.Min).Including(item.Max), side, size, screen, true));
   }
   return std::ranges::min(places, {}, [&](const Rect& place) {
     return OverlapArea(place, box) + OverlapArea(place, item) + OverlapArea(place, keptClear);
@@ -198,13 +201,11 @@ TooltipView::TooltipView(const Tooltip& tooltip, Node& item)
   AddLine(*this, tooltip.RarityLine, SmallPrint.WithColor(accent), TextWidth);
   if (tooltip.Stats) AddLine(*this, StatsLine(*tooltip.Stats), Look::Prose.WithSize(20), TextWidth);
   AddLine(*this, tooltip.Description, Look::Prose, TextWidth);
-  if (!tooltip.ModifierLine.empty()) {
-    AddLine(AddInset(*this, ConstellationGreen.WithAlpha(0.22F)), tooltip.ModifierLine, SmallPrint, InsetTextWidth);
-  }
   AddLine(*this, tooltip.ScalingLine, SmallPrint.WithColor(Palette::Quiet), TextWidth);
   for (const Tooltip& preview : tooltip.Previews) AddPreview(*this, preview);
 
   _nested.IgnoresLayout = true;
+  _nested.Scaled(tooltip.NestedScale / tooltip.Scale);
   for (const NestedTooltipName term : tooltip.NestedTooltips | std::views::take(MaxNestedTooltips)) {
     AddNestedTooltip(_nested, term);
   }

@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "rules/core/EncounterModel.h"
@@ -199,6 +201,22 @@ TEST_F(TooltipPlacementTest, TitlesKeepTheLevelMarkWithTheNameAndNeverCutAWord) 
   }
 }
 
+TEST_F(TooltipPlacementTest, AConstellationsRuleSpansTheBoxOnOneLine) {
+  EntityModel invader = EntityFactory().CreateEntityModel(EntityName::Migo);
+  invader.Constellation = ArtifactName::QuadraMajor;
+  invader.IsShielded = true;
+  Tooltip::ForEntity(invader, nullptr).Show(item);
+  Step();
+  std::set<int> lines;
+  for (const Label* label : scene.CurrentlyShowingTooltip()->FindAll<Label>()) {
+    if (label->PlainText().find("- - -") == std::string::npos) continue;
+    for (const PlacedCharacter& character : label->Layout().Characters) {
+      if (character.Glyph.Code == U'-') lines.insert(character.Line);
+    }
+  }
+  EXPECT_EQ(lines.size(), 1U);
+}
+
 class TooltipTest : public PlayFixture {};
 
 TEST_F(TooltipTest, TitleTellsLevelAndExperienceUnlessCursed) {
@@ -215,6 +233,20 @@ TEST_F(TooltipTest, TitleTellsLevelAndExperienceUnlessCursed) {
 
   artifact.Rarity = Rarity::Curse;
   EXPECT_EQ(Tooltip::ForArtifact(artifact, nullptr).Title, "Meteor Shower");
+}
+
+TEST_F(TooltipTest, AConstellationsWordsFollowTheDescriptionUnderADashedRule) {
+  const std::string rule =
+      "\n<size=85%>- - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - -</size>\n<mark=#29C89239>";
+  EntityModel invader = EntityFactory().CreateEntityModel(EntityName::Migo);
+  invader.Constellation = ArtifactName::Corvus;
+  EXPECT_THAT(Tooltip::ForEntity(invader, nullptr).Description,
+              testing::EndsWith(rule + "Offered only under the constellation <k>Corvus</k>."));
+
+  ArtifactModel artifact = Artifact(ArtifactName::MeteorShower);
+  artifact.ConstellationUnique = ArtifactName::Corvus;
+  EXPECT_THAT(Tooltip::ForArtifact(artifact, nullptr).Description, HasSubstr(rule));
+  EXPECT_THAT(Tooltip::ForArtifact(artifact, nullptr, true).Description, testing::Not(HasSubstr(rule)));
 }
 
 TEST_F(TooltipTest, ValuesRoundToOneDecimalWithHalvesToEven) {

@@ -198,13 +198,24 @@ Node& VictoryPanelView::AddButtons() {
 }
 
 void VictoryPanelView::LightGems() {
-  if (!IsActive()) return;
-  SoundPlayer::PlaySound(SoundName::D_VictoryPanelLight);
-  auto next = static_cast<std::size_t>(GetStage().CosmeticRandom(0, GemColors.size()));
-  for (Node* gem : _gems->Children()) {
-    Bump(gem->Tinted(GemColors[next++ % GemColors.size()]), 0.3F);
-    gem->ShakeRotation(0.1F, 10);
+  if (!IsActive() || !_gems) return;
+  std::array colors = GemColors;
+  for (std::size_t last = colors.size() - 1; last > 0; --last) {
+    const auto pick = static_cast<std::size_t>(GetStage().CosmeticRandom(0, static_cast<float>(last + 1)));
+    std::swap(colors[last], colors[std::min(pick, last)]);
   }
+  bool isAnyLit = false;
+  for (std::size_t index = 0; Node * gem : _gems->Children()) {
+    const Color color = colors[index++ % colors.size()];
+    if (!gem->IsActiveInHierarchy()) continue;
+    isAnyLit = true;
+    gem->Tinted(color).CompleteTweens();
+    gem->Sequence()
+        .Append(gem->TweenScale(1.1F, 0.05F))
+        .Join(gem->ShakeRotation(0.1F, 10))
+        .Append(gem->TweenScale(1, 0.2F));
+  }
+  if (isAnyLit) SoundPlayer::PlaySound(SoundName::D_VictoryPanelLight);
 }
 
 void VictoryPanelView::DoFirework() {

@@ -17,8 +17,8 @@
 namespace Trovane {
 namespace {
 
+constexpr float BobHeight = 5;
 // Lengths are shares of the picture's side.
-constexpr float BobHeight = 0.06F;
 constexpr float BadgeSide = 0.36F;
 constexpr float BreathDepth = 0.028F;
 constexpr float HitFlash = 0.8F;
@@ -76,8 +76,8 @@ EntityFigure::EntityFigure(const EntityModel& entity, float side)
       _breath(2 * _randomStart),
       _shadow(AddShadow(*this, side)),
       _mediator(Add()),
-      _squasher(_mediator.Add().At({0, -side / 2})),
-      _picture(_squasher.Add<Image>(PictureOf(entity.EntityName()), side * _data.Scale).Pivoted(Align::Bottom)),
+      _footing(_mediator.Add().At({0, -side / 2})),
+      _picture(_footing.Add<Image>(PictureOf(entity.EntityName()), side * _data.Scale).Pivoted(Align::Bottom)),
       _shield(AddShield(_mediator, side)),
       _shock(AddShock(_mediator, side)),
       _stars(AddStars(*this, side)) {
@@ -112,7 +112,6 @@ void EntityFigure::SetShielded(bool isShielded) {
   if (std::exchange(_isShielded, isShielded) == isShielded) return;
   _shield.KillTweens();
   _shield.TweenAlpha(isShielded ? 1 : 0, 0.1F);
-  _shield.Scaled(isShielded ? 1.3F : 1).TweenScale(isShielded ? 1 : 1.3F, 0.1F);
 }
 
 void EntityFigure::SetShocked(bool isShocked) {
@@ -128,9 +127,10 @@ void EntityFigure::SetCharge(const EntityModel& entity) {
   if (_chargeIcon == nullptr) return;
 
   const bool isFull = _charge == _maxCharge;
+  // A full charge gilds the picture, where a drawn invader would change to its charged picture.
   _picture.Glow = {Palette::Gold.WithAlpha(0.55F), isFull ? 7.0F : 0.0F};
   _chargeIcon->CompleteTweens();
-  _chargeIcon->ShakePosition(0.2F, 3.0F);
+  _chargeIcon->ShakePosition(0.2F, 1.0F);
   if (isFull) {
     _chargeIcon->Alpha = 1;
   } else {
@@ -142,8 +142,7 @@ Tween EntityFigure::Flash(float shakeSeconds) {
   _frozenFor = 0.1F;
   _picture.KillTweens();
   _picture.TweenFlash(HitFlash, 0.01F);
-  Squash(-0.18F);
-  return _picture.ShakePosition(shakeSeconds, 0.1F * _side).OnComplete([this] { _picture.TweenFlash(0, 0.1F); });
+  return _picture.ShakePosition(shakeSeconds, 10).OnComplete([this] { _picture.TweenFlash(0, 0.1F); });
 }
 
 Tween EntityFigure::Whiten() {
@@ -151,16 +150,10 @@ Tween EntityFigure::Whiten() {
   return _picture.TweenFlash(HitFlash, 0.05F);
 }
 
-void EntityFigure::Squash(float amount) {
-  _squasher.KillTweens();
-  _squasher.Scale = {1 + amount, 1 - amount};
-  _squasher.TweenScale(1, 0.45F).Ease(OutElastic);
-}
-
 void EntityFigure::Update(float deltaTime) {
   const double time = Clock().Time();
   const float lift = _data.Floatiness * static_cast<float>(std::sin(_randomStart + time * (0.1 * _randomStart + 1)));
-  _mediator.Position.y = BobHeight * _side * lift;
+  _mediator.Position.y = BobHeight * lift;
   _shadow.Scaled(1 - 0.05F * lift);
 
   _frozenFor = std::max(_frozenFor - deltaTime, 0.0F);

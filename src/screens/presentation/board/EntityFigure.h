@@ -28,8 +28,6 @@ class EntityFigure : public Node {
   Tween Flash(float shakeSeconds);
   /// Turns it white for good.
   Tween Whiten();
-  /// Flattens it, or with a negative amount stretches it, and lets it spring back.
-  void Squash(float amount);
 
  protected:
   void Update(float deltaTime) override;
@@ -48,7 +46,7 @@ class EntityFigure : public Node {
   bool _isShielded = false;
   Node& _shadow;
   Node& _mediator;
-  Node& _squasher;
+  Node& _footing;
   Image& _picture;
   Node& _shield;
   Node& _shock;

@@ -25,6 +25,8 @@ class EntityView : public AEncounterViewItem {
   Tween JumpTo(Coord cell);
   Tween FlashEntity();
 
+  /// Wraps it in the mist of its cell's cloud, or lifts that mist, over `seconds`.
+  void SetCloud(bool isCloud, float seconds);
   void UpdateShield();
   void UpdateShock();
   void UpdateChargeIcon();
@@ -47,9 +49,11 @@ class EntityView : public AEncounterViewItem {
   void Drop(Coord cell);
   void Launch(Coord cell);
   void Land(Coord cell, bool isHeavy);
+  void SetCloudOnArrival(Coord cell);
 
   GridView& _grid;
   EntityFigure& _figure;
+  Node& _clouds;
   Tween _journey;
 };
 

@@ -185,7 +185,6 @@ Routine GridView::DestroyEntity(EntityID entity) {
   const Handle<EntityView> view = FindEntityView(entity);
   if (!view) co_return;
   co_await view->Figure().Whiten();
-  Sparkle(_effects, _effects.ToLocal(view->WorldPosition()), Palette::Quiet);
   view->Destroy();
   _entityViews.erase(entity);
   OnGridUpdated();
@@ -261,7 +260,7 @@ Routine GridView::StrikeTile(Coord coord, bool hasAfterEffect) {
 void GridView::GridShockwaveAnimation(Coord source, float power, float distanceDelay, float maxDistance) {
   for (TileView* tile : GetTileViews()) {
     const float distance = Coord::Distance(tile->Cell(), source);
-    if (distance > maxDistance) continue;
+    if (distance > maxDistance || power / (distance + 1) <= 0) continue;
     After((distance + 1) * distanceDelay * GridAnimSpeed(), [=] { tile->Ripple(power / (distance + 1), source); });
   }
 }

@@ -14,6 +14,7 @@
 #include "screens/presentation/EncounterView.h"
 #include "screens/presentation/Tooltip.h"
 #include "screens/presentation/board/DangerZoneView.h"
+#include "screens/presentation/board/EntityView.h"
 #include "screens/presentation/board/GridView.h"
 #include "screens/presentation/score/BigCounter.h"
 #include "stage/Shapes.h"
@@ -134,6 +135,9 @@ void TileView::ResetTileEffect() {
   if ((isShowing ? status : shown) != TileStatus::Cloud) return;
   _cloud.KillTweens();
   _cloud.TweenAlpha(status == TileStatus::Cloud ? 1 : 0, GetStage().CosmeticRandom(0, 1));
+  const auto entity = TryGetEntityOnTile();
+  if (EntityView* invader = entity ? _grid.FindEntityView(*entity) : nullptr)
+    invader->SetCloud(status == TileStatus::Cloud, 0.3F);
 }
 
 // Motion.
@@ -145,6 +149,7 @@ void TileView::Pulse(float delay) {
 void TileView::MoveMediator(Tween motion) { std::exchange(_motion, std::move(motion)).Kill(); }
 
 void TileView::Ripple(float strength, Coord source) {
+  // The board is flat: a wave that would push a tile into the screen and tip it from the source dips and leans it.
   const float pace = DataManager::SettingsData().GridAnimationSpeed;
   const Vec2 offset = Position - _grid.GridCoordToPosition(source);
   const float away = _cell == source ? 0 : glm::normalize(offset).x;

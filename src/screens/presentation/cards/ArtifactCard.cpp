@@ -15,13 +15,16 @@ namespace Trovane {
 namespace {
 
 constexpr int SpecialMark = -1;
-constexpr int MaxDiceMarks = 5;
+/// Marks that count dice; a count beyond them lights the special mark as well.
+constexpr int MaxDiceMarks = 4;
 constexpr float DiceMarkSize = 22;
 constexpr float BadgeHeight = 25;
 
 std::string LevelText(int level) {
   const std::string word = LocalizeMisc("LevelShortened");
-  return DataManager::IsChineseLanguageSelected() ? fmt::format("{}{}", level, word) : fmt::format("{}{}", word, level);
+  if (!DataManager::IsChineseLanguageSelected()) return fmt::format("{}{}", word, level);
+  return fmt::format("<font-weight=700><size=130%><voffset=-4>{}</font-weight></size></voffset><size=80%>{}", level,
+                     word);
 }
 
 }  // namespace
@@ -61,13 +64,12 @@ void ArtifactCard::SetLevel(int level) {
 void ArtifactCard::SetDiceIndicator(int count, int face) {
   _dice.DestroyChildren();
   _picture.At({0, count == 0 ? 0 : 10});
-  if (count == SpecialMark) _dice.Add<Image>("icons/Star", DiceMarkSize);
-
   const int marks = std::min(count, MaxDiceMarks);
-  for (int mark = 0; mark < marks; ++mark) {
-    _dice.Add<Image>(fmt::format("icons/Die{}", face),
-                     std::min(DiceMarkSize, (Size().x - 10) / static_cast<float>(marks)));
-  }
+  const bool isSpecial = count == SpecialMark || count > MaxDiceMarks;
+  const float side =
+      std::min(DiceMarkSize, (Size().x - 10) / static_cast<float>(std::max(marks + (isSpecial ? 1 : 0), 1)));
+  for (int mark = 0; mark < marks; ++mark) _dice.Add<Image>(fmt::format("icons/Die{}", face), side);
+  if (isSpecial) _dice.Add<Image>("icons/Star", side);
 }
 
 void ArtifactCard::Swell(float scale) {

@@ -12,6 +12,7 @@
 #include "screens/presentation/EncounterView.h"
 #include "screens/presentation/Tooltip.h"
 #include "screens/presentation/score/BigCounter.h"
+#include "stage/Particles.h"
 
 namespace Trovane {
 namespace {
@@ -20,6 +21,14 @@ constexpr float SwollenScale = 1.2F;
 constexpr float PulseSeconds = 0.2F;
 constexpr int RibbonPoints = 20;
 constexpr TextStyle DetailStyle{.Size = 16, .Bold = true, .Wraps = false, .LineHeight = 1.2F};
+
+/// The sun and the moon that flash up on a card whose turn the pilots hold back.
+Node& AddBlockedMarks(Node& card, Vec2 size) {
+  Node& marks = card.Add().Hidden();
+  marks.Add<Image>("icons/Sun", size.x * 0.6F).At(Vec2{-0.16F, 0.14F} * size);
+  marks.Add<Image>("icons/Moon", size.x * 0.55F).At(Vec2{0.16F, -0.14F} * size);
+  return marks;
+}
 
 }  // namespace
 
@@ -32,7 +41,7 @@ ArtifactSlotView::ArtifactSlotView(EncounterView& view, int slot, Vec2 size)
       _card(_mover.Add<ArtifactCard>(size)),
       _sun(_card.Add<Image>("icons/Sun", size.x * 0.55F).Dock(Align::TopLeft, {-6, 6})),
       _moon(_card.Add<Image>("icons/Moon", size.x * 0.5F).Dock(Align::Right, {6, -8})),
-      _blockedMarks(_card.Add<Image>("icons/Blocked", size.x * 0.7F).Hidden()),
+      _blockedMarks(AddBlockedMarks(_card, size)),
       _contextFrame(Add<Panel>(Look::Ring(Palette::Attack, 15)).Sized(size + 8.0F).Hidden()),
       _contextRibbon(Add<Line>(std::vector<Vec2>{}, 2, Palette::Attack.WithAlpha(0)).Hidden()),
       _selectionFrame(Add<Panel>(Look::Ring(Palette::Gold, 15)).Sized(size + 8.0F).Hidden()),
@@ -55,8 +64,10 @@ ArtifactSlotView::ArtifactSlotView(EncounterView& view, int slot, Vec2 size)
     Trovane::Tooltip tooltip = Tooltip::ForArtifact(Model(), &Encounter().Model())
                                    .On(_slot < ColumnCount ? TooltipSide::Outward : TooltipSide::Below)
                                    .WithNestedOnRight(position < 4 || position > 6);
-    // The score board beside the cards stays in sight: a box that would cover it hangs below it.
-    tooltip.KeptClear = {EncounterLayout::ScorePanel.Bounds()};
+    // The score board beside the cards stays in sight, also where it stands lower over an opponent: a box that would
+    // cover it hangs below it.
+    const Rect score = EncounterLayout::ScorePanel.Bounds();
+    tooltip.KeptClear = {score.Including(score.Min - Vec2{0, 20})};
     tooltip.Show(owner);
   };
   ResetDetailPanel();
@@ -104,12 +115,16 @@ Routine ArtifactSlotView::FlyIn(Vec2 spawn) {
   _mover.SetWorldPosition(spawn);
   _trail.Clear();
   _trail.HeadColor = Look::OfRarity(Model().Rarity);
+  // Two frames at the spawn point, so that the trail starts there.
+  co_await NextFrame();
+  co_await NextFrame();
   _trail.IsEmitting = true;
   co_await _mover.TweenJump({0, 0}, 20, 1, 0.3F).Ease(InCubic);
 
   _trail.IsEmitting = false;
   _mover.Layer = 0;
   View().ShakeEncounterPanels(1);
+  SetDiceIndicator();
   co_await View_LevelUpEffect();
 }
 
@@ -117,13 +132,22 @@ void ArtifactSlotView::OnDestroyView() {
   if (IsEmpty() || !_mover.IsActive()) return;
   if (NameOf(Model().ArtifactName).find("Locked") != std::string::npos) return BreakLock();
   SoundPlayer::PlaySound(SoundName::P_StrikeTile);
-  Sparkle(*this, {0, 0}, Look::OfRarity(Model().Rarity), 22);
+  const float side = _card.Size().x;
+  Add<Particles>(ParticleStyle{.Picture = "board/Twinkle",
+                               .Colors = {Look::OfRarity(Model().Rarity)},
+                               .Life = {0.45F},
+                               .Size = {0.9F * side},
+                               .Speed = {0},
+                               .Spin = {90},
+                               .EndScale = 0.2F,
+                               .IsAdditive = true})
+      .BurstAndDestroy(1);
 }
 
 void ArtifactSlotView::BreakLock() {
   SoundPlayer::PlaySound(SoundName::D_BreakLock);
   View().WaitAndShake(0.1F);
-  Sparkle(*this, {0, 0}, Palette::Gold, 26, 300);
+  // The broken lock falls away from its slot: it is the whole of the lock's breaking animation.
 
   Image& lock = Add<Image>(_card.Picture().PictureName(), _card.Picture().Size().x);
   lock.Layer = Layers::Effects;
@@ -158,7 +182,7 @@ Routine ArtifactSlotView::View_OnBlocked() {
   ++_blockedFlashes;
   SoundPlayer::PlaySound(SoundName::P_Error);
   _blockedMarks.SetActive(true);
-  for (Node* mark : std::initializer_list<Node*>{&_blockedMarks, &_sun, &_moon}) {
+  for (Node* mark : _blockedMarks.Children()) {
     mark->CompleteTweens();
     mark->ShakePosition(0.3F, 4.0F);
   }

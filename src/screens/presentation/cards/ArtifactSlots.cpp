@@ -93,7 +93,9 @@ void ArtifactSlots::StartFloatingMultEffectAtArtifact(ArtifactID artifact, const
 }
 
 void ArtifactSlots::StartFloatingTokensAtArtifact(ArtifactID artifact, EncounterValue token, int amount) {
-  if (ArtifactSlotView* view = ViewOf(artifact)) Floating::Tokens(*view, token, amount);
+  // A budge or a chrono gain shows one icon, whatever the amount; mini dice and shop tokens one for each.
+  const bool isOneIcon = token == EncounterValue::BudgeToken || token == EncounterValue::ChronoToken;
+  if (ArtifactSlotView* view = ViewOf(artifact)) Floating::Tokens(*view, token, isOneIcon ? 1 : amount);
 }
 
 }  // namespace Trovane
