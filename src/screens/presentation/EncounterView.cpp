@@ -150,7 +150,8 @@ void EncounterView::WaitAndShake(float seconds) {
 void EncounterView::ShakeScreen() {
   ShakeEncounterPanels(0.3F);
   _screenShake.Complete();
-  _screenShake = ShakePosition(0.3F, 5.0F, {.Vibrato = 30});
+  Position = {0, 0};
+  _screenShake = ShakePosition(0.3F, 5.0F);
 
   // The fringe is the stage's own tween, so that it fades even if the scene closes first.
   Stage& stage = GetStage();
