@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <ranges>
 #include <utility>
 
 #include "screens/common/LocalizationUtils.h"
@@ -47,8 +48,9 @@ std::vector<float> SplitFloat(float total, int count, float min, Random& random)
   return shares;
 }
 
-Playback::Playback(const Battle& battle, std::string_view planetPicture)
-    : _planet(Add<Image>(planetPicture, 170).At(PlanetCenter)),
+Playback::Playback(const Battle& battle, std::string_view planetPicture, std::function<void()> glitch)
+    : _glitch(std::move(glitch)),
+      _planet(Add<Image>(planetPicture, 170).At(PlanetCenter)),
       _attack(AddCounter("ScoreCaption", Palette::Attack, SwarmCenter.x, battle.Attack)),
       _defense(AddCounter("TargetCaption", Palette::Danger, PlanetCenter.x - 20, battle.Defense)) {
   PopIn(_planet);
@@ -67,22 +69,26 @@ void Playback::ShowLosses(const Battle& battle, double share) {
 }
 
 Routine Playback::Play(Battle battle, const ResultPanel& result) {
-  for (const auto& [kind, x, y] : battle.Swarm) {
+  SimInvaderKind group = SimInvaderKind::Normal;
+  for (int inGroup = 0; const auto& [kind, x, y] : battle.Swarm) {
+    if (kind != std::exchange(group, kind)) inGroup = 0;
     _simInvaders.emplace_back(Add<SimInvader>(kind, SwarmCenter + Vec2(x, y) * Vec2{1, 1.2F}));
-    if (_simInvaders.size() % 3 == 1) co_await EndOfFrame();
+    if (inGroup++ % 3 == 0) co_await EndOfFrame();
   }
-  co_await ShootDownSwarm(battle, result);
-  if (result.IsSkipped()) co_return;
-  if (battle.IsVictory()) co_await DestroyPlanet();
-  co_await WaitForSeconds(0.8);
-}
-
-Routine Playback::ShootDownSwarm(Battle battle, const ResultPanel& result) {
   Random chance(static_cast<int>(GetStage().CosmeticRandom(0, 1e6F)));
   const std::vector<float> waitTimes = SplitFloat(battle.TimeToKill, battle.InvaderCount(), ShortestKill, chance);
+  if (result.IsSkipped()) {
+    CleanUp();
+    co_await WaitForSeconds(0.3);
+    co_return;
+  }
   co_await WaitForSeconds(result.SimSpeed());
   for (auto index = static_cast<std::size_t>(battle.InvadersToKill); index-- > 0;) {
-    if (result.IsSkipped()) co_return;
+    if (result.IsSkipped()) {
+      CleanUp();
+      co_await WaitForSeconds(0.2);
+      co_return;
+    }
     if (waitTimes[index] > 0) {
       co_await WaitForSeconds(waitTimes[index] * result.SimSpeed());
       ShowLosses(battle, 1 - static_cast<double>(index) / battle.InvadersToKill);
@@ -91,17 +97,33 @@ Routine Playback::ShootDownSwarm(Battle battle, const ResultPanel& result) {
   }
   ShowLosses(battle, 1);
   if (!result.IsSkipped()) co_await WaitForSeconds(1.5 * result.SimSpeed());
+  if (result.IsSkipped()) co_return CleanUp();
+
+  if (battle.IsVictory()) co_await DestroyPlanet();
+  co_await WaitForSeconds(0.8);
+  _glitch();
+  for (Handle<SimInvader>& invader : _simInvaders | std::views::reverse) {
+    if (invader) std::exchange(invader, nullptr)->Destroy();
+  }
+}
+
+void Playback::CleanUp() {
+  _glitch();
+  HidePlanet();
+  for (Handle<SimInvader>& invader : _simInvaders | std::views::reverse) {
+    if (invader) std::exchange(invader, nullptr)->Destroy();
+  }
 }
 
 Routine Playback::DestroyPlanet() {
-  for (const Handle<SimInvader>& survivor : _simInvaders) {
-    if (survivor) survivor->StartJump(LaunchPad);
+  for (Handle<SimInvader>& survivor : _simInvaders | std::views::reverse) {
+    if (survivor) std::exchange(survivor, nullptr)->StartJump(LaunchPad);
   }
   co_await WaitForSeconds(1.6);
-  _planet.ShakePosition(0.5F, 7, {.Vibrato = 30});
+  _planet.ShakePosition(0.5F, 5);
   co_await WaitForSeconds(0.2);
-  _planet.TweenFlash(1, 0.2F);
-  co_await _planet.TweenScale(1.1F, 0.2F);
+  _planet.TweenScale(1.1F, 0.2F);
+  co_await WaitForSeconds(0.2);
   HidePlanet();
   SoundPlayer::PlaySound(SoundName::D_SimplanetExplode);
   auto& blast = Add<Panel>(Look::Light(Palette::Gold, 30)).Sized({170, 170}).At(PlanetCenter);
