@@ -117,6 +117,7 @@ Routine VictoryPanelView::Reveal(Node& bestTurn, Node& details) {
   co_await WaitForSeconds(0.1);
   bestTurn.SetActive(true);
   SoundPlayer::PlaySound(SoundName::D_SimplanetExplode);
+  _isShowing = true;
   _splash->ShakePosition(0.3F, 10);
   co_await WaitForSeconds(0.1);
   _splash->TweenField(_splash->Effects.Grey, 0, 0.2F);
@@ -133,6 +134,7 @@ Routine VictoryPanelView::Reveal(Node& bestTurn, Node& details) {
 }
 
 void VictoryPanelView::OnHidden() {
+  _isShowing = false;
   StopRoutines();
   SoundPlayer::PlaySound(SoundName::D_DicePanelLeave);
   for (Node* faded : {_background.Get(), _details.Get()}) {
@@ -218,7 +220,7 @@ void VictoryPanelView::LightGems() {
 
 // Each beat puts out the last pair and sets off one on each side, in two different colours.
 void VictoryPanelView::DoFirework() {
-  if (!_victory.IsShown() || _victory.IsTransitioning()) return;
+  if (!_isShowing) return;
   Stage& stage = GetStage();
   for (Handle<Particles>& firework : _fireworks) {
     if (firework) firework->Destroy();

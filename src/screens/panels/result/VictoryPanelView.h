@@ -37,6 +37,8 @@ class VictoryPanelView : public Node, public VictoryPanelPresenter {
   Handle<Node> _background;
   Handle<Node> _details;
   std::array<Handle<Particles>, 2> _fireworks;
+  /// From the burst of colour until the panel starts to leave.
+  bool _isShowing = false;
 };
 
 }  // namespace Trovane
