@@ -112,6 +112,22 @@ TEST_F(PanelsTest, AMultCountsInTenthsAndATotalDrainsOnlyWhatItHas) {
   EXPECT_EQ(total.Shown(), 0);
 }
 
+TEST_F(PanelsTest, AFlapNumberFlipsEachChangedDigitWithItsOwnClick) {
+  auto& number = OpenEncounter(*this).Add<FlapNumber>(Palette::Attack);
+  number.AnimateText("1,234");
+  Advance(0.2);
+  const int clicks = SoundPlayer::TimesPlayed(SoundName::P_Typing);
+  number.AnimateText("5,678");
+  EXPECT_EQ(SoundPlayer::TimesPlayed(SoundName::P_Typing), clicks + 4);
+  number.AnimateText("5,679");
+  EXPECT_EQ(SoundPlayer::TimesPlayed(SoundName::P_Typing), clicks + 4) << "A flap that is still turning";
+
+  number.AnimateText("-123,456,789");
+  const auto digits = number.FindAll<Label>();
+  EXPECT_TRUE(std::ranges::any_of(digits, [](const Label* label) { return label->Text() == "-1"; }))
+      << "The sign of a number longer than the flaps is lost";
+}
+
 // A multiplier of 3.5 must not come back as 4 at the end of the run.
 TEST_F(PanelsTest, TheBestTurnKeepsTheTenthsOfItsMultiplier) {
   EXPECT_EQ(FormatMult(3.5), "3.5");
