@@ -165,13 +165,17 @@ TEST_F(PanelsTest, TheBestTurnFitsItsPlateAtAnySize) {
 
 TEST(SplitFloatTest, SharesAddUpAndAreSpreadOutWhenTimeIsShort) {
   Random random(1);
-  const std::vector<float> ample = SplitFloat(2, 4, 0.2F, random);
+  const std::vector<float> ample = SplitFloat(2, 4, 0.2F, 4, random);
   EXPECT_NEAR(std::reduce(ample.begin(), ample.end()), 2, 1e-4);
   EXPECT_THAT(ample, testing::Each(testing::Ge(0.2F)));
 
   const auto some = testing::Ge(0.2F);
-  EXPECT_THAT(SplitFloat(0.5F, 5, 0.2F, random), testing::ElementsAre(0, some, 0, some, 0));
-  EXPECT_THAT(SplitFloat(0.1F, 2, 0.2F, random), testing::ElementsAre(0, 0));
+  EXPECT_THAT(SplitFloat(0.5F, 5, 0.2F, 4, random), testing::ElementsAre(0, some, 0, some, 0));
+  EXPECT_THAT(SplitFloat(0.1F, 2, 0.2F, 4, random), testing::ElementsAre(0, 0));
+  // A share cut off at its cap hands the rest to the others.
+  const std::vector<float> capped = SplitFloat(3, 2, 0.2F, 1.6F, random);
+  EXPECT_NEAR(std::reduce(capped.begin(), capped.end()), 3, 1e-4);
+  EXPECT_THAT(capped, testing::Each(testing::Le(1.6F + 1e-4F)));
 }
 
 TEST_F(PanelsTest, TheFinalBossShowsTheHeartsThatItHasLeft) {

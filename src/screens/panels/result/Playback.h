@@ -11,9 +11,9 @@
 
 namespace Trovane {
 
-/// Cuts `total` into `count` random shares of at least `min`. Where there is too little for that, fewer shares are
+/// Cuts `total` into `count` random shares from `min` to `max`. Where there is too little for that, fewer shares are
 /// spread evenly among zeros.
-std::vector<float> SplitFloat(float total, int count, float min, Random& random);
+std::vector<float> SplitFloat(float total, int count, float min, float max, Random& random);
 
 /// The little battle of a tribute's score, a swarm, against its target, a planet.
 class Playback : public Node {
