@@ -32,7 +32,7 @@ constexpr TransitionPoint TransitionPoints[] = {{Palette::AttackShade, Palette::
                                                 {0xe85fd0_rgb, 0xffb0f0_rgb, 3, 2}};
 constexpr float FullGrowthRatio = std::end(TransitionPoints)[-1].MinTributePercent;
 
-/// The star's tuning.
+/// The star's tuning. It has no test mode of random pulses: that is for tuning in an editor, and we tune in code.
 struct StellarVisualizerParams {
   float StateTransitionDuration = 0.5F;
   float MinScale = 1;
