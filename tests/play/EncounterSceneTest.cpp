@@ -134,12 +134,22 @@ TEST_F(EncounterSceneTest, ClosesAtAnyMomentOfAScoringAndResumesTheTurn) {
 TEST_F(EncounterSceneTest, GainsRiseAndCleanUpAfterThemselves) {
   Node& tile = OpenEncounter(*this).Add();
   const auto textOf = [](Node& node) { return dynamic_cast<Label&>(node).Text(); };
-  EXPECT_EQ(textOf(Floating::Score(tile, 47)), "47");
-  EXPECT_EQ(textOf(Floating::Score(tile, 99.6)), "<rainb>100!</rainb>");
+  Node& small = Floating::Score(tile, 47);
+  EXPECT_EQ(textOf(small), "47");
+  Node& rainbow = Floating::Score(tile, 99.6);
+  EXPECT_EQ(textOf(rainbow), "<rainb>100!</rainb>");
+  Node& huge = Floating::Score(tile, 5000);
   EXPECT_EQ(textOf(Floating::Score(tile, BigValue::Infinity())), "<rainb>INFINITY!</rainb>");
   EXPECT_EQ(textOf(Floating::Mult(tile, 2.5)), "+2.5X");
   EXPECT_EQ(textOf(Floating::Mult(tile, BigValue(3, 150))), "+3.000e150X");
-  EXPECT_EQ(textOf(Floating::Mult(tile, BigValue::Infinity())), "+INFINITY X");
+  EXPECT_EQ(textOf(Floating::Mult(tile, BigValue::Infinity())), "+1.000e1000X");
+  // Each starts unseen, shows after its first frame and has grown to its size a tenth of a second later.
+  EXPECT_EQ(small.Alpha, 0);
+  Advance(0.15);
+  EXPECT_GT(small.Alpha, 0.8F);
+  EXPECT_FLOAT_EQ(small.Scale.x, 1.1F * 1.047F);
+  EXPECT_FLOAT_EQ(rainbow.Scale.x, 1.21F);
+  EXPECT_FLOAT_EQ(huge.Scale.x, 2.5F);
   Floating::UpText(tile, FloatingUpType::LevelUp);
   Floating::Tokens(tile, EncounterValue::ShopToken, 3);
   EXPECT_EQ(tile.FindAll<Image>().size(), 1);

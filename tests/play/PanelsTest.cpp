@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <numeric>
 #include <ranges>
+#include <string>
 #include <vector>
 
 #include "harness/Player.h"
@@ -39,17 +40,92 @@ EncounterController& OpenShopWithAMigoFirst(PlayFixture& game) {
 
 using PanelsTest = PlayFixture;
 
-TEST_F(PanelsTest, ACountAlwaysEndsOnItsTarget) {
-  BigValue written;
-  BigCounter counter(GetStage().Load(), 0, [&](const BigValue& value) { written = value; });
-  for (const BigValue& target :
-       {BigValue(340), BigValue(7.5, 12), BigValue(42), BigValue(-3.0, 250), BigValue::Infinity(), BigValue(0)}) {
-    const float seconds = counter.CountTo(target, 0.5F, 0.1F);
-    Advance(seconds / 2);
-    EXPECT_NE(written, target);
-    Advance(seconds / 2 + 0.1);
-    EXPECT_EQ(written, target);
+struct CountCase {
+  BigValue From;
+  BigValue To;
+  /// The texts written on the way, in order, that the count must pass through, and its last one.
+  std::vector<std::string> Passes;
+  double Seconds;
+};
+
+TEST_F(PanelsTest, ACountClimbsAndFallsThroughThePowersOfTen) {
+  const CountRules score{
+      .AbsoluteMantissas = true, .Signs = CountRules::SignsIn::AllSteps, .NegativeInfinity = "-INFINITY"};
+  const std::vector<CountCase> cases{
+      {5'000, 12'000, {"12,000"}, 0.5},
+      {50'000'000, BigValue(3, 9), {"999,999,999", "100,000,000", "1.000e9", "3.000e9"}, 0.7},
+      {BigValue(2, 12), 340, {"9.999e11", "99,990,000", "340"}, 0.5},
+      {BigValue(2, 12), 4, {"9.999e11", "0", "4"}, 1},
+      {BigValue(5, 998), BigValue::Infinity(), {"1.000e999", "INFINITY"}, 0.1},
+      {0, BigValue(-2, 9), {"-999,999,999", "-1.000e9", "-2.000e9"}, 0.7},
+      {BigValue(7, 20), 0, {"0"}, 0},
+  };
+  for (const CountCase& count : cases) {
+    std::vector<std::string> written;
+    float timer = 0;
+    BigCounter counter(GetStage().Load(), score, count.From, [&](const std::string& text) { written.push_back(text); });
+    counter.Timed = [&](float seconds) { timer = seconds; };
+    counter.CountTo(count.To);
+    Advance(count.Seconds * 0.8);
+    if (count.Seconds > 0) EXPECT_NE(written.back(), count.Passes.back()) << count.To;
+    Advance(count.Seconds * 0.2 + 0.1);
+    EXPECT_EQ(counter.Shown(), count.To);
+    ASSERT_FALSE(written.empty());
+    EXPECT_EQ(written.back(), count.Passes.back()) << count.To;
+    auto next = written.begin();
+    for (const std::string& pass : count.Passes) {
+      next = std::ranges::find(next, written.end(), pass);
+      EXPECT_NE(next, written.end()) << count.To << " never wrote " << pass;
+    }
+    if (count.Seconds > 0) EXPECT_GT(timer, 0) << count.To;
   }
+}
+
+TEST_F(PanelsTest, AMultCountsInTenthsAndATotalDrainsOnlyWhatItHas) {
+  std::vector<std::string> written;
+  const auto write = [&](const std::string& text) { written.push_back(text); };
+  BigCounter mult(
+      GetStage().Load(),
+      {.Rest = CountRules::RestAt::TargetOne, .Direct = CountRules::DirectWhen::TargetSmall, .DirectInTenths = true}, 1,
+      write);
+  mult.CountTo(2.5);
+  Advance(0.6);
+  EXPECT_EQ(written.back(), "2.5");
+  EXPECT_TRUE(std::ranges::all_of(written, [](const std::string& text) {
+    return text.ends_with(".0") || text.ends_with(".5") || text.size() == 3;
+  }));
+  mult.CountTo(1);
+  EXPECT_EQ(written.back(), "1.0");
+
+  written.clear();
+  BigCounter total(
+      GetStage().Load(),
+      {.Rest = CountRules::RestAt::ShownZero, .Direct = CountRules::DirectWhen::ShownSmall, .Infinity = ""}, 0, write);
+  total.CountTo(0);
+  Advance(1);
+  EXPECT_THAT(written, testing::IsEmpty());
+  total.Take(BigValue::Infinity());
+  total.CountTo(0);
+  // Each power of ten above 200 takes a frame or more of its own.
+  Advance(20);
+  EXPECT_EQ(written.back(), "0");
+  EXPECT_EQ(total.Shown(), 0);
+}
+
+TEST_F(PanelsTest, AFlapNumberFlipsEachChangedDigitWithItsOwnClick) {
+  auto& number = OpenEncounter(*this).Add<FlapNumber>(Palette::Attack);
+  number.AnimateText("1,234");
+  Advance(0.2);
+  const int clicks = SoundPlayer::TimesPlayed(SoundName::P_Typing);
+  number.AnimateText("5,678");
+  EXPECT_EQ(SoundPlayer::TimesPlayed(SoundName::P_Typing), clicks + 4);
+  number.AnimateText("5,679");
+  EXPECT_EQ(SoundPlayer::TimesPlayed(SoundName::P_Typing), clicks + 4) << "A flap that is still turning";
+
+  number.AnimateText("-123,456,789");
+  const auto digits = number.FindAll<Label>();
+  EXPECT_TRUE(std::ranges::any_of(digits, [](const Label* label) { return label->Text() == "-1"; }))
+      << "The sign of a number longer than the flaps is lost";
 }
 
 // A multiplier of 3.5 must not come back as 4 at the end of the run.
@@ -89,13 +165,17 @@ TEST_F(PanelsTest, TheBestTurnFitsItsPlateAtAnySize) {
 
 TEST(SplitFloatTest, SharesAddUpAndAreSpreadOutWhenTimeIsShort) {
   Random random(1);
-  const std::vector<float> ample = SplitFloat(2, 4, 0.2F, random);
+  const std::vector<float> ample = SplitFloat(2, 4, 0.2F, 4, random);
   EXPECT_NEAR(std::reduce(ample.begin(), ample.end()), 2, 1e-4);
   EXPECT_THAT(ample, testing::Each(testing::Ge(0.2F)));
 
   const auto some = testing::Ge(0.2F);
-  EXPECT_THAT(SplitFloat(0.5F, 5, 0.2F, random), testing::ElementsAre(0, some, 0, some, 0));
-  EXPECT_THAT(SplitFloat(0.1F, 2, 0.2F, random), testing::ElementsAre(0, 0));
+  EXPECT_THAT(SplitFloat(0.5F, 5, 0.2F, 4, random), testing::ElementsAre(0, some, 0, some, 0));
+  EXPECT_THAT(SplitFloat(0.1F, 2, 0.2F, 4, random), testing::ElementsAre(0, 0));
+  // A share cut off at its cap hands the rest to the others.
+  const std::vector<float> capped = SplitFloat(3, 2, 0.2F, 1.6F, random);
+  EXPECT_NEAR(std::reduce(capped.begin(), capped.end()), 3, 1e-4);
+  EXPECT_THAT(capped, testing::Each(testing::Le(1.6F + 1e-4F)));
 }
 
 TEST_F(PanelsTest, TheFinalBossShowsTheHeartsThatItHasLeft) {

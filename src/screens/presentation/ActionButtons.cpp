@@ -55,7 +55,8 @@ void TokenButton::SetCount(int count) {
   _count.SetText(std::to_string(count));
   _count.Style.Color = count == 0 ? SpentColor : StockedColor;
   _title.Style.Color = count == 0 ? 0x8a1030_rgb : Palette::Ink;  // The number's colours would vanish on the face.
-  Bump(_count);
+  _count.CompleteTweens();
+  _count.Sequence().Append(_count.TweenScale(1.1F, 0.1F)).Append(_count.TweenScale(1, 0.1F));
 }
 
 ActionButtons::ActionButtons(EncounterView& view)

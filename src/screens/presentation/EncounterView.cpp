@@ -168,6 +168,7 @@ void EncounterView::WaitAndShake(float seconds) {
 void EncounterView::ShakeScreen() {
   ShakeEncounterPanels(0.3F);
   _screenShake.Complete();
+  Position = {0, 0};
   _screenShake = ShakePosition(0.3F, 5.0F);
 
   // The fringe is the stage's own tween, so that it fades even if the scene closes first.

@@ -4,17 +4,16 @@
 #include <string>
 #include <utility>
 
+#include "rules/core/BigDoubleFormatter.h"
 #include "screens/common/LocalizationUtils.h"
 #include "screens/common/SoundPlayer.h"
 #include "screens/common/Theme.h"
-#include "screens/presentation/score/BigCounter.h"
 #include "stage/Stage.h"
 #include "stage/Ui.h"
 
 namespace Trovane::Floating {
 namespace {
 
-constexpr float Gravity = 220;
 constexpr float FadeTime = 1.5F;
 constexpr double TrickleInterval = 0.1;
 
@@ -32,22 +31,22 @@ void Throw(Node& node, Vec2 start, Vec2 velocity, float gravity) {
   });
 }
 
-/// Throws it up and a little aside, turning as it goes.
-void Toss(Node& node, Vec2 start, float speed, float scale) {
-  Throw(node, start, {Spread(node, 40), speed}, Gravity + Spread(node, 15));
-  node.TweenRotation(Spread(node, 20), FadeTime);
-  node.Scaled(0).TweenScale(scale, 0.1F).Ease(OutBack);
-}
-
-Node& FadeAway(Node& node, float delay, float seconds) {
-  node.TweenAlpha(0, seconds).Delay(delay).OnComplete([&node] { node.Destroy(); });
+Node& DestroyAfter(Node& node, const Tween& tween) {
+  tween.OnComplete([&node] { node.Destroy(); });
   return node;
 }
 
+/// Shows at the end of its first frame, then fades.
 Node& Number(Node& over, Vec2 start, std::string text, Color color, float scale) {
-  Node& label = over.Add<Label>(std::move(text), Look::Floating.WithColor(color));
-  Toss(label, start, 130, scale);
-  return FadeAway(label, 0, FadeTime);
+  Node& label = over.Add<Label>(std::move(text), Look::Floating.WithColor(color)).Faded(0);
+  Throw(label, start, {Spread(label, 10), 20}, 150);
+  label.TweenRotation(Spread(label, 20), FadeTime);
+  label.TweenScale(scale, 0.1F).Ease(OutBack);
+  label.After(0, [&label] {
+    label.Alpha = 1;
+    DestroyAfter(label, label.TweenAlpha(0, FadeTime));
+  });
+  return label;
 }
 
 Color ColorOfScore(int score) {
@@ -82,16 +81,20 @@ Routine Trickle(Handle<Node> over, Vec2 start, EncounterValue token, int amount)
 }  // namespace
 
 Node& Icon(Node& over, std::string_view picture, Vec2 start) {
-  Node& icon = over.Add<Image>(picture, 40);
-  Toss(icon, start, 150 + Spread(over, 14), 1);
-  return FadeAway(icon, 0.2F, FadeTime);
+  Node& icon = over.Add<Image>(picture, 40).Scaled(0);
+  Throw(icon, start, {Spread(icon, 10), icon.GetStage().CosmeticRandom(25, 30)},
+        icon.GetStage().CosmeticRandom(140, 160));
+  return DestroyAfter(icon, icon.Sequence()
+                                .Insert(0, icon.TweenScale(1, 0.1F).Ease(OutBack))
+                                .Insert(0, icon.TweenRotation(Spread(icon, 20), FadeTime))
+                                .Insert(0.2F, icon.TweenAlpha(0, FadeTime)));
 }
 
 Node& Score(Node& over, const BigValue& score) { return Score(over, DefaultStart, score); }
 
 Node& Score(Node& over, Vec2 start, const BigValue& score) {
   const int whole = score.ToInt();
-  std::string text = FormatScore(score);
+  std::string text = score.IsInfinite() ? "INFINITY" : BigDoubleFormatter::Format(score);
   if (whole >= 100 || score.IsInfinite()) text = fmt::format("<rainb>{}!</rainb>", text);
   return Number(over, start, std::move(text), ColorOfScore(whole), ScaleOfScore(whole));
 }
@@ -99,10 +102,7 @@ Node& Score(Node& over, Vec2 start, const BigValue& score) {
 Node& Mult(Node& over, const BigValue& mult) { return Mult(over, DefaultStart, mult); }
 
 Node& Mult(Node& over, Vec2 start, const BigValue& mult) {
-  // "+INFINITYX" would read as one word.
-  const std::string text =
-      mult.IsInfinite() ? fmt::format("+{} X", FormatMult(mult)) : fmt::format("+{}X", FormatMult(mult));
-  return Number(over, start, text, 0xffeb04_rgb, 1.5F);
+  return Number(over, start, fmt::format("+{}X", BigDoubleFormatter::FormatWithDecimal(mult)), 0xffeb04_rgb, 1.5F);
 }
 
 Node& UpText(Node& over, FloatingUpType type) { return UpText(over, DefaultStart, type); }
@@ -115,9 +115,9 @@ Node& UpText(Node& over, Vec2 start, FloatingUpType type) {
       over.Add<Label>(Localize(type, "_Floating_Misc"), Look::Floating.WithSize(20).WithMinSize(12).WithColor(color))
           .Sized(UpTextBox)
           .Named(std::string(UpTextName));
-  Throw(label, start + Vec2{0, UpTextBox.y * static_cast<float>(rising)}, {0, 30}, 0);
-  PopIn(label, 0.2F);
-  return FadeAway(label, 0.2F, 1);
+  Throw(label.Scaled(0), start + Vec2{0, UpTextBox.y * static_cast<float>(rising)}, {0, 5}, 0);
+  return DestroyAfter(
+      label, label.Sequence().Insert(0, label.TweenScale(1, 0.2F).Ease(OutBack)).Insert(0.2F, label.TweenAlpha(0, 1)));
 }
 
 void Tokens(Node& over, EncounterValue token, int amount) { Tokens(over, DefaultStart, token, amount); }

@@ -25,7 +25,7 @@ MapPanel::MapPanel(EncounterView& view)
 void MapPanel::UpdateTextEverywhere() {
   const Standing now{_model.GetIntValue(EncounterValue::ActNumber), _model.GetIntValue(EncounterValue::RoundNumber),
                      _model.PilotOrder.empty() ? PilotName::None : _model.GetCurrentPilot()};
-  SetActive(now.Round < 3 && !_model.IsFinalBoss && now.Pilot != PilotName::None);
+  SetActive(now.Round < 3 && (_model.IsFinalBossAct(now.Act) || now.Pilot != PilotName::None));
   if (IsActive() && std::exchange(_shown, now) != now) UpdateMap();
 }
 
@@ -44,6 +44,7 @@ void MapPanel::UpdateMap() {
         .At({36 * round - 14, 0});
   }
   AddPortrait(_content, PictureOf(pilot), 40, Palette::Danger).At({100, 0});
+  // The strip is too small for the pilot's ability, so its text is in the tooltip.
   Tooltip = Trovane::Tooltip{.Title = LocalizeMisc("NextPilot", Localize(pilot, "_Pilot_Name")),
                              .Description = LocalizeTextWithPilotUpdate(pilot, _model),
                              .Picture = PictureOf(pilot)};

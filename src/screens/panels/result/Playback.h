@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -10,25 +11,27 @@
 
 namespace Trovane {
 
-/// Cuts `total` into `count` random shares of at least `min`. Where there is too little for that, fewer shares are
+/// Cuts `total` into `count` random shares from `min` to `max`. Where there is too little for that, fewer shares are
 /// spread evenly among zeros.
-std::vector<float> SplitFloat(float total, int count, float min, Random& random);
+std::vector<float> SplitFloat(float total, int count, float min, float max, Random& random);
 
 /// The little battle of a tribute's score, a swarm, against its target, a planet.
 class Playback : public Node {
  public:
-  Playback(const Battle& battle, std::string_view planetPicture);
+  /// `glitch` flashes the screen as the playback ends or is skipped.
+  Playback(const Battle& battle, std::string_view planetPicture, std::function<void()> glitch);
 
   void HidePlanet() { _planet.SetActive(false); }
-  /// Ends early when the player skips.
+  /// Ends early when the player skips, with the swarm that still drifts gone and the planet hidden.
   Routine Play(Battle battle, const ResultPanel& result);
 
  private:
   Label& AddCounter(std::string_view captionKey, Color color, float x, const BigValue& value);
   void ShowLosses(const Battle& battle, double share);
-  Routine ShootDownSwarm(Battle battle, const ResultPanel& result);
+  void CleanUp();
   Routine DestroyPlanet();
 
+  std::function<void()> _glitch;
   Node& _planet;
   Label& _attack;
   Label& _defense;

@@ -116,12 +116,10 @@ void ResultPanelView::ShowVerdict(const Verdict& verdict) {
   SoundPlayer::PlaySound(verdict.Sound);
   _monitor.Style.FillBottom = Palette::SpaceTop.Mixed(verdict.Light, 0.35F);
   _screen.Add<Panel>(Look::Light(verdict.Light.WithAlpha(0.45F), 60)).Sized({170, 170}).At({-190, 0});
-  auto& picture = _screen.Add<Image>(verdict.Picture, 170).At({-190, -4});
-  PopIn(picture, 0.4F);
-  Drift(picture, 8, 1.1F);
-  PopIn(_screen.Add<Label>(LocalizeMisc(verdict.TitleKey), Look::Title.WithSize(46).WithColor(verdict.Light))
-            .Sized({380, 70})
-            .At({105, 40}));
+  Drift(_screen.Add<Image>(verdict.Picture, 170).At({-190, -4}), 8, 1.1F);
+  _screen.Add<Label>(LocalizeMisc(verdict.TitleKey), Look::Title.WithSize(46).WithColor(verdict.Light))
+      .Sized({380, 70})
+      .At({105, 40});
   _screen.Add<Label>(verdict.Detail, Look::Body.WithSize(24)).Sized({380, 76}).At({105, -36});
 
   auto& button = _buttons
@@ -129,13 +127,17 @@ void ResultPanelView::ShowVerdict(const Verdict& verdict) {
                                   [this] { _result.OnPressProceedButton(); })
                      .Named("LeaveResult");
   button.WithPrompt("Proceed").PressSound = SoundName::P_BigButtonDown;
-  button.Mover().At({-200, 0}).TweenMoveX(0, 1).Ease(OutBack);
+  if (verdict.TitleKey != "Victory") {
+    button.Mover().At({-200, 0}).TweenMoveX(0, 1).Ease(OutBack);
+  } else {
+    // The victory screen's button stands beside the screen, and comes in with it.
+    button.Mover().At({0, -400}).TweenMoveY(0, 0.3F).Ease(CustomAnimCurves::BottomPanelShowCurve);
+  }
 }
 
 void ResultPanelView::RunGlitchTransition() {
   _glitch.KillTweens();
-  _glitch.Sequence().Append(_glitch.TweenAlpha(1, 0.05F)).Wait(0.15F).Append(_glitch.TweenAlpha(0, 0.2F));
-  _glitch.ShakePosition(0.4F, Vec2{0, 14}, {.Vibrato = 40});
+  _glitch.Sequence().Insert(0, _glitch.TweenAlpha(1, 0.05F)).Insert(0.2F, _glitch.TweenAlpha(0, 0.2F));
 }
 
 void ResultPanelView::SetTimesOutShown(bool isShown) {
@@ -144,16 +146,10 @@ void ResultPanelView::SetTimesOutShown(bool isShown) {
 }
 
 void ResultPanelView::OnBattleReady(const Battle& battle) {
-  _playback = _screen.Add<Playback>(battle, GetPlanetPicture(View().Encounter()));
+  _playback = _screen.Add<Playback>(battle, GetPlanetPicture(View().Encounter()), [this] { RunGlitchTransition(); });
 }
 
-Routine ResultPanelView::PlayBattle(Battle battle) {
-  co_await _playback->Play(std::move(battle), _result);
-  RunGlitchTransition();
-  if (!_result.IsSkipped()) co_return;
-  _playback->Destroy();
-  co_await WaitForSeconds(0.2);
-}
+Routine ResultPanelView::PlayBattle(Battle battle) { co_await _playback->Play(std::move(battle), _result); }
 
 Routine ResultPanelView::PlayKnockout(CommanderName commander) {
   RunGlitchTransition();

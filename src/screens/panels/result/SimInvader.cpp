@@ -14,12 +14,19 @@
 namespace Trovane {
 namespace {
 
+/// The playback's screen is narrow, so the swarm drifts at less than the usual 50 a second to stay on it.
 constexpr float DriftSpeed = 22;
 
 EntityName LookOf(SimInvaderKind kind) {
   return kind == SimInvaderKind::Normal    ? EntityName::Migo
          : kind == SimInvaderKind::Shooter ? EntityName::Swarmer
                                            : EntityName::Broodmother;
+}
+
+/// A whole number from `low` up to but not including `high`.
+float Whole(Stage& stage, int low, int high) {
+  return std::min(std::floor(stage.CosmeticRandom(static_cast<float>(low), static_cast<float>(high))),
+                  static_cast<float>(high - 1));
 }
 
 }  // namespace
@@ -43,36 +50,41 @@ Routine SimInvader::Spawn() {
 void SimInvader::Update(float deltaTime) {
   if (!_isMoving) return;
   Position.x += DriftSpeed * (1 + _randomStart / 3) * deltaTime;
-  Position.y =
-      std::lerp(Position.y,
-                _startY + 10 * std::sin(_randomStart + static_cast<float>(Clock().Time()) * (1 + 0.1F * _randomStart)),
-                std::min(6 * deltaTime, 1.0F));
+  Position.y = _startY + 10 * std::sin(_randomStart + static_cast<float>(Clock().Time()) * (1 + 0.1F * _randomStart));
 }
 
 Routine SimInvader::ShootDown(Vec2 launchPad) {
+  Stage& stage = GetStage();
   SoundPlayer::PlaySound(SoundName::P_ExpClimb);
+  const Vec2 start = launchPad + Vec2{Whole(stage, -5, 5), Whole(stage, -5, 5)};
+  auto& rocket = Add<Panel>(Look::Disc(Palette::Gold)).Sized({9, 9}).At(start - Position);
+  Sparkle(*Parent(), start, Palette::Gold, 5, 90);
   SoundPlayer::PlaySound(SoundName::D_SimrocketLaunch);
-  Sparkle(*Parent(), launchPad, Palette::Gold, 5, 90);
   co_await WaitForSeconds(0.1);
-  auto& rocket = Add<Panel>(Look::Disc(Palette::Gold)).Sized({9, 9}).At(launchPad - Position);
-  rocket.Add<Trail>(7.0F, Palette::Danger);
-  co_await rocket.TweenJump({0, 0}, GetStage().CosmeticRandom(-50, 50), 1, 0.7F).Ease(InQuad);
-  Explode();
+  auto& trail = rocket.Add<Trail>(7.0F, Palette::Danger);
+  co_await rocket.TweenJump({0, 0}, Whole(stage, -40, 40), 1, 0.7F).Ease(InQuad);
+  SoundPlayer::PlaySound(SoundName::D_SimdroneExplode);
+  trail.IsEmitting = false;
+  _isMoving = false;
+  Sparkle(*Parent(), Position, Palette::GoldShade, 16);
+  _picture.SetActive(false);
+  rocket.SetActive(false);
+  co_await WaitForSeconds(1);
+  Destroy();
 }
 
 Routine SimInvader::Dive(Vec2 planet) {
-  co_await WaitForSeconds(GetStage().CosmeticRandom(0, 0.8F));
+  Stage& stage = GetStage();
+  co_await WaitForSeconds(stage.CosmeticRandom(0, 0.8F));
   _isMoving = false;
-  SoundPlayer::PlaySound(SoundName::P_MoveWoosh);
   _picture.TweenRotation(-50, 0.3F);
-  co_await TweenJump(planet + Vec2{0, GetStage().CosmeticRandom(-30, 30)}, GetStage().CosmeticRandom(-40, 40), 1, 0.8F)
-      .Ease(InQuad);
-  Explode();
-}
-
-void SimInvader::Explode() {
+  SoundPlayer::PlaySound(SoundName::P_MoveWoosh);
+  const Vec2 aim = planet + Vec2{stage.CosmeticRandom(-5, 0), stage.CosmeticRandom(-5, 5)};
+  co_await TweenJump(aim, Whole(stage, -5, 5), 1, 0.8F);
   SoundPlayer::PlaySound(SoundName::D_SimdroneExplode);
-  Sparkle(*Parent(), Position, Palette::GoldShade, 16);
+  co_await WaitForSeconds(0.4);
+  Alpha = 0;
+  co_await WaitForSeconds(1);
   Destroy();
 }
 

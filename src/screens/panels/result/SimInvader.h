@@ -21,7 +21,6 @@ class SimInvader : public Node {
   Routine Spawn();
   Routine ShootDown(Vec2 launchPad);
   Routine Dive(Vec2 planet);
-  void Explode();
 
   Node& _picture;
   float _startY;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <ranges>
 #include <string>
 #include <utility>
@@ -30,7 +31,7 @@ namespace {
 constexpr Vec2 SplashSize{700, 330};
 constexpr Vec2 SplashAway{0, 1000};
 constexpr Vec2 TitleAway{0, 400};
-constexpr Vec2 ButtonsAway{0, -300};
+constexpr Vec2 ButtonsAway{0, -200};
 constexpr std::array GemColors{0xff7490_rgb, 0xffc536_rgb, 0x6446bf_rgb, 0xc01e20_rgb,
                                0x29c892_rgb, 0x00bfff_rgb, 0xcd6c3f_rgb, 0x9acd32_rgb};
 
@@ -89,49 +90,60 @@ void VictoryPanelView::OnShown() {
   SoundPlayer::PlaySound(SoundName::D_DicePanelAppear);
   SoundPlayer::PlaySound(SoundName::D_VictoryPanelAppear);
 
-  Add<BlockerViewItem>()
-      .FillingScreen()
-      .Add<Panel>(Palette::SpaceTop.WithAlpha(0.94F))
-      .Stretched()
-      .Faded(0)
-      .TweenAlpha(1, 1);
+  _background = Add<BlockerViewItem>().FillingScreen().Add<Panel>(Palette::SpaceTop.WithAlpha(0.94F)).Stretched();
+  _background->Faded(0).TweenAlpha(1, 1);
   _splash = AddSplash();
   _gems = AddGems(*_splash);
   _title = Add<Label>(fmt::format("<wave>{}</wave>", LocalizeMisc(fmt::format("{}Ending", _victory.GetEnding()))),
                       Look::Title.WithSize(54))
                .At({0, 302});
-  Node& details = AddDetails().Scaled(0).Faded(0);
+  _details = AddDetails().Scaled(0).Faded(0);
   _buttons = AddButtons();
   SlideIn(*_splash, SplashAway, 0.6F);
   SlideIn(*_title, TitleAway, 0.6F, 0.2F);
   SlideIn(*_buttons, ButtonsAway, 0.3F);
-  Start(Reveal(AddBestTurn().Hidden(), details));
+  Start(Reveal(AddBestTurn().Hidden(), *_details));
 }
 
-// The picture arrives grey and bursts into colour; the pilots follow when it has had its moment.
+// The picture arrives dark and grey, brightens, and bursts into colour; the pilots follow when it has had its moment.
 Routine VictoryPanelView::Reveal(Node& bestTurn, Node& details) {
   _splash->Effects.Grey = 1;
-  co_await WaitForSeconds(0.75);
+  _splash->Effects.Brightness = 0.5F;
+  co_await WaitForSeconds(0.2);
+  bestTurn.SetActive(true);
+  co_await WaitForSeconds(0.45);
+  bestTurn.SetActive(false);
+  _splash->TweenField(_splash->Effects.Brightness, 1, 0.2F);
+  co_await WaitForSeconds(0.1);
   bestTurn.SetActive(true);
   SoundPlayer::PlaySound(SoundName::D_SimplanetExplode);
+  _isShowing = true;
   _splash->ShakePosition(0.3F, 10);
+  co_await WaitForSeconds(0.1);
   _splash->TweenField(_splash->Effects.Grey, 0, 0.2F);
-  Sparkle(*this, _splash->Position, Palette::Gold, 120, 1400);
 
-  co_await WaitForSeconds(2.1);
+  for (int wait = 0; wait < 4; ++wait) {
+    co_await WaitForSeconds(0.5);
+    if (_victory.IsTransitioning()) co_return;
+  }
   SoundPlayer::PlaySound(SoundName::P_HoverVictoryBox);
   details.TweenAlpha(1, 0.5F);
   details.TweenField(details.Scale.y, 1, 0.5F);
-  details.TweenField(details.Scale.x, 1, 0.5F).Delay(0.2F);
+  co_await WaitForSeconds(0.2);
+  details.TweenField(details.Scale.x, 1, 0.5F);
 }
 
 void VictoryPanelView::OnHidden() {
+  _isShowing = false;
   StopRoutines();
   SoundPlayer::PlaySound(SoundName::D_DicePanelLeave);
+  for (Node* faded : {_background.Get(), _details.Get()}) {
+    if (faded != nullptr) faded->TweenAlpha(0, 0.3F);
+  }
+  SlideOut(*_buttons, ButtonsAway, 0.3F);
   SlideOut(*_splash, SplashAway, 0.6F);
   SlideOut(*_title, TitleAway, 0.6F);
-  SlideOut(*_buttons, ButtonsAway, 0.3F);
-  TweenAlpha(0, VictoryPanel::HideTime).OnComplete([this] { SetActive(false); });
+  After(VictoryPanel::HideTime, [this] { SetActive(false); });
 }
 
 // The commander over the conquered world, among the invaders that won it.
@@ -170,8 +182,7 @@ Node& VictoryPanelView::AddBestTurn() {
 Node& VictoryPanelView::AddDetails() {
   auto& details = Add<Panel>(Look::Plate).Sized({SplashSize.x, 116}).At({0, -174});
   details.Add<Label>(LocalizeMisc("PilotsDefeated", _model.PilotsDefeatedCount), Look::Caption).At({0, 38});
-  auto& row = details.Add<RowLayout>(6.0F).At({0, -14}).Scaled(
-      std::min(1.0F, 9.0F / static_cast<float>(std::max<std::size_t>(_model.DefeatedPilots.size(), 1))));
+  auto& row = details.Add<RowLayout>(6.0F).At({0, -14}).Scaled(_model.DefeatedPilots.size() > 6 ? 0.8F : 1);
   for (const PilotName pilot : _model.DefeatedPilots) {
     const Tooltip tooltip{.Title = Localize(pilot, "_Pilot_Name"),
                           .Description = LocalizeTextWithPilotUpdate(pilot, _model),
@@ -218,22 +229,29 @@ void VictoryPanelView::LightGems() {
   if (isAnyLit) SoundPlayer::PlaySound(SoundName::D_VictoryPanelLight);
 }
 
+// Each beat puts out the last pair and sets off one on each side, in two different colours.
 void VictoryPanelView::DoFirework() {
-  if (!_victory.IsShown() || _victory.IsTransitioning()) return;
+  if (!_isShowing) return;
   Stage& stage = GetStage();
-  SoundPlayer::PlaySound(SoundName::D_VictoryPanelFirework);
-  for (const float side : {-1.0F, 1.0F}) {
-    const ParticleStyle burst{.Colors = {Color::FromHsv(stage.CosmeticRandom(0, 1), 0.6F, 1), Color::White},
+  for (Handle<Particles>& firework : _fireworks) {
+    if (firework) firework->Destroy();
+  }
+  const float hue = stage.CosmeticRandom(0, 1);
+  for (std::size_t side = 0; side < _fireworks.size(); ++side) {
+    const float shade = std::fmod(hue + (side == 0 ? 0 : stage.CosmeticRandom(0.2F, 0.8F)), 1.0F);
+    const ParticleStyle burst{.Colors = {Color::FromHsv(shade, 0.6F, 1), Color::White},
                               .Life = {0.9F, 1.4F},
                               .Size = {5, 9},
                               .Speed = {180, 260},
                               .Gravity = {0, -120},
                               .Drag = 2,
                               .EndScale = 0.3F};
-    Add<Particles>(burst)
-        .At({side * stage.CosmeticRandom(430, 540), stage.CosmeticRandom(-60, 240)})
-        .BurstAndDestroy(60);
+    auto& firework = Add<Particles>(burst).At(
+        {(side == 0 ? -1.0F : 1.0F) * stage.CosmeticRandom(430, 540), stage.CosmeticRandom(-60, 240)});
+    firework.BurstAndDestroy(60);
+    _fireworks[side] = firework;
   }
+  SoundPlayer::PlaySound(SoundName::D_VictoryPanelFirework);
 }
 
 }  // namespace Trovane

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
+
 #include "rules/core/EncounterModel.h"
 #include "rules/panels/VictoryPanel.h"
 #include "screens/presentation/EncounterAnchors.h"
 #include "screens/presentation/EncounterView.h"
+#include "stage/Particles.h"
 
 namespace Trovane {
 
@@ -31,6 +34,11 @@ class VictoryPanelView : public Node, public VictoryPanelPresenter {
   Handle<Node> _gems;
   Handle<Node> _title;
   Handle<Node> _buttons;
+  Handle<Node> _background;
+  Handle<Node> _details;
+  std::array<Handle<Particles>, 2> _fireworks;
+  /// From the burst of colour until the panel starts to leave.
+  bool _isShowing = false;
 };
 
 }  // namespace Trovane

@@ -26,6 +26,12 @@ float MiddleOf(std::size_t index, std::size_t count) {
   return (static_cast<float>(index) + 0.5F) / static_cast<float>(count);
 }
 
+/// Where a bar stands across the board, from its own position.
+float PlaceOf(const HeatMapBar& bar) {
+  const float width = EncounterLayout::Board.Size.x;
+  return (bar.Position.x - (EncounterLayout::Board.Center.x - width / 2)) / width;
+}
+
 }  // namespace
 
 HeatMapPanel::HeatMapPanel(EncounterView& view)
@@ -160,14 +166,15 @@ float HeatMapPanel::WaveAt(const Row& row, float x, float deltaTime) {
 
 void HeatMapPanel::RaiseBars(Row& row, float deltaTime) {
   std::array<float, BarsPerRow> bases{};
+  std::array<float, BarsPerRow> places{};
   for (std::size_t i = 0; i < BarsPerRow; ++i) {
-    bases[i] = row.CurveAt(MiddleOf(i, BarsPerRow)) + WaveAt(row, MiddleOf(i, BarsPerRow), deltaTime);
+    places[i] = PlaceOf(*row.Bars[i]);
+    bases[i] = row.CurveAt(std::clamp(places[i], 0.0F, 1.0F)) + WaveAt(row, places[i], deltaTime);
   }
   const float tallest = std::max(std::ranges::max(bases), 1.0F);
-
   for (std::size_t i = 0; i < BarsPerRow; ++i) {
     HeatMapBar& bar = *row.Bars[i];
-    const float ripple = RippleHeightAt(row, MiddleOf(i, BarsPerRow));
+    const float ripple = RippleHeightAt(row, places[i]);
     bar.SetTargetScale(std::max(bases[i] / tallest, 0.0F) + ripple);
     bar.SetGlow(Scaled(_settings.MaxGlow, _settings.GlowMultMax) * ripple / RippleAmplitude());
     if (ripple <= _settings.RippleThreshMin) continue;

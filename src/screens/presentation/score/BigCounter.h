@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -10,26 +11,64 @@
 
 namespace Trovane {
 
-/// A number that counts to each new value. Up to a hundred million it counts evenly; beyond, it races through the
-/// powers of ten. A new count takes over from wherever the last one stands.
+/// How one display counts: where it takes the short way, how fast it climbs and falls through the powers of ten, and
+/// what it writes at the cap.
+struct CountRules {
+  /// The value at which a count writes its text at once.
+  enum class RestAt { TargetZero, TargetOne, ShownZero };
+  /// Which exponents must be below 10^8 for one plain tween to do.
+  enum class DirectWhen { BothSmall, TargetSmall, ShownSmall };
+  /// Which steps write the sign of the value shown before the count.
+  enum class SignsIn { AllSteps, FallingSteps, NoSteps };
+
+  RestAt Rest = RestAt::TargetZero;
+  DirectWhen Direct = DirectWhen::BothSmall;
+  float DirectSeconds = 0.5F;
+  /// The plain tween runs through numbers with one decimal instead of whole ones.
+  bool DirectInTenths = false;
+  float SweepSeconds = 0.5F;
+  /// The whole-number climb to 999,999,999, and the share of it of each exponent's sweep above.
+  float RiseSeconds = 0.1F;
+  bool AbsoluteMantissas = false;
+  SignsIn Signs = SignsIn::NoSteps;
+  /// Empty: the count has no cap, and falls from it like from any other value.
+  std::string_view Infinity = "INFINITY";
+  std::string_view NegativeInfinity = "INFINITY";
+};
+
+/// A number that counts to each new value: whole numbers below 10^8, then one power of ten at a time with a sweep of
+/// its mantissa, then a closing sweep to the exact value. A new count runs beside one that has not ended.
 class BigCounter {
  public:
-  using Write = std::function<void(const BigValue&)>;
+  using Write = std::function<void(const std::string&)>;
 
-  BigCounter(Node& owner, BigValue start, Write write) : _owner(owner), _shown(start), _write(std::move(write)) {}
+  BigCounter(Node& owner, CountRules rules, BigValue start, Write write)
+      : _owner(owner), _rules(rules), _shown(start), _write(std::move(write)) {}
 
+  /// The value that the text stands at.
   const BigValue& Shown() const { return _shown; }
-  /// `secondsPerRise` is the pace through the powers of ten. Returns how long the count takes.
-  float CountTo(const BigValue& target, float seconds, float secondsPerRise);
-  void Set(const BigValue& value);
+  const BigValue& Target() const { return _target; }
+  void CountTo(const BigValue& target) { _owner.Start(Count(target)); }
+  /// Takes `value` as the one shown, without writing it.
+  void Take(const BigValue& value) { _shown = value; }
+
+  /// Told how long to wait from now for the tween that a count has just started.
+  std::function<void(float)> Timed;
+  /// Told when a count has settled on its target, and when it has reached the cap.
+  std::function<void()> Settled;
+  std::function<void()> Capped;
 
  private:
-  void Show(const BigValue& value);
+  Routine Count(BigValue target);
+  void Time(float seconds) const;
+  void Whole(double value) const;
+  void Mantissa(double mantissa, std::int64_t exponent) const;
 
   Node& _owner;
+  CountRules _rules;
   BigValue _shown;
+  BigValue _target;
   Write _write;
-  Tween _count;
 };
 
 /// A score as the boards write it; at the cap it is `infinity`, or "-INFINITY".

@@ -22,7 +22,19 @@ namespace {
 
 constexpr TextStyle Digits{.Size = 58, .Bold = true, .Wraps = false, .Outline = {Palette::Ink, 6}};
 constexpr float TextGap = 22;
-constexpr float CountTime = 0.5F;
+/// The texts sit this much lower while a turn is scored, out of the way of the star above them.
+constexpr float ScoringDrop = 60;
+constexpr float MaxGlowSpeed = 3;
+
+constexpr CountRules ScoreCount{
+    .AbsoluteMantissas = true, .Signs = CountRules::SignsIn::AllSteps, .NegativeInfinity = "-INFINITY"};
+constexpr CountRules MultCount{
+    .Rest = CountRules::RestAt::TargetOne, .Direct = CountRules::DirectWhen::TargetSmall, .DirectInTenths = true};
+constexpr CountRules TotalCount{.Rest = CountRules::RestAt::ShownZero,
+                                .Direct = CountRules::DirectWhen::ShownSmall,
+                                .DirectSeconds = 1,
+                                .SweepSeconds = 1,
+                                .Infinity = ""};
 
 }  // namespace
 
@@ -30,63 +42,83 @@ StellarVisScoreBoard::StellarVisScoreBoard(EncounterView& view)
     : _view(view),
       _visualizer(Add<StellarVisualizerController>(view)),
       _scoreboardGlow(Add<Panel>(Look::Light(Palette::Attack.WithAlpha(0.22F), 90)).Sized({400, 90}).Faded(0)),
-      _combineGlow(Add<Panel>(Look::Light(Palette::Gold.WithAlpha(0.8F), 70)).Sized({380, 90}).Faded(0)),
+      _combineGlow(Add<Panel>(Look::Light(Palette::Gold.WithAlpha(0.8F), 70)).Sized({380, 90}).Hidden()),
       _texts(Add<RowLayout>(TextGap)),
       _scoreText(_texts.Add<Label>("0", Digits.WithColor(Palette::Attack))),
       _multText(_texts.Add<Label>("", Digits.WithColor(Palette::Danger)).Hidden()),
       _totalText(Add<Label>("", Digits.WithSize(70).WithColor(Palette::Gold)).Hidden()),
-      _score(*this, 0, [this](const BigValue& score) { _scoreText.SetText(FormatScore(score)); }),
-      _mult(*this, 1,
-            [this](const BigValue& mult) {
-              const std::string text = FormatMult(mult);
+      _score(*this, ScoreCount, 0, [this](const std::string& text) { _scoreText.SetText(text); }),
+      _mult(*this, MultCount, 1,
+            [this](const std::string& text) {
               _multText.SetText("X " + text);
               _multText.SetActive(text != "1.0");
             }),
-      _total(*this, 0, [this](const BigValue& total) { _totalText.SetText(FormatScore(total, "INFINITY+")); }) {
+      _total(*this, TotalCount, 0, [this](const std::string& text) { _totalText.SetText(text); }) {
+  for (BigCounter* counter : {&_score, &_mult, &_total})
+    counter->Timed = [this](float seconds) { _countTimer = seconds; };
   Faded(0);
+  ResetScoreText();
+  _texts.Position.y = EncounterLayout::ScoreBoard.Center.y;
+  StopScoreboardGlow();
   view.AddHudPart(*this);
 }
 
 void StellarVisScoreBoard::Update(float deltaTime) {
-  const ABottomPanelView* panel = _view.ShownBottomPanel();
-  const bool isScoring = _view.Encounter().IsScoringPhase();
-  const bool isShown = panel != nullptr ? panel->IsHalfHidden() : isScoring;
-  Alpha = std::clamp(Alpha + (isShown ? 6 : -6) * deltaTime, 0.0F, 1.0F);
+  // Drawn from the first launch on; the bottom panels cover it, and half hiding one shows it again.
+  if (const ABottomPanelView* panel = _view.ShownBottomPanel(); panel != nullptr && panel->IsHalfHidden()) Alpha = 1;
   _countTimer -= deltaTime;
-
-  const float y = std::lerp(_texts.Position.y, EncounterLayout::ScoreBoard.Center.y - (isScoring ? 26 : 0),
-                            std::min(10 * deltaTime, 1.0F));
-  _texts.Position.y = _totalText.Position.y = _combineGlow.Position.y = _scoreboardGlow.Position.y = y;
+  if (const Phase phase = _view.Encounter().CurrentPhase(); phase != std::exchange(_phase, phase))
+    SlideScoreText(phase == Phase::Scoring);
+  _totalText.Position.y = _combineGlow.Position.y = _scoreboardGlow.Position.y = _texts.Position.y;
+  // A long pair shrinks to stay inside the board.
   _texts.Scaled(std::min(1.0F, EncounterLayout::ScoreBoard.Size.x / std::max(_texts.Size().x, 1.0F)));
   UpdateGlow(deltaTime);
 }
 
+void StellarVisScoreBoard::SlideScoreText(bool isDown) {
+  _slide.Kill();
+  _slide = _texts.TweenMoveY(EncounterLayout::ScoreBoard.Center.y - (isDown ? ScoringDrop : 0), 0.3F).Ease(Linear);
+}
+
 void StellarVisScoreBoard::StartScoreboardGlow() {
+  Alpha = 1;
+  _glowSpeedTween.Kill();
+  _glowSpeed = 1;
   _glowTime = 0;
-  _scoreboardGlow.KillTweens();
-  _scoreboardGlow.TweenAlpha(1, 0.3F);
+  _isGlowPlaying = true;
   SpawnMiniDice();
 }
 
+void StellarVisScoreBoard::OnAtkGained(const BigValue& /*amount*/) { UpdateGlowSpeed(); }
+void StellarVisScoreBoard::OnMultGained(const BigValue& /*amount*/) { UpdateGlowSpeed(); }
+
 // It throbs fastest once the turn is worth twice the target.
+void StellarVisScoreBoard::UpdateGlowSpeed() {
+  const float ratio = std::clamp(_view.Encounter().Model().GetCurrentTributeRatio() * 0.5F, 0.0F, 1.0F);
+  _glowSpeed = 1 + ratio * (MaxGlowSpeed - 1);
+}
+
+void StellarVisScoreBoard::StopScoreboardGlow() {
+  _glowSpeedTween.Kill();
+  _glowSpeedTween = TweenField(_glowSpeed, 1, 1.5F).OnComplete([this] {
+    _glowTime = 0;
+    _isGlowPlaying = false;
+  });
+}
+
+// The glow's animation is a throb whose first frame is unlit.
 void StellarVisScoreBoard::UpdateGlow(float deltaTime) {
-  constexpr float MaxGlowSpeed = 3;
-  const float ratio = _view.Encounter().Model().GetCurrentTributeRatio();
-  _glowTime += deltaTime * std::lerp(1.0F, MaxGlowSpeed, ratio > 0 ? std::min(ratio / 2, 1.0F) : 0);
-  _scoreboardGlow.Scaled(1 + 0.15F * std::sin(5 * _glowTime));
+  if (_isGlowPlaying) _glowTime += deltaTime * _glowSpeed;
+  const float phase = std::sin(5 * _glowTime);
+  _scoreboardGlow.Alpha = _isGlowPlaying ? 1 : 0;
+  _scoreboardGlow.Scaled(1 + 0.15F * phase);
 }
 
 void StellarVisScoreBoard::UpdateUI(EncounterValue counter) {
   const EncounterModel& model = _view.Encounter().Model();
-  if (counter == EncounterValue::CurrentScore) Count(_score, model.GetBigDoubleValue(counter), 0);
-  if (counter == EncounterValue::GlobalMult) Count(_mult, model.GetBigDoubleValue(counter), 1);
+  if (counter == EncounterValue::CurrentScore) _score.CountTo(model.GetBigDoubleValue(counter));
+  if (counter == EncounterValue::GlobalMult) _mult.CountTo(model.GetBigDoubleValue(counter));
   if (counter == EncounterValue::MiniDice) SpawnMiniDice();
-}
-
-void StellarVisScoreBoard::Count(BigCounter& counter, const BigValue& target, int restValue) {
-  if (target == restValue) return counter.Set(target);
-  _countTimer = counter.CountTo(target, CountTime, 0.1F) + CountTime;
-  Bump(&counter == &_score ? _scoreText : _multText, 0.12F);
 }
 
 WaitInstruction StellarVisScoreBoard::CountsEnded() const {
@@ -96,35 +128,37 @@ WaitInstruction StellarVisScoreBoard::CountsEnded() const {
 Routine StellarVisScoreBoard::CombineScore(BigValue total) {
   co_await CountsEnded();
   co_await WaitForSeconds(0.2);
+  _combineGlow.Faded(0).SetActive(true);
   _combineGlow.TweenAlpha(1, 0.3F);
   if (_multText.IsActive()) {
+    // The row keeps the pair centred by their widths, so the two meet in its middle as its gap closes.
     _texts.TweenField(_texts.Gap, -(_scoreText.Size().x + _multText.Size().x) / 2, 0.3F).Ease(InBack);
   } else {
-    _texts.ShakePosition(0.3F, 4);
+    _scoreText.ShakePosition(0.3F, 1);
   }
   SoundPlayer::PlaySound(SoundName::D_CombineScore);
   co_await WaitForSeconds(0.3);
 
-  _combineGlow.TweenAlpha(0, 0.3F);
   _combineGlow.Sequence().Append(_combineGlow.TweenScale(1.1F, 0.2F)).Append(_combineGlow.TweenScale(1, 0.1F));
-  _texts.SetActive(false);
-  _total.Set(total);
+  _combineGlow.TweenAlpha(0, 0.3F);
+  _totalText.SetText(FormatScore(total, "INFINITY+"));
+  _total.Take(total);
   _totalText.SetActive(true);
-  Bump(_totalText, 0.4F, 0.35F);
-  if (total != 0) {
-    Sparkle(*this, _totalText.Position, Palette::Gold, 36, 520);
-    co_await WaitForSeconds(1);
-    _countTimer = _total.CountTo(0, 1, 0);
-    _bullets = Start(SpawnScoreBullets());
-  }
+  _texts.SetActive(false);
+  if (total != 0) co_await WaitForSeconds(1);
+
+  _combineGlow.SetActive(false);
+  _isCounting = true;
+  Start(SpawnScoreBullets());
   _visualizer.ResetForNewTurn();
-  _scoreboardGlow.TweenAlpha(0, 1.5F);
+  StopScoreboardGlow();
   _view.Find<HeatMapPanel>()->EnableScaleDownMode();
+  _total.CountTo(0);
 }
 
 Routine StellarVisScoreBoard::FinishCombine() {
   co_await CountsEnded();
-  _bullets.Stop();
+  _isCounting = false;
   co_await WaitForSeconds(0.5);
 }
 
@@ -133,14 +167,15 @@ void StellarVisScoreBoard::ResetScoreText() {
   _texts.Gap = TextGap;
   _texts.SetActive(true);
   _totalText.SetActive(false);
+  _combineGlow.SetActive(false);
 }
 
 Routine StellarVisScoreBoard::SpawnScoreBullets() {
   const Vec2 destination = EncounterLayout::ScorePanel.Center + Vec2{70, 38};
   BulletController& bullets = _view.Find<GridView>()->Bullets();
-  for (Stage& stage = GetStage();;) {
-    co_await WaitForSeconds(stage.CosmeticRandom(0.01F, 0.02F));
-    bullets.CreateBullet(_totalText.Position + Vec2{stage.CosmeticRandom(-50, 50), 0}, destination, BulletType::Score);
+  while (_isCounting) {
+    co_await WaitForSeconds(GetStage().CosmeticRandom(0.01F, 0.02F));
+    bullets.CreateBullet(_totalText.Position, destination, BulletType::Score);
   }
 }
 

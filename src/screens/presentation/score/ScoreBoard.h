@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "rules/core/Phase.h"
 #include "screens/presentation/score/BigCounter.h"
 #include "screens/presentation/score/StellarVisualizer.h"
 #include "stage/Label.h"
@@ -22,12 +23,16 @@ class StellarVisScoreBoard : public Node, public HudPresenter {
   Routine CombineScore(BigValue total) override;
   Routine FinishCombine() override;
   void ResetScoreText() override;
+  void OnAtkGained(const BigValue& amount) override;
+  void OnMultGained(const BigValue& amount) override;
 
  protected:
   void Update(float deltaTime) override;
 
  private:
-  void Count(BigCounter& counter, const BigValue& target, int restValue);
+  void SlideScoreText(bool isDown);
+  void UpdateGlowSpeed();
+  void StopScoreboardGlow();
   void UpdateGlow(float deltaTime);
   WaitInstruction CountsEnded() const;
   Routine SpawnScoreBullets();
@@ -45,8 +50,13 @@ class StellarVisScoreBoard : public Node, public HudPresenter {
   BigCounter _mult;
   BigCounter _total;
   std::array<Handle<Node>, 3> _waitingMiniDice;
-  RoutineHandle _bullets;
+  Tween _slide;
+  Tween _glowSpeedTween;
+  Phase _phase = Phase::None;
+  bool _isCounting = false;
+  bool _isGlowPlaying = false;
   float _countTimer = 0;
+  float _glowSpeed = 1;
   float _glowTime = 0;
 };
 

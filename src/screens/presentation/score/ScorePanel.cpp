@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "rules/core/BigDoubleFormatter.h"
 #include "rules/encounter/EncounterController.h"
 #include "rules/encounter/TributeTargets.h"
 #include "screens/common/LocalizationUtils.h"
@@ -20,6 +21,14 @@ namespace {
 
 constexpr int FlapCount = 9;
 constexpr float FlapPitch = 25;
+
+constexpr CountRules PanelCount{.Direct = CountRules::DirectWhen::TargetSmall,
+                                .DirectSeconds = 1,
+                                .SweepSeconds = 1,
+                                .RiseSeconds = 0.5F,
+                                .Signs = CountRules::SignsIn::FallingSteps,
+                                .Infinity = "INFINITY+",
+                                .NegativeInfinity = "INFINITY+"};
 
 }  // namespace
 
@@ -40,18 +49,19 @@ void FlapNumber::AnimateText(std::string_view text) {
     text.remove_suffix(last.size());
     return last;
   };
-  bool hasFlipped = false;
-  for (const auto& [digit, separator] : _flaps | std::views::reverse) {
+  for (std::size_t place = _flaps.size(); place-- > 0;) {
+    const auto& [digit, separator] = _flaps[place];
     separator->SetText(takeLast(text.ends_with(',') || text.ends_with('.')));
-    const std::string character = takeLast(!text.empty());
+    // A number too long for the flaps keeps its head on the first one.
+    std::string character = place == 0 ? std::string(std::exchange(text, {})) : takeLast(!text.empty());
     if (character == digit->Text()) continue;
-    digit->SetText(character);
+    digit->SetText(std::move(character));
     if (digit->IsTweening()) continue;
     digit->Scale.y = 0.3F;
     digit->TweenScale(1, 0.1F);
-    hasFlipped = true;
+    // A panel that has not yet come in writes its numbers in silence.
+    if (IsActiveInHierarchy()) SoundPlayer::PlaySound(SoundName::P_Typing);
   }
-  if (hasFlipped && IsActiveInHierarchy()) SoundPlayer::PlaySound(SoundName::P_Typing);
 }
 
 ScorePanel::ScorePanel(EncounterView& view)
@@ -73,15 +83,23 @@ ScorePanel::ScorePanel(EncounterView& view)
       _turnsText(Add<Label>("", Look::Number.WithSize(19).WithAlign(Align::Right))
                      .Sized({104, 30})
                      .Dock(Align::BottomRight, {-14, 18})),
-      _attack(*this, 0, [this](const BigValue& score) { _attackText.AnimateText(FormatScore(score, "INFINITY+")); }),
-      _defense(*this, 0, [this](const BigValue& score) { _defenseText.AnimateText(FormatScore(score, "INFINITY+")); }) {
+      _attack(*this, PanelCount, 0, [this](const std::string& text) { _attackText.AnimateText(text); }),
+      _defense(*this, PanelCount, 0, [this](const std::string& text) { _defenseText.AnimateText(text); }) {
   At(EncounterLayout::ScorePanel.Center).Sized(EncounterLayout::ScorePanel.Size).Named("ScorePanel");
   Tooltip = Trovane::Tooltip::ForKey("ScorePanel");
-  _attack.Set(0);
-  _defense.Set(0);
+  _flames.Style.Rate = 50;
+  _flames.Faded(0);
+  for (BigCounter* number : {&_attack, &_defense}) {
+    number->Settled = [this] {
+      UpdateFlames();
+      CheckUpdateScore();
+    };
+    number->Capped = [this] { CheckUpdateScore(); };
+  }
+  _attackText.AnimateText("0");
+  _defenseText.AnimateText("0");
   view.AddHudPart(*this);
   Listen(view.On2And4Beat, [this] { Bop(); });
-  EveryFrame([this](float /*deltaTime*/) { UpdateFlames(); });
 }
 
 FlapNumber& ScorePanel::AddNumber(std::string_view captionKey, Color color, float y) {
@@ -93,11 +111,8 @@ FlapNumber& ScorePanel::AddNumber(std::string_view captionKey, Color color, floa
 }
 
 void ScorePanel::UpdateUI(EncounterValue counter) {
-  if (counter != EncounterValue::TotalScore && counter != EncounterValue::TargetTributeScore) return;
-  BigCounter& number = counter == EncounterValue::TotalScore ? _attack : _defense;
-  const BigValue target = _model.GetBigDoubleValue(counter);
-  if (target == 0) return number.Set(0);
-  number.CountTo(target, 1, 0.5F);
+  if (counter == EncounterValue::TotalScore) _attack.CountTo(_model.GetBigDoubleValue(counter));
+  if (counter == EncounterValue::TargetTributeScore) _defense.CountTo(_model.GetBigDoubleValue(counter));
 }
 
 void ScorePanel::UpdateTextEverywhere() {
@@ -108,9 +123,19 @@ void ScorePanel::UpdateTextEverywhere() {
 }
 
 void ScorePanel::UpdateFlames() {
-  const bool isPaid = _attack.Shown() > 0 && _attack.Shown() >= _defense.Shown();
-  _flames.Style.Rate = isPaid ? 50 : 0;
-  _plate.Style.BorderColor = isPaid ? Palette::Gold : Palette::Border;
+  _flames.KillTweens();
+  _flames.TweenAlpha(_attack.Shown() >= _defense.Shown() ? 1 : 0, 0.5F);
+}
+
+// Anything that moved a number while it counted is put right when the count ends.
+void ScorePanel::CheckUpdateScore() {
+  const auto snap = [](BigCounter& number, FlapNumber& text, const BigValue& value) {
+    if (number.Shown() == value) return;
+    text.AnimateText(BigDoubleFormatter::Format(value));
+    number.Take(value);
+  };
+  snap(_attack, _attackText, _model.GetBigDoubleValue(EncounterValue::TotalScore));
+  snap(_defense, _defenseText, _model.GetBigDoubleValue(EncounterValue::TargetTributeScore));
 }
 
 void ScorePanel::UpdateTurns(int turns) {
@@ -123,16 +148,17 @@ void ScorePanel::UpdateTurns(int turns) {
   const bool isTwoRows = count > MostInOneRow;
   const int perRow = isTwoRows ? (count + 1) / 2 : count;
   _hourglasses.DestroyChildren();
+  _hourglasses.SetActive(turns > 0);
   _hourglasses.Dock(Align::BottomLeft, {12, isTwoRows ? 8.0F : 18.0F});
   RowLayout* row = nullptr;
   for (int index = 0; index < count; ++index) {
     if (index % perRow == 0) row = &_hourglasses.Add<RowLayout>(isTwoRows ? 3.0F : 2.0F);
     row->Add<Image>(index < turns ? "icons/Hourglass" : "icons/HourglassEmpty", isTwoRows ? 24.0F : 28.0F);
   }
+  // The count's word is plural, so one turn is called the last; with none left the extra-turn word stands alone.
   _turnsText.SetText(turns > 1 ? LocalizeMisc("TurnsLeft", turns)
                                : LocalizeMisc(turns == 1 ? "LastTurn" : "ExtraTurn"));
-  _turnsText.Style.Color = turns > 1 ? Palette::Text : Palette::Danger;
-  Bump(_turnsText);
+  _turnsText.Style.Color = turns > 0 ? Palette::Text : Palette::Danger;
 }
 
 void ScorePanel::Bop() {

@@ -41,6 +41,7 @@ class ScorePanel : public TooltipTriggerView, public HudPresenter {
  private:
   FlapNumber& AddNumber(std::string_view captionKey, Color color, float y);
   void UpdateFlames();
+  void CheckUpdateScore();
   void UpdateTurns(int turns);
   void Bop();
 

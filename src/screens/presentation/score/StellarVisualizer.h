@@ -1,5 +1,9 @@
 #pragma once
 
+#include <limits>
+#include <utility>
+#include <vector>
+
 #include "rules/core/EncounterModel.h"
 #include "screens/presentation/EncounterView.h"
 #include "stage/Particles.h"
@@ -24,23 +28,37 @@ class StellarVisualizerController : public Node, public HudPresenter {
   float ComputeScaleFactor(const BigValue& amount, double exponent, double base) const;
   void ProcessAtkGained(float factor);
   void EvaluateState();
-  void ApplyState(std::size_t state);
+  void EvaluateGrowthTarget(float ratio);
+  void ApplyState(std::size_t state, bool isInstant);
   void FadeVortex(float ratio);
-  void Pulse(float factor);
+  void PulseTransform(float factor);
+  static void AddPulse(Node& pulser, std::vector<std::pair<Tween, float>>& pulses, float factor, float low, float high,
+                       float cap);
   Routine EmitSunCircles(float factor);
+  void PulseScattershotRadialSpeedMultiplier(float factor);
+  void EmitScattershot(float factor);
+  void ShakeSunHolder(float factor);
 
   EncounterView& _view;
   Node& _vortex;
+  Particles& _dots;
   Node& _glow;
   Node& _sun;
   Particles& _sparks;
+  Vec2 _base{};
   Tween _vortexFade;
+  Tween _stateTween;
+  Tween _radialPulse;
+  Tween _shake;
+  RoutineHandle _sparkBurst;
+  std::vector<std::pair<Tween, float>> _pulses;
+  std::vector<std::pair<Tween, float>> _glowPulses;
   std::size_t _state = 0;
+  float _radialMult;
   float _targetProgress = 0;
   float _progress = 0;
   float _speed = 0;
-  float _swell = 0;
-  double _lastPulseTime = -1;
+  double _lastPulseTime = -std::numeric_limits<double>::infinity();
 };
 
 }  // namespace Trovane
