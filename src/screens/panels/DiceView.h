@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 
 #include "rules/panels/Dice.h"
@@ -34,7 +35,7 @@ class DiceView : public AViewItem, public DicePresenter, public IClickable, publ
   void OnRollEnded() override;
   void OnDeactivated(bool isRolling) override;
   void OnBudged() override;
-  void OnBudgeUndone() override { _face.Value = _dice.Value(); }
+  void OnBudgeUndone() override { SetFaceImage(); }
   void OnBudgeButtonsChanged() override;
   void OnCrackedChanged() override { _crack.SetActive(_dice.IsCracked()); }
   void OnFreezeSet(bool hasChanged) override;
@@ -44,11 +45,13 @@ class DiceView : public AViewItem, public DicePresenter, public IClickable, publ
 
  protected:
   void Draw(Painter& painter) override;
-  bool HoverDisabledOverride() const override { return !_mediator.IsActive() || _isLaunching; }
+  bool HoverDisabledOverride() const override { return !_mediator.IsActive(); }
 
  private:
   ButtonView& AddBudgeButton(int direction, float side);
   Routine Tumble();
+  void SetFaceImage();
+  void SetRibbon(bool isShown);
   void RaiseDust();
 
   Dice& _dice;
@@ -56,6 +59,7 @@ class DiceView : public AViewItem, public DicePresenter, public IClickable, publ
   Node& _mediator;
   Node& _bouncer;
   DieFace& _face;
+  DieFace& _rollSprite;
   Node& _crack;
   Node& _frost;
   Node& _permaFrozen;
@@ -66,6 +70,9 @@ class DiceView : public AViewItem, public DicePresenter, public IClickable, publ
   ButtonView& _budgeDown;
   RoutineHandle _tumble;
   Tween _slotMove;
+  static constexpr std::size_t RibbonPointCount = 10;
+  std::array<Vec2, RibbonPointCount> _ribbonPoints{};
+  bool _isRibbonShown = false;
   int _budgePreviewDirection = 0;
   bool _isLaunching = false;
 };
