@@ -39,6 +39,7 @@ class DraftChoiceView : public AViewItem,
   Trovane::Tooltip Describe() const;
   void BuildFace();
   Routine Show(bool extraDelay);
+  bool CanShowFreezeButton() const;
 
   EncounterView& _view;
   DraftChoice& _choice;
@@ -46,6 +47,8 @@ class DraftChoiceView : public AViewItem,
   Node& _selectorGlow;
   Node& _card;
   Node& _face;
+  Node& _shine;
+  Handle<Panel> _frame;
   Node& _frost;
   Panel& _priceTag;
   Label& _price;
