@@ -215,8 +215,12 @@ bool DraftChoiceView::ConfirmPurchase() {
   if (auto* covers = _view.Find<TippyController>()) covers->RevealForMobile();
   auto* group = FindInParents<MobileTapConfirmGroup>();
   if (group == nullptr) return true;
-  if (_choice.Card().ActsAtOnce() && !group->TryConfirm(*this)) return false;
-  group->ResetSelection();
+  if (_choice.Card().ActsAtOnce()) {
+    if (!group->TryConfirm(*this)) return false;
+    group->Release(*this);
+  } else if (DeviceManager::IsTouchscreen()) {
+    group->ResetSelection();
+  }
   return true;
 }
 

@@ -28,7 +28,7 @@ class DraftChoiceView : public AViewItem,
   void OnHidden() override;
   void OnFreezeChanged(bool isRestored, bool hasChanged) override;
   void UpdateCostColor() override;
-  void OnRefused() override { _card.ShakePosition(0.3F, Vec2{7, 0}, {.Vibrato = 30}); }
+  void OnRefused() override { _card.ShakePosition(0.3F, 5); }
   bool ConfirmPurchase() override;
   void SetSelectorHighlight(bool isOn) override;
 

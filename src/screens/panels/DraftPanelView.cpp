@@ -81,6 +81,7 @@ void DraftPanelView::AddWaysOut() {
 }
 
 void DraftPanelView::UpdatePanel() {
+  // Where the tokens are kept, the line says so rather than promise mini dice.
   _unspent.SetText(LocalizeMisc(_shop.KeepsUnspentTokens() ? "ShopUnspentKept" : "ShopUnspent",
                                 View().Encounter().Model().GetIntValue(EncounterValue::ShopToken)));
 }
