@@ -15,6 +15,7 @@
 #include "screens/panels/DicePanelView.h"
 #include "screens/panels/DraftChoiceView.h"
 #include "screens/panels/FinalBossViews.h"
+#include "screens/panels/MiniDicePanel.h"
 #include "screens/panels/OfferCard.h"
 #include "screens/panels/result/Playback.h"
 #include "screens/presentation/EncounterLayout.h"
@@ -213,6 +214,31 @@ TEST_F(PanelsTest, ADieTakesItsBudgeButtonsWithIt) {
   ASSERT_TRUE(hasButton());
   dice.DeactivateDice(true);
   EXPECT_FALSE(hasButton());
+}
+
+TEST_F(PanelsTest, TheMiniDiceJarHoldsAtMostItsFillAndOwesTheRest) {
+  EncounterController& encounter = OpenEncounter(*this).Encounter();
+  MiniDicePanel& jar = Find<MiniDicePanel>();
+  const auto setCount = [&](int count) {
+    encounter.Model().SetValue(EncounterValue::MiniDice, count);
+    jar.UpdateUI(EncounterValue::MiniDice);
+    Advance(0.5);
+  };
+  setCount(5);
+  EXPECT_EQ(jar.PileCount(), 5);
+  setCount(400);
+  EXPECT_EQ(jar.PileCount(), 301);
+  EXPECT_EQ(jar.OwedCount(), 99);
+  setCount(350);
+  EXPECT_EQ(jar.PileCount(), 301) << "An owed die takes the place of each one that goes";
+  EXPECT_EQ(jar.OwedCount(), 49);
+  setCount(2);
+  EXPECT_EQ(jar.PileCount(), 2);
+  EXPECT_EQ(jar.OwedCount(), 0);
+  setCount(400);
+  setCount(0);
+  EXPECT_EQ(jar.PileCount(), 0);
+  EXPECT_EQ(jar.OwedCount(), 0);
 }
 
 TEST_F(PanelsTest, APurchaseIsHeardOnceAndEveryThawIsHeard) {
