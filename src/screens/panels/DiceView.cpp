@@ -25,6 +25,8 @@ constexpr float FastMoveTime = 0.2F;
 constexpr float LaunchTime = 0.3F;
 // Jumps and the ribbon's bends are measured in world units, ten of ours each.
 constexpr float WorldUnit = 10;
+// The gap, in world units, between a column and the tray for which the ribbon's bends are made.
+constexpr float RibbonGap = 30;
 constexpr Color Ice = 0xa8ecff_rgb;
 constexpr SoundName RollSounds[] = {SoundName::D_DiceRoll, SoundName::D_DiceRoll_2, SoundName::D_DiceRoll_3,
                                     SoundName::D_DiceRoll_4, SoundName::D_DiceRoll_5};
@@ -104,11 +106,14 @@ void DiceView::SetRibbon(bool isShown) {
   const int value = _dice.Value();
   _isRibbonShown = isShown && value >= 1 && value != Dice::StarFace;
   if (!_isRibbonShown) return;
-  const Vec2 column = EncounterLayout::DicePreview(value - 1).Center;
+  // It starts at the foot of the column's mark where the die lands, so as not to cross the mark.
+  const Vec2 column = EncounterLayout::DicePreview(value - 1).Bounds().Point(Align::Bottom);
   const Vec2 die = WorldPosition();
+  // Our tray sits much closer to the board than the ribbon's bends were made for: they keep their share of the gap.
+  const float unit = (column.y - die.y) / RibbonGap;
   for (std::size_t index = 0; index < _ribbonPoints.size(); ++index) {
-    _ribbonPoints[index] = Bezier(column, column - Vec2{0, 20 * WorldUnit}, die + Vec2{0, 22.5F * WorldUnit},
-                                  die + Vec2{0, 2.5F * WorldUnit}, static_cast<float>(index) / 10);
+    _ribbonPoints[index] = Bezier(column, column - Vec2{0, 20 * unit}, die + Vec2{0, 22.5F * unit},
+                                  die + Vec2{0, 2.5F * unit}, static_cast<float>(index) / 10);
   }
 }
 
