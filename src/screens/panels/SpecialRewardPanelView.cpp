@@ -23,8 +23,9 @@ constexpr float LevelUpRise = 180;
 constexpr float CardRise = 200;
 constexpr float WayOnRise = 135.83F;
 constexpr float SkipSlide = 200;
-// The side cards of the pilot's gift sit lower, in an arc. Ours are too wide to be drawn in closer as well.
-constexpr float SideCardDip = 33;
+// The side cards of the pilot's gift sit lower, in an arc, as far as our shorter panel leaves room; ours are too
+// wide to be drawn in closer as well.
+constexpr float SideCardDip = 12;
 
 Tooltip DescribeReward(std::string_view name) {
   if (name == "Heart") return Tooltip::ForKey("Hearts");
