@@ -146,6 +146,22 @@ TEST_F(PanelsTest, TheTurnsLeftStandApartAndTheBossesSpentOnesShowEmpty) {
   EXPECT_THAT(FindBlemishes(), testing::IsEmpty());
 }
 
+TEST_F(PanelsTest, AShopCardOpensItsSideBoxesAwayFromTheEdgeThatItIsNear) {
+  EncounterController& encounter = OpenShopWithAMigoFirst(*this);
+  Player player(*this, Hands::Mouse);
+  for (int slot = 0; slot < DraftPanel::SlotCount; ++slot) {
+    SCOPED_TRACE(slot);
+    encounter.Draft().GetChoice(slot).DebugInitializeUnit(EntityName::Migo);
+    Advance(1);
+    auto& card = dynamic_cast<DraftChoiceView&>(Player::Find(fmt::format("Card{}", slot)));
+    player.PointAt(card);
+    Advance(0.3);
+    auto* tooltip = dynamic_cast<TooltipView*>(card.OwnScene().CurrentlyShowingTooltip());
+    ASSERT_NE(tooltip, nullptr);
+    EXPECT_EQ(tooltip->IsRightNestedTooltip(), slot <= 2);
+  }
+}
+
 TEST_F(PanelsTest, ACardThatWaitsForItsTargetKeepsItsTooltipOffTheBoard) {
   EncounterController& encounter = OpenShopWithAMigoFirst(*this);
 
