@@ -12,6 +12,7 @@
 #include "screens/input/DeviceManager.h"
 #include "screens/input/KeyPrompt.h"
 #include "screens/input/SceneController.h"
+#include "screens/panels/HalfHidingPanel.h"
 #include "screens/presentation/EncounterLayout.h"
 #include "stage/Image.h"
 #include "stage/Stage.h"
@@ -94,6 +95,8 @@ ButtonView& DiceView::AddBudgeButton(int direction, float side) {
 // The ribbon from the column that the die will land in to just above the die, fixed where it was when shown.
 void DiceView::Draw(Painter& painter) {
   if (!_isRibbonShown) return;
+  // A ducked tray leaves no ribbon hanging over the score board that it uncovers.
+  if (const auto* tray = FindInParents<HalfHidePanel>(); tray != nullptr && tray->IsHalfHidden()) return;
   std::array<StrokePoint, RibbonPointCount> points;
   for (std::size_t index = 0; index < points.size(); ++index) {
     const float share = static_cast<float>(index) / static_cast<float>(points.size());

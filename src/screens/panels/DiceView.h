@@ -45,7 +45,8 @@ class DiceView : public AViewItem, public DicePresenter, public IClickable, publ
 
  protected:
   void Draw(Painter& painter) override;
-  bool HoverDisabledOverride() const override { return !_mediator.IsActive(); }
+  /// A die in flight takes no focus either: its buttons would be left behind at its slot.
+  bool HoverDisabledOverride() const override { return !_mediator.IsActive() || _isLaunching; }
 
  private:
   ButtonView& AddBudgeButton(int direction, float side);
