@@ -154,10 +154,7 @@ MiniDicePanel::~MiniDicePanel() = default;
 
 int MiniDicePanel::PileCount() const { return static_cast<int>(_pile->Blobs().size()); }
 
-void MiniDicePanel::OnClick() {
-  ShowTooltip();
-  _view.BumpAbilitiesPanel();
-}
+void MiniDicePanel::OnClick() { _view.BumpAbilitiesPanel(); }
 
 void MiniDicePanel::UpdateUI(EncounterValue counter) {
   if (counter == EncounterValue::MiniDice) SetMiniDice(_view.Encounter().Model().GetIntValue(counter));
