@@ -29,8 +29,8 @@ DraftPanelView::DraftPanelView(EncounterView& view)
     _cards.push_back(
         &_row.Add<DraftChoiceView>(view, choice).At({128 * (choice.Index() - DraftPanel::SlotCount / 2), -256}));
   }
-  // The shop's plate is no taller than the tray's, so it ducks as far, and keeps its handle in view.
-  Body().Drop = 164.6F;
+  // The shop ducks further than the tray: on our shorter plate, as far as hides its prices and keeps its handle.
+  Body().Drop = 186;
   _rarity.Order = -1;
   _rarityText = _rarity.Add<Panel>(Look::Bordered(Look::Disc(Palette::Tile), Palette::BrightBorder, 2))
                     .Stretched()
