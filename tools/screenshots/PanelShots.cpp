@@ -113,6 +113,12 @@ const ShotList Shots{
        game.Advance(0.7);
      }},
     {"play-draft", [](GameSession& game) { PlayTo(game, IsSkipOffered); }},
+    {"play-draft-ducked",
+     [](GameSession& game) {
+       PlayTo(game, In(Phase::Draft));
+       Player(game).Choose("HalfHide");
+       game.Advance(1);
+     }},
     {"play-draft-out-of-reach",
      [](GameSession& game) {
        PlayTo(game, In(Phase::Draft))
