@@ -232,6 +232,20 @@ TEST_F(PanelsTest, ADieTakesItsBudgeButtonsWithIt) {
   EXPECT_FALSE(hasButton());
 }
 
+TEST_F(PanelsTest, AThrownDieTakesNoFocusInFlightAndLingersAMomentWhereItLands) {
+  Dice& dice = OpenEncounter(*this).Encounter().Tray().GetDiceAtIndex(0);
+  const DiceView& die = Find<DicePanelView>().ViewOf(dice);
+  Advance(2);
+  ASSERT_TRUE(die.IsShown() && die.IsHoverable());
+  dice.LaunchDiceToColumn();
+  Advance(0.1);
+  EXPECT_FALSE(die.IsHoverable());
+  Advance(0.35);
+  EXPECT_TRUE(die.IsShown()) << "Landed a moment ago";
+  Advance(0.2);
+  EXPECT_FALSE(die.IsShown());
+}
+
 TEST_F(PanelsTest, TheMiniDiceJarHoldsAtMostItsFillAndOwesTheRest) {
   EncounterController& encounter = OpenEncounter(*this).Encounter();
   MiniDicePanel& jar = Find<MiniDicePanel>();

@@ -18,6 +18,8 @@ class DiceView : public AViewItem, public DicePresenter, public IClickable, publ
 
   Dice& GetDice() const { return _dice; }
   ButtonView& BudgeButton(int direction) const { return direction > 0 ? _budgeUp : _budgeDown; }
+  /// Seen on screen: from its roll until a moment after it lands in its column.
+  bool IsShown() const { return _mediator.IsActive(); }
   /// A hop in time with the music.
   void Bop(float delay);
 
