@@ -113,6 +113,13 @@ const ShotList Shots{
        game.Advance(0.7);
      }},
     {"play-draft", [](GameSession& game) { PlayTo(game, IsSkipOffered); }},
+    {"play-draft-shine",
+     [](GameSession& game) {
+       EncounterController& encounter = PlayTo(game, In(Phase::Draft));
+       game.Advance(2);
+       encounter.Draft().GetChoice(2).Initialize({.Type = DraftType::Clone});
+       game.Advance(0.7);
+     }},
     {"play-draft-ducked",
      [](GameSession& game) {
        PlayTo(game, In(Phase::Draft));
