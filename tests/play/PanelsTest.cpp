@@ -16,6 +16,7 @@
 #include "screens/panels/DicePanelView.h"
 #include "screens/panels/DraftChoiceView.h"
 #include "screens/panels/FinalBossViews.h"
+#include "screens/panels/MiniDicePanel.h"
 #include "screens/panels/OfferCard.h"
 #include "screens/panels/result/Playback.h"
 #include "screens/presentation/EncounterLayout.h"
@@ -225,6 +226,22 @@ TEST_F(PanelsTest, TheTurnsLeftStandApartAndTheBossesSpentOnesShowEmpty) {
   EXPECT_THAT(FindBlemishes(), testing::IsEmpty());
 }
 
+TEST_F(PanelsTest, AShopCardOpensItsSideBoxesAwayFromTheEdgeThatItIsNear) {
+  EncounterController& encounter = OpenShopWithAMigoFirst(*this);
+  Player player(*this, Hands::Mouse);
+  for (int slot = 0; slot < DraftPanel::SlotCount; ++slot) {
+    SCOPED_TRACE(slot);
+    encounter.Draft().GetChoice(slot).DebugInitializeUnit(EntityName::Migo);
+    Advance(1);
+    auto& card = dynamic_cast<DraftChoiceView&>(Player::Find(fmt::format("Card{}", slot)));
+    player.PointAt(card);
+    Advance(0.3);
+    auto* tooltip = dynamic_cast<TooltipView*>(card.OwnScene().CurrentlyShowingTooltip());
+    ASSERT_NE(tooltip, nullptr);
+    EXPECT_EQ(tooltip->IsRightNestedTooltip(), slot <= 2);
+  }
+}
+
 TEST_F(PanelsTest, ACardThatWaitsForItsTargetKeepsItsTooltipOffTheBoard) {
   EncounterController& encounter = OpenShopWithAMigoFirst(*this);
 
@@ -293,6 +310,45 @@ TEST_F(PanelsTest, ADieTakesItsBudgeButtonsWithIt) {
   ASSERT_TRUE(hasButton());
   dice.DeactivateDice(true);
   EXPECT_FALSE(hasButton());
+}
+
+TEST_F(PanelsTest, AThrownDieTakesNoFocusInFlightAndLingersAMomentWhereItLands) {
+  Dice& dice = OpenEncounter(*this).Encounter().Tray().GetDiceAtIndex(0);
+  const DiceView& die = Find<DicePanelView>().ViewOf(dice);
+  Advance(2);
+  ASSERT_TRUE(die.IsShown() && die.IsHoverable());
+  dice.LaunchDiceToColumn();
+  Advance(0.1);
+  EXPECT_FALSE(die.IsHoverable());
+  Advance(0.35);
+  EXPECT_TRUE(die.IsShown()) << "Landed a moment ago";
+  Advance(0.2);
+  EXPECT_FALSE(die.IsShown());
+}
+
+TEST_F(PanelsTest, TheMiniDiceJarHoldsAtMostItsFillAndOwesTheRest) {
+  EncounterController& encounter = OpenEncounter(*this).Encounter();
+  MiniDicePanel& jar = Find<MiniDicePanel>();
+  const auto setCount = [&](int count) {
+    encounter.Model().SetValue(EncounterValue::MiniDice, count);
+    jar.UpdateUI(EncounterValue::MiniDice);
+    Advance(0.5);
+  };
+  setCount(5);
+  EXPECT_EQ(jar.PileCount(), 5);
+  setCount(400);
+  EXPECT_EQ(jar.PileCount(), 301);
+  EXPECT_EQ(jar.OwedCount(), 99);
+  setCount(350);
+  EXPECT_EQ(jar.PileCount(), 301) << "An owed die takes the place of each one that goes";
+  EXPECT_EQ(jar.OwedCount(), 49);
+  setCount(2);
+  EXPECT_EQ(jar.PileCount(), 2);
+  EXPECT_EQ(jar.OwedCount(), 0);
+  setCount(400);
+  setCount(0);
+  EXPECT_EQ(jar.PileCount(), 0);
+  EXPECT_EQ(jar.OwedCount(), 0);
 }
 
 TEST_F(PanelsTest, APurchaseIsHeardOnceAndEveryThawIsHeard) {

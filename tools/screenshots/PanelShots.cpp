@@ -113,6 +113,19 @@ const ShotList Shots{
        game.Advance(0.7);
      }},
     {"play-draft", [](GameSession& game) { PlayTo(game, IsSkipOffered); }},
+    {"play-draft-shine",
+     [](GameSession& game) {
+       EncounterController& encounter = PlayTo(game, In(Phase::Draft));
+       game.Advance(2);
+       encounter.Draft().GetChoice(2).Initialize({.Type = DraftType::Clone});
+       game.Advance(0.7);
+     }},
+    {"play-draft-ducked",
+     [](GameSession& game) {
+       PlayTo(game, In(Phase::Draft));
+       Player(game).Choose("HalfHide");
+       game.Advance(1);
+     }},
     {"play-draft-out-of-reach",
      [](GameSession& game) {
        PlayTo(game, In(Phase::Draft))

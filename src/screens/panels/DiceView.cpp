@@ -12,6 +12,7 @@
 #include "screens/input/DeviceManager.h"
 #include "screens/input/KeyPrompt.h"
 #include "screens/input/SceneController.h"
+#include "screens/panels/HalfHidingPanel.h"
 #include "screens/presentation/EncounterLayout.h"
 #include "stage/Image.h"
 #include "stage/Stage.h"
@@ -23,6 +24,10 @@ namespace {
 constexpr auto RollTime = static_cast<float>(Dice::RollTime);
 constexpr float FastMoveTime = 0.2F;
 constexpr float LaunchTime = 0.3F;
+// Jumps and the ribbon's bends are measured in world units, ten of ours each.
+constexpr float WorldUnit = 10;
+// The gap, in world units, between a column and the tray for which the ribbon's bends are made.
+constexpr float RibbonGap = 30;
 constexpr Color Ice = 0xa8ecff_rgb;
 constexpr SoundName RollSounds[] = {SoundName::D_DiceRoll, SoundName::D_DiceRoll_2, SoundName::D_DiceRoll_3,
                                     SoundName::D_DiceRoll_4, SoundName::D_DiceRoll_5};
@@ -60,6 +65,7 @@ DiceView::DiceView(Dice& dice, float side, std::function<Vec2(int)> slotPosition
       _mediator(Add().Hidden()),
       _bouncer(_mediator.Add()),
       _face(_bouncer.Add<DieFace>(side, FillOf(dice))),
+      _rollSprite(_bouncer.Add<DieFace>(side, FillOf(dice)).Hidden()),
       _crack(AddCrack(_face)),
       _frost(AddFrost(_face)),
       _permaFrozen(_frost.Add<Image>("icons/Lock", 28).Dock(Align::BottomLeft, {-8, -8}).Hidden()),
@@ -86,21 +92,39 @@ ButtonView& DiceView::AddBudgeButton(int direction, float side) {
   return button;
 }
 
-// The ribbon from a die at rest to the column that it will land in.
+// The ribbon from the column that the die will land in to just above the die, fixed where it was when shown.
 void DiceView::Draw(Painter& painter) {
-  constexpr int PointCount = 16;
-  const int value = _dice.Value();
-  const bool isAtRest = _mediator.IsActive() && !_dice.IsRolling() && !_isLaunching && !_slotMove.IsPlaying();
-  if (!isAtRest || _dice.IsDangerDice() || value == 0 || value == Dice::StarFace) return;
-  const Vec2 end = EncounterLayout::DicePreview(value - 1).Bounds().Point(Align::Bottom) - Position;
-  const Vec2 start{0, Size().y / 2};
-  std::array<StrokePoint, PointCount> points;
-  for (std::size_t index = 0; index < PointCount; ++index) {
-    const float share = static_cast<float>(index) / (PointCount - 1);
-    points[index] = {Bezier(start, start + Vec2{0, 60}, end - Vec2{0, 60}, end, share), 4,
-                     Palette::Attack.WithAlpha(0.15F + 0.4F * share)};
+  if (!_isRibbonShown) return;
+  // A ducked tray leaves no ribbon hanging over the score board that it uncovers.
+  if (const auto* tray = FindInParents<HalfHidePanel>(); tray != nullptr && tray->IsHalfHidden()) return;
+  std::array<StrokePoint, RibbonPointCount> points;
+  for (std::size_t index = 0; index < points.size(); ++index) {
+    const float share = static_cast<float>(index) / static_cast<float>(points.size());
+    points[index] = {_ribbonPoints[index] - WorldPosition(), 4, Palette::Attack.WithAlpha(0.55F - 0.4F * share)};
   }
   painter.Stroke(points);
+}
+
+void DiceView::SetRibbon(bool isShown) {
+  const int value = _dice.Value();
+  _isRibbonShown = isShown && value >= 1 && value != Dice::StarFace;
+  if (!_isRibbonShown) return;
+  // It starts at the foot of the column's mark where the die lands, so as not to cross the mark.
+  const Vec2 column = EncounterLayout::DicePreview(value - 1).Bounds().Point(Align::Bottom);
+  const Vec2 die = WorldPosition();
+  // Our tray sits much closer to the board than the ribbon's bends were made for: they keep their share of the gap.
+  const float unit = (column.y - die.y) / RibbonGap;
+  for (std::size_t index = 0; index < _ribbonPoints.size(); ++index) {
+    _ribbonPoints[index] = Bezier(column, column - Vec2{0, 20 * unit}, die + Vec2{0, 22.5F * unit},
+                                  die + Vec2{0, 2.5F * unit}, static_cast<float>(index) / 10);
+  }
+}
+
+void DiceView::SetFaceImage() {
+  _face.Value = _dice.Value();
+  _face.SetActive(true);
+  _mediator.SetActive(true);
+  if (!_dice.IsDangerDice() && !_isLaunching) SetRibbon(true);
 }
 
 void DiceView::Bop(float delay) {
@@ -112,19 +136,18 @@ void DiceView::Bop(float delay) {
 }
 
 void DiceView::OnHoverEnter() {
-  _face.Effects.Brightness = 1.08F;
   if (!DeviceManager::IsGamepadOrOnlyKeyboard()) return;
-  if (!_dice.IsDangerDice()) {
-    for (DiceView* other : Parent()->FindAll<DiceView>()) other->_dice.HideBudgeButtons();
-  }
   _dice.ShowBudgeButtons();
   _freezePrompt.SetActive(!_dice.IsLockedIn());
+  for (DiceView* other : OwnScene().FindAll<DiceView>()) {
+    if (other != this && !other->_dice.IsDangerDice()) other->OnHoverExit();
+  }
 }
 
 void DiceView::OnHoverExit() {
-  _face.Effects.Brightness = 1;
+  if (!DeviceManager::IsGamepadOrOnlyKeyboard()) return;
+  _dice.HideBudgeButtons();
   _freezePrompt.SetActive(false);
-  if (DeviceManager::IsGamepadOrOnlyKeyboard()) _dice.HideBudgeButtons();
 }
 
 void DiceView::SetBudgePreview(int direction) {
@@ -139,40 +162,50 @@ void DiceView::OnRollStarted() {
   const auto anyBelow = [&](int count) {
     return std::min(static_cast<int>(stage.CosmeticRandom(0, static_cast<float>(count))), count - 1);
   };
-  const int bounces = 2 + anyBelow(3);
   SoundPlayer::PlaySound(RollSounds[anyBelow(std::size(RollSounds))]);
+  SetRibbon(false);
   _mediator.SetActive(true);
-  _mediator.ShakePosition(RollTime, Vec2{36, 14}, {.Vibrato = 5});
-  _bouncer.TweenJump({0, 0}, 34, bounces, RollTime);
-  _bouncer.Rotated(anyBelow(2) == 0 ? 900 : -900).TweenRotation(0, RollTime);
-  for (int bounce = 1; bounce < bounces; ++bounce)
-    After(RollTime * static_cast<float>(bounce) / static_cast<float>(bounces), [this] { RaiseDust(); });
+  _face.SetActive(false);
+  _rollSprite.SetActive(true);
+  _mediator.ShakePosition(RollTime, 50, {.Vibrato = 5});
+  const int bounces = 2 + anyBelow(3);
+  _bouncer.TweenJump({0, 0}, 20, bounces, RollTime);
+  // A tumbling face that spins to rest is our rolling animation.
+  _rollSprite.Rotated(anyBelow(2) == 0 ? 900 : -900).TweenRotation(0, RollTime);
   _tumble = Start(Tumble());
+  // A puff at each touch-down between the first and the last.
+  const float wait = RollTime / static_cast<float>(bounces - 1);
+  for (int bounce = 1; bounce <= bounces - 2; ++bounce)
+    After(wait * static_cast<float>(bounce), [this] { RaiseDust(); });
 }
 
 Routine DiceView::Tumble() {
   for (double pause = 0.05;; pause *= 1.15) {
-    _face.Value = (_face.Value + static_cast<int>(GetStage().CosmeticRandom(0, 4))) % ColumnCount + 1;
+    _rollSprite.Value = (_rollSprite.Value + static_cast<int>(GetStage().CosmeticRandom(0, 4))) % ColumnCount + 1;
     co_await WaitForSeconds(pause);
   }
 }
 
+// One puff stands for the two dust bursts and the tech dust under a die that touches down.
 void DiceView::RaiseDust() { Sparkle(*this, {0, -Size().y / 2}, Palette::Quiet, 6, 130); }
 
 void DiceView::OnRollEnded() {
   _tumble.Stop();
-  _face.Value = _dice.Value();
-  SoundPlayer::PlaySound(SoundName::P_MechMove);
+  SetFaceImage();
+  _rollSprite.SetActive(false);
   RaiseDust();
-  Bump(_face, 0.15F);
+  SoundPlayer::PlaySound(SoundName::P_MechMove);
 }
 
 void DiceView::OnDeactivated(bool isRolling) {
   _tumble.Stop();
-  _isLaunching = _trail.IsEmitting = false;
-  _mediator.KillTweens();
-  _mediator.At({0, 0}).Scaled(1).Hidden().Layer = 0;
+  _rollSprite.SetActive(false);
+  _isLaunching = _trail.IsEmitting = _isRibbonShown = false;
+  if (!isRolling) _mediator.KillTweens();
+  if (!isRolling) _mediator.At({0, 0});
+  _mediator.Scaled(1).Hidden().Layer = 0;
   _bouncer.CompleteTweens();
+  // The thaw fades the frost away, but the die is hidden, so it goes at once.
   _frost.KillTweens();
   _frost.Faded(0);
   _crack.SetActive(false);
@@ -183,10 +216,8 @@ void DiceView::OnDeactivated(bool isRolling) {
 }
 
 void DiceView::OnBudged() {
-  _face.Value = _dice.Value();
+  SetFaceImage();
   SoundPlayer::PlaySound(SoundName::D_BudgeDice);
-  Sparkle(*this, {0, 0}, Palette::Budge);
-  Bump(_face);
 }
 
 void DiceView::OnBudgeButtonsChanged() {
@@ -206,33 +237,44 @@ void DiceView::OnFreezeSet(bool hasChanged) {
 }
 
 void DiceView::OnAddedPowerChanged() {
-  _addedPower.SetText(_dice.AddedPower() > 0 ? fmt::format("+{}", _dice.AddedPower()) : "");
-  Bump(_addedPower, 0.5F);
+  _addedPower.SetText(fmt::format("+{}", _dice.AddedPower()));
+  _addedPower.SetActive(_dice.AddedPower() > 0);
 }
 
 void DiceView::MoveToDiceIndex(int slot, bool isFast) {
   if (!_slotPosition) return;
   _slotMove.Kill();
-  _slotMove = TweenJump(_slotPosition(slot), 10, 1, isFast ? FastMoveTime : RollTime);
+  _slotMove = TweenJump(_slotPosition(slot), 4, 1, isFast ? FastMoveTime : RollTime).OnComplete([this] {
+    if (!_isLaunching) SetRibbon(true);
+  });
 }
 
 void DiceView::OnLaunched(int column) {
   _tumble.Stop();
+  _rollSprite.SetActive(false);
   _face.Value = _dice.Value();
   _isLaunching = _trail.IsEmitting = true;
+  SetRibbon(false);
   _mediator.CompleteTweens();
   _freezePrompt.SetActive(false);
   _mediator.Layer = Layers::Effects;
   SoundPlayer::PlaySound(SoundName::D_ThrowDice);
 
-  // The tray may be sinking meanwhile, so the flight is plotted on the canvas.
+  // A jump of one hop, plotted on the canvas because the tray may be sinking meanwhile.
   const auto fly = [this, from = _mediator.WorldPosition(),
                     to = EncounterLayout::DicePreview(column).Center](double time) {
     const auto share = static_cast<float>(time);
-    _mediator.SetWorldPosition(glm::mix(from, to, share) + Vec2{0, 160 * share * (1 - share)});
+    _mediator.SetWorldPosition(glm::mix(from, to, share) + Vec2{0, 4 * 10 * WorldUnit * share * (1 - share)});
   };
   _mediator.TweenScale(0.3F, LaunchTime);
-  _mediator.TweenValue(0, 1, LaunchTime, fly).Ease(Linear).OnComplete([this] { _mediator.SetActive(false); });
+  _mediator.TweenValue(0, 1, LaunchTime, fly).Ease(Linear).OnComplete([this] {
+    _trail.IsEmitting = false;
+    _face.SetActive(false);
+    After(0.2, [this] {
+      _mediator.SetActive(false);
+      _isLaunching = false;
+    });
+  });
 }
 
 }  // namespace Trovane

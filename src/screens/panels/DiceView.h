@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 
 #include "rules/panels/Dice.h"
@@ -17,6 +18,8 @@ class DiceView : public AViewItem, public DicePresenter, public IClickable, publ
 
   Dice& GetDice() const { return _dice; }
   ButtonView& BudgeButton(int direction) const { return direction > 0 ? _budgeUp : _budgeDown; }
+  /// Seen on screen: from its roll until a moment after it lands in its column.
+  bool IsShown() const { return _mediator.IsActive(); }
   /// A hop in time with the music.
   void Bop(float delay);
 
@@ -34,7 +37,7 @@ class DiceView : public AViewItem, public DicePresenter, public IClickable, publ
   void OnRollEnded() override;
   void OnDeactivated(bool isRolling) override;
   void OnBudged() override;
-  void OnBudgeUndone() override { _face.Value = _dice.Value(); }
+  void OnBudgeUndone() override { SetFaceImage(); }
   void OnBudgeButtonsChanged() override;
   void OnCrackedChanged() override { _crack.SetActive(_dice.IsCracked()); }
   void OnFreezeSet(bool hasChanged) override;
@@ -44,11 +47,14 @@ class DiceView : public AViewItem, public DicePresenter, public IClickable, publ
 
  protected:
   void Draw(Painter& painter) override;
+  /// A die in flight takes no focus either: its buttons would be left behind at its slot.
   bool HoverDisabledOverride() const override { return !_mediator.IsActive() || _isLaunching; }
 
  private:
   ButtonView& AddBudgeButton(int direction, float side);
   Routine Tumble();
+  void SetFaceImage();
+  void SetRibbon(bool isShown);
   void RaiseDust();
 
   Dice& _dice;
@@ -56,6 +62,7 @@ class DiceView : public AViewItem, public DicePresenter, public IClickable, publ
   Node& _mediator;
   Node& _bouncer;
   DieFace& _face;
+  DieFace& _rollSprite;
   Node& _crack;
   Node& _frost;
   Node& _permaFrozen;
@@ -66,6 +73,9 @@ class DiceView : public AViewItem, public DicePresenter, public IClickable, publ
   ButtonView& _budgeDown;
   RoutineHandle _tumble;
   Tween _slotMove;
+  static constexpr std::size_t RibbonPointCount = 10;
+  std::array<Vec2, RibbonPointCount> _ribbonPoints{};
+  bool _isRibbonShown = false;
   int _budgePreviewDirection = 0;
   bool _isLaunching = false;
 };

@@ -1,5 +1,6 @@
 #include "screens/panels/DraftChoiceView.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,7 @@ DraftChoiceView::DraftChoiceView(EncounterView& view, DraftChoice& choice)
                         .Faded(0)),
       _card(_mover.Add().Stretched().Scaled(0)),
       _face(_card.Add().Stretched()),
+      _shine(_card.Add().Stretched().Faded(0)),
       _frost(_card
                  .Add<Panel>(PanelStyle{.Fill = Ice.WithAlpha(0.35F),
                                         .FillBottom = Palette::Attack.WithAlpha(0.12F),
@@ -83,17 +85,22 @@ DraftChoiceView::DraftChoiceView(EncounterView& view, DraftChoice& choice)
       _cantBuy(_priceTag.Add<Image>("icons/Blocked", 22).Dock(Align::Right, {16, 0})),
       _curseMark(
           _card.Add<Label>("", Look::Floating.WithSize(22).WithColor(Palette::Danger)).Dock(Align::TopLeft, {2, -20})),
-      _freezeButton(_card.Add<ButtonView>(Vec2{32, 32}, [this] { _choice.OnMoreInfo(); })
+      _freezeButton(_card.Add<ButtonView>(Vec2{32, 32}, [this] { _choice.OnPressLocked(); })
                         .Dock(Align::TopRight, {-3, -3})
                         .Hidden()) {
   Sized(CardSize).Named(fmt::format("Card{}", choice.Index()));
   Tooltip = [this](AViewItem& owner) {
     // A card that waits for its target opens its box beside it, off the cells where it may go.
-    Trovane::Tooltip tooltip = Describe().On(_isSelected ? TooltipSide::Outward : TooltipSide::Above);
+    Trovane::Tooltip tooltip =
+        Describe().On(_isSelected ? TooltipSide::Outward : TooltipSide::Above).WithNestedOnRight(_choice.Index() <= 2);
     if (_isSelected) tooltip.KeptClear = {EncounterLayout::Board.Bounds()};
     tooltip.Show(owner);
   };
   _frost.Add<Image>("icons/Freeze", 26).Dock(Align::TopRight, {-6, -6});
+  _shine.ClipsChildren = true;
+  _shine.Add<Panel>(PanelStyle{.Fill = Color::White.WithAlpha(0.5F), .Radius = 10})
+      .Sized({26, CardSize.y * 1.6F})
+      .Rotated(-20);
   _freezeButton.IsFocusable = false;
   _freezeButton.Face()
       .Add<Panel>(Look::Bordered(Look::Disc(Palette::Ink), Ice, 2))
@@ -127,7 +134,7 @@ void DraftChoiceView::BuildFace() {
   PanelStyle plate = CardStyle(card.Rarity);
   if (card.IsCursed) plate.FillBottom = 0x5a1238_rgb;
   _face.DestroyChildren();
-  _face.Add<Panel>(plate).Stretched();
+  _frame = _face.Add<Panel>(plate).Stretched();
   if (card.Type == DraftType::Entity)
     _face.Add<Panel>(Look::Bordered({.Fill = Palette::Tile, .Radius = 8}, Palette::BrightBorder, 2))
         .Sized({84, 22})
@@ -139,15 +146,6 @@ void DraftChoiceView::BuildFace() {
       .Sized({CardSize.x - 10, 38})
       .Dock(Align::Bottom, {0, 4});
   if (card.HasCompletionStar()) _face.Add<Image>("icons/Star", 22).Dock(Align::Right, {-5, -12});
-  if (card.Rarity == Rarity::Legendary || card.Rarity == Rarity::Warped || card.IsAstral()) {
-    _face.Add<Particles>(ParticleStyle{.Colors = {plate.BorderColor, Color::White},
-                                       .Rate = 9,
-                                       .Life = {0.6F, 1.2F},
-                                       .Size = {3, 6},
-                                       .Speed = {10, 30},
-                                       .Angle = {70, 110},
-                                       .Area = CardSize});
-  }
 }
 
 void DraftChoiceView::OnDealt(bool extraDelay) {
@@ -158,19 +156,27 @@ void DraftChoiceView::OnDealt(bool extraDelay) {
 }
 
 Routine DraftChoiceView::Show(bool extraDelay) {
+  if (extraDelay) co_await WaitForSeconds(0.1);
+  co_await WaitForSeconds(0.1 + 0.1 * _choice.Index());
   _card.KillTweens();
-  _card.Scaled(0);
-  co_await WaitForSeconds((extraDelay ? 0.2 : 0.1) + 0.1 * _choice.Index());
   _card.TweenScale(1, 0.2F).Ease(OutBack);
   _card.TweenAlpha(1, 0.2F);
-  if (IsHovered()) OnHoverEnter();
+  if (IsHovered()) {
+    _freezeButton.SetActive(CanShowFreezeButton());
+    ShowTooltip();
+  }
   const Rarity rarity = _choice.Card().Rarity;
   SoundPlayer::PlaySound(SoundOf(rarity));
-  if (rarity != Rarity::Legendary && rarity != Rarity::Warped && rarity != Rarity::Astral) co_return;
   co_await WaitForSeconds(0.3);
-  _face.Effects.Flash = 0.7F;
-  _face.TweenFlash(0, 0.5F);
-  Sparkle(*this, {0, 0}, Look::OfRarity(rarity), 24, 320);
+  // The legendary and the warped frames shine, the astral look wears the warped one.
+  if (rarity != Rarity::Legendary && rarity != Rarity::Warped && rarity != Rarity::Astral) co_return;
+  Node& band = *_shine.Children().front();
+  _shine.TweenAlpha(1, 0.1F);
+  band.TweenValue(0, 1, 0.5F, [&band](double location) {
+    band.Position.x = std::lerp(-CardSize.x, CardSize.x, static_cast<float>(location));
+  });
+  co_await WaitForSeconds(0.5);
+  _shine.TweenAlpha(0, 0.1F);
 }
 
 void DraftChoiceView::OnHidden() {
@@ -197,19 +203,24 @@ void DraftChoiceView::UpdateCostColor() {
   const bool isOutOfReach = _choice.LooksUnaffordable();
   _price.SetText(fmt::format("<sprite name=ShopToken>{}", _choice.DraftCost()));
   _price.Style.Color = isOutOfReach ? PriceOutOfReach : PriceWithinReach;
+  // The red price is set on a light tag, where it can be read.
   _priceTag.Style.Fill = isOutOfReach ? Palette::Text : Palette::Ink;
   _cantBuy.SetActive(isOutOfReach);
+  // Our cursed frames carry the heart that a cursed card costs, or the blood mark in beast mode.
   _curseMark.SetActive(_choice.Card().IsCursed);
   _curseMark.SetText(_view.Encounter().Model().IsBeastMode ? "<sprite name=Rage>" : "-<sprite name=Heart>");
-  _face.Tint = isOutOfReach ? 0x9a92b8_rgb : Color::White;
 }
 
 bool DraftChoiceView::ConfirmPurchase() {
   if (auto* covers = _view.Find<TippyController>()) covers->RevealForMobile();
   auto* group = FindInParents<MobileTapConfirmGroup>();
   if (group == nullptr) return true;
-  if (_choice.Card().ActsAtOnce() && !group->TryConfirm(*this)) return false;
-  group->ResetSelection();
+  if (_choice.Card().ActsAtOnce()) {
+    if (!group->TryConfirm(*this)) return false;
+    group->Release(*this);
+  } else if (DeviceManager::IsTouchscreen()) {
+    group->ResetSelection();
+  }
   return true;
 }
 
@@ -225,18 +236,22 @@ void DraftChoiceView::SetSelectorHighlight(bool isOn) {
 void DraftChoiceView::OnHoverEnter() {
   const DraftCard& card = _choice.Card();
   SoundPlayer::PlaySound(SoundName::P_HoverAnything);
-  _face.Effects.Brightness = 1.2F;
-  _face.ShakePosition(0.1F, 2);
-  _freezeButton.SetActive(!DeviceManager::IsTouchscreen() && _choice.Index() >= 0);
+  _card.CompleteTweens();
+  _card.ShakePosition(0.1F, 1);
+  _frame->Effects.Brightness = 1.2F;
   ShowTooltip();
   if (!card.IsSpell())
     _view.HighlightContextViews({card.Artifact ? card.Artifact->ContextHighlight : card.Entity->ContextHighlight},
                                 *this);
+  _freezeButton.SetActive(CanShowFreezeButton());
 }
+
+// The freeze button is the hint of the freeze key, and a thing to tap with the mouse; a finger holds the card.
+bool DraftChoiceView::CanShowFreezeButton() const { return !DeviceManager::IsTouchscreen() && _choice.Index() >= 0; }
 
 void DraftChoiceView::OnHoverExit() {
   HideTooltip();
-  _face.Effects.Brightness = 1;
+  if (_frame) _frame->Effects.Brightness = 1;
   _freezeButton.SetActive(false);
   _view.UnhighlightContextViews();
 }

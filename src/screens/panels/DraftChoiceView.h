@@ -28,7 +28,7 @@ class DraftChoiceView : public AViewItem,
   void OnHidden() override;
   void OnFreezeChanged(bool isRestored, bool hasChanged) override;
   void UpdateCostColor() override;
-  void OnRefused() override { _card.ShakePosition(0.3F, Vec2{7, 0}, {.Vibrato = 30}); }
+  void OnRefused() override { _card.ShakePosition(0.3F, 5); }
   bool ConfirmPurchase() override;
   void SetSelectorHighlight(bool isOn) override;
 
@@ -39,6 +39,7 @@ class DraftChoiceView : public AViewItem,
   Trovane::Tooltip Describe() const;
   void BuildFace();
   Routine Show(bool extraDelay);
+  bool CanShowFreezeButton() const;
 
   EncounterView& _view;
   DraftChoice& _choice;
@@ -46,6 +47,8 @@ class DraftChoiceView : public AViewItem,
   Node& _selectorGlow;
   Node& _card;
   Node& _face;
+  Node& _shine;
+  Handle<Panel> _frame;
   Node& _frost;
   Panel& _priceTag;
   Label& _price;

@@ -29,6 +29,8 @@ DraftPanelView::DraftPanelView(EncounterView& view)
     _cards.push_back(
         &_row.Add<DraftChoiceView>(view, choice).At({128 * (choice.Index() - DraftPanel::SlotCount / 2), -256}));
   }
+  // The shop ducks further than the tray: on our shorter plate, as far as hides its prices and keeps its handle.
+  Body().Drop = 186;
   _rarity.Order = -1;
   _rarityText = _rarity.Add<Panel>(Look::Bordered(Look::Disc(Palette::Tile), Palette::BrightBorder, 2))
                     .Stretched()
@@ -79,6 +81,7 @@ void DraftPanelView::AddWaysOut() {
 }
 
 void DraftPanelView::UpdatePanel() {
+  // Where the tokens are kept, the line says so rather than promise mini dice.
   _unspent.SetText(LocalizeMisc(_shop.KeepsUnspentTokens() ? "ShopUnspentKept" : "ShopUnspent",
                                 View().Encounter().Model().GetIntValue(EncounterValue::ShopToken)));
 }

@@ -8,6 +8,7 @@
 #include "rules/encounter/EncounterController.h"
 #include "screens/common/LocalizationUtils.h"
 #include "screens/common/ResourceHolders.h"
+#include "screens/common/SoundPlayer.h"
 #include "screens/panels/HalfHidingPanel.h"
 #include "screens/panels/OfferCard.h"
 
@@ -17,12 +18,39 @@ namespace {
 constexpr Vec2 BarSize{132, 20};
 constexpr Vec2 SlotSize{68, 60};
 
+/// A star card grows under the pointer; the card that the boss already holds only shows what it is.
+class StarCardView : public OfferCard {
+ public:
+  StarCardView(Vec2 size, ArtifactName name, std::function<void()> onClick)
+      : OfferCard(size, PictureOf(name), Localize(name, "_Arti_Title"), Rarity::Warped, std::move(onClick)) {}
+
+  void OnHoverEnter() override {
+    AViewItem::OnHoverEnter();
+    Face().KillTweens();
+    Face().TweenScale(1.1F, 0.1F);
+    SoundPlayer::PlaySound(SoundName::P_HoverAnything);
+  }
+
+  void OnHoverExit() override {
+    if (auto* group = FindInParents<MobileTapConfirmGroup>()) group->Release(*this);
+    Face().TweenScale(1, 0.1F);
+    AViewItem::OnHoverExit();
+  }
+
+  void OnClick() override {
+    auto* group = FindInParents<MobileTapConfirmGroup>();
+    if (group != nullptr && !group->TryConfirm(*this)) return;
+    if (!OnClickEvent) return;
+    const auto action = OnClickEvent;
+    action();
+    if (group != nullptr) group->Release(*this);
+  }
+};
+
 void AddStarCard(Node& parent, Vec2 size, ArtifactName name, const EncounterModel& model,
                  std::function<void()> onClick = {}) {
-  auto& card =
-      parent.Add<OfferCard>(size, PictureOf(name), Localize(name, "_Arti_Title"), Rarity::Warped, std::move(onClick));
+  auto& card = parent.Add<StarCardView>(size, name, std::move(onClick));
   card.Tooltip = StarCardTooltip(name, model).On(TooltipSide::Above);
-  PopIn(card.Mover());
 }
 
 }  // namespace
@@ -44,7 +72,6 @@ FinalBossDraftView::FinalBossDraftView(EncounterView& view) : BottomPanelView(vi
 void FinalBossDraftView::OnDealt() {
   FinalBossDraft& draft = View().Encounter().BossDraft();
   _cards->DestroyChildren();
-  _cards->IsInteractive = true;
   for (int index = 0; const ArtifactName card : draft.StarCards()) {
     AddStarCard(_cards->Add().At({170 * (index - 1), -274}), {136, 138}, card, View().Encounter().Model(),
                 [&draft, index] { draft.OnSelect(index); });
@@ -96,7 +123,6 @@ void FinalBossPanelView::OnShown() {
 }
 
 void FinalBossPanelView::SetPanicBar(float panic) {
-  if (panic > _panicBar->Scale.x) _portrait.ShakePosition(0.6F, 8, {.Vibrato = 25});
   _panicBar->TweenScale(Vec2{panic, 1}, 0.3F);
   ShowHearts();
 }
@@ -105,7 +131,6 @@ void FinalBossPanelView::ShowHearts() {
   const int left = _encounter.Model().GetIntValue(EncounterValue::FinalBossHP);
   for (int index = 0; Image * heart : _hearts) {
     const bool isLeft = index++ < left;
-    if (!isLeft && heart->PictureName() == "icons/Heart") Bump(*heart, 0.4F);
     heart->SetPicture(isLeft ? "icons/Heart" : "icons/HeartEmpty");
   }
 }

@@ -23,7 +23,6 @@ class FinalBossDraftView : public BottomPanelView<FinalBossDraftPresenter> {
   std::vector<AViewItem*> FocusItems() override { return _cards->FindAll<AViewItem>(); }
   void ResetMobileTapSelection() override { _cards->ResetSelection(); }
   void OnDealt() override;
-  void OnSelected(int /*draftNumber*/) override { _cards->IsInteractive = false; }
 
  private:
   Handle<MobileTapConfirmGroup> _cards;

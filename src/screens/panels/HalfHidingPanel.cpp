@@ -10,7 +10,6 @@
 namespace Trovane {
 namespace {
 
-constexpr float HalfHiddenY = -158;
 constexpr float PlateHeight = 900;
 
 }  // namespace
@@ -39,14 +38,12 @@ void HalfHidePanel::SetHalfHide(bool isHalfHidden) {
   if (std::exchange(_isHalfHidden, isHalfHidden) == isHalfHidden) return;
   SoundPlayer::PlaySound(isHalfHidden ? SoundName::D_DicePanelAppear : SoundName::D_DicePanelLeave);
   KillTweens();
-  TweenMoveY(isHalfHidden ? HalfHiddenY : 0, 0.3F).Ease(CustomAnimCurves::BottomPanelShowCurve);
-  _content.KillTweens();
-  _content.TweenAlpha(isHalfHidden ? 0 : 1, 0.2F);
-  _content.IsInteractive = !isHalfHidden;
+  TweenMoveY(isHalfHidden ? -Drop : 0, 0.3F).Ease(CustomAnimCurves::BottomPanelShowCurve);
 
   _arrow->KillTweens();
   _arrow->Scaled(1);
   _arrow->SetPicture(isHalfHidden ? "icons/ArrowUp" : "icons/ArrowDown");
+  // One arrow is both the up and the down one, so the up arrow's pulse starts each time it shows.
   if (isHalfHidden)
     _arrow->Sequence()
         .Wait(1)

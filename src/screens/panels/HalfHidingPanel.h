@@ -19,6 +19,9 @@ class HalfHidePanel : public Node {
   bool IsHalfHidden() const { return _isHalfHidden; }
   void SetHalfHide(bool isHalfHidden);
 
+  /// How far it ducks: from 69.3 above its place on the canvas to 95.3 below.
+  float Drop = 164.6F;
+
  private:
   Node& _plate;
   Node& _content;
@@ -42,6 +45,7 @@ class HalfHidingPanelView : public BottomPanelView<Presenter> {
 
  protected:
   Node& Content() const { return _body.Content(); }
+  HalfHidePanel& Body() const { return _body; }
 
  private:
   HalfHidePanel& _body = this->template Add<HalfHidePanel>();

@@ -1,6 +1,9 @@
 #include "screens/panels/MiniDicePanel.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -8,6 +11,7 @@
 #include <fmt/format.h>
 #include <glm/trigonometric.hpp>
 
+#include "base/Log.h"
 #include "rules/core/BigDoubleFormatter.h"
 #include "rules/encounter/EncounterController.h"
 #include "screens/common/LocalizationUtils.h"
@@ -33,6 +37,17 @@ Vec2 InJar(b2Vec2 point) { return Vec2{point.x, point.y} * BlobSide; }
 /// The dice in the jar, as bodies one metre across. The walls run on upwards, out of sight.
 class MiniDicePanel::Pile {
  public:
+  struct Blob {
+    b2Body* Body;
+    /// Until it shows, it is neither drawn nor moved.
+    float Wait;
+    float Age = 0;
+    float Size;
+  };
+
+  /// A splash where a die shows up or goes.
+  std::function<void(Vec2)> Splash;
+
   Pile() {
     _world.SetContinuousPhysics(false);  // The walls are too thick to tunnel through, and it costs most of a frame.
     const b2BodyDef fixed;
@@ -47,41 +62,74 @@ class MiniDicePanel::Pile {
     addWall({Half.x + 5, 0}, {5, MaxBlobs});
   }
 
-  const std::vector<b2Body*>& Blobs() const { return _blobs; }
-  void Step(float seconds) { _world.Step(std::min(seconds, 1.0F / 30), 4, 2); }
+  const std::vector<Blob>& Blobs() const { return _blobs; }
 
-  /// `across` runs from -1 to 1.
-  void Drop(float across) {
-    b2BodyDef blob;
-    blob.type = b2_dynamicBody;
-    blob.position = {across * (Half.x - 0.6F), Half.y};
-    for (const b2Body* other : _blobs) blob.position.y = std::max(blob.position.y, other->GetPosition().y + 0.5F);
-    blob.angle = across * 3;
-    blob.angularDamping = 2;
-    b2CircleShape shape;
-    shape.m_radius = 0.5F;
-    _blobs.push_back(_world.CreateBody(&blob));
-    _blobs.back()->CreateFixture(&shape, 1)->SetRestitution(0.3F);
+  void Step(float seconds) {
+    for (Blob& blob : _blobs) {
+      if (blob.Wait > 0 && (blob.Wait -= seconds) <= 0) {
+        blob.Body->SetEnabled(true);
+        Splash(InJar(blob.Body->GetPosition()));
+      } else if (blob.Wait <= 0) {
+        blob.Age += seconds;
+      }
+    }
+    for (auto dying = _dying.begin(); dying != _dying.end();) {
+      if ((dying->second -= seconds) > 0) {
+        ++dying;
+        continue;
+      }
+      Splash(InJar(dying->first->GetPosition()));
+      _world.DestroyBody(dying->first);
+      dying = _dying.erase(dying);
+    }
+    _world.Step(std::min(seconds, 1.0F / 30), 4, 2);
   }
 
-  /// Returns where it was.
-  Vec2 RemoveLowest() {
-    const auto lowest = std::ranges::min_element(_blobs, {}, [](const b2Body* blob) { return blob->GetPosition().y; });
-    const Vec2 place = InJar((*lowest)->GetPosition());
-    _world.DestroyBody(*lowest);
+  // A step of the placing is an eighth of a metre, which spreads the dice across the jar.
+  void Gain(Stage& stage) {
+    constexpr float Step = 0.125F;
+    b2BodyDef blob;
+    blob.type = b2_dynamicBody;
+    blob.enabled = false;
+    blob.position = {stage.CosmeticRandom(-12, 12) * Step,
+                     -Half.y + 0.5F + std::min(std::floor(stage.CosmeticRandom(-3, 5)), 4.0F) * Step};
+    blob.angle = glm::radians(std::min(std::floor(stage.CosmeticRandom(0, 360)), 359.0F));
+    blob.angularDamping = 2;
+    const auto isCrowded = [&] {
+      return std::ranges::any_of(
+          _blobs, [&](const Blob& other) { return b2Distance(other.Body->GetPosition(), blob.position) <= 4 * Step; });
+    };
+    while (isCrowded()) blob.position.y += 10 * Step;
+    b2CircleShape shape;
+    shape.m_radius = 0.5F;
+    b2Body* body = _world.CreateBody(&blob);
+    body->CreateFixture(&shape, 1)->SetRestitution(0.3F);
+    b2MassData mass;
+    body->GetMassData(&mass);
+    mass.mass += stage.CosmeticRandom(-0.5F, 0.5F);
+    body->SetMassData(&mass);
+    _blobs.push_back({.Body = body, .Wait = stage.CosmeticRandom(0, 0.2F), .Size = stage.CosmeticRandom(1.4F, 1.6F)});
+  }
+
+  /// The lowest goes, with a splash a moment later.
+  void Lose(Stage& stage) {
+    if (_blobs.empty()) return;
+    const auto lowest =
+        std::ranges::min_element(_blobs, {}, [](const Blob& blob) { return blob.Body->GetPosition().y; });
+    _dying.emplace_back(lowest->Body, stage.CosmeticRandom(0, 0.1F));
     _blobs.erase(lowest);
-    return place;
   }
 
   void Toss(float speed) {
-    for (b2Body* blob : _blobs) blob->SetLinearVelocity({0, speed});
+    for (Blob& blob : _blobs) blob.Body->SetLinearVelocity({0, speed});
   }
 
  private:
   static inline const b2Vec2 Half{(JarSize.x - 6) / BlobSide / 2, (JarSize.y - 6) / BlobSide / 2};
 
   b2World _world{{0, -40}};
-  std::vector<b2Body*> _blobs;
+  std::vector<Blob> _blobs;
+  std::vector<std::pair<b2Body*, float>> _dying;
 };
 
 MiniDicePanel::MiniDicePanel(EncounterView& view)
@@ -95,6 +143,7 @@ MiniDicePanel::MiniDicePanel(EncounterView& view)
       Trovane::Tooltip{.Title = Localize("MiniDice_TooltipTitle"), .Description = Localize("MiniDice_TooltipDesc")};
   _jar.ClipsChildren = true;
   _jar.Add<Drawing>([this](Painter& painter) { DrawPile(painter); }).Stretched();
+  _pile->Splash = [this](Vec2 place) { Sparkle(_jar, place, Palette::Attack, 4, 80); };
   SetMiniDice(0);
   view.AddHudPart(*this);
   // The jar's dice leap as a floor rising 15 × intensity + 5 under them in a fifth of a second would throw them.
@@ -104,29 +153,53 @@ MiniDicePanel::MiniDicePanel(EncounterView& view)
 
 MiniDicePanel::~MiniDicePanel() = default;
 
-void MiniDicePanel::OnClick() {
-  ShowTooltip();
-  _view.BumpAbilitiesPanel();
-}
+int MiniDicePanel::PileCount() const { return static_cast<int>(_pile->Blobs().size()); }
+
+void MiniDicePanel::OnClick() { _view.BumpAbilitiesPanel(); }
 
 void MiniDicePanel::UpdateUI(EncounterValue counter) {
   if (counter == EncounterValue::MiniDice) SetMiniDice(_view.Encounter().Model().GetIntValue(counter));
 }
 
 void MiniDicePanel::SetMiniDice(int count) {
+  if (!_view.DoneSetup()) {
+    _waitingCount = count;
+    return;
+  }
+  if (count == 0) _toSpawn = 0;
   const int previous = std::exchange(_currentMiniDice, count);
-  if (count > previous) _glow.Faded(1).TweenAlpha(0, 0.3F);
+  if (count > previous) {
+    _glow.CompleteTweens();
+    _glow.Sequence().Wait(0.1F).Append(_glow.TweenAlpha(1, 0.1F)).Append(_glow.TweenAlpha(0, 0.1F));
+    for (int gained = previous; gained < count; ++gained) GainBlob();
+  }
+  for (int lost = count; lost < previous; ++lost) LoseBlob();
+  _number.CompleteTweens();
+  _number.Sequence().Append(_number.TweenScale(1.1F, 0.1F)).Append(_number.TweenScale(1, 0.1F));
   _number.SetText(fmt::format("<sprite name=MiniDice>{}", BigDoubleFormatter::FormatK(count, false)));
-  Bump(_number, 0.1F);
 }
 
-// The pile follows the count by a few dice a frame, so that a windfall pours in.
+void MiniDicePanel::GainBlob() {
+  if (std::ssize(_pile->Blobs()) >= MaxBlobs) {
+    ++_toSpawn;
+    return;
+  }
+  _pile->Gain(GetStage());
+}
+
+void MiniDicePanel::LoseBlob() {
+  if (_pile->Blobs().empty()) return;
+  _pile->Lose(GetStage());
+  if (_toSpawn > 0) {
+    --_toSpawn;
+    GainBlob();
+  }
+}
+
 void MiniDicePanel::Update(float deltaTime) {
-  constexpr int ChangesPerFrame = 3;
-  const int wanted = _view.DoneSetup() ? std::clamp(_currentMiniDice, 0, MaxBlobs) : 0;
-  for (int change = 0; change < ChangesPerFrame; ++change) {
-    if (std::ssize(_pile->Blobs()) < wanted) _pile->Drop(GetStage().CosmeticRandom(-1, 1));
-    if (std::ssize(_pile->Blobs()) > wanted) Sparkle(_jar, _pile->RemoveLowest(), Palette::Attack, 4, 80);
+  if (_waitingCount && _view.DoneSetup()) {
+    Log::Info("Waited!");
+    SetMiniDice(*std::exchange(_waitingCount, std::nullopt));
   }
   _pile->Step(deltaTime);
 }
@@ -134,10 +207,13 @@ void MiniDicePanel::Update(float deltaTime) {
 void MiniDicePanel::DrawPile(Painter& painter) const {
   const Picture& picture = GetStage().Art().Get("icons/MiniDice");
   const Affine toCanvas = painter.Transform();
-  for (const b2Body* blob : _pile->Blobs()) {
-    const Vec2 place = InJar(blob->GetPosition());
-    if (place.y > JarSize.y) continue;
-    painter.SetTransform(toCanvas * Affine::From(place, glm::degrees(blob->GetAngle()), {1, 1}));
+  for (const Pile::Blob& blob : _pile->Blobs()) {
+    const Vec2 place = InJar(blob.Body->GetPosition());
+    if (blob.Wait > 0 || place.y > JarSize.y) continue;
+    // It pops up from a third of its size to about its full size.
+    const float growth = std::min(blob.Age / 0.2F, 1.0F);
+    const float scale = std::lerp(0.5F, blob.Size, OutBack(growth)) / 1.5F;
+    painter.SetTransform(toCanvas * Affine::From(place, glm::degrees(blob.Body->GetAngle()), {scale, scale}));
     painter.Sprite(picture, Rect::Around({0, 0}, Vec2(BlobSide * 1.35F)));
   }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "screens/presentation/EncounterView.h"
 #include "stage/Label.h"
@@ -17,6 +18,10 @@ class MiniDicePanel : public TooltipTriggerView, public HudPresenter {
   void OnClick() override;
   void UpdateUI(EncounterValue counter) override;
 
+  /// The dice in the jar, and those owed to it while it is full.
+  int PileCount() const;
+  int OwedCount() const { return _toSpawn; }
+
  protected:
   void Update(float deltaTime) override;
 
@@ -24,6 +29,8 @@ class MiniDicePanel : public TooltipTriggerView, public HudPresenter {
   class Pile;
 
   void SetMiniDice(int count);
+  void GainBlob();
+  void LoseBlob();
   void DrawPile(Painter& painter) const;
 
   EncounterView& _view;
@@ -32,6 +39,10 @@ class MiniDicePanel : public TooltipTriggerView, public HudPresenter {
   Node& _glow;
   Label& _number;
   int _currentMiniDice = 0;
+  /// Dice owed to a full jar.
+  int _toSpawn = 0;
+  /// A count that came before the encounter view was ready.
+  std::optional<int> _waitingCount;
 };
 
 }  // namespace Trovane

@@ -12,7 +12,8 @@
 namespace Trovane {
 namespace {
 
-constexpr Vec2 Away{700, 0};
+// It sinks out of sight below its place, from -17.31 to -500.28.
+constexpr Vec2 Away{0, -482.97F};
 constexpr float SlideTime = 0.3F;
 
 }  // namespace

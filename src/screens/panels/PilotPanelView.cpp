@@ -83,10 +83,13 @@ PilotDangerCanvas::PilotDangerCanvas(PilotName pilot, std::string ability) {
       .Sized({4000, 300})
       .At({0, 30});
   Sweep(Add<Label>(LocalizeMisc("PilotWarning"), Look::Floating.WithSize(38).WithColor(Palette::Danger)).At({130, 130}),
-        -1);
-  Sweep(Add<Image>(PictureOf(pilot), 270).At({-320, 34}), -1);
-  Sweep(Add<Label>(Localize(pilot, "_Pilot_Name"), Look::Title.WithSize(76)).At({130, 52}), +1);
-  Sweep(Add<Label>(std::move(ability), Look::Body.WithSize(22)).Sized({520, 100}).At({130, -52}), +1);
+        {.Direction = -1, .Shift = 10, .Away = 1700, .Margin = 90, .Reach = 500, .Crawl = 185, .Rush = 1800});
+  Sweep(Add<Image>(PictureOf(pilot), 270).At({-320, 34}),
+        {.Direction = -1, .Shift = 10, .Away = 1600, .Margin = 80, .Reach = 500, .Crawl = 180, .Rush = 1500});
+  Sweep(Add<Label>(Localize(pilot, "_Pilot_Name"), Look::Title.WithSize(76)).At({130, 52}),
+        {.Direction = +1, .Shift = -10, .Away = 1600, .Margin = 80, .Reach = 500, .Crawl = 180, .Rush = 1500});
+  Sweep(Add<Label>(std::move(ability), Look::Body.WithSize(22)).Sized({520, 100}).At({130, -52}),
+        {.Direction = +1, .Shift = -10, .Away = 1600, .Margin = 100, .Reach = 550, .Crawl = 195, .Rush = 1800});
   Sequence()
       .Wait(0.5F)
       .Call([] { SoundPlayer::PlaySound(SoundName::P_EnterBossFight); })
@@ -96,12 +99,12 @@ PilotDangerCanvas::PilotDangerCanvas(PilotName pilot, std::string ability) {
       .Call([this] { Destroy(); });
 }
 
-void PilotDangerCanvas::Sweep(Node& part, float direction) {
-  const float base = part.Position.x;
-  part.Position.x -= direction * 1600;
-  part.EveryFrame([&part, base, direction](float deltaTime) {
-    const float haste = std::clamp((std::abs(part.Position.x - base) - 20) / 300, 0.0F, 1.0F);
-    part.Position.x += direction * (24 + 2100 * haste) * deltaTime;
+void PilotDangerCanvas::Sweep(Node& part, SweepStyle style) {
+  const float base = part.Position.x + style.Shift;
+  part.Position.x = base - style.Direction * style.Away;
+  part.EveryFrame([&part, base, style](float deltaTime) {
+    const float haste = std::clamp((std::abs(part.Position.x - base) - style.Margin) / style.Reach, 0.0F, 1.0F);
+    part.Position.x += style.Direction * (style.Crawl + style.Rush * haste) * deltaTime;
   });
 }
 

@@ -33,8 +33,22 @@ class PilotDangerCanvas : public Node {
   PilotDangerCanvas(PilotName pilot, std::string ability);
 
  private:
+  struct SweepStyle {
+    /// +1 rightwards.
+    float Direction;
+    /// Where it crawls past, beside where it is put.
+    float Shift;
+    /// How far away it starts.
+    float Away;
+    /// It crawls within this distance of where it crawls past, and reaches full speed this much further out.
+    float Margin;
+    float Reach;
+    float Crawl;
+    float Rush;
+  };
+
   /// Has a part rush in, crawl past where it stands, and rush out on the other side.
-  static void Sweep(Node& part, float direction);
+  static void Sweep(Node& part, SweepStyle style);
 };
 
 }  // namespace Trovane

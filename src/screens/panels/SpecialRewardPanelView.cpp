@@ -18,7 +18,14 @@ namespace {
 
 constexpr Vec2 CardSize{136, 138};
 constexpr float CardY = -274;
-constexpr float LoweredY = -420;
+// How far the parts of each screen travel into their places.
+constexpr float LevelUpRise = 180;
+constexpr float CardRise = 200;
+constexpr float WayOnRise = 135.83F;
+constexpr float SkipSlide = 200;
+// The side cards of the pilot's gift sit lower, in an arc, as far as our shorter panel leaves room; ours are too
+// wide to be drawn in closer as well.
+constexpr float SideCardDip = 12;
 
 Tooltip DescribeReward(std::string_view name) {
   if (name == "Heart") return Tooltip::ForKey("Hearts");
@@ -67,12 +74,26 @@ void SpecialRewardPanelView::OnScreenEntered(RewardScreen screen) {
   RaiseCards();
 }
 
-void SpecialRewardPanelView::OnScreenLeft(RewardScreen /*screen*/) {
+void SpecialRewardPanelView::OnScreenLeft(RewardScreen screen) {
   ResetMobileTapSelection();
   if (!_screen) return;
   _screen->IsInteractive = false;
-  _screen->TweenMoveY(LoweredY - CardY, 0.3F * _rewards.Speed());
-  _screen->TweenAlpha(0, 0.3F * _rewards.Speed());
+  const float speed = _rewards.Speed();
+  if (screen == RewardScreen::LevelUp || screen == RewardScreen::OverseerLevelUp) {
+    for (Node* part : _screen->Children()) {
+      part->KillTweens();
+      part->TweenMoveY(part->Position.y - LevelUpRise, 0.2F * speed);
+    }
+    return;
+  }
+  for (OfferCard* card : _screen->FindAll<OfferCard>()) {
+    card->KillTweens();
+    card->TweenMoveY(CardY - CardRise, 0.5F * speed).Ease(OutBack);
+  }
+  if (screen == RewardScreen::PilotDraft && _wayOn) {
+    _wayOn->KillTweens();
+    _wayOn->TweenMoveY(EncounterLayout::LaunchButton.Center.y - WayOnRise, 0.5F * speed).Ease(OutBack);
+  }
 }
 
 void SpecialRewardPanelView::AddLevelUps(bool isChoice) {
@@ -127,25 +148,49 @@ void SpecialRewardPanelView::AddWayOn(std::string_view key, const ButtonStyle& s
                      .At(EncounterLayout::LaunchButton.Center)
                      .Named("RewardWayOn");
   button.WithPrompt("Proceed").PressSound = SoundName::P_BigButtonDown;
-  PopIn(button.Mover());
   _wayOn = button;
 }
 
 void SpecialRewardPanelView::RaiseCards() {
   const std::vector<OfferCard*> cards = _screen->FindAll<OfferCard>();
   const float speed = _rewards.Speed();
-  const bool hasTextBeside = _rewards.Screen() == RewardScreen::LevelUp;
-  const bool isLevelUp = hasTextBeside || _rewards.Screen() == RewardScreen::OverseerLevelUp;
+  const RewardScreen screen = _rewards.Screen();
+  const bool hasTextBeside = screen == RewardScreen::LevelUp;
   for (float place = 0; OfferCard * card : cards) {
-    const float delay = 0.2F * speed * (isLevelUp ? 1 : place);
-    card->At({hasTextBeside ? -220 : 170 * (place - static_cast<float>(cards.size() - 1) / 2), LoweredY})
-        .Faded(0)
+    card->At({hasTextBeside ? -220 : 170 * (place - static_cast<float>(cards.size() - 1) / 2), CardY})
         .Named(fmt::format("Reward{}", place));
-    card->TweenMoveY(CardY, 0.5F * speed).Ease(OutBack).Delay(delay);
-    card->TweenAlpha(1, 0.2F * speed).Delay(delay);
-    if (_rewards.Screen() == RewardScreen::LegendaryDraft)
-      card->After(delay, [] { SoundPlayer::PlaySound(SoundName::P_LandingSmack); });
     ++place;
+  }
+
+  if (screen == RewardScreen::LevelUp || screen == RewardScreen::OverseerLevelUp) {
+    // The whole screen rises as one.
+    for (Node* part : _screen->Children()) {
+      const float y = part->Position.y;
+      part->Position.y -= LevelUpRise;
+      part->TweenMoveY(y, 0.5F * speed).Ease(OutBack).Delay(0.2F * speed);
+    }
+    return;
+  }
+
+  const bool isGift = screen == RewardScreen::PilotDraft;
+  const bool isFanned = isGift && !_rewards.IsChooseOne();
+  for (std::size_t index = 0; OfferCard * card : cards) {
+    const bool isSide = isFanned && index != 1 && cards.size() == 3;
+    const float delay = 0.2F * speed * static_cast<float>(index++);
+    card->Position.y = CardY - CardRise;
+    card->TweenMoveY(isSide ? CardY - SideCardDip : CardY, 0.5F * speed).Ease(OutBack).Delay(delay);
+    if (!isGift) card->After(delay, [] { SoundPlayer::PlaySound(SoundName::P_LandingSmack); });
+  }
+  if (!_wayOn) return;
+  if (isGift) {
+    // It follows the last card after twice the cards' interval.
+    const float y = _wayOn->Position.y;
+    _wayOn->Position.y -= WayOnRise;
+    _wayOn->TweenMoveY(y, 0.5F * speed).Ease(OutBack).Delay(0.8F * speed);
+  } else {
+    const float x = _wayOn->Position.x;
+    _wayOn->Position.x -= SkipSlide;
+    _wayOn->TweenMoveX(x, 1).Ease(OutBack);
   }
 }
 

@@ -58,13 +58,14 @@ void TippyController::SetTippyAreaVisual(int area) {
 void TippyController::RevealForMobile() {
   if (!IsActive() || std::exchange(_isMobileRevealed, true)) return;
   BlockOtherViewItems = IsHittable = false;
-  TweenAlpha(0.1F, 0.5F);
+  _fade.Kill();
+  _fade = TweenAlpha(0.1F, 0.5F);
 }
 
 void TippyController::ResetMobileReveal() {
   _isMobileRevealed = false;
   BlockOtherViewItems = IsHittable = true;
-  CompleteTweens();
+  _fade.Kill();
   Faded(1);
 }
 

@@ -24,6 +24,7 @@ class TippyController : public AViewItem, public ICoverItem, public ICovers, pub
 
  private:
   const GridView& _grid;
+  Tween _fade;
   bool _isMobileRevealed = false;
 };
 

@@ -203,9 +203,10 @@ void StellarVisScoreBoard::LaunchMiniDice(int place, int column) {
   SoundPlayer::PlaySound(SoundName::D_ThrowMiniDice);
   die.Sequence()
       .Wait(seconds)
-      .Append(die.TweenJump(EncounterLayout::DicePreview(column).Center, 40, 1, seconds))
+      .Append(die.TweenJump(EncounterLayout::DicePreview(column).Center, 100, 1, seconds))
       .Join(die.TweenScale(0.7F, seconds))
-      .Join(die.TweenRotation(360, seconds))
+      .Call([&die] { die.SetActive(false); })
+      .Wait(0.2F)
       .Call([&die] { die.Destroy(); });
 }
 
