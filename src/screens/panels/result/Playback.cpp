@@ -99,7 +99,7 @@ Routine Playback::Play(Battle battle, const ResultPanel& result) {
   SimInvaderKind group = SimInvaderKind::Normal;
   for (int inGroup = 0; const auto& [kind, x, y] : battle.Swarm) {
     if (kind != std::exchange(group, kind)) inGroup = 0;
-    _simInvaders.emplace_back(Add<SimInvader>(kind, SwarmCenter + Vec2(x, y) * Vec2{1, 1.2F}));
+    _simInvaders.emplace_back(Add<SimInvader>(kind, SwarmCenter + Vec2(x, y)));
     if (inGroup++ % 3 == 0) co_await EndOfFrame();
   }
   Random chance(static_cast<int>(GetStage().CosmeticRandom(0, 1e6F)));

@@ -22,7 +22,9 @@ namespace {
 
 constexpr float PlateTop = -58;
 constexpr Vec2 MonitorSize{636, 278};
-constexpr float KnockoutTime = 1.8F;
+/// How long the commander's knockout lasts once its blow lands, and the pause after it before the screen glitches away.
+constexpr float KnockoutHold = 1.3F;
+constexpr float KnockoutPause = 0.5F;
 
 SoundName KnockoutSound(CommanderName commander) {
   using enum CommanderName;
@@ -142,7 +144,7 @@ void ResultPanelView::RunGlitchTransition() {
 
 void ResultPanelView::SetTimesOutShown(bool isShown) {
   _screen.DestroyChildren();
-  if (isShown) PopIn(_screen.Add<Label>(LocalizeMisc("TimesOut"), Look::Title.WithSize(52)).Sized({580, 140}));
+  if (isShown) _screen.Add<Label>(LocalizeMisc("TimesOut"), Look::Title.WithSize(52)).Sized({580, 140});
 }
 
 void ResultPanelView::OnBattleReady(const Battle& battle) {
@@ -169,7 +171,8 @@ Routine ResultPanelView::PlayKnockout(CommanderName commander) {
             .Sized({370, 170})
             .At({110, 0})
             .Rotated(6));
-  co_await WaitForSeconds(KnockoutTime);
+  co_await WaitForSeconds(KnockoutHold);
+  co_await WaitForSeconds(KnockoutPause);
   RunGlitchTransition();
 }
 
