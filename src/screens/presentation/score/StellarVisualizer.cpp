@@ -42,6 +42,7 @@ struct StellarVisualizerParams {
   float ScaleMoveSpeed = 1;
   float ScaleAcceleration = 4;
   float ScaleDeceleration = 4;
+  /// In the first act the star still swells a little at full growth, so that a player sees it answer the score.
   float Act1MaxScale = 1.3F;
   float Act2MaxScale = 1.8F;
   float FinalMaxScale = 3.5F;
@@ -58,9 +59,10 @@ struct StellarVisualizerParams {
   float GlowPulseMinScale = 1.2F;
   float GlowPulseMaxScale = 1.5F;
   float GlowPulseMaxScaleCap = 2.5F;
-  /// A ring's size is the most that it grows to, as a share of the sun.
+  /// Ring counts and lifetimes are tuned for our outlined rings around a small sun, behind the score board's texts.
   float SunCirclesEmitCountMin = 1;
   float SunCirclesEmitCountMax = 3;
+  /// A ring's size is the most that it grows to, as a share of the sun.
   float SunCirclesSizeMin = 1.8F;
   float SunCirclesSizeMax = 3.2F;
   float SunCirclesLifetimeMin = 0.7F;
