@@ -25,6 +25,7 @@ MapPanel::MapPanel(EncounterView& view)
 void MapPanel::UpdateTextEverywhere() {
   const Standing now{_model.GetIntValue(EncounterValue::ActNumber), _model.GetIntValue(EncounterValue::RoundNumber),
                      _model.PilotOrder.empty() ? PilotName::None : _model.GetCurrentPilot()};
+  // A run always has its pilots, so the strip hides without one only where no player can be.
   SetActive(now.Round < 3 && (_model.IsFinalBossAct(now.Act) || now.Pilot != PilotName::None));
   if (IsActive() && std::exchange(_shown, now) != now) UpdateMap();
 }

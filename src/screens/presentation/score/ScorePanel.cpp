@@ -153,7 +153,9 @@ void ScorePanel::UpdateTurns(int turns) {
   RowLayout* row = nullptr;
   for (int index = 0; index < count; ++index) {
     if (index % perRow == 0) row = &_hourglasses.Add<RowLayout>(isTwoRows ? 3.0F : 2.0F);
-    row->Add<Image>(index < turns ? "icons/Hourglass" : "icons/HourglassEmpty", isTwoRows ? 24.0F : 28.0F);
+    const bool isFull = index < turns;
+    row->Add<Image>(isFull ? "icons/Hourglass" : "icons/HourglassEmpty", isTwoRows ? 24.0F : 28.0F)
+        .Named(isFull ? "Hourglass" : "HourglassEmpty");
   }
   // The count's word is plural, so one turn is called the last; with none left the extra-turn word stands alone.
   _turnsText.SetText(turns > 1 ? LocalizeMisc("TurnsLeft", turns)
@@ -164,9 +166,12 @@ void ScorePanel::UpdateTurns(int turns) {
 void ScorePanel::Bop() {
   std::vector<Node*> hourglasses;
   for (Node* row : _hourglasses.Children()) std::ranges::copy(row->Children(), std::back_inserter(hourglasses));
+  // A spent turn's empty hourglass keeps its place in the count, but only a full one bops.
   for (float delay = 0; Node * hourglass : hourglasses | std::views::reverse) {
+    const float at = std::exchange(delay, delay + 0.25F);
+    if (hourglass->Name != "Hourglass") continue;
     hourglass->Sequence()
-        .Wait(std::exchange(delay, delay + 0.25F))
+        .Wait(at)
         .Append(hourglass->TweenScale(1.1F, 0.05F))
         .Join(hourglass->ShakeRotation(0.1F, 10))
         .Append(hourglass->TweenScale(1, 0.2F));
