@@ -48,6 +48,7 @@ struct DataScope {
 void ApplyVolumes(const SettingsDataSO& settings) {
   SoundPlayer::SetMasterVolume(settings.MasterVolume);
   SoundPlayer::SetMusicVolume(settings.MusicVolume);
+  // The ambient loops have no volume of their own: each follows the bus that its recipe names.
   SoundPlayer::SetSFXVolume(settings.SfxVolume);
 }
 

@@ -33,6 +33,8 @@ DetailsOverlay::DetailsOverlay(EncounterView& view)
   for (const float x : {-shadeX, shadeX}) _vignette.Add<Panel>(Shade).Sized(ShadeSize).At({x, 0});
 }
 
+// The shade and the snapshot follow whether the numbers are shown, not each refresh of them, so that a refresh in the
+// middle of the fade neither slows it down nor restarts the music's muffle.
 void DetailsOverlay::SetVisible(bool isVisible) {
   _isDetailsVisible = isVisible;
   _vignette.KillTweens();

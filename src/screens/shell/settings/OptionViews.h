@@ -16,7 +16,8 @@ class Slider;
 class Toggle;
 
 /// A row of the settings: on the left the option's name, and its description if it has one; on the right its control.
-/// The texts have the keys "Option<name>_Title" and "Option<name>_Desc".
+/// The texts have the keys "Option<name>_Title" and "Option<name>_Desc". The settings' buttons are ordinary buttons and
+/// no option is typed in, so there are rows for toggles, sliders, choosers and keys only.
 class OptionView : public AViewItem {
  public:
   /// Left and right change its value, rather than move the focus.
@@ -38,6 +39,7 @@ class OptionView : public AViewItem {
   Node& _controlArea;
 };
 
+/// Every option is open to every player, so a toggle has no locked state.
 class OptionToggle : public OptionView, public IClickable {
  public:
   OptionToggle(std::string_view name, Vec2 size, bool isOn);

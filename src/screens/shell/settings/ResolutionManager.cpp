@@ -103,7 +103,9 @@ void ResolutionManager::SetResolution(PixelSize target, bool isBorderless) {
   RememberWindow(_window, Game::GetPreferences());
 }
 
-/// If the desktop grants another size than the one asked for, the largest that it does grant is taken instead.
+/// If the desktop grants another size than the one asked for, the largest that it does grant is taken instead. A size
+/// that the window already has counts as granted at once, since waiting for it to change would wait for ever; and the
+/// chooser then shows the size that the window has, even when no size was granted.
 Routine ResolutionManager::VerifyResolutionChange(PixelSize previous, PixelSize target) {
   const auto hasChanged = [&] { return GetCurrentResolution() != previous; };
   co_await WaitUntil(hasChanged);
