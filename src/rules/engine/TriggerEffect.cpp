@@ -86,11 +86,17 @@ void ArmedEffects::Replace(List list) {
   _list = std::make_shared<const List>(std::move(list));
 }
 
+// Each effect with the mark of whether it has fired, as a list of pairs.
 void ArmedEffects::Serialize(Archive& archive) {
+  if (!archive.IsReading()) {
+    archive.Length(size());
+    for (const auto& armed : *_list) {
+      archive(const_cast<TriggerEffect&>(*armed->Effect), armed->SelfRemovingTriggered);  // A writer only reads.
+    }
+    return;
+  }
   std::vector<std::pair<TriggerEffect, bool>> entries;
-  for (const auto& armed : *_list) entries.emplace_back(*armed->Effect, armed->SelfRemovingTriggered);
   archive(entries);
-  if (!archive.IsReading()) return;
 
   List list;
   for (auto& [effect, hasFired] : entries) list.push_back(Arm(std::move(effect), hasFired));
