@@ -11,7 +11,7 @@ constexpr std::uint8_t MoreFollows = 0x80;
 }  // namespace
 
 // Seven bits to a byte, lowest first.
-void Archive::Unsigned(std::uint64_t& number) {
+void Archive::LongUnsigned(std::uint64_t& number) {
   if (!_isReading) {
     std::uint64_t rest = number;
     for (; rest > PayloadBits; rest >>= 7) _output.push_back(static_cast<char>(rest | MoreFollows));
@@ -27,13 +27,6 @@ void Archive::Unsigned(std::uint64_t& number) {
     number |= static_cast<std::uint64_t>(byte & PayloadBits) << shift;
     if ((byte & MoreFollows) == 0) return;
   }
-}
-
-// The sign goes in the lowest bit, which keeps small negative numbers short.
-void Archive::Signed(std::int64_t& number) {
-  auto folded = static_cast<std::uint64_t>(number) << 1 ^ static_cast<std::uint64_t>(number >> 63);
-  Unsigned(folded);
-  number = static_cast<std::int64_t>(folded >> 1) ^ -static_cast<std::int64_t>(folded & 1);
 }
 
 std::size_t Archive::Length(std::size_t length) {
@@ -55,11 +48,40 @@ std::string_view Archive::Text(std::string_view text) {
 }
 
 void Archive::Symbol(std::string_view& name) {
-  std::uint64_t index = _isReading ? 0 : std::ranges::find(_symbols, name) - _symbols.begin();
+  std::uint64_t index = 0;
+  if (!_isReading) index = WrittenSymbolIndex(name);
   Unsigned(index);
   Require(index <= _symbols.size(), "Unknown symbol");
   if (index == _symbols.size()) _symbols.push_back(Text(name));
   name = _symbols[index];
+}
+
+std::size_t Archive::WrittenSymbolIndex(std::string_view name) {
+  constexpr std::size_t FirstPlaces = 256;
+  constexpr std::uint64_t Spread = 0x9E3779B97F4A7C15U;
+  if (_symbolPlaces.empty()) _symbolPlaces.resize(FirstPlaces);
+  const auto slotOf = [this](const char* data) {
+    std::size_t slot = (std::bit_cast<std::uintptr_t>(data) * Spread >> 32) & (_symbolPlaces.size() - 1);
+    while (_symbolPlaces[slot].Data != nullptr && _symbolPlaces[slot].Data != data) {
+      slot = (slot + 1) & (_symbolPlaces.size() - 1);
+    }
+    return slot;
+  };
+
+  SymbolPlace& place = _symbolPlaces[slotOf(name.data())];
+  if (place.Data != nullptr && place.Size == name.size()) return place.Index;
+  const std::size_t index = _symbolIndex.try_emplace(name, _symbols.size()).first->second;
+  if (place.Data != nullptr) return index;  // The same place with another length: rare enough to look up each time.
+
+  place = {name.data(), name.size(), index};
+  if (2 * ++_symbolPlacesUsed > _symbolPlaces.size()) {
+    std::vector<SymbolPlace> old(2 * _symbolPlaces.size());
+    std::swap(old, _symbolPlaces);
+    for (const SymbolPlace& moved : old) {
+      if (moved.Data != nullptr) _symbolPlaces[slotOf(moved.Data)] = moved;
+    }
+  }
+  return index;
 }
 
 void Archive::Transfer(bool& flag) {

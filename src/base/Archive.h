@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <unordered_map>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -85,8 +86,20 @@ class Archive {
  private:
   Archive(bool isReading, std::string_view input) : _isReading(isReading), _input(input) {}
 
-  void Unsigned(std::uint64_t& number);
-  void Signed(std::int64_t& number);
+  void Unsigned(std::uint64_t& number) {
+    if (!_isReading && number < 0x80) {
+      _output.push_back(static_cast<char>(number));
+    } else {
+      LongUnsigned(number);
+    }
+  }
+  void LongUnsigned(std::uint64_t& number);
+  // The sign goes in the lowest bit, which keeps small negative numbers short.
+  void Signed(std::int64_t& number) {
+    auto folded = static_cast<std::uint64_t>(number) << 1 ^ static_cast<std::uint64_t>(number >> 63);
+    Unsigned(folded);
+    number = static_cast<std::int64_t>(folded >> 1) ^ -static_cast<std::int64_t>(folded & 1);
+  }
   std::string_view Text(std::string_view text);
 
   void Transfer(bool& flag);
@@ -152,11 +165,17 @@ class Archive {
     for (std::size_t index = 0; index < length; ++index) Transfer(_isReading ? items.emplace_back() : items[index]);
   }
 
+  // Written as the list of its entries.
   template <class K, class V, class Order>
   void Transfer(std::map<K, V, Order>& map) {
-    std::vector<std::pair<K, V>> entries(map.begin(), map.end());
+    if (!_isReading) {
+      Length(map.size());
+      for (auto& [key, value] : map) (*this)(const_cast<K&>(key), value);  // A writer only reads.
+      return;
+    }
+    std::vector<std::pair<K, V>> entries;
     Transfer(entries);
-    if (_isReading) map = {entries.begin(), entries.end()};
+    map = {entries.begin(), entries.end()};
   }
 
   template <class T>
@@ -175,6 +194,17 @@ class Archive {
   std::string_view _input;
   std::string _output;
   std::vector<std::string_view> _symbols;
+  // A writer finds the number of a symbol by the place of its text, which is nearly always the place where it was seen
+  // first, and otherwise by the text.
+  struct SymbolPlace {
+    const char* Data = nullptr;
+    std::size_t Size = 0;
+    std::size_t Index = 0;
+  };
+  std::size_t WrittenSymbolIndex(std::string_view name);
+  std::vector<SymbolPlace> _symbolPlaces;  // Open addressing: a power of two, half full at most.
+  std::size_t _symbolPlacesUsed = 0;
+  std::unordered_map<std::string_view, std::size_t> _symbolIndex;
   std::vector<std::pair<std::type_index, std::function<void(const void*)>>> _observers;
   int _depth = 0;
 };

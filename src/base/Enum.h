@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -39,6 +40,9 @@ class EnumTable {
 
  private:
   std::vector<Entry> _entries;
+  // For each number from the lowest on, the place of its first entry, or -1; empty when the numbers lie too far apart.
+  int _lowest = 0;
+  std::vector<std::int32_t> _places;
 };
 
 template <NamedEnum E>

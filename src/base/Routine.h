@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <functional>
 #include <utility>
 
@@ -19,6 +20,10 @@ class [[nodiscard]] Routine {
 
   struct promise_type {
     Strand* Owner = nullptr;
+
+    // Frames come from a pool, since every task and every test of its effects makes a few.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size) noexcept;
 
     Routine get_return_object() { return Routine(Frame::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }

@@ -3,8 +3,10 @@
 #include <chrono>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 #include "base/Log.h"
+#include "base/Pool.h"
 
 namespace Trovane {
 namespace {
@@ -13,6 +15,10 @@ namespace {
 constexpr long StepsPerSliceCheck = 256;
 
 }  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) { return TakeBlock(size); }
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept { GiveBlock(frame, size); }
 
 void Routine::promise_type::unhandled_exception() const { Owner->Fail(std::current_exception()); }
 

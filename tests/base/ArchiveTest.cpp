@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "base/Archive.h"
@@ -51,6 +53,53 @@ TEST(Archive, RefusesDamagedData) {
     Hand read;
     EXPECT_THROW(Archive::Decode(bytes, read), ArchiveError) << bytes.size() << " bytes";
   }
+}
+
+/// Names that recur, some of them the same text in another place, or a shorter text in the same place.
+struct Names {
+  std::vector<std::string_view> Listed;
+
+  void Serialize(Archive& archive) {
+    std::size_t count = archive.Length(Listed.size());
+    if (archive.IsReading()) Listed.resize(count);
+    for (std::string_view& name : Listed) archive.Symbol(name);
+  }
+};
+
+TEST(Archive, NumbersEachTextOnceWhereverItLies) {
+  constexpr int Count = 300;
+  std::vector<std::string> texts;
+  texts.reserve(Count);
+  for (int number = 0; number < Count; ++number) texts.push_back(fmt::format("Name{}", number));
+  const std::vector<std::string> copies = texts;
+  Names names;
+  for (std::size_t round = 0; round < 3; ++round) {
+    for (std::size_t index = 0; index < texts.size(); index += round + 1) {
+      names.Listed.emplace_back(texts[index]);
+      names.Listed.emplace_back(copies[index]);
+      names.Listed.push_back(std::string_view(texts[index]).substr(0, 5));
+    }
+  }
+
+  // Each text is spelled out the first time, and named by its number after that.
+  Archive expected = Archive::Writer();
+  std::size_t count = expected.Length(names.Listed.size());
+  std::vector<std::string_view> seen;
+  for (std::size_t index = 0; index < count; ++index) {
+    const std::string_view name = names.Listed[index];
+    const auto first = std::ranges::find(seen, name);
+    expected.Length(static_cast<std::size_t>(first - seen.begin()));
+    if (first != seen.end()) continue;
+    seen.push_back(name);
+    std::string text(name);
+    expected(text);
+  }
+  EXPECT_EQ(Archive::Encode(names), std::move(expected).Bytes());
+
+  Names read;
+  const std::string bytes = Archive::Encode(names);
+  Archive::Decode(bytes, read);
+  EXPECT_TRUE(std::ranges::equal(read.Listed, names.Listed));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/Log.h"
+#include "base/ScopeExit.h"
 #include "robot/Boost.h"
 #include "robot/Robot.h"
 #include "rules/core/DataManager.h"
@@ -40,13 +41,20 @@ bool WouldSaveForgetSomething(EncounterController& encounter) {
 }
 
 /// The order in which the invaders came onto the board is no part of the game, and a save does not keep all of it.
-/// Nor is the mark of a fresh beast mode, which a timer clears that no save holds.
-std::uint64_t HashOf(EncounterModel model) {
-  model.JustEnteredBeastMode = false;
-  GridModel& grid = model.GridModel;
-  const GridModel asPlayed = grid;
-  grid.EntityCoordMap = {};
-  for (const EntityID id : asPlayed.GetEntitiesOnGrid()) grid.AddEntityAtCoord(id, asPlayed.GetEntityCoord(id, false));
+/// Nor is the mark of a fresh beast mode, which a timer clears that no save holds. Rather than copy the whole run, the
+/// hash swaps the board in order into it for the moment, and then back.
+std::uint64_t HashOf(EncounterModel& model) {
+  GridModel inOrder = model.GridModel;
+  inOrder.EntityCoordMap = {};
+  for (const EntityID id : model.GridModel.GetEntitiesOnGrid()) {
+    inOrder.AddEntityAtCoord(id, model.GridModel.GetEntityCoord(id, false));
+  }
+  std::swap(model.GridModel, inOrder);
+  const bool justEntered = std::exchange(model.JustEnteredBeastMode, false);
+  const ScopeExit restore([&] {
+    std::swap(model.GridModel, inOrder);
+    model.JustEnteredBeastMode = justEntered;
+  });
   return Hash(Archive::Encode(model));
 }
 
@@ -145,7 +153,7 @@ class HeadlessRun {
 
   void NoteState() {
     using enum EncounterValue;
-    const EncounterModel& model = _encounter->Model();
+    EncounterModel& model = _encounter->Model();
     std::vector<int> faces;
     for (const Dice& die : _encounter->Tray().Dices()) faces.push_back(die.Value());
     _outcome.States.push_back(Hash(Archive::Encode(faces), HashOf(model)));

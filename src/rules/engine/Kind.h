@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -8,6 +9,7 @@
 #include <utility>
 
 #include "base/Enum.h"
+#include "base/Pool.h"
 
 namespace Trovane {
 
@@ -48,6 +50,10 @@ class RuleNode {
 
   virtual ~RuleNode() = default;
   virtual void Serialize(Archive& archive) = 0;
+
+  // A running task is a fresh copy, and so are its arguments' values, so nodes come from the pool.
+  static void* operator new(std::size_t size) { return TakeBlock(size); }
+  static void operator delete(void* node, std::size_t size) noexcept { GiveBlock(node, size); }
 
   const Kind& GetKind() const { return *_kind; }
   template <class T>

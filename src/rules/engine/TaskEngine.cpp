@@ -88,21 +88,21 @@ Routine TaskEngine::RunTriggerEffects(Trigger trigger) {
   return _model.ActiveTriggerEffects.AnyMayReact(trigger, innermost) ? TestEffects(trigger, innermost) : Routine();
 }
 
-// The pass walks a snapshot: an effect armed during it waits for the next, and one that a nested pass has retired still
-// gets its turn in this one.
+// The pass walks a snapshot, and in it only the effects that watch this moment and this kind of task: an effect armed
+// during it waits for the next, and one that a nested pass has retired still gets its turn in this one.
 Routine TaskEngine::TestEffects(Trigger trigger, const Kind* innermost) {
   const auto snapshot = _model.ActiveTriggerEffects.Snapshot();
   std::vector<const ArmedEffects::Armed*> retired;
 
-  for (const auto& armed : *snapshot) {
-    if (!armed->Interest.Covers(trigger, innermost) || _skipNextTask || armed->SelfRemovingTriggered) continue;
+  for (ArmedEffects::Armed* armed : snapshot->Concerned(trigger, innermost)) {
+    if (_skipNextTask || armed->SelfRemovingTriggered) continue;
     const TriggerEffect& effect = *armed->Effect;
     if (effect.IsSkipPreview && IsPreviewMode()) continue;
 
     const auto testing = _runningStack.PushTriggerEffect();
     if (effect.StartIsSatisfied(trigger, *this)) {
       if (effect.IsSelfRemoving) {
-        retired.push_back(armed.get());
+        retired.push_back(armed);
         armed->SelfRemovingTriggered = true;
       }
       if (effect.IsQueued) {
@@ -111,7 +111,7 @@ Routine TaskEngine::TestEffects(Trigger trigger, const Kind* innermost) {
         co_await ProcessTaskList(effect.TaskList);
       }
     }
-    if (effect.EndIsSatisfied(trigger, *this)) retired.push_back(armed.get());
+    if (effect.EndIsSatisfied(trigger, *this)) retired.push_back(armed);
   }
 
   for (const auto* armed : retired) _model.ActiveTriggerEffects.Remove(*armed);

@@ -47,18 +47,27 @@ Interest::Interest(const TriggerEffect& effect) {
   }
 }
 
-bool Interest::Covers(Trigger trigger, const Kind* innermost) const {
-  return (_kindBits[static_cast<std::size_t>(trigger)] & (innermost != nullptr ? innermost->Bit : AnyKind)) != 0;
-}
+std::uint64_t Interest::BitOf(const Kind* innermost) { return innermost != nullptr ? innermost->Bit : AnyKind; }
 
 void Interest::Include(const Interest& other) {
   std::ranges::transform(_kindBits, other._kindBits, _kindBits.begin(), std::bit_or());
 }
 
+const std::vector<ArmedEffects::Armed*>& ArmedEffects::Frozen::Concerned(Trigger trigger, const Kind* innermost) const {
+  const std::uint64_t bit = Interest::BitOf(innermost);
+  const auto [place, isNew] = _concerned.try_emplace({trigger, bit});
+  if (isNew) {
+    for (const auto& armed : _all) {
+      if ((armed->Interest.KindsAt(trigger) & bit) != 0) place->second.push_back(armed.get());
+    }
+  }
+  return place->second;
+}
+
 ArmedEffects::ArmedEffects(const ArmedEffects& other) : _interest(other._interest) {
-  List list = *other._list;
+  List list = other._list->All();
   for (auto& armed : list) armed = std::make_shared<Armed>(*armed);
-  _list = std::make_shared<const List>(std::move(list));
+  _list = std::make_shared<const Frozen>(std::move(list));
 }
 
 ArmedEffects& ArmedEffects::operator=(ArmedEffects other) noexcept {
@@ -68,14 +77,14 @@ ArmedEffects& ArmedEffects::operator=(ArmedEffects other) noexcept {
 }
 
 void ArmedEffects::Add(TriggerEffect effect) {
-  List list = *_list;
+  List list = _list->All();
   const auto place = std::ranges::find_if(list, [&](auto& armed) { return armed->Effect->Priority < effect.Priority; });
   list.insert(place, Arm(std::move(effect), false));
   Replace(std::move(list));
 }
 
 void ArmedEffects::Remove(const Armed& armed) {
-  List list = *_list;
+  List list = _list->All();
   std::erase_if(list, [&](const auto& listed) { return listed.get() == &armed; });
   Replace(std::move(list));
 }
@@ -83,14 +92,20 @@ void ArmedEffects::Remove(const Armed& armed) {
 void ArmedEffects::Replace(List list) {
   _interest = {};
   for (const auto& armed : list) _interest.Include(armed->Interest);
-  _list = std::make_shared<const List>(std::move(list));
+  _list = std::make_shared<const Frozen>(std::move(list));
 }
 
+// Each effect with the mark of whether it has fired, as a list of pairs.
 void ArmedEffects::Serialize(Archive& archive) {
+  if (!archive.IsReading()) {
+    archive.Length(size());
+    for (const auto& armed : _list->All()) {
+      archive(const_cast<TriggerEffect&>(*armed->Effect), armed->SelfRemovingTriggered);  // A writer only reads.
+    }
+    return;
+  }
   std::vector<std::pair<TriggerEffect, bool>> entries;
-  for (const auto& armed : *_list) entries.emplace_back(*armed->Effect, armed->SelfRemovingTriggered);
   archive(entries);
-  if (!archive.IsReading()) return;
 
   List list;
   for (auto& [effect, hasFired] : entries) list.push_back(Arm(std::move(effect), hasFired));

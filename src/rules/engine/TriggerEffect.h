@@ -3,7 +3,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "rules/core/Trigger.h"
@@ -46,8 +48,12 @@ class Interest {
   explicit Interest(const TriggerEffect& effect);
 
   /// `innermost` is null when no task runs.
-  bool Covers(Trigger trigger, const Kind* innermost) const;
+  bool Covers(Trigger trigger, const Kind* innermost) const { return (KindsAt(trigger) & BitOf(innermost)) != 0; }
   void Include(const Interest& other);
+
+  std::uint64_t KindsAt(Trigger trigger) const { return _kindBits[static_cast<std::size_t>(trigger)]; }
+  /// Every kind when no task runs.
+  static std::uint64_t BitOf(const Kind* innermost);
 
  private:
   std::array<std::uint64_t, MemberCount<Trigger>> _kindBits{};
@@ -63,6 +69,21 @@ class ArmedEffects {
   };
   using List = std::vector<std::shared_ptr<Armed>>;
 
+  /// A list that stays as it is, and for each moment and kind of innermost task that has been asked about, the effects
+  /// that it covers, in the list's order. A pass at a moment walks only those.
+  class Frozen {
+   public:
+    explicit Frozen(List list) : _all(std::move(list)) {}
+
+    const List& All() const { return _all; }
+    /// Stays valid as long as this list.
+    const std::vector<Armed*>& Concerned(Trigger trigger, const Kind* innermost) const;
+
+   private:
+    List _all;
+    mutable std::map<std::pair<Trigger, std::uint64_t>, std::vector<Armed*>> _concerned;
+  };
+
   ArmedEffects() = default;
   ArmedEffects(const ArmedEffects& other);
   ArmedEffects(ArmedEffects&&) noexcept = default;
@@ -73,8 +94,8 @@ class ArmedEffects {
   void Remove(const Armed& armed);
 
   /// The list as it is now. Adding and removing leave a snapshot alone, so a pass can walk it while effects run.
-  std::shared_ptr<const List> Snapshot() const { return _list; }
-  std::size_t size() const { return _list->size(); }
+  std::shared_ptr<const Frozen> Snapshot() const { return _list; }
+  std::size_t size() const { return _list->All().size(); }
   bool AnyMayReact(Trigger trigger, const Kind* innermost) const { return _interest.Covers(trigger, innermost); }
 
   void Serialize(Archive& archive);
@@ -82,7 +103,7 @@ class ArmedEffects {
  private:
   void Replace(List list);
 
-  std::shared_ptr<const List> _list = std::make_shared<const List>();
+  std::shared_ptr<const Frozen> _list = std::make_shared<const Frozen>(List());
   Interest _interest;
 };
 

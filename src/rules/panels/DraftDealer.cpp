@@ -104,14 +104,25 @@ class Dealer {
 
   void AddArtifact() {
     auto pool = ContentGetter::GetAllColumnArtifactsOfRarity(ContentGetter::GetRandomRarity(_model));
+    const std::vector<ArtifactName> owned = OwnedArtifacts();
     std::erase_if(pool, [&](const ArtifactModel* artifact) {
       const ArtifactName name = artifact->ArtifactName;
-      return _model.HasArtifact(name) || Contains(_held.Artifacts, name) || Contains(_artifacts, name) ||
+      return Contains(owned, name) || Contains(_held.Artifacts, name) || Contains(_artifacts, name) ||
              !ContentGetter::IsArtifactGettableInCurrentRun(name, _model);
     });
     if (pool.empty()) return;
     _candidates.push_back(Artifact);
     _artifacts.push_back(PickRandomWeighted(pool, ContentGetter::ArtifactWeight, _model.Random)->ArtifactName);
+  }
+
+  /// What `HasArtifact` finds, gathered once for a whole pool.
+  std::vector<ArtifactName> OwnedArtifacts() const {
+    std::vector<ArtifactName> owned;
+    for (const ArtifactID id : _model.ArtifactSlots) {
+      const ArtifactModel& artifact = _model.GetArtifact(id);
+      if (!artifact.IsDestroyed) owned.push_back(artifact.ArtifactName);
+    }
+    return owned;
   }
 
   void AddInvaders(int atMost) {

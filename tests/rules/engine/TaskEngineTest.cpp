@@ -52,6 +52,19 @@ TEST_F(TaskEngineTest, EffectsFireByPriorityThenAgeAndNewOnesWaitForTheNextPass)
   EXPECT_THAT(TakeNotes(), ElementsAre("first", "second", "new", "last"));
 }
 
+TEST_F(TaskEngineTest, APassTestsOnlyTheEffectsThatWatchTheKindOfTaskAndKeepsTheirOrder) {
+  Arm(After<LeaveShopTask>().Priority(3).Run(Note("shop")));
+  Arm(At(Trigger::PostTask).Priority(2).Once().Run(Note("any")));
+  Arm(After<SkippedTurnTask>().Priority(1).Run(Note("skipped")));
+  Arm(After<LeaveShopTask>().Run(Note("shop again")));
+  Run<SkippedTurnTask>();
+  EXPECT_THAT(TakeNotes(), ElementsAre("any", "skipped"));
+  Run<LeaveShopTask>();
+  EXPECT_THAT(TakeNotes(), ElementsAre("shop", "shop again"));
+  Run<SkippedTurnTask>();
+  EXPECT_THAT(TakeNotes(), ElementsAre("skipped"));
+}
+
 TEST_F(TaskEngineTest, AnEffectRetiredByANestedPassStillFiresUnlessItWasSelfRemoving) {
   Arm(After<LeaveShopTask>().Once().Run(Make<SkippedTurnTask>(), Make<LeaveShopTask>()));
   Arm(After<LeaveShopTask>().Until(After<SkippedTurnTask>()).Run(Note("retired")));

@@ -58,13 +58,24 @@ auto BuildCatalogue(auto create) {
   return models;
 }
 
+/// Finds a model by the number of its name, through a table that is built on the first look-up. A catalogue is built
+/// once, so the table stays good.
 template <class Model, class Name>
 const Model& Lookup(std::span<const Model> catalogue, Name name, auto nameOf) {
-  const auto found = std::ranges::lower_bound(catalogue, name, {}, nameOf);
-  if (found == catalogue.end() || std::invoke(nameOf, *found) != name) {
+  static const std::vector<const Model*> byNumber = [&] {
+    std::vector<const Model*> table;
+    for (const Model& model : catalogue) {
+      const auto number = static_cast<std::size_t>(std::invoke(nameOf, model));
+      if (number >= table.size()) table.resize(number + 1);
+      table[number] = &model;
+    }
+    return table;
+  }();
+  const auto number = static_cast<std::size_t>(name);  // A negative number wraps round, past the end.
+  if (number >= byNumber.size() || byNumber[number] == nullptr) {
     throw std::invalid_argument(fmt::format("{} is not in the catalogue", name));
   }
-  return *found;
+  return *byNumber[number];
 }
 
 }  // namespace
