@@ -165,11 +165,12 @@ void ScorePanel::Bop() {
   std::vector<Node*> hourglasses;
   for (Node* row : _hourglasses.Children()) std::ranges::copy(row->Children(), std::back_inserter(hourglasses));
   for (float delay = 0; Node * hourglass : hourglasses | std::views::reverse) {
+    const float at = std::exchange(delay, delay + 0.25F);
     hourglass->Sequence()
-        .Wait(std::exchange(delay, delay + 0.25F))
+        .Wait(at)
         .Append(hourglass->TweenScale(1.1F, 0.05F))
-        .Join(hourglass->ShakeRotation(0.1F, 10))
-        .Append(hourglass->TweenScale(1, 0.2F));
+        .Append(hourglass->TweenScale(1, 0.2F))
+        .Insert(at, hourglass->ShakeRotation(0.1F, 10));
   }
 }
 
