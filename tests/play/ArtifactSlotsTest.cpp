@@ -73,6 +73,20 @@ TEST_F(ArtifactSlotsTest, DestroyingAHoveredArtifactClearsItsHighlightsAndToolti
   EXPECT_EQ(Screen().CurrentlyShowingTooltip(), nullptr);
 }
 
+TEST_F(ArtifactSlotsTest, AHoveredCardWearsItsFrameUntilThePointerLeaves) {
+  Give(ArtifactName::Ocarina, 0);
+  Give(ArtifactName::Universe, 6);
+  Player player(*this);
+  player.PointAt(Slot(6));
+  EXPECT_TRUE(Slot(6).Card().HoverFrame().IsActiveInHierarchy());
+  player.PointAt(Slot(0));
+  EXPECT_FALSE(Slot(6).Card().HoverFrame().IsActiveInHierarchy());
+  EXPECT_TRUE(Slot(0).Card().HoverFrame().IsActiveInHierarchy());
+  player.PointAt(Slot(3));
+  EXPECT_FALSE(Slot(0).Card().HoverFrame().IsActiveInHierarchy());
+  EXPECT_FALSE(Slot(3).Card().HoverFrame().IsActiveInHierarchy()) << "An empty slot has no card to frame";
+}
+
 TEST_F(ArtifactSlotsTest, OverlappingBlockedFlashesKeepTheMarkUntilTheLastEnds) {
   const ArtifactID ocarina = Give(ArtifactName::Ocarina, 0);
   Find<ArtifactSlots>().OnBlocked(ocarina);

@@ -5,6 +5,7 @@
 #include "rules/panels/DicePanel.h"
 #include "rules/panels/DraftPanel.h"
 #include "screens/encounter/EncounterScene.h"
+#include "screens/panels/DiceView.h"
 #include "screens/presentation/ActionButtons.h"
 #include "screens/presentation/BottomPanelView.h"
 #include "screens/presentation/CharacterPanel.h"
@@ -157,6 +158,26 @@ TEST_F(EncounterSceneTest, GainsRiseAndCleanUpAfterThemselves) {
   EXPECT_EQ(tile.FindAll<Image>().size(), 3);
   Advance(2);
   EXPECT_THAT(tile.Children(), testing::IsEmpty());
+}
+
+TEST_F(EncounterSceneTest, ADieSwellsOnTheFourthBeatAndIsBackAQuarterSecondLater) {
+  EncounterScene& scene = OpenEncounter(*this);
+  AdvanceToPhase(*this, Phase::Player);
+  Advance(1);
+  // The first die that takes part in the beat goes at once.
+  const std::vector<Dice*>& order = scene.Encounter().Tray().DiceVisualOrder();
+  const auto first = std::ranges::find_if(order, [](const Dice* die) { return die->IsActive() && !die->IsRolling(); });
+  ASSERT_NE(first, order.end());
+  std::vector<DiceView*> views = GetStage().Root().FindAll<DiceView>();
+  const auto view = std::ranges::find_if(views, [&](const DiceView* die) { return &die->GetDice() == *first; });
+  ASSERT_NE(view, views.end());
+  const DieFace& face = *(*view)->Find<DieFace>();
+  scene.View().On4Beat.Emit();
+  Advance(0.05);
+  EXPECT_NEAR(face.Scale.x, 1.05F, 0.01F);
+  // Its turning lasts a fifth of a second, but the swell goes down as soon as it has come.
+  Advance(0.21);
+  EXPECT_NEAR(face.Scale.x, 1, 1e-3F);
 }
 
 TEST_F(EncounterSceneTest, TheScoreAreaStandsLowerWhileAnOpponentStandsBeneathIt) {

@@ -128,11 +128,12 @@ void DiceView::SetFaceImage() {
 }
 
 void DiceView::Bop(float delay) {
+  // The shake outlasts the swell, so it is set beside the scales rather than between them.
   _face.Sequence()
       .Wait(delay)
       .Append(_face.TweenScale(1.05F, 0.05F))
-      .Join(_face.ShakeRotation(0.2F, 5))
-      .Append(_face.TweenScale(1, 0.2F));
+      .Append(_face.TweenScale(1, 0.2F))
+      .Insert(delay, _face.ShakeRotation(0.2F, 5));
 }
 
 void DiceView::OnHoverEnter() {

@@ -106,8 +106,8 @@ FinalBossPanelView::FinalBossPanelView(EncounterView& view)
   Listen(view.On2And4Beat, [this] {
     _portrait.Sequence()
         .Append(_portrait.TweenScale(1.1F, 0.05F))
-        .Join(_portrait.ShakeRotation(0.1F, 10))
-        .Append(_portrait.TweenScale(1, 0.2F));
+        .Append(_portrait.TweenScale(1, 0.2F))
+        .Insert(0, _portrait.ShakeRotation(0.1F, 10));
   });
 }
 

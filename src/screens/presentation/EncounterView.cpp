@@ -21,7 +21,7 @@ namespace {
 /// Each gain of a scoring sounds this much higher than the one before.
 constexpr float ChainStep = 0.01F;
 constexpr float EntranceTime = 0.3F;
-/// While a pilot or the final boss stands beneath it, the score area stands this much lower.
+/// The score area rests where our layout puts it; while a pilot or the final boss stands beneath it, this much lower.
 constexpr float ScoreAreaDrop = 20;
 
 void PlayGainSound(SoundName sound) {

@@ -223,8 +223,8 @@ void VictoryPanelView::LightGems() {
     gem->Tinted(color).CompleteTweens();
     gem->Sequence()
         .Append(gem->TweenScale(1.1F, 0.05F))
-        .Join(gem->ShakeRotation(0.1F, 10))
-        .Append(gem->TweenScale(1, 0.2F));
+        .Append(gem->TweenScale(1, 0.2F))
+        .Insert(0, gem->ShakeRotation(0.1F, 10));
   }
   if (isAnyLit) SoundPlayer::PlaySound(SoundName::D_VictoryPanelLight);
 }

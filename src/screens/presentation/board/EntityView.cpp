@@ -50,7 +50,7 @@ TileView* EntityView::Tile() const {
 void EntityView::OnCreate(Coord cell, std::optional<Coord> source) {
   if (_figure.Data().SpawnSound != SoundName::None) SoundPlayer::PlaySound(_figure.Data().SpawnSound);
   if (const TileView* origin = source ? _grid.FindTileView(*source) : nullptr) {
-    SetWorldPosition(origin->WorldPosition());
+    SetWorldPosition(origin->Mediator().WorldPosition());
     Launch(cell);
   } else {
     Drop(cell);

@@ -34,7 +34,8 @@ ArtifactCard::ArtifactCard(Vec2 size)
       _picture(Add<Image>("", std::min(size.x, size.y) * 0.8F)),
       _dice(Add<RowLayout>().At({0, 18 - size.y / 2})),
       _badge(Add<Panel>(Look::Bordered(Look::Disc(Palette::Gold), Palette::Ink, 2)).Hidden()),
-      _level(_badge.Add<Label>("", TextStyle{.Size = 15, .Color = Palette::Ink, .Bold = true})) {
+      _level(_badge.Add<Label>("", TextStyle{.Size = 15, .Color = Palette::Ink, .Bold = true})),
+      _hoverFrame(Add<Panel>(Look::Ring(Palette::Text, 14)).Sized(size + 6.0F).Hidden()) {
   Sized(size);
   _badge.Dock(Align::TopRight, {6, 10});
 }

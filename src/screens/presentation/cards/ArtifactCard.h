@@ -23,6 +23,9 @@ class ArtifactCard : public Node {
 
   /// Grows or shrinks to that scale in a fifth of a second, whatever the game's speed.
   void Swell(float scale);
+  /// The light frame of a card under the pointer.
+  void ShowHoverFrame(bool isShown) { _hoverFrame.SetActive(isShown); }
+  const Panel& HoverFrame() const { return _hoverFrame; }
 
   Node& DiceIndicator() const { return _dice; }
   Image& Picture() const { return _picture; }
@@ -36,6 +39,7 @@ class ArtifactCard : public Node {
   RowLayout& _dice;
   Panel& _badge;
   Label& _level;
+  Panel& _hoverFrame;
   bool _isAstral = false;
 };
 

@@ -223,6 +223,7 @@ void ArtifactSlotView::ResetDetailPanel() {
 void ArtifactSlotView::OnHoverEnter() {
   if (IsEmpty()) return;
   Order = 2;
+  _card.ShowHoverFrame(true);
   _card.Swell(SwollenScale);
   SoundPlayer::PlaySound(SoundName::P_HoverAnything);
   _isPointingOutContext = true;
@@ -233,6 +234,7 @@ void ArtifactSlotView::OnHoverEnter() {
 
 void ArtifactSlotView::OnHoverExit() {
   Order = 1;
+  _card.ShowHoverFrame(false);
   _card.Swell(1);
   HideTooltip();
   if (!std::exchange(_isPointingOutContext, false)) return;

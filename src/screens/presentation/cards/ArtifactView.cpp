@@ -27,6 +27,7 @@ void ArtifactView::SetModel(const ArtifactModel& artifact, bool isWithExtraUnloc
 void ArtifactView::SetEmpty() {
   _artifact.reset();
   _card.SetActive(false);
+  _card.ShowHoverFrame(false);
   HideTooltip();
 }
 
@@ -37,6 +38,7 @@ void ArtifactView::EnableStar() {
 void ArtifactView::OnHoverEnter() {
   if (IsEmpty()) return;
   Order = 1;
+  _card.ShowHoverFrame(true);
   _card.Swell(1.2F);
   SoundPlayer::PlaySound(SoundName::P_HoverAnything);
   ShowTooltip();
@@ -44,6 +46,7 @@ void ArtifactView::OnHoverEnter() {
 
 void ArtifactView::OnHoverExit() {
   Order = 0;
+  _card.ShowHoverFrame(false);
   _card.Swell(1);
   HideTooltip();
 }

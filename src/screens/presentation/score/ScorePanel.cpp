@@ -173,8 +173,8 @@ void ScorePanel::Bop() {
     hourglass->Sequence()
         .Wait(at)
         .Append(hourglass->TweenScale(1.1F, 0.05F))
-        .Join(hourglass->ShakeRotation(0.1F, 10))
-        .Append(hourglass->TweenScale(1, 0.2F));
+        .Append(hourglass->TweenScale(1, 0.2F))
+        .Insert(at, hourglass->ShakeRotation(0.1F, 10));
   }
 }
 
