@@ -15,6 +15,7 @@
 #include "screens/panels/DicePanelView.h"
 #include "screens/panels/DraftChoiceView.h"
 #include "screens/panels/FinalBossViews.h"
+#include "screens/panels/MiniDicePanel.h"
 #include "screens/panels/OfferCard.h"
 #include "screens/panels/result/Playback.h"
 #include "screens/presentation/EncounterLayout.h"
@@ -213,6 +214,24 @@ TEST_F(PanelsTest, ADieTakesItsBudgeButtonsWithIt) {
   ASSERT_TRUE(hasButton());
   dice.DeactivateDice(true);
   EXPECT_FALSE(hasButton());
+}
+
+TEST_F(PanelsTest, TheJarsDiceSleepOnceStillAndWakeForATossOrASpentDie) {
+  EncounterController& encounter = OpenEncounter(*this, {.Values = {{EncounterValue::MiniDice, 60}}}).Encounter();
+  auto& jar = Find<MiniDicePanel>();
+  const auto sleeps = [&] { return AdvanceUntil([&] { return jar.IsPileAsleep(); }, 10); };
+  ASSERT_TRUE(sleeps()) << "A new pile";
+
+  jar.OnClick();
+  Advance(0.05);
+  EXPECT_FALSE(jar.IsPileAsleep()) << "A toss";
+  ASSERT_TRUE(sleeps()) << "After a toss";
+
+  encounter.Model().SetValue(EncounterValue::MiniDice, 57);
+  jar.UpdateUI(EncounterValue::MiniDice);
+  Advance(0.05);
+  EXPECT_FALSE(jar.IsPileAsleep()) << "Spent dice";
+  EXPECT_TRUE(sleeps()) << "After spending";
 }
 
 TEST_F(PanelsTest, APurchaseIsHeardOnceAndEveryThawIsHeard) {

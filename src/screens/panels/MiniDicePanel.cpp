@@ -1,6 +1,7 @@
 #include "screens/panels/MiniDicePanel.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -27,6 +28,15 @@ constexpr Vec2 JarSize{66, 116};
 constexpr float BlobSide = 15;
 
 Vec2 InJar(b2Vec2 point) { return Vec2{point.x, point.y} * BlobSide; }
+/// The rest of the pile lies above the jar, out of sight.
+bool IsInSight(const b2Body* blob) { return InJar(blob->GetPosition()).y <= JarSize.y; }
+
+// A die in sight at rest: slower than a unit in ten seconds, and turning by less than three degrees a second. Dice out
+// of sight only need to have come down. Stepped on, such a pile creeps by less than a unit before the next toss.
+constexpr float SeenRestSpeed = 0.005F;
+constexpr float SeenRestTurn = 0.05F;
+constexpr float HiddenRestSpeed = 0.5F;
+constexpr float TimeToSleep = 0.3F;
 
 }  // namespace
 
@@ -48,7 +58,28 @@ class MiniDicePanel::Pile {
   }
 
   const std::vector<b2Body*>& Blobs() const { return _blobs; }
-  void Step(float seconds) { _world.Step(std::min(seconds, 1.0F / 30), 4, 2); }
+  bool IsAsleep() const { return std::ranges::none_of(_blobs, &b2Body::IsAwake); }
+
+  /// The physics only lets a pile sleep once every die in it is still, which a tall one never is: its hidden top goes
+  /// on shifting long after the dice in sight have stopped. So the pile is put to sleep once those have stood still for
+  /// a while, and a toss, a new die or a removed one wakes it.
+  void Step(float seconds) {
+    if (IsAsleep()) {
+      _stillTime = 0;
+      return;
+    }
+    seconds = std::min(seconds, 1.0F / 30);
+    _world.Step(seconds, 4, 2);
+    const bool isStill = std::ranges::all_of(_blobs, [](const b2Body* blob) {
+      const float speed = blob->GetLinearVelocity().Length();
+      if (!IsInSight(blob)) return speed <= HiddenRestSpeed;
+      return speed <= SeenRestSpeed && std::abs(blob->GetAngularVelocity()) <= SeenRestTurn;
+    });
+    _stillTime = isStill ? _stillTime + seconds : 0;
+    if (_stillTime < TimeToSleep) return;
+    for (b2Body* blob : _blobs) blob->SetAwake(false);
+    _stillTime = 0;
+  }
 
   /// `across` runs from -1 to 1.
   void Drop(float across) {
@@ -82,6 +113,7 @@ class MiniDicePanel::Pile {
 
   b2World _world{{0, -40}};
   std::vector<b2Body*> _blobs;
+  float _stillTime = 0;
 };
 
 MiniDicePanel::MiniDicePanel(EncounterView& view)
@@ -107,6 +139,8 @@ void MiniDicePanel::OnClick() {
   ShowTooltip();
   _view.BumpAbilitiesPanel();
 }
+
+bool MiniDicePanel::IsPileAsleep() const { return _pile->IsAsleep(); }
 
 void MiniDicePanel::UpdateUI(EncounterValue counter) {
   if (counter == EncounterValue::MiniDice) SetMiniDice(_view.Encounter().Model().GetIntValue(counter));
@@ -135,7 +169,7 @@ void MiniDicePanel::DrawPile(Painter& painter) const {
   const Affine toCanvas = painter.Transform();
   for (const b2Body* blob : _pile->Blobs()) {
     const Vec2 place = InJar(blob->GetPosition());
-    if (place.y > JarSize.y) continue;
+    if (!IsInSight(blob)) continue;
     painter.SetTransform(toCanvas * Affine::From(place, glm::degrees(blob->GetAngle()), {1, 1}));
     painter.Sprite(picture, Rect::Around({0, 0}, Vec2(BlobSide * 1.35F)));
   }

@@ -16,6 +16,8 @@ class MiniDicePanel : public TooltipTriggerView, public HudPresenter {
 
   void OnClick() override;
   void UpdateUI(EncounterValue counter) override;
+  /// Whether the dice in the jar have come to rest, and cost nothing a frame until something stirs them.
+  bool IsPileAsleep() const;
 
  protected:
   void Update(float deltaTime) override;
