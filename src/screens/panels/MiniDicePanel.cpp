@@ -31,12 +31,10 @@ Vec2 InJar(b2Vec2 point) { return Vec2{point.x, point.y} * BlobSide; }
 /// The rest of the pile lies above the jar, out of sight.
 bool IsInSight(const b2Body* blob) { return InJar(blob->GetPosition()).y <= JarSize.y; }
 
-// A die in sight at rest: slower than a unit in ten seconds, and turning by less than three degrees a second. Dice out
-// of sight only need to have come down. Stepped on, such a pile creeps by less than a unit before the next toss.
-constexpr float SeenRestSpeed = 0.005F;
-constexpr float SeenRestTurn = 0.05F;
+// The dice in sight have to be as still as the physics asks of a body before it sleeps, and for as long, so that a pile
+// that lies wholly in sight sleeps just when it would by itself. Dice out of sight only need to have come down. Stepped
+// on, a taller pile would creep by less than a unit before the next toss.
 constexpr float HiddenRestSpeed = 0.5F;
-constexpr float TimeToSleep = 0.3F;
 
 }  // namespace
 
@@ -73,10 +71,10 @@ class MiniDicePanel::Pile {
     const bool isStill = std::ranges::all_of(_blobs, [](const b2Body* blob) {
       const float speed = blob->GetLinearVelocity().Length();
       if (!IsInSight(blob)) return speed <= HiddenRestSpeed;
-      return speed <= SeenRestSpeed && std::abs(blob->GetAngularVelocity()) <= SeenRestTurn;
+      return speed <= b2_linearSleepTolerance && std::abs(blob->GetAngularVelocity()) <= b2_angularSleepTolerance;
     });
     _stillTime = isStill ? _stillTime + seconds : 0;
-    if (_stillTime < TimeToSleep) return;
+    if (_stillTime < b2_timeToSleep) return;
     for (b2Body* blob : _blobs) blob->SetAwake(false);
     _stillTime = 0;
   }
