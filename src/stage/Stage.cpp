@@ -122,6 +122,12 @@ void Stage::Gather(Node& node, bool (*enters)(const Node&), std::vector<Node*>& 
   for (const auto& child : node._children) Gather(*child, enters, nodes);
 }
 
+void Stage::GatherDoomed(Node& node, bool isUnderDoomed, std::vector<Node*>& nodes) {
+  const bool isDoomed = isUnderDoomed || node._isDestroyed;
+  if (isDoomed) nodes.push_back(&node);
+  for (const auto& child : node._children) GatherDoomed(*child, isDoomed, nodes);
+}
+
 void Stage::UpdateNodes() {
   // The tree may change in any way meanwhile: no node is freed before the end of the frame.
   std::vector<Node*> nodes;
@@ -139,8 +145,7 @@ void Stage::UpdateNodes() {
 void Stage::FreeDestroyedNodes() {
   while (std::exchange(_hasDestroyedNodes, false)) {
     std::vector<Node*> doomed;
-    Gather(*_root, [](const Node&) { return true; }, doomed);
-    std::erase_if(doomed, [](const Node* node) { return !node->IsDestroyed(); });
+    GatherDoomed(*_root, false, doomed);
 
     for (Node* node : doomed) Guarded([&] { node->OnDestroy(); });
     for (Node* node : doomed) {

@@ -121,6 +121,8 @@ class Stage {
   std::vector<Appearance> BackToFront(Purpose purpose) const;
   void Collect(Node& node, const Appearance& parent, Purpose purpose, std::vector<Appearance>& list) const;
   static void Gather(Node& node, bool (*enters)(const Node&), std::vector<Node*>& nodes);
+  /// Every node that is destroyed or lies under one, parents first.
+  static void GatherDoomed(Node& node, bool isUnderDoomed, std::vector<Node*>& nodes);
   float WindowUnitsPerCanvasUnit() const;
 
   Window _window;

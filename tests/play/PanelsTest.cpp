@@ -351,6 +351,24 @@ TEST_F(PanelsTest, TheMiniDiceJarHoldsAtMostItsFillAndOwesTheRest) {
   EXPECT_EQ(jar.OwedCount(), 0);
 }
 
+TEST_F(PanelsTest, TheJarsDiceSleepOnceStillAndWakeForATossOrASpentDie) {
+  EncounterController& encounter = OpenEncounter(*this, {.Values = {{EncounterValue::MiniDice, 60}}}).Encounter();
+  auto& jar = Find<MiniDicePanel>();
+  const auto sleeps = [&] { return AdvanceUntil([&] { return jar.IsPileAsleep(); }, 10); };
+  ASSERT_TRUE(sleeps()) << "A new pile";
+
+  jar.OnClick();
+  Advance(0.05);
+  EXPECT_FALSE(jar.IsPileAsleep()) << "A toss";
+  ASSERT_TRUE(sleeps()) << "After a toss";
+
+  encounter.Model().SetValue(EncounterValue::MiniDice, 57);
+  jar.UpdateUI(EncounterValue::MiniDice);
+  Advance(0.05);
+  EXPECT_FALSE(jar.IsPileAsleep()) << "Spent dice";
+  EXPECT_TRUE(sleeps()) << "After spending";
+}
+
 TEST_F(PanelsTest, APurchaseIsHeardOnceAndEveryThawIsHeard) {
   EncounterController& encounter = OpenShopWithAMigoFirst(*this);
 

@@ -31,6 +31,13 @@ constexpr Vec2 JarSize{66, 116};
 constexpr float BlobSide = 15;
 
 Vec2 InJar(b2Vec2 point) { return Vec2{point.x, point.y} * BlobSide; }
+/// The rest of the pile lies above the jar, out of sight.
+bool IsInSight(const b2Body* blob) { return InJar(blob->GetPosition()).y <= JarSize.y; }
+
+// The dice in sight have to be as still as the physics asks of a body before it sleeps, and for as long, so that a pile
+// that lies wholly in sight sleeps just when it would by itself. Dice out of sight only need to have come down. Stepped
+// on, a taller pile would creep by less than a unit before the next toss.
+constexpr float HiddenRestSpeed = 0.5F;
 
 }  // namespace
 
@@ -63,11 +70,15 @@ class MiniDicePanel::Pile {
   }
 
   const std::vector<Blob>& Blobs() const { return _blobs; }
+  bool IsAsleep() const {
+    return _dying.empty() && std::ranges::none_of(_blobs, [](const Blob& blob) { return blob.Body->IsAwake(); });
+  }
 
   void Step(float seconds) {
     for (Blob& blob : _blobs) {
       if (blob.Wait > 0 && (blob.Wait -= seconds) <= 0) {
         blob.Body->SetEnabled(true);
+        blob.Body->SetAwake(true);
         Splash(InJar(blob.Body->GetPosition()));
       } else if (blob.Wait <= 0) {
         blob.Age += seconds;
@@ -82,7 +93,7 @@ class MiniDicePanel::Pile {
       _world.DestroyBody(dying->first);
       dying = _dying.erase(dying);
     }
-    _world.Step(std::min(seconds, 1.0F / 30), 4, 2);
+    StepWorld(std::min(seconds, 1.0F / 30));
   }
 
   // A step of the placing is an eighth of a metre, which spreads the dice across the jar.
@@ -125,11 +136,33 @@ class MiniDicePanel::Pile {
   }
 
  private:
+  /// The physics only lets a pile sleep once every die in it is still, which a tall one never is: its hidden top goes
+  /// on shifting long after the dice in sight have stopped. So the pile is put to sleep once those have stood still for
+  /// a while, with no die still to show or to go; a toss, a new die or a removed one wakes it.
+  void StepWorld(float seconds) {
+    if (IsAsleep()) {
+      _stillTime = 0;
+      return;
+    }
+    _world.Step(seconds, 4, 2);
+    const bool isStill = std::ranges::all_of(_blobs, [](const Blob& blob) {
+      if (blob.Wait > 0) return false;
+      const float speed = blob.Body->GetLinearVelocity().Length();
+      if (!IsInSight(blob.Body)) return speed <= HiddenRestSpeed;
+      return speed <= b2_linearSleepTolerance && std::abs(blob.Body->GetAngularVelocity()) <= b2_angularSleepTolerance;
+    });
+    _stillTime = isStill && _dying.empty() ? _stillTime + seconds : 0;
+    if (_stillTime < b2_timeToSleep) return;
+    for (const Blob& blob : _blobs) blob.Body->SetAwake(false);
+    _stillTime = 0;
+  }
+
   static inline const b2Vec2 Half{(JarSize.x - 6) / BlobSide / 2, (JarSize.y - 6) / BlobSide / 2};
 
   b2World _world{{0, -40}};
   std::vector<Blob> _blobs;
   std::vector<std::pair<b2Body*, float>> _dying;
+  float _stillTime = 0;
 };
 
 MiniDicePanel::MiniDicePanel(EncounterView& view)
@@ -156,6 +189,8 @@ MiniDicePanel::~MiniDicePanel() = default;
 int MiniDicePanel::PileCount() const { return static_cast<int>(_pile->Blobs().size()); }
 
 void MiniDicePanel::OnClick() { _view.BumpAbilitiesPanel(); }
+
+bool MiniDicePanel::IsPileAsleep() const { return _pile->IsAsleep(); }
 
 void MiniDicePanel::UpdateUI(EncounterValue counter) {
   if (counter == EncounterValue::MiniDice) SetMiniDice(_view.Encounter().Model().GetIntValue(counter));

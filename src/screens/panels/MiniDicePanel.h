@@ -17,6 +17,8 @@ class MiniDicePanel : public TooltipTriggerView, public HudPresenter {
 
   void OnClick() override;
   void UpdateUI(EncounterValue counter) override;
+  /// Whether the dice in the jar have come to rest, and cost nothing a frame until something stirs them.
+  bool IsPileAsleep() const;
 
   /// The dice in the jar, and those owed to it while it is full.
   int PileCount() const;
