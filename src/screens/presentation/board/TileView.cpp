@@ -128,7 +128,7 @@ void TileView::SetTileBuilt(bool isBuilt, bool withRandomStart) {
   }));
 }
 
-// The cloud is drawn in front of the invader on the cell, so the invader needs no cloud of its own.
+// A cloud is the only status that a cell can have, so the cloud is its status picture as well.
 void TileView::ResetTileEffect() {
   const TileStatus status = Grid().TryGetTileStatusAtCoord(_cell).value_or(TileStatus::None);
   const TileStatus shown = std::exchange(_currentTileStatus, status);
