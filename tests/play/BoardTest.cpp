@@ -11,6 +11,7 @@
 #include "rules/effects/TileTasks.h"
 #include "rules/panels/DicePanel.h"
 #include "rules/panels/PilotPanel.h"
+#include "screens/common/SoundPlayer.h"
 #include "screens/presentation/EncounterLayout.h"
 #include "screens/presentation/EncounterView.h"
 #include "screens/presentation/board/BulletController.h"
@@ -205,6 +206,31 @@ TEST_F(BoardTest, APickIsMarkedByWhatItsCellHolds) {
     tile.SelectionUnhighlight();
     EXPECT_THAT(marks(cell), IsEmpty());
   }
+}
+
+TEST_F(BoardTest, ABuiltCellIsBuiltAtOnceAndSoundsAgainAtARandomMomentWhenTheBoardOpens) {
+  OpenEncounter(*this, {});
+  DataManager::EncounterModels().Store(SavePoint::Continuous, Model());
+  const int before = SoundPlayer::TimesPlayed(SoundName::D_BuildTile);
+  Open(SceneName::EncounterScene);
+  const auto built = std::ranges::count_if(
+      Board().GetTileViews(), [this](const TileView* tile) { return Model().GridModel.IsCoordBuilt(tile->Cell()); });
+  ASSERT_GT(built, 0);
+  EXPECT_GE(SoundPlayer::TimesPlayed(SoundName::D_BuildTile) - before, built) << "The builds without a wait";
+  Advance(1.05);
+  EXPECT_EQ(SoundPlayer::TimesPlayed(SoundName::D_BuildTile) - before, 2 * built);
+}
+
+TEST_F(BoardTest, ACellTakenAwayDoesNotGrowBackFromAPendingBuild) {
+  OpenEncounter(*this, {});
+  TileView& tile = Board().GetTileView({0, 0});
+  tile.SetTileBuilt(true, true);
+  tile.SetTileBuilt(true, false);
+  tile.SetTileBuilt(false, false);
+  const int before = SoundPlayer::TimesPlayed(SoundName::D_BuildTile);
+  Advance(1.5);
+  EXPECT_FALSE(tile.IsShownBuilt());
+  EXPECT_EQ(SoundPlayer::TimesPlayed(SoundName::D_BuildTile), before);
 }
 
 TEST_F(BoardTest, AnInvaderWearsTheMistOfItsCloudOnlyWhileItStandsInIt) {

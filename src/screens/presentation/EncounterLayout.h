@@ -20,7 +20,8 @@ constexpr float ColumnX(int column) { return (static_cast<float>(column) - 2.5F)
 constexpr Place ColumnArtifact(int column) { return {{ColumnX(column), 264}, {92, 118}}; }
 
 /// The Grandmaster's four rows stand closer together than the usual three. No commander moves or shrinks the board or
-/// the artifact row: the closer pitch (0.9 of the four rows' 80) does what that shrinking did.
+/// the artifact row: the closer pitch (0.9 of the four rows' 80) does what that shrinking did, and the Phantom's marks
+/// fit inside each column's dice strip, so its board keeps the usual size and place.
 constexpr float RowPitch(int rowCount) { return rowCount > 3 ? 72 : 90; }
 /// Where the middle of the rows lies. Four rows rise above the usual three, but by less than their closer pitch would
 /// ask (72 and 24 here, not 80 and 40), or their top row would reach the column artifacts.

@@ -14,6 +14,7 @@ constexpr float WindUpTime = 0.05F;
 constexpr float FlightTime = 0.1F;
 constexpr float TrailTime = 0.3F;
 constexpr float LingerTime = 1;
+/// Five world units, of ten canvas units each, to either side.
 constexpr float WidestArc = 50;
 
 struct BulletLook {

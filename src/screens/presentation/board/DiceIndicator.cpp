@@ -16,6 +16,7 @@ constexpr float DieSide = 30;
 constexpr float DiceCenterX = -22;
 constexpr float DiceSpread = 30;
 constexpr float PowerX = 30;
+/// The number is drawn at its resting size, which stands for a scale of 1.3; while its column scores it grows to 2.
 constexpr float ScoringPowerScale = 2 / 1.3F;
 
 constexpr Color OrdinaryTint = 0x8fe6fa_rgb;

@@ -77,8 +77,7 @@ void GridColumn::SetDicePowerTriggering(bool isScoring) {
   _scoringGlow.CompleteTweens();
   _scoringGlow.TweenAlpha(isScoring ? 1 : 0, 0.3F);
   if (!isScoring) {
-    _shine.KillTweens();
-    _shine.TweenAlpha(0, 0.3F);
+    _shine.CompleteTweens();
     return;
   }
   const auto builtTiles = static_cast<float>(std::ranges::count_if(_tileViews, &TileView::IsShownBuilt));

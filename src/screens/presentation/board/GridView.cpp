@@ -55,7 +55,7 @@ GridView::GridView(EncounterView& view)
 void GridView::ShowModel() {
   const GridModel& grid = Encounter().Model().GridModel;
   for (TileView* tile : GetTileViews()) {
-    tile->SetTileBuilt(grid.IsCoordBuilt(tile->Cell()), false);
+    if (grid.IsCoordBuilt(tile->Cell())) tile->SetTileBuilt(true, true);
     tile->ResetTileEffect();
   }
   for (const EntityID entity : grid.GetAllEntities()) {
@@ -66,6 +66,7 @@ void GridView::ShowModel() {
       invader.SetActive(false);
     }
   }
+  for (TileView* tile : GetTileViews()) tile->SetTileBuilt(grid.IsCoordBuilt(tile->Cell()), false);
   OnGridUpdated();
 }
 

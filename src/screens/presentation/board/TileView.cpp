@@ -110,23 +110,25 @@ void TileView::LateUpdate() {
 
 // The ground.
 
-// A cell that is taken away stops the build that it is waiting for, so that it does not grow back; and the board
-// shows the cells that it finds built with one build each, not a second, staggered one that would only sound again.
+// Each build waits and grows on its own, so the board's first look at a built cell builds it twice: once at a random
+// moment, once at once. A cell that is taken away stops the builds that it is waiting for, so that it does not grow
+// back.
 void TileView::SetTileBuilt(bool isBuilt, bool withRandomStart) {
   _isBuilt = isBuilt;
-  _building.Stop();
+  std::erase_if(_builds, [](const RoutineHandle& build) { return !build.IsRunning(); });
   if (!isBuilt) {
+    for (const RoutineHandle& build : std::exchange(_builds, {})) build.Stop();
     _face.KillTweens();
     _face.Scaled(0).Effects.Flash = 0;
     return;
   }
-  _building = After(withRandomStart ? GetStage().CosmeticRandom(0, 1) : 0, [this] {
+  _builds.push_back(After(withRandomStart ? GetStage().CosmeticRandom(0, 1) : 0, [this] {
     SoundPlayer::PlaySound(SoundName::D_BuildTile);
     _face.TweenScale(1, 0.3F).Ease(OutBack);
-  });
+  }));
 }
 
-// The cloud is drawn in front of the invader on the cell, so the invader needs no cloud of its own.
+// A cloud is the only status that a cell can have, so the cloud is its status picture as well.
 void TileView::ResetTileEffect() {
   const TileStatus status = Grid().TryGetTileStatusAtCoord(_cell).value_or(TileStatus::None);
   const TileStatus shown = std::exchange(_currentTileStatus, status);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "base/BigValue.h"
 #include "rules/core/GridModel.h"
@@ -71,7 +72,7 @@ class TileView : public AEncounterViewItem {
   bool _isLifted = false;
   bool _isOverBlockedInvader = false;
   TileStatus _currentTileStatus = TileStatus::None;
-  RoutineHandle _building;
+  std::vector<RoutineHandle> _builds;
   Tween _motion;
 
   Node& _plot;
