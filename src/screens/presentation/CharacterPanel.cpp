@@ -105,7 +105,6 @@ void CharacterPanel::AddPurse() {
 void CharacterPanel::UpdateUI(EncounterValue counter) {
   if (counter != EncounterValue::ShopToken) return;
   _shopTokens->SetText(std::to_string(_model.GetIntValue(counter)));
-  Bump(*_shopTokens);
 }
 
 void CharacterPanel::UpdateTextEverywhere() {
