@@ -399,6 +399,24 @@ TEST_F(PanelsTest, AStarCardPickIsHeardOnce) {
   EXPECT_EQ(SoundPlayer::TimesPlayed(SoundName::P_SelectCard), clicks + 1);
 }
 
+TEST_F(PanelsTest, AHeartThatCannotBeGivenIsPressedLikeAnyCardAndGivesNothing) {
+  EncounterController& encounter = OpenEncounter(*this).Encounter();
+  encounter.Model().CurrentRunMods = {RunModName::Scarcity};
+  encounter.Model().SetValue(EncounterValue::Hearts, 5);
+  encounter.Engine().Queue<LegendaryDraftPhaseTask>(false);
+  Advance(2);
+  encounter.Rewards().OnSpecialRewardProceed();
+  Advance(2);
+  ASSERT_EQ(encounter.Rewards().Screen(), RewardScreen::PilotDraft);
+
+  const int refusals = SoundPlayer::TimesPlayed(SoundName::P_Error);
+  Player(*this, Hands::Mouse).Choose("Reward2");
+  Advance(1);
+  EXPECT_EQ(SoundPlayer::TimesPlayed(SoundName::P_Error), refusals) << "No refusal: the press simply gives nothing";
+  EXPECT_EQ(encounter.Rewards().Screen(), RewardScreen::PilotDraft);
+  EXPECT_EQ(encounter.Model().GetIntValue(EncounterValue::Hearts), 5);
+}
+
 TEST_F(PanelsTest, AConstellationScreenSurvivesAnEarlyPauseAndAClickOnItsWayOut) {
   LoggerDataSO& progress = DataManager::LoggerDataSO();
   progress.UnlockAllMode = progress.IsConstellationRevealed = true;

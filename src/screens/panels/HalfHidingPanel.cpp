@@ -25,13 +25,31 @@ Node& AddBottomPlate(Node& parent, float top) {
   return plate;
 }
 
-HalfHidePanel::HalfHidePanel() : _plate(AddBottomPlate(*this)), _content(Add()) {
-  auto& handle = _plate.Add<ButtonView>(Vec2{64, 28}, [this] { SetHalfHide(!_isHalfHidden); }).Named("HalfHide");
+namespace {
+
+ButtonView& AddHandle(Node& plate, std::function<void()> onPress) {
+  auto& handle = plate.Add<ButtonView>(Vec2{64, 28}, std::move(onPress)).Named("HalfHide");
   handle.Dock(Align::TopRight, {-18, 16}).HitPadding = {8, 8};
   handle.IsFocusable = false;
   handle.Face().Add<Panel>(Look::Bordered(Look::Disc(Palette::Tile), Palette::BrightBorder, 2)).Stretched();
   handle.Add<KeyPrompt>("NavigateNext").Dock(Align::Left, {-36, 0});
-  _arrow = handle.Face().Add<Image>("icons/ArrowDown", 20);
+  return handle;
+}
+
+}  // namespace
+
+HalfHidePanel::HalfHidePanel()
+    : _plate(AddBottomPlate(*this)),
+      _content(Add()),
+      _upArrow(
+          AddHandle(_plate, [this] { SetHalfHide(!_isHalfHidden); }).Face().Add<Image>("icons/ArrowUp", 20).Hidden()),
+      _downArrow(_upArrow.Parent()->Add<Image>("icons/ArrowDown", 20)) {
+  // The up arrow beckons all the while, seen or not.
+  _upArrow.Sequence()
+      .Wait(1)
+      .Append(_upArrow.TweenScale(1.5F, 0.15F))
+      .Append(_upArrow.TweenScale(1, 0.15F))
+      .Loops(Tween::Forever);
 }
 
 void HalfHidePanel::SetHalfHide(bool isHalfHidden) {
@@ -40,16 +58,8 @@ void HalfHidePanel::SetHalfHide(bool isHalfHidden) {
   KillTweens();
   TweenMoveY(isHalfHidden ? -Drop : 0, 0.3F).Ease(CustomAnimCurves::BottomPanelShowCurve);
 
-  _arrow->KillTweens();
-  _arrow->Scaled(1);
-  _arrow->SetPicture(isHalfHidden ? "icons/ArrowUp" : "icons/ArrowDown");
-  // One arrow is both the up and the down one, so the up arrow's pulse starts each time it shows.
-  if (isHalfHidden)
-    _arrow->Sequence()
-        .Wait(1)
-        .Append(_arrow->TweenScale(1.5F, 0.15F))
-        .Append(_arrow->TweenScale(1, 0.15F))
-        .Loops(Tween::Forever);
+  _upArrow.SetActive(isHalfHidden);
+  _downArrow.SetActive(!isHalfHidden);
 }
 
 }  // namespace Trovane

@@ -25,7 +25,8 @@ class HalfHidePanel : public Node {
  private:
   Node& _plate;
   Node& _content;
-  Handle<Image> _arrow;
+  Image& _upArrow;
+  Image& _downArrow;
   bool _isHalfHidden = false;
 };
 

@@ -73,6 +73,8 @@ class MiniDicePanel::Pile {
   bool IsAsleep() const {
     return _dying.empty() && std::ranges::none_of(_blobs, [](const Blob& blob) { return blob.Body->IsAwake(); });
   }
+  /// Those that have left the pile but are still seen until their splash.
+  const std::vector<std::pair<Blob, float>>& Dying() const { return _dying; }
 
   void Step(float seconds) {
     for (Blob& blob : _blobs) {
@@ -89,8 +91,8 @@ class MiniDicePanel::Pile {
         ++dying;
         continue;
       }
-      Splash(InJar(dying->first->GetPosition()));
-      _world.DestroyBody(dying->first);
+      Splash(InJar(dying->first.Body->GetPosition()));
+      _world.DestroyBody(dying->first.Body);
       dying = _dying.erase(dying);
     }
     StepWorld(std::min(seconds, 1.0F / 30));
@@ -122,12 +124,12 @@ class MiniDicePanel::Pile {
     _blobs.push_back({.Body = body, .Wait = stage.CosmeticRandom(0, 0.2F), .Size = stage.CosmeticRandom(1.4F, 1.6F)});
   }
 
-  /// The lowest goes, with a splash a moment later.
+  /// The lowest goes, and is seen until its splash a moment later.
   void Lose(Stage& stage) {
     if (_blobs.empty()) return;
     const auto lowest =
         std::ranges::min_element(_blobs, {}, [](const Blob& blob) { return blob.Body->GetPosition().y; });
-    _dying.emplace_back(lowest->Body, stage.CosmeticRandom(0, 0.1F));
+    _dying.emplace_back(*lowest, stage.CosmeticRandom(0, 0.1F));
     _blobs.erase(lowest);
   }
 
@@ -161,7 +163,7 @@ class MiniDicePanel::Pile {
 
   b2World _world{{0, -40}};
   std::vector<Blob> _blobs;
-  std::vector<std::pair<b2Body*, float>> _dying;
+  std::vector<std::pair<Blob, float>> _dying;
   float _stillTime = 0;
 };
 
@@ -242,15 +244,17 @@ void MiniDicePanel::Update(float deltaTime) {
 void MiniDicePanel::DrawPile(Painter& painter) const {
   const Picture& picture = GetStage().Art().Get("icons/MiniDice");
   const Affine toCanvas = painter.Transform();
-  for (const Pile::Blob& blob : _pile->Blobs()) {
+  const auto draw = [&](const Pile::Blob& blob) {
     const Vec2 place = InJar(blob.Body->GetPosition());
-    if (blob.Wait > 0 || place.y > JarSize.y) continue;
+    if (blob.Wait > 0 || place.y > JarSize.y) return;
     // It pops up from a third of its size to about its full size.
     const float growth = std::min(blob.Age / 0.2F, 1.0F);
     const float scale = std::lerp(0.5F, blob.Size, OutBack(growth)) / 1.5F;
     painter.SetTransform(toCanvas * Affine::From(place, glm::degrees(blob.Body->GetAngle()), {scale, scale}));
     painter.Sprite(picture, Rect::Around({0, 0}, Vec2(BlobSide * 1.35F)));
-  }
+  };
+  for (const Pile::Blob& blob : _pile->Blobs()) draw(blob);
+  for (const auto& dying : _pile->Dying()) draw(dying.first);
 }
 
 }  // namespace Trovane

@@ -127,7 +127,8 @@ void SpecialRewardPanelView::AddPilotRewards() {
   _title->SetText(LocalizeMisc(isChoice ? "ChooseOne" : "YouReceive"));
   addReward("Budge", SpecialRewardPanel::BudgeReward, &SpecialRewardPanel::OnPressReceiveBudge);
   addReward("Chrono", SpecialRewardPanel::ChronoReward, &SpecialRewardPanel::OnPressReceiveChrono);
-  addReward("Heart", 1, &SpecialRewardPanel::OnPressReceiveHeart).SetEnabled(_rewards.CanReceiveHeart());
+  // With full hearts the heart card stays as it is: a press on it simply gives nothing.
+  addReward("Heart", 1, &SpecialRewardPanel::OnPressReceiveHeart);
   if (!isChoice) AddWayOn("TakeAll", Buttons::Gold, [this] { _rewards.OnPressReceiveAllButton(); });
 }
 

@@ -202,7 +202,7 @@ void StellarVisScoreBoard::LaunchMiniDice(int place, int column) {
   die.Layer = Layers::Effects;
   SoundPlayer::PlaySound(SoundName::D_ThrowMiniDice);
   die.Sequence()
-      .Wait(seconds)
+      .Append(die.TweenScale(1, seconds).Ease(OutBack))
       .Append(die.TweenJump(EncounterLayout::DicePreview(column).Center, 100, 1, seconds))
       .Join(die.TweenScale(0.7F, seconds))
       .Call([&die] { die.SetActive(false); })
