@@ -105,10 +105,11 @@ void InputHandler::UpdateFocus() {
 
 void InputHandler::OnDeviceChanged() {
   _pointer.ResetTouchGestureState();
-  const bool hadFocus =
-      DeviceManager::PrevDevice() == DeviceKind::Gamepad || DeviceManager::PrevDevice() == DeviceKind::Keyboard;
-  if (hadFocus && DeviceManager::IsGamepadOrOnlyKeyboard()) return;
-  ClearViewItems();
+  // A hover or a focus stays while the player keeps to the same family of devices.
+  const DeviceKind previous = DeviceManager::PrevDevice();
+  const bool hadPointer = previous == DeviceKind::Mouse || previous == DeviceKind::Touchscreen;
+  const bool hadFocus = previous == DeviceKind::Gamepad || previous == DeviceKind::Keyboard;
+  if (DeviceManager::IsMouse() ? !hadPointer : !hadFocus) ClearViewItems();
 }
 
 void InputHandler::SwapKeyInputController(KeyInputController* next) {
