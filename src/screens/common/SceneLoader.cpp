@@ -111,6 +111,12 @@ std::optional<SceneName> SceneLoader::GetActiveSceneName() {
   return loaded.empty() ? std::nullopt : std::optional(loaded.back().Name);
 }
 
+std::vector<SceneName> SceneLoader::LoadedSceneNames() {
+  std::vector<SceneName> names;
+  for (const LoadedScene& loaded : Instance()._loaded) names.push_back(loaded.Name);
+  return names;
+}
+
 Scene* SceneLoader::FindScene(SceneName scene) {
   const auto& loaded = Instance()._loaded;
   const auto found = std::ranges::find(loaded, scene, &LoadedScene::Name);

@@ -44,6 +44,8 @@ class SceneLoader : public Ambient<SceneLoader> {
   static std::optional<SceneName> GetActiveSceneName();
   static Scene* FindScene(SceneName scene);
   static bool IsSceneLoaded(SceneName scene) { return FindScene(scene) != nullptr; }
+  /// The loaded scenes, bottom first.
+  static std::vector<SceneName> LoadedSceneNames();
   /// The music knows a fight from a menu. It follows each unload, and the end of each transition, but not an overlay
   /// that opens: one over an encounter keeps its music.
   static void CheckForCombatScene();

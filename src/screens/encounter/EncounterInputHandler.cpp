@@ -65,6 +65,7 @@ bool EncounterInputHandler::MayHover(const AViewItem& item) const {
   return !_encounter.Tips().InputLimits().IsTipBlockAllInput || IsExemptFromTips(item);
 }
 
+// Our items carry no tags: the tip's box is what a tip lets through, and so is what its frame outlines, if it says so.
 bool EncounterInputHandler::MayClick(const AViewItem& item) const {
   const TipInputLimits& limits = _encounter.Tips().InputLimits();
   if (!limits.IsTipBlockClick || IsExemptFromTips(item)) return true;

@@ -90,6 +90,7 @@ void EncounterKeyInputController::CancelInPhase() const {
     case Phase::FinalBossDraft: return FocusOn(FirstOrNull(_panel.Items()));
     case Phase::Simulation: return _encounter.Result().OnPressSkipButton();
     case Phase::VictoryPanel: return _encounter.Victory().OnPressHide();
+    // The shop has no empty item of its own: the one resting place of the focus serves every phase.
     default: return FocusOn(&_emptyViewItem);
   }
 }

@@ -50,22 +50,18 @@ ButtonView& ButtonView::WithPrompt(std::string_view actionName) {
 }
 
 void ButtonView::OnClick() {
-  // Only the screens that grey a button (a locked guide page) reach this.
-  if (!_isEnabled) {
-    SoundPlayer::PlaySound(SoundName::P_Error);
-    _face.ShakePosition(0.2F, Vec2{5, 0}, {.Vibrato = 30});
-    return;
-  }
+  // A greyed button says why when it is hovered; pressed, it does nothing.
+  if (!_isEnabled) return;
   auto* group = FindInParents<MobileTapConfirmGroup>();
   if (group != nullptr && !group->TryConfirm(*this)) return;
-  // Among cards to choose from, one that does nothing is tapped to be read, and its tooltip stays.
-  const bool keepsTooltip = group != nullptr && !OnClickEvent && DeviceManager::IsTouchscreen();
+  const bool keepsTooltip = group != nullptr && group->KeepTooltipOpenAfterClick(*this);
 
   if (const auto action = OnClickEvent) action();
-  if (group != nullptr) group->Release(*this);
-  if (keepsTooltip) return;
-  HideTooltip();
-  if (DeviceManager::IsTouchscreen()) Hub().OnViewItemHoverExit(*this);  // A finger that has lifted hovers nothing.
+  if (group != nullptr) group->OnButtonConfirmed(*this);
+  if (!keepsTooltip) {
+    HideTooltip();
+    if (DeviceManager::IsTouchscreen()) Hub().OnViewItemHoverExit(*this);  // A finger that has lifted hovers nothing.
+  }
   if (PressSound != SoundName::None) SoundPlayer::PlaySound(PressSound);
   Jolt(_face);
   _isPressing = true;
@@ -86,7 +82,7 @@ void ButtonView::OnHoverEnter() {
 }
 
 void ButtonView::OnHoverExit() {
-  if (auto* group = FindInParents<MobileTapConfirmGroup>()) group->Release(*this);
+  if (auto* group = FindInParents<MobileTapConfirmGroup>()) group->OnButtonHoverExit(*this);
   AViewItem::OnHoverExit();
   if (!_isPressing) _face.Effects.Brightness = 1;
 }

@@ -2,8 +2,15 @@
 
 #include <algorithm>
 #include <ranges>
+#include <string>
+#include <string_view>
 #include <utility>
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "base/Log.h"
+#include "screens/common/SceneLoader.h"
 #include "screens/common/SoundPlayer.h"
 #include "screens/input/DeviceManager.h"
 #include "screens/input/MobileTapConfirmGroup.h"
@@ -81,9 +88,11 @@ void InputHandler::Update(float /*deltaTime*/) {
   // Only the mouse may have moved on in the meantime.
   if (const bool wasTakingInput = std::exchange(_wasTakingInput, takesInput); wasTakingInput && !takesInput) {
     _pointer.ResetTouchGestureState();
+    LogRegistration("Unregistering");
     StopAllHolds();
-  } else if (!wasTakingInput && takesInput && !_hovered.empty()) {
-    _pointer.RehoverUnderMouse();
+  } else if (!wasTakingInput && takesInput) {
+    LogRegistration("Registering");
+    if (!_hovered.empty()) _pointer.RehoverUnderMouse();
   }
   for (const auto& item : std::vector(_hovered)) {
     if (item && !item->IsHoverable()) OnViewItemHoverExit(*item);
@@ -96,6 +105,18 @@ void InputHandler::Update(float /*deltaTime*/) {
   if (DeviceManager::IsGamepadOrOnlyKeyboard()) UpdateFocus();
 }
 
+void InputHandler::LogRegistration(std::string_view what) const {
+  const std::vector<SceneName> scenes = SceneLoader::LoadedSceneNames();
+  std::ptrdiff_t index = -1;
+  for (std::ptrdiff_t i = 0; i < std::ssize(scenes); ++i) {
+    if (SceneLoader::FindScene(scenes[static_cast<std::size_t>(i)]) == &_scene) index = i;
+  }
+  const std::string name = index >= 0 ? fmt::format("{}", scenes[static_cast<std::size_t>(index)]) : "?";
+  const std::string rule(40, '-');
+  Log::Info("{}\n{} inputs in scene: {} (index: {})\nActive scenes: {}\n{}", rule, what, name, index,
+            fmt::join(scenes, ", "), rule);
+}
+
 void InputHandler::UpdateFocus() {
   if (const AViewItem* focus = Focus(); focus != nullptr && focus->IsBehindBlocker()) ClearViewItems();
   if (!_hovered.empty() || !WantsAutomaticFocus()) return;
@@ -105,10 +126,11 @@ void InputHandler::UpdateFocus() {
 
 void InputHandler::OnDeviceChanged() {
   _pointer.ResetTouchGestureState();
-  const bool hadFocus =
-      DeviceManager::PrevDevice() == DeviceKind::Gamepad || DeviceManager::PrevDevice() == DeviceKind::Keyboard;
-  if (hadFocus && DeviceManager::IsGamepadOrOnlyKeyboard()) return;
-  ClearViewItems();
+  // A hover or a focus stays while the player keeps to the same family of devices.
+  const DeviceKind previous = DeviceManager::PrevDevice();
+  const bool hadPointer = previous == DeviceKind::Mouse || previous == DeviceKind::Touchscreen;
+  const bool hadFocus = previous == DeviceKind::Gamepad || previous == DeviceKind::Keyboard;
+  if (DeviceManager::IsMouse() ? !hadPointer : !hadFocus) ClearViewItems();
 }
 
 void InputHandler::SwapKeyInputController(KeyInputController* next) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "screens/input/KeyInputController.h"
@@ -73,6 +74,7 @@ class InputHandler : public Node {
  private:
   void RegisterInputs();
   void UpdateFocus();
+  void LogRegistration(std::string_view what) const;
   void OnDeviceChanged();
   void OnMove(const InputContext& context);
   Routine HoldDirectional(InputContext context);

@@ -13,14 +13,35 @@ constexpr float TransitionDuration = 0.2F;
 }  // namespace
 
 bool MobileTapConfirmGroup::TryConfirm(AViewItem& button) {
+  if (!DeviceManager::IsTouchscreen()) return true;
+  if (IsInformational(button) && !_informationalButtonsRequireConfirmation) return true;
   const bool isEntry = std::ranges::any_of(_entries, [&](const Entry& entry) { return entry.Button == &button; });
-  if (!DeviceManager::IsTouchscreen() || !isEntry || IsSelected(button)) return true;
+  if (!isEntry || IsSelected(button)) return true;
   Select(&button, true);
   return false;
 }
 
-void MobileTapConfirmGroup::Release(const AViewItem& button) {
+bool MobileTapConfirmGroup::IsInformational(const AViewItem& button) {
+  const auto* view = dynamic_cast<const ButtonView*>(&button);
+  return view != nullptr && !view->OnClickEvent;
+}
+
+bool MobileTapConfirmGroup::KeepTooltipOpenAfterClick(const AViewItem& button) const {
+  return DeviceManager::IsTouchscreen() && !_informationalButtonsRequireConfirmation && IsInformational(button);
+}
+
+void MobileTapConfirmGroup::SetInformationalButtonsRequireConfirmation(bool isRequired) {
+  if (isRequired == _informationalButtonsRequireConfirmation) return;
+  ResetSelection();
+  _informationalButtonsRequireConfirmation = isRequired;
+}
+
+void MobileTapConfirmGroup::OnButtonConfirmed(const AViewItem& button) {
   if (IsSelected(button)) ResetSelection();
+}
+
+void MobileTapConfirmGroup::OnButtonHoverExit(const AViewItem& button) {
+  if (DeviceManager::IsTouchscreen() && IsSelected(button)) ResetSelection();
 }
 
 void MobileTapConfirmGroup::Select(AViewItem* button, bool isAnimated) {

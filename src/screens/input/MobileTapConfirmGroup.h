@@ -17,8 +17,13 @@ class MobileTapConfirmGroup : public Node {
   /// False if the tap has only selected the button.
   bool TryConfirm(AViewItem& button);
   bool IsSelected(const AViewItem& button) const { return _selectedButton == &button; }
-  /// Call it when the button has acted, and when it is no longer hovered.
-  void Release(const AViewItem& button);
+  /// A button that only explains itself is read with one tap, and its tooltip stays open after it.
+  bool KeepTooltipOpenAfterClick(const AViewItem& button) const;
+  /// While it is set, the buttons that only explain themselves take two taps too.
+  void SetInformationalButtonsRequireConfirmation(bool isRequired);
+  /// Call it when the button has acted.
+  void OnButtonConfirmed(const AViewItem& button);
+  void OnButtonHoverExit(const AViewItem& button);
   void ResetSelection() { Select(nullptr, true); }
   void ResetSelectionImmediate() { Select(nullptr, false); }
 
@@ -26,15 +31,20 @@ class MobileTapConfirmGroup : public Node {
   void OnDisable() override { ResetSelectionImmediate(); }
 
  private:
+  // Our entries show that they are chosen by rising alone; none has a picture of its own to fade in for it.
   struct Entry {
     Handle<AViewItem> Button;
     Handle<Node> Mover;
   };
 
+  /// Our buttons that only explain themselves are the ones that have nothing to do when pressed.
+  static bool IsInformational(const AViewItem& button);
+
   void Select(AViewItem* button, bool isAnimated);
 
   std::vector<Entry> _entries;
   Handle<AViewItem> _selectedButton;
+  bool _informationalButtonsRequireConfirmation = false;
 };
 
 }  // namespace Trovane

@@ -68,9 +68,11 @@ void GenericMouseInputController::OnMouseCancel(const InputContext& context) {
   if (!context.IsFrom(DeviceKind::Touchscreen)) {
     RayCastPointerHover(context.Control.Device->Position());
     if (!_hub.OnMoreInfo()) _hub.Keys().OnMouseRightClick();
-  } else if (_gesture && !_gesture->IsConsumed && GestureDie() == nullptr) {
+  } else if (!_gesture || !_gesture->IsConsumed) {
     RayCastPointerHover(TouchPosition());
-    _gesture->IsConsumed = _hub.OnMoreInfo();
+    // A die under the finger is frozen by holding it, not by a second finger.
+    if (GestureDie() != nullptr || FirstThatIs<IBudgeable>(_hub.CurrentHoveredViewItems()) != nullptr) return;
+    if (_hub.OnMoreInfo() && _gesture) _gesture->IsConsumed = true;
   }
 }
 

@@ -134,6 +134,7 @@ std::vector<AViewItem*> ViewItemsAt(const SceneController& scene, Vec2 point) {
     if (hit->LocalRect().Contains(hit->ToLocal(point))) onTheirFace.push_back(item);
     if (std::ranges::count(items, item) > 0) continue;
     items.push_back(item);
+    // What lies in front of a blocker stays hovered with it: our blockers are the grounds of panels, under buttons.
     if (item->BlockOtherViewItems) break;
   }
 

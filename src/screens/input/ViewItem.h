@@ -93,7 +93,7 @@ class BlockerViewItem : public AViewItem {
   }
 };
 
-/// Something that only explains itself.
+/// Something that only explains itself. Ours explain themselves under every device; none is for fingers only.
 class TooltipTriggerView : public AViewItem, public IClickable {
  public:
   TooltipTriggerView() = default;

@@ -4,6 +4,8 @@
 
 namespace Trovane {
 
+// No screen of ours lights several items up as one, so there is no group that hovers its members together.
+
 /// Stands, at the end of a link, for a region whose items come and go. It is never focused itself.
 class DynamicViewItemGroup : public AViewItem {
  public:

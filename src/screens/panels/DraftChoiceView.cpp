@@ -217,7 +217,7 @@ bool DraftChoiceView::ConfirmPurchase() {
   if (group == nullptr) return true;
   if (_choice.Card().ActsAtOnce()) {
     if (!group->TryConfirm(*this)) return false;
-    group->Release(*this);
+    group->OnButtonConfirmed(*this);
   } else if (DeviceManager::IsTouchscreen()) {
     group->ResetSelection();
   }

@@ -32,7 +32,7 @@ class StarCardView : public OfferCard {
   }
 
   void OnHoverExit() override {
-    if (auto* group = FindInParents<MobileTapConfirmGroup>()) group->Release(*this);
+    if (auto* group = FindInParents<MobileTapConfirmGroup>()) group->OnButtonHoverExit(*this);
     Face().TweenScale(1, 0.1F);
     AViewItem::OnHoverExit();
   }
@@ -43,7 +43,7 @@ class StarCardView : public OfferCard {
     if (!OnClickEvent) return;
     const auto action = OnClickEvent;
     action();
-    if (group != nullptr) group->Release(*this);
+    if (group != nullptr) group->OnButtonConfirmed(*this);
   }
 };
 

@@ -1,3 +1,8 @@
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Log.h"
 #include "rules/core/DataManager.h"
 #include "rules/core/EncounterModel.h"
 #include "screens/input/InputHandler.h"
@@ -105,6 +110,22 @@ TEST_F(InputHandlerTest, OnlyTheTopSceneHearsAndNotThePressThatOpenedIt) {
 
   player.Press(SDL_SCANCODE_SPACE);
   EXPECT_EQ(TakePressed(), Notes{"yes"});
+}
+
+TEST_F(InputHandlerTest, TheLogSaysWhichSceneTakesAndGivesUpTheInput) {
+  std::vector<std::string> lines;
+  const Connection listening = Log::Listen([&](LogLevel, std::string_view line) {
+    if (line.find("inputs in scene") != std::string_view::npos) lines.emplace_back(line);
+  });
+  SceneLoader::LoadSceneAdditive(SceneName::ConfirmPromptSceneAdditive);
+  Advance(0.1);
+  const std::string rule(40, '-');
+  ASSERT_FALSE(lines.empty());
+  EXPECT_TRUE(lines.front().starts_with(rule + "\nUnregistering inputs in scene: ")) << lines.front();
+  EXPECT_TRUE(lines.back().starts_with(rule + "\nRegistering inputs in scene: ConfirmPromptSceneAdditive (index: "))
+      << lines.back();
+  EXPECT_NE(lines.back().find("\nActive scenes: "), std::string::npos);
+  EXPECT_TRUE(lines.back().ends_with("ConfirmPromptSceneAdditive\n" + rule)) << lines.back();
 }
 
 TEST_F(InputHandlerTest, ClosingAnOverlayReturnsToWhatWasFocusedOrUnderTheMouse) {

@@ -142,6 +142,7 @@ TEST_F(TouchTest, ACardThatOnlyInformsKeepsItsTooltip) {
   GiveTooltip(card);
   Tap({0, 0});
   EXPECT_EQ(scene.TooltipOwner(), &card);
+  EXPECT_TRUE(card.IsPressing()) << "it answers the tap like any button";
 }
 
 }  // namespace

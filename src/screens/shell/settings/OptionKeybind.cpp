@@ -51,6 +51,7 @@ OptionKeybind::OptionKeybind(std::string_view actionName, Vec2 size)
   HideIfGamepad();
 }
 
+// A row is hidden for a pad exactly when the pad has no button for its action.
 void OptionKeybind::HideIfGamepad() {
   SetActive(!DeviceManager::IsGamepad() || DeviceManager::FindBinding(_action, ControlSchemes::Gamepad));
 }
