@@ -63,6 +63,7 @@ CommanderDisplay::CommanderDisplay(std::function<void()> onPrevious, std::functi
   Sized(PanelSize);
   Add<Panel>(Look::Plate).Stretched().Order = -1;
   _frame.ClipsChildren = true;
+  _frame.ClipsRound = true;
   _frame.Add<Panel>(Look::Light(Palette::ChronoShade.WithAlpha(0.55F), 60)).Sized({150, 150});
   AddIconButton(*this, "ArrowLeft", std::move(onPrevious)).At(PortraitPlace - Vec2{140, 0}).Named("PreviousCommander");
   AddIconButton(*this, "ArrowRight", std::move(onNext)).At(PortraitPlace + Vec2{140, 0}).Named("NextCommander");
