@@ -223,7 +223,7 @@ Routine CharacterSelectionController::CompleteTutorial() {
 
   SetDifficultyToIndex(0);
   _commanderList->Refresh(false);
-  _display->Show(RunChoice::Current().CurrentCommander, false);
+  _display->Refresh(RunChoice::Current().CurrentCommander);
   SoundPlayer::PlaySound(SoundName::P_MoveWoosh);
   co_await WaitForSeconds(0.5);
   co_await PresentNextMission();
@@ -244,7 +244,7 @@ Routine CharacterSelectionController::CompleteMission() {
   }
   // The new rung may have unlocked the commander on show, or a partner for the Overseer.
   RunSelection::SetCommanderToIndex(_currentIndex);
-  _display->Show(RunChoice::Current().CurrentCommander, false);
+  _display->Refresh(RunChoice::Current().CurrentCommander);
   ShowDifficulty();
   co_await PresentNextMission();
 }

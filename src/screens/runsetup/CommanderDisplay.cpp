@@ -70,6 +70,18 @@ CommanderDisplay::CommanderDisplay(std::function<void()> onPrevious, std::functi
 }
 
 void CommanderDisplay::Show(CommanderName commander, bool isRotatingLeft) {
+  Fill(commander);
+  _shelf.Show(commander);
+  _swing.Stop();
+  _swing = Start(Swing(commander, isRotatingLeft ? SwingAngle : -SwingAngle));
+}
+
+void CommanderDisplay::Refresh(CommanderName commander) {
+  Fill(commander);
+  _shelf.Refresh();
+}
+
+void CommanderDisplay::Fill(CommanderName commander) {
   _name.SetText(LocalizeMisc(NameOf(commander)));
   _level.SetText(LocalizeMisc("SetupLevel", ContentGetter::GetCommanderLevel(commander)));
 
@@ -80,10 +92,6 @@ void CommanderDisplay::Show(CommanderName commander, bool isRotatingLeft) {
   _starter.SetModel(starter);
   _starterTitle.SetText(LocalizeMisc("SetupStarter", Localize(starter.ArtifactName, "_Arti_Title")));
   _starterText.SetText(Tooltip::ForArtifact(starter, nullptr).Description);
-
-  _shelf.Show(commander);
-  _swing.Stop();
-  _swing = Start(Swing(commander, isRotatingLeft ? SwingAngle : -SwingAngle));
 }
 
 Routine CommanderDisplay::Swing(CommanderName commander, float angle) {

@@ -19,11 +19,14 @@ class CommanderDisplay : public Node {
 
   /// The old portrait swings out and the new one in.
   void Show(CommanderName commander, bool isRotatingLeft);
+  /// What an unlock changes, while the portrait stays as it is.
+  void Refresh(CommanderName commander);
   bool IsRotating() const { return _swing.IsRunning(); }
   CommanderShelf& Shelf() const { return _shelf; }
 
  private:
   Routine Swing(CommanderName commander, float angle);
+  void Fill(CommanderName commander);
 
   Node& _frame;
   Handle<Node> _portrait;
