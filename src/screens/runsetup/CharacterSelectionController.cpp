@@ -108,7 +108,8 @@ Routine CharacterSelectionController::Enter() {
   }
   _display->Shelf().Unfold(1);
 
-  // Until the panels have arrived, the focus settles on whatever comes into sight first.
+  // The first focus goes only to something on the screen, and the panels set off from beyond its edges, so it waits
+  // the length of their slide.
   co_await WaitForSeconds(0.3);
   Hub().ResetHover();
 }
