@@ -50,7 +50,7 @@ ButtonView& ButtonView::WithPrompt(std::string_view actionName) {
 }
 
 void ButtonView::OnClick() {
-  // Only the screens that grey a button (a locked guide page, a heart that the rewards cannot give) reach this.
+  // Only the screens that grey a button (a heart that the rewards cannot give) reach this.
   if (!_isEnabled) {
     SoundPlayer::PlaySound(SoundName::P_Error);
     _face.ShakePosition(0.2F, Vec2{5, 0}, {.Vibrato = 30});
