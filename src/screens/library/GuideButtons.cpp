@@ -55,6 +55,7 @@ EnterGuideButton::EnterGuideButton(Vec2 size)
     : Button(LocalizeMisc("MenuStrategyGuide"), size, Buttons::Violet, OpenGuide),
       _newText(AddNewText(Face(), StrategyGuide::HasNews())) {
   SetActive(StrategyGuide::IsOffered());
+  // The badge goes once the guide is open, whether this button or the menu's key opened it.
   Listen(SceneLoader::ScenesChanged(), [this] {
     if (SceneLoader::IsSceneLoaded(SceneName::StrategyGuideSceneAdditive)) _newText.SetActive(false);
   });
