@@ -29,6 +29,7 @@ class CommanderDisplay : public Node {
   void Fill(CommanderName commander);
 
   Node& _frame;
+  Node& _window;
   Handle<Node> _portrait;
   /// The portrait swinging out, until the next one has come in.
   Handle<Node> _leaving;
