@@ -77,6 +77,9 @@ class Node {
   int Layer =
       0;  ///< Other than 0, lifts the subtree over all of its scene that has a lower layer, and out of clipping.
   bool ClipsChildren = false;
+  /// With `ClipsChildren`, clips to the disc that fits in the node's rectangle instead. One disc at a time: a round
+  /// clip inside another replaces it, and hit tests keep to the rectangle.
+  bool ClipsRound = false;
   bool IgnoresLayout = false;
 
   bool IsHittable = false;    ///< Found by `Stage::HitTest`, however transparent it is.

@@ -214,7 +214,10 @@ void Stage::Collect(Node& node, const Appearance& parent, Purpose purpose, std::
   DrawState& state = own.State;
   state.ToCanvas = state.ToCanvas * node.ToParent();
   if (state.ToCanvas.Determinant() == 0) return;
-  if (node.Layer != 0) state.Clip = Rect::Around({0, 0}, ViewSize());
+  if (node.Layer != 0) {
+    state.Clip = Rect::Around({0, 0}, ViewSize());
+    state.RoundClipRadius = 0;
+  }
   if (isDrawing) {
     state.Tint = state.Tint * node.Tint.Faded(std::min(node.Alpha, 1.0f));
     state.Effects = Combine(state.Effects, node.Effects);
@@ -223,6 +226,11 @@ void Stage::Collect(Node& node, const Appearance& parent, Purpose purpose, std::
 
   if (node._children.empty()) return;
   if (node.ClipsChildren) state.Clip = state.Clip.Intersection(state.ToCanvas.Bounds(node.LocalRect()));
+  if (node.ClipsChildren && node.ClipsRound) {
+    const Vec2 scale = state.ToCanvas.Scale();
+    state.RoundClipCentre = state.ToCanvas(node.LocalRect().Center());
+    state.RoundClipRadius = std::min(node.Size().x * scale.x, node.Size().y * scale.y) / 2;
+  }
   InDrawOrder(node._children, [&](Node& child) { Collect(child, own, purpose, list); });
 }
 

@@ -2,6 +2,7 @@
 #include "rules/core/DataManager.h"
 #include "rules/shell/StrategyGuide.h"
 #include "screens/common/LocalizationUtils.h"
+#include "screens/common/SoundPlayer.h"
 #include "screens/constellations/Constellation.h"
 #include "screens/library/CompendiumController.h"
 #include "screens/library/CompendiumPages.h"
@@ -137,6 +138,23 @@ TEST_F(LibraryTest, TheGuidesKeysWrapWithinItsOpenPages) {
   User.Press(SDL_SCANCODE_E);
   EXPECT_EQ(guide.CurrentIndex(), 0);
   EXPECT_EQ(guide.Hub().Focus(), &guide.GetCurrentPageButton());
+}
+
+TEST_F(LibraryTest, ALockedGuidePageIsRefusedWithTheErrorSoundAlone) {
+  Progress.RunsPlayed = 0;
+  auto& guide = Open<StrategyGuideController>(SceneName::StrategyGuideSceneAdditive);
+  GuidePageButton& locked = *guide.FindAll<GuidePageButton>().at(5);
+  ASSERT_TRUE(locked.IsLocked());
+  const int errors = SoundPlayer::TimesPlayed(SoundName::P_Error);
+  const int hovers = SoundPlayer::TimesPlayed(SoundName::P_HoverAnything);
+  User.Uses = Hands::Mouse;
+  User.Choose(locked);
+  Step();
+  EXPECT_EQ(SoundPlayer::TimesPlayed(SoundName::P_Error), errors + 1);
+  EXPECT_EQ(SoundPlayer::TimesPlayed(SoundName::P_HoverAnything), hovers);
+  EXPECT_EQ(guide.CurrentIndex(), 0);
+  EXPECT_EQ(locked.Face().Position, Vec2(0, 0));
+  EXPECT_EQ(locked.Face().Effects.Brightness, 1);
 }
 
 TEST_F(LibraryTest, EveryPageAndTooltipFitsInEveryLanguage) {

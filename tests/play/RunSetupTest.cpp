@@ -9,6 +9,7 @@
 #include "rules/runsetup/RunSelection.h"
 #include "screens/common/LocalizationUtils.h"
 #include "screens/common/SceneLoader.h"
+#include "screens/common/SoundPlayer.h"
 #include "screens/input/Button.h"
 #include "screens/runsetup/CharacterSelectionController.h"
 #include "support/PlayFixture.h"
@@ -131,9 +132,11 @@ TEST_F(RunSetupPlayTest, ASecondProceedSkipsNoChapter) {
   Record.CommanderPilotMaxDifficultyVictory[DifficultyName::Chapter1] = {Kraken};
   Record.CommanderPilotMaxDifficultyVictory[DifficultyName::Chapter2] = {Kraken, Megablob};
   OpenOnRung(1);
+  const int swings = SoundPlayer::TimesPlayed(SoundName::D_CharacterSelectTransition);
   Someone.Press(SDL_SCANCODE_RETURN);
   Someone.Press(SDL_SCANCODE_RETURN);
   Advance(3);
+  EXPECT_EQ(SoundPlayer::TimesPlayed(SoundName::D_CharacterSelectTransition), swings) << "The portrait stays";
   EXPECT_EQ(Record.CurrentMaxUnlockedDifficulty, 2);
   EXPECT_EQ(Choice.CurrentDifficulty, DifficultyName::Chapter2);
   EXPECT_TRUE(Screen->IsInDifficultyPanel());

@@ -111,6 +111,27 @@ TEST_F(DrawingTest, OutlinesAndClipping) {
   EXPECT_THAT(At({0, 100}), Looks(Color::White));
 }
 
+TEST_F(DrawingTest, ARoundClipCutsTheCornersOffItsSquare) {
+  auto& frame = scene.Add<Node>().Sized({200, 200});
+  frame.ClipsChildren = true;
+  frame.ClipsRound = true;
+  frame.Add<Panel>(Red).Sized({300, 300});
+  auto& layered = frame.Add<Panel>(Blue).Sized({20, 20}).At({95, 95});
+  Shoot();
+  EXPECT_THAT(At({0, 0}), Looks(Red));
+  EXPECT_THAT(At({0, 98}), Looks(Red));
+  EXPECT_THAT(At({96, 0}), Looks(Red));
+  EXPECT_THAT(At({80, 80}), Looks(Color::Black));
+  EXPECT_THAT(At({-80, -80}), Looks(Color::Black));
+  EXPECT_THAT(At({0, 102}), Looks(Color::Black));
+
+  // Lifted out of clipping, a layer leaves the disc too.
+  layered.Layer = 1;
+  Shoot();
+  EXPECT_THAT(At({95, 95}), Looks(Blue));
+  EXPECT_THAT(At({80, 80}), Looks(Color::Black));
+}
+
 TEST_F(DrawingTest, LettersAreCentredAndColoured) {
   auto& label = scene.Add<Label>("<color=#00ff00>I", TextStyle{.Size = 100, .Bold = true});
   Shoot();

@@ -77,7 +77,8 @@ bool AreChallengesNew() { return !Progress().SeenChallenges && !IsChallengeLocke
 bool IsRandomCommanderOffered() { return Progress().CurrentMaxUnlockedDifficulty > 0 || Progress().UnlockAllMode; }
 
 std::optional<int> PickRandomCommander() {
-  // Never the commander on show, even once the list's index has run past its ends.
+  // Never the commander on show, even once the list's index has run past its ends: a random press must change who
+  // leads, or it would look as if it had done nothing.
   std::vector<int> candidates;
   for (int index = 0; const CommanderName commander : CommanderNames) {
     if (IsCommanderVisible(commander) && IsCommanderUnlocked(commander) && commander != Choice().CurrentCommander)

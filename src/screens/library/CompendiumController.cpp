@@ -121,6 +121,7 @@ void CompendiumController::OnConstellationPressed() {
   AddArrows(sheet, [this] { OnPressLeftConstellationButton(); }, [this] { OnPressRightConstellationButton(); });
   ViewItemsToStartAt.emplace_back(AddExitButton(sheet, [this] { OnExitConstellationPressed(); }));
   SetToConstellationPage(0);
+  // The key focus moves to the sheet's exit; with a mouse in hand our hub leaves the focus to the pointer.
   Hub().ResetHover();
 }
 

@@ -26,10 +26,12 @@ void OpenGuide() { SceneLoader::LoadSceneAdditive(SceneName::StrategyGuideSceneA
 GuidePageButton::GuidePageButton(int index, std::function<void()> onClick)
     : Button(StrategyGuide::IsPageLocked(index) ? "" : GuidePages::TitleOf(index), ButtonSize, Buttons::Quiet,
              std::move(onClick)),
-      _newText(AddNewText(Face(), !StrategyGuide::IsPageLocked(index) && !StrategyGuide::IsPageRead(index))) {
+      _isLocked(StrategyGuide::IsPageLocked(index)),
+      _newText(AddNewText(Face(), !_isLocked && !StrategyGuide::IsPageRead(index))) {
   Caption().Style.Size = 19;
-  SetEnabled(!StrategyGuide::IsPageLocked(index));
-  if (IsLocked()) Face().Add<Image>("icons/Lock", 36);
+  if (!_isLocked) return;
+  Node& lockedObject = Face().Add<Panel>(Palette::Ink.WithAlpha(0.45F), 14).Stretched();
+  lockedObject.Add<Image>("icons/Lock", 36);
 }
 
 void GuidePageButton::SetIsSelected(bool isSelected) {
@@ -53,6 +55,7 @@ EnterGuideButton::EnterGuideButton(Vec2 size)
     : Button(LocalizeMisc("MenuStrategyGuide"), size, Buttons::Violet, OpenGuide),
       _newText(AddNewText(Face(), StrategyGuide::HasNews())) {
   SetActive(StrategyGuide::IsOffered());
+  // The badge goes once the guide is open, whether this button or the menu's key opened it.
   Listen(SceneLoader::ScenesChanged(), [this] {
     if (SceneLoader::IsSceneLoaded(SceneName::StrategyGuideSceneAdditive)) _newText.SetActive(false);
   });

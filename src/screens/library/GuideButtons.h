@@ -13,7 +13,7 @@ class GuidePageButton : public Button {
 
   GuidePageButton(int index, std::function<void()> onClick);
 
-  bool IsLocked() const { return !IsEnabled(); }
+  bool IsLocked() const { return _isLocked; }
   bool IsNew() const { return _newText.IsActive(); }
   void SetIsSelected(bool isSelected);
 
@@ -21,6 +21,7 @@ class GuidePageButton : public Button {
   void OnHoverEnter() override;
 
  private:
+  bool _isLocked;
   Node& _newText;
 };
 

@@ -108,7 +108,8 @@ Routine CharacterSelectionController::Enter() {
   }
   _display->Shelf().Unfold(1);
 
-  // Until the panels have arrived, the focus settles on whatever comes into sight first.
+  // The first focus goes only to something on the screen, and the panels set off from beyond its edges, so it waits
+  // the length of their slide.
   co_await WaitForSeconds(0.3);
   Hub().ResetHover();
 }
@@ -223,7 +224,7 @@ Routine CharacterSelectionController::CompleteTutorial() {
 
   SetDifficultyToIndex(0);
   _commanderList->Refresh(false);
-  _display->Show(RunChoice::Current().CurrentCommander, false);
+  _display->Refresh(RunChoice::Current().CurrentCommander);
   SoundPlayer::PlaySound(SoundName::P_MoveWoosh);
   co_await WaitForSeconds(0.5);
   co_await PresentNextMission();
@@ -244,7 +245,7 @@ Routine CharacterSelectionController::CompleteMission() {
   }
   // The new rung may have unlocked the commander on show, or a partner for the Overseer.
   RunSelection::SetCommanderToIndex(_currentIndex);
-  _display->Show(RunChoice::Current().CurrentCommander, false);
+  _display->Refresh(RunChoice::Current().CurrentCommander);
   ShowDifficulty();
   co_await PresentNextMission();
 }

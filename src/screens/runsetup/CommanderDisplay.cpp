@@ -54,6 +54,7 @@ CommanderDisplay::CommanderDisplay(std::function<void()> onPrevious, std::functi
     : _frame(Add<Panel>(Look::Bordered(Look::Disc(Palette::Ink), Palette::BrightBorder, 4))
                  .Sized({FrameSide, FrameSide})
                  .At(PortraitPlace)),
+      _window(_frame.Add().Sized(Vec2{FrameSide - 8})),
       _name(Add<Label>("", Look::Title.WithSize(38)).Sized({320, 50}).At({PortraitPlace.x, -6})),
       _level(Add<Label>("", Look::Caption.WithSize(20)).At({PortraitPlace.x, -48})),
       _starter(Add<ArtifactView>().At({70, 173})),
@@ -62,13 +63,27 @@ CommanderDisplay::CommanderDisplay(std::function<void()> onPrevious, std::functi
       _shelf(Add<CommanderShelf>().Dock(Align::Bottom, {0, 16})) {
   Sized(PanelSize);
   Add<Panel>(Look::Plate).Stretched().Order = -1;
-  _frame.ClipsChildren = true;
-  _frame.Add<Panel>(Look::Light(Palette::ChronoShade.WithAlpha(0.55F), 60)).Sized({150, 150});
+  _window.Add<Panel>(Look::Light(Palette::ChronoShade.WithAlpha(0.55F), 60)).Sized({150, 150});
+  // The portraits pass under the frame's rim, not over it.
+  _window.ClipsChildren = true;
+  _window.ClipsRound = true;
   AddIconButton(*this, "ArrowLeft", std::move(onPrevious)).At(PortraitPlace - Vec2{140, 0}).Named("PreviousCommander");
   AddIconButton(*this, "ArrowRight", std::move(onNext)).At(PortraitPlace + Vec2{140, 0}).Named("NextCommander");
 }
 
 void CommanderDisplay::Show(CommanderName commander, bool isRotatingLeft) {
+  Fill(commander);
+  _shelf.Show(commander);
+  _swing.Stop();
+  _swing = Start(Swing(commander, isRotatingLeft ? SwingAngle : -SwingAngle));
+}
+
+void CommanderDisplay::Refresh(CommanderName commander) {
+  Fill(commander);
+  _shelf.Refresh();
+}
+
+void CommanderDisplay::Fill(CommanderName commander) {
   _name.SetText(LocalizeMisc(NameOf(commander)));
   _level.SetText(LocalizeMisc("SetupLevel", ContentGetter::GetCommanderLevel(commander)));
 
@@ -79,10 +94,6 @@ void CommanderDisplay::Show(CommanderName commander, bool isRotatingLeft) {
   _starter.SetModel(starter);
   _starterTitle.SetText(LocalizeMisc("SetupStarter", Localize(starter.ArtifactName, "_Arti_Title")));
   _starterText.SetText(Tooltip::ForArtifact(starter, nullptr).Description);
-
-  _shelf.Show(commander);
-  _swing.Stop();
-  _swing = Start(Swing(commander, isRotatingLeft ? SwingAngle : -SwingAngle));
 }
 
 Routine CommanderDisplay::Swing(CommanderName commander, float angle) {
@@ -93,7 +104,7 @@ Routine CommanderDisplay::Swing(CommanderName commander, float angle) {
     leaving->TweenRotation(angle, SwingSeconds).Ease(CustomAnimCurves::BottomPanelShowCurve);
   }
   _frame.ShakePosition(SwingSeconds, Vec2{1, 1}, {.Vibrato = 10, .Randomness = 90});
-  _portrait = AddPortrait(_frame, commander).Rotated(-angle);
+  _portrait = AddPortrait(_window, commander).Rotated(-angle);
   co_await _portrait->TweenRotation(0, SwingSeconds).Ease(CustomAnimCurves::BottomPanelShowCurve);
 
   SoundPlayer::PlaySound(SelectSoundOf(commander));

@@ -19,13 +19,17 @@ class CommanderDisplay : public Node {
 
   /// The old portrait swings out and the new one in.
   void Show(CommanderName commander, bool isRotatingLeft);
+  /// What an unlock changes, while the portrait stays as it is.
+  void Refresh(CommanderName commander);
   bool IsRotating() const { return _swing.IsRunning(); }
   CommanderShelf& Shelf() const { return _shelf; }
 
  private:
   Routine Swing(CommanderName commander, float angle);
+  void Fill(CommanderName commander);
 
   Node& _frame;
+  Node& _window;
   Handle<Node> _portrait;
   /// The portrait swinging out, until the next one has come in.
   Handle<Node> _leaving;

@@ -57,6 +57,10 @@ void CommanderShelf::Show(CommanderName commander) {
   _swap = Start(Swap(commander));
 }
 
+void CommanderShelf::Refresh() {
+  if (_shown != CommanderName::None && !_swap.IsRunning()) Fill(_shown);
+}
+
 // Nothing hides a wing that turns away, so it fades as it turns.
 void CommanderShelf::Fold(float seconds, float angle) {
   for (std::size_t side = 0; side < _wings.size(); ++side) {

@@ -15,6 +15,8 @@ class CommanderShelf : public Node {
   CommanderShelf();
 
   void Show(CommanderName commander);
+  /// Fills the shelf again for the commander on show, without folding.
+  void Refresh();
   void Unfold(float seconds);
 
  private:

@@ -210,8 +210,8 @@ void DifficultyPanel::RefreshMaps() {
 void DifficultyPanel::RefreshDetails() {
   const RunChoice& choice = RunChoice::Current();
   _details.DestroyChildren();
-  // A challenge's title goes without a lead-in mark, which our font has no glyph for; the lit node shows the kind.
-  AddText(_details, ChosenText(IsChallengeChosen() ? "_Title" : "_LongTitle"), Look::Title.WithSize(30));
+  AddText(_details, IsChallengeChosen() ? "= - " + ChosenText("_Title") : ChosenText("_LongTitle"),
+          Look::Title.WithSize(30));
   AddText(_details, ChosenText("_Desc"), Look::Body.WithColor(Palette::Quiet));
   _details.Add<Panel>(Palette::Border).Sized({DetailsWidth, 2});
 

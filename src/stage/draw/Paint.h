@@ -59,6 +59,8 @@ struct DrawState {
   Color Tint = Color::White;
   ColorEffects Effects{};
   Rect Clip{};
+  Vec2 RoundClipCentre{};
+  float RoundClipRadius = 0;  ///< 0 for no round clip.
 };
 
 /// Chooses the pixel size at which something is rasterised. It is exact while the thing stands still, and is left alone

@@ -81,6 +81,7 @@ Painter::Painter(Renderer& renderer, Fonts& fonts, const Affine& canvasToPixels)
 void Painter::SetState(const DrawState& state) {
   _state = state;
   _clip = {_canvasToPixels(state.Clip.Min), _canvasToPixels(state.Clip.Max)};
+  _renderer.SetRoundClip(_canvasToPixels(state.RoundClipCentre), state.RoundClipRadius * _canvasToPixels.Scale().x);
   SetTransform(state.ToCanvas);
 }
 

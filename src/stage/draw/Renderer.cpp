@@ -100,6 +100,7 @@ Renderer::Renderer() {
       sprite.Id = Link(Shaders::SpriteVertex, Shaders::SpriteFragment,
                        fmt::format("#define TEXTURE {:d}\n#define SHAPE {:d}\n", textures, shapes));
       sprite.PixelToClip = UniformOf(sprite.Id, "pixelToClip");
+      sprite.RoundClip = UniformOf(sprite.Id, "roundClip");
     }
   }
   _aberrationProgram = Link(Shaders::ScreenVertex, Shaders::AberrationFragment);
@@ -143,6 +144,7 @@ void Renderer::BeginFrame(PixelSize size) {
   _vertices.clear();
   _indices.clear();
   _batches.clear();
+  _roundClip = glm::vec3{0};
 }
 
 void Renderer::Add(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices, Material material,
@@ -167,7 +169,7 @@ Renderer::Batch& Renderer::BatchFor(Material material, const Rect& bounds, const
     const bool shaderSuits = isSameShader || (!isLarge && last.HasTextures && last.HasShapes);
     const bool textureSuits = !needsTexture || last.Texture == 0 || last.Texture == material.Texture;
     const bool scissorSuits = last.Scissor == clip || (clip.Contains(bounds) && last.Scissor.Contains(bounds));
-    if (shaderSuits && textureSuits && scissorSuits) {
+    if (shaderSuits && textureSuits && scissorSuits && last.RoundClip == _roundClip) {
       if (needsTexture) last.Texture = material.Texture;
       return last;
     }
@@ -176,6 +178,7 @@ Renderer::Batch& Renderer::BatchFor(Material material, const Rect& bounds, const
                                      .HasTextures = needsTexture || !isLarge,
                                      .HasShapes = material.NeedsShape || !isLarge,
                                      .Scissor = clip,
+                                     .RoundClip = _roundClip,
                                      .FirstIndex = _indices.size()});
 }
 
@@ -197,6 +200,7 @@ void Renderer::DrawBatches() {
     const SpriteProgram& sprite = _spritePrograms[batch.HasTextures][batch.HasShapes];
     glUseProgram(sprite.Id);
     glUniform2f(sprite.PixelToClip, 2 / _screen.Max.x, 2 / _screen.Max.y);
+    glUniform3f(sprite.RoundClip, batch.RoundClip.x, batch.RoundClip.y, batch.RoundClip.z);
     if (batch.Texture != 0) glBindTexture(GL_TEXTURE_2D, batch.Texture);
     const glm::ivec2 corner(glm::round(batch.Scissor.Min));
     const glm::ivec2 size = glm::ivec2(glm::round(batch.Scissor.Max)) - corner;

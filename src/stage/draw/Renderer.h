@@ -6,6 +6,8 @@
 #include <span>
 #include <vector>
 
+#include <glm/vec3.hpp>
+
 #include "stage/Color.h"
 #include "stage/Geometry.h"
 #include "stage/draw/Atlas.h"
@@ -47,6 +49,8 @@ class Renderer {
   void Add(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices, Material material,
            const Rect& clip);
   void EndFrame(Color background, float aberration);
+  /// What is added from now on is cut to this disc, in pixels; a radius of 0 cuts nothing.
+  void SetRoundClip(Vec2 centre, float radius) { _roundClip = {centre, radius}; }
 
   /// Draws the last frame again into memory.
   Bitmap Capture(Color background, float aberration);
@@ -60,6 +64,7 @@ class Renderer {
     bool HasTextures = false;
     bool HasShapes = false;
     Rect Scissor{};
+    glm::vec3 RoundClip{0};
     std::size_t FirstIndex = 0;
     std::size_t IndexCount = 0;
   };
@@ -74,10 +79,12 @@ class Renderer {
   std::vector<Vertex> _vertices;
   std::vector<std::uint32_t> _indices;
   std::vector<Batch> _batches;
+  glm::vec3 _roundClip{0};
 
   struct SpriteProgram {
     unsigned Id = 0;
     int PixelToClip = -1;
+    int RoundClip = -1;
   };
 
   std::array<std::array<SpriteProgram, 2>, 2> _spritePrograms{};  // By textures, then shapes.

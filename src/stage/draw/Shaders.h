@@ -34,6 +34,7 @@ void main() {
 /// drawn with a build that leaves out the half they don't need.
 inline constexpr std::string_view SpriteFragment = R"(
 uniform sampler2D atlas;
+uniform vec3 roundClip;   // centre and radius in pixels; no clip when the radius is 0
 in vec2 coord;            // in the atlas, or measured from the centre of the box
 in vec4 color;
 flat in vec4 box;         // half width, half height, corner radius, border width
@@ -64,6 +65,7 @@ void main() {
   c.rgb = mix(c.rgb, vec3(dot(c.rgb, vec3(0.3, 0.59, 0.11))), edge.z) * edge.w;
   c.rgb = mix(c.rgb, flash.rgb * c.a, flash.a);
 #endif
+  if (roundClip.z > 0.0) c *= clamp(roundClip.z - distance(gl_FragCoord.xy, roundClip.xy) + 0.5, 0.0, 1.0);
   result = c;
 })";
 
