@@ -23,7 +23,7 @@ auto ButtonsUnder(Hands hands) {
     for (const char* action : {"Cancel", "Freeze"}) add(action, Buttons::Red);
     for (const char* action : {"Menu", "UserReport"}) add(action, Buttons::Quiet);
     add("ShowGuide", Buttons::Blue);
-    add("NavigateNext", Buttons::Gold).SetEnabled(false);
+    add("NavigateNext", Buttons::Gold);
     Player(game, hands).Choose(first);
     game.Advance(1);
   };

@@ -38,20 +38,12 @@ Vec2 ButtonView::HitMargin() const {
   return glm::max(HitPadding, size * (MinimumHitboxScale - 1) / 2.0F);
 }
 
-void ButtonView::SetEnabled(bool isEnabled) {
-  _isEnabled = isEnabled;
-  _mover.Effects.Grey = isEnabled ? 0 : 0.85F;
-  _mover.Tint = isEnabled ? Color::White : 0x9088b8_rgb;
-}
-
 ButtonView& ButtonView::WithPrompt(std::string_view actionName) {
   Add<KeyPrompt>(actionName).Dock(Align::TopRight, {-2, 12});
   return *this;
 }
 
 void ButtonView::OnClick() {
-  // A greyed button says why when it is hovered; pressed, it does nothing.
-  if (!_isEnabled) return;
   auto* group = FindInParents<MobileTapConfirmGroup>();
   if (group != nullptr && !group->TryConfirm(*this)) return;
   const bool keepsTooltip = group != nullptr && group->KeepTooltipOpenAfterClick(*this);

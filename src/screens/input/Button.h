@@ -30,9 +30,6 @@ class ButtonView : public AViewItem, public IClickable {
   Node& Face() const { return _face; }
   /// What a first tap raises. The face sits in it.
   Node& Mover() const { return _mover; }
-  /// A disabled button is greyed. It can still be hovered, to say why.
-  void SetEnabled(bool isEnabled);
-  bool IsEnabled() const { return _isEnabled; }
   /// From a press until its face has brightened again.
   bool IsPressing() const { return _isPressing; }
   /// Shows on its corner the key that presses it.
@@ -47,7 +44,6 @@ class ButtonView : public AViewItem, public IClickable {
  private:
   Node& _mover;
   Node& _face;
-  bool _isEnabled = true;
   bool _isPressing = false;
 };
 

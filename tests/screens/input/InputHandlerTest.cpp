@@ -13,15 +13,13 @@ namespace {
 
 using InputHandlerTest = InputFixture;
 
-TEST_F(InputHandlerTest, EveryDevicePressesAButtonOnceAndNoneADisabledOne) {
-  auto& off = AddButton("off", {-200, 0});
-  auto& on = AddButton("on", {200, 0});
-  off.SetEnabled(false);
+TEST_F(InputHandlerTest, EveryDevicePressesAButtonOnce) {
+  AddButton("left", {-200, 0});
+  auto& right = AddButton("right", {200, 0});
   for (const Hands hands : Members<Hands>()) {
     player.Uses = hands;
-    player.Choose(on);
-    player.Choose(off);
-    EXPECT_EQ(TakePressed(), Notes{"on"}) << NameOf(hands);
+    player.Choose(right);
+    EXPECT_EQ(TakePressed(), Notes{"right"}) << NameOf(hands);
   }
 }
 
