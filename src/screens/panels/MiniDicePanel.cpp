@@ -88,21 +88,24 @@ class MiniDicePanel::Pile {
 
   void Step(float seconds) {
     for (Blob& blob : _blobs) {
-      if (blob.Wait > 0 && (blob.Wait -= seconds) <= 0) {
-        if (!IsInSight(blob.Body) && MovingCount() >= MostMovingBlobs) {
-          blob.IsParked = true;
-          blob.Body->SetAwake(false);
-        } else {
-          blob.Body->SetEnabled(true);
-          blob.Body->SetAwake(true);
-        }
-        Splash(InJar(blob.Body->GetPosition()));
-      } else if (blob.Wait <= 0) {
+      if (blob.Wait <= 0) {
         blob.Age += seconds;
+        continue;
       }
+      blob.Wait -= seconds;
+      if (blob.Wait > 0) continue;
+      if (!IsInSight(blob.Body) && MovingCount() >= MostMovingBlobs) {
+        blob.IsParked = true;
+        blob.Body->SetAwake(false);
+      } else {
+        blob.Body->SetEnabled(true);
+        blob.Body->SetAwake(true);
+      }
+      Splash(InJar(blob.Body->GetPosition()));
     }
     for (auto dying = _dying.begin(); dying != _dying.end();) {
-      if ((dying->second -= seconds) > 0) {
+      dying->second -= seconds;
+      if (dying->second > 0) {
         ++dying;
         continue;
       }
