@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <ranges>
+#include <span>
 #include <thread>
+#include <vector>
 
 #include <SDL.h>
 
@@ -45,6 +48,23 @@ void InDrawOrder(const std::vector<std::unique_ptr<Node>>& nodes, const Visit& v
   for (const auto& node : nodes) sorted.push_back(node.get());
   std::ranges::stable_sort(sorted, {}, &Node::Order);
   for (Node* node : sorted) visit(*node);
+}
+
+/// Orders the appearances by layer, each layer's own in the order they came. A scene has only a few layers, so a pass
+/// for each costs less than a stable sort with its buffer.
+template <class Appearance>
+void SortByLayer(std::span<Appearance> appearances, std::vector<Appearance>& scratch) {
+  std::vector<int> layers;
+  for (const Appearance& appearance : appearances) {
+    if (std::ranges::find(layers, appearance.Layer) == layers.end()) layers.push_back(appearance.Layer);
+  }
+  std::ranges::sort(layers);
+  scratch.clear();
+  for (const int layer : layers) {
+    std::ranges::copy_if(appearances, std::back_inserter(scratch),
+                         [layer](const Appearance& appearance) { return appearance.Layer == layer; });
+  }
+  std::ranges::copy(scratch, appearances.begin());
 }
 
 }  // namespace
@@ -129,8 +149,10 @@ void Stage::GatherDoomed(Node& node, bool isUnderDoomed, std::vector<Node*>& nod
 }
 
 void Stage::UpdateNodes() {
-  // The tree may change in any way meanwhile: no node is freed before the end of the frame.
-  std::vector<Node*> nodes;
+  // The tree may change in any way meanwhile: no node is freed before the end of the frame. The list is kept from frame
+  // to frame; taking it out leaves a fresh one for a frame stepped from within this one.
+  std::vector<Node*> nodes = std::move(_updating);
+  nodes.clear();
   Gather(*_root, [](const Node& node) { return node._isLive; }, nodes);
   const float deltaTime = _clock.DeltaTime();
   for (Node* node : nodes) {
@@ -140,6 +162,7 @@ void Stage::UpdateNodes() {
   for (Node* node : nodes) {
     if (node->_isLive) Guarded([&] { node->LateUpdate(); });
   }
+  _updating = std::move(nodes);
 }
 
 void Stage::FreeDestroyedNodes() {
@@ -194,14 +217,15 @@ std::vector<Stage::Drawn> Stage::DrawingOrder() const {
 std::vector<Stage::Appearance> Stage::BackToFront(Purpose purpose) const {
   const Appearance screen{.State = {.ToCanvas = _root->ToParent(), .Clip = Rect::Around({0, 0}, ViewSize())}};
   std::vector<Appearance> list;
+  list.reserve(_appearanceCount);
+  std::vector<Appearance> scratch;
   InDrawOrder(_root->_children, [&](Node& scene) {
     const auto first = std::ssize(list);
     Collect(scene, screen, purpose, list);
     const std::span appearances(list.begin() + first, list.end());
-    if (!std::ranges::is_sorted(appearances, {}, &Appearance::Layer)) {
-      std::ranges::stable_sort(appearances, {}, &Appearance::Layer);
-    }
+    if (!std::ranges::is_sorted(appearances, {}, &Appearance::Layer)) SortByLayer(appearances, scratch);
   });
+  _appearanceCount = std::max(_appearanceCount, list.size());
   return list;
 }
 

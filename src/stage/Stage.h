@@ -137,6 +137,9 @@ class Stage {
   bool _isQuitting = false;
   bool _hasFocus = true;
   bool _hasDestroyedNodes = false;
+  /// The most that a frame has drawn or hit, which the next one makes room for at once.
+  mutable std::size_t _appearanceCount = 0;
+  std::vector<Node*> _updating;
   std::unique_ptr<Node> _root;
 };
 

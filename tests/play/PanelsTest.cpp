@@ -369,6 +369,17 @@ TEST_F(PanelsTest, TheJarsDiceSleepOnceStillAndWakeForATossOrASpentDie) {
   EXPECT_TRUE(sleeps()) << "After spending";
 }
 
+TEST_F(PanelsTest, ATallPileThatIsSpentBringsItsUpperDiceDownIntoSight) {
+  EncounterController& encounter = OpenEncounter(*this, {.Values = {{EncounterValue::MiniDice, 300}}}).Encounter();
+  auto& jar = Find<MiniDicePanel>();
+  ASSERT_TRUE(AdvanceUntil([&] { return jar.IsPileAsleep(); }, 20));
+  EXPECT_GT(jar.InSightCount(), 20) << "A full jar";
+  encounter.Model().SetValue(EncounterValue::MiniDice, 12);
+  jar.UpdateUI(EncounterValue::MiniDice);
+  ASSERT_TRUE(AdvanceUntil([&] { return jar.IsPileAsleep(); }, 20));
+  EXPECT_EQ(jar.InSightCount(), 12);
+}
+
 TEST_F(PanelsTest, APurchaseIsHeardOnceAndEveryThawIsHeard) {
   EncounterController& encounter = OpenShopWithAMigoFirst(*this);
 

@@ -39,6 +39,13 @@ bool IsInSight(const b2Body* blob) { return InJar(blob->GetPosition()).y <= JarS
 // on, a taller pile would creep by less than a unit before the next toss.
 constexpr float HiddenRestSpeed = 0.5F;
 
+constexpr float PlacingStep = 0.125F;
+
+// Only the lower dice of a tall pile take part in the physics: enough to fill the jar twice over, so that those in
+// sight lie under some dice of their own whatever a toss does. The rest wait out of sight, with no cost, until a die
+// below goes.
+constexpr int MostMovingBlobs = 64;
+
 }  // namespace
 
 /// The dice in the jar, as bodies one metre across. The walls run on upwards, out of sight.
@@ -50,6 +57,8 @@ class MiniDicePanel::Pile {
     float Wait;
     float Age = 0;
     float Size;
+    /// Held out of the physics, out of sight above the dice that move.
+    bool IsParked = false;
   };
 
   /// A splash where a die shows up or goes.
@@ -71,23 +80,32 @@ class MiniDicePanel::Pile {
 
   const std::vector<Blob>& Blobs() const { return _blobs; }
   bool IsAsleep() const {
-    return _dying.empty() && std::ranges::none_of(_blobs, [](const Blob& blob) { return blob.Body->IsAwake(); });
+    return _dying.empty() &&
+           std::ranges::none_of(_blobs, [](const Blob& blob) { return !blob.IsParked && blob.Body->IsAwake(); });
   }
   /// Those that have left the pile but are still seen until their splash.
   const std::vector<std::pair<Blob, float>>& Dying() const { return _dying; }
 
   void Step(float seconds) {
     for (Blob& blob : _blobs) {
-      if (blob.Wait > 0 && (blob.Wait -= seconds) <= 0) {
+      if (blob.Wait <= 0) {
+        blob.Age += seconds;
+        continue;
+      }
+      blob.Wait -= seconds;
+      if (blob.Wait > 0) continue;
+      if (!IsInSight(blob.Body) && MovingCount() >= MostMovingBlobs) {
+        blob.IsParked = true;
+        blob.Body->SetAwake(false);
+      } else {
         blob.Body->SetEnabled(true);
         blob.Body->SetAwake(true);
-        Splash(InJar(blob.Body->GetPosition()));
-      } else if (blob.Wait <= 0) {
-        blob.Age += seconds;
       }
+      Splash(InJar(blob.Body->GetPosition()));
     }
     for (auto dying = _dying.begin(); dying != _dying.end();) {
-      if ((dying->second -= seconds) > 0) {
+      dying->second -= seconds;
+      if (dying->second > 0) {
         ++dying;
         continue;
       }
@@ -98,21 +116,21 @@ class MiniDicePanel::Pile {
     StepWorld(std::min(seconds, 1.0F / 30));
   }
 
-  // A step of the placing is an eighth of a metre, which spreads the dice across the jar.
+  // Placed in steps of an eighth of a metre, the dice spread across the jar.
   void Gain(Stage& stage) {
-    constexpr float Step = 0.125F;
     b2BodyDef blob;
     blob.type = b2_dynamicBody;
     blob.enabled = false;
-    blob.position = {stage.CosmeticRandom(-12, 12) * Step,
-                     -Half.y + 0.5F + std::min(std::floor(stage.CosmeticRandom(-3, 5)), 4.0F) * Step};
+    blob.position = {stage.CosmeticRandom(-12, 12) * PlacingStep,
+                     -Half.y + 0.5F + std::min(std::floor(stage.CosmeticRandom(-3, 5)), 4.0F) * PlacingStep};
     blob.angle = glm::radians(std::min(std::floor(stage.CosmeticRandom(0, 360)), 359.0F));
     blob.angularDamping = 2;
     const auto isCrowded = [&] {
-      return std::ranges::any_of(
-          _blobs, [&](const Blob& other) { return b2Distance(other.Body->GetPosition(), blob.position) <= 4 * Step; });
+      return std::ranges::any_of(_blobs, [&](const Blob& other) {
+        return b2Distance(other.Body->GetPosition(), blob.position) <= 4 * PlacingStep;
+      });
     };
-    while (isCrowded()) blob.position.y += 10 * Step;
+    while (isCrowded()) blob.position.y += 10 * PlacingStep;
     b2CircleShape shape;
     shape.m_radius = 0.5F;
     b2Body* body = _world.CreateBody(&blob);
@@ -124,13 +142,14 @@ class MiniDicePanel::Pile {
     _blobs.push_back({.Body = body, .Wait = stage.CosmeticRandom(0, 0.2F), .Size = stage.CosmeticRandom(1.4F, 1.6F)});
   }
 
-  /// The lowest goes, and is seen until its splash a moment later.
+  /// The lowest goes, and is seen until its splash a moment later. A parked die joins the pile in its place.
   void Lose(Stage& stage) {
     if (_blobs.empty()) return;
-    const auto lowest =
-        std::ranges::min_element(_blobs, {}, [](const Blob& blob) { return blob.Body->GetPosition().y; });
+    const auto lowest = std::ranges::min_element(
+        _blobs, {}, [](const Blob& blob) { return std::pair(blob.IsParked, blob.Body->GetPosition().y); });
     _dying.emplace_back(*lowest, stage.CosmeticRandom(0, 0.1F));
     _blobs.erase(lowest);
+    Unpark();
   }
 
   void Toss(float speed) {
@@ -149,6 +168,7 @@ class MiniDicePanel::Pile {
     _world.Step(seconds, 4, 2);
     const bool isStill = std::ranges::all_of(_blobs, [](const Blob& blob) {
       if (blob.Wait > 0) return false;
+      if (blob.IsParked) return true;
       const float speed = blob.Body->GetLinearVelocity().Length();
       if (!IsInSight(blob.Body)) return speed <= HiddenRestSpeed;
       return speed <= b2_linearSleepTolerance && std::abs(blob.Body->GetAngularVelocity()) <= b2_angularSleepTolerance;
@@ -157,6 +177,26 @@ class MiniDicePanel::Pile {
     if (_stillTime < b2_timeToSleep) return;
     for (const Blob& blob : _blobs) blob.Body->SetAwake(false);
     _stillTime = 0;
+  }
+
+  int MovingCount() const {
+    return static_cast<int>(std::ranges::count_if(_blobs, [](const Blob& blob) { return blob.Body->IsEnabled(); }));
+  }
+
+  /// The die parked first drops onto the top of the pile, from as high as a new die would be placed above it.
+  void Unpark() {
+    const auto parked = std::ranges::find_if(_blobs, &Blob::IsParked);
+    if (parked == _blobs.end()) return;
+    float top = -Half.y;
+    for (const Blob& blob : _blobs) {
+      if (blob.Body->IsEnabled()) top = std::max(top, blob.Body->GetPosition().y);
+    }
+    parked->IsParked = false;
+    b2Body& body = *parked->Body;
+    body.SetTransform({body.GetPosition().x, top + 10 * PlacingStep}, body.GetAngle());
+    body.SetLinearVelocity({0, 0});
+    body.SetEnabled(true);
+    body.SetAwake(true);
   }
 
   static inline const b2Vec2 Half{(JarSize.x - 6) / BlobSide / 2, (JarSize.y - 6) / BlobSide / 2};
@@ -189,6 +229,11 @@ MiniDicePanel::MiniDicePanel(EncounterView& view)
 MiniDicePanel::~MiniDicePanel() = default;
 
 int MiniDicePanel::PileCount() const { return static_cast<int>(_pile->Blobs().size()); }
+
+int MiniDicePanel::InSightCount() const {
+  return static_cast<int>(std::ranges::count_if(
+      _pile->Blobs(), [](const Pile::Blob& blob) { return blob.Wait <= 0 && !blob.IsParked && IsInSight(blob.Body); }));
+}
 
 void MiniDicePanel::OnClick() { _view.BumpAbilitiesPanel(); }
 
@@ -246,7 +291,7 @@ void MiniDicePanel::DrawPile(Painter& painter) const {
   const Affine toCanvas = painter.Transform();
   const auto draw = [&](const Pile::Blob& blob) {
     const Vec2 place = InJar(blob.Body->GetPosition());
-    if (blob.Wait > 0 || place.y > JarSize.y) return;
+    if (blob.Wait > 0 || blob.IsParked || place.y > JarSize.y) return;
     // It pops up from a third of its size to about its full size.
     const float growth = std::min(blob.Age / 0.2F, 1.0F);
     const float scale = std::lerp(0.5F, blob.Size, OutBack(growth)) / 1.5F;

@@ -23,6 +23,8 @@ class MiniDicePanel : public TooltipTriggerView, public HudPresenter {
   /// The dice in the jar, and those owed to it while it is full.
   int PileCount() const;
   int OwedCount() const { return _toSpawn; }
+  /// The dice in the jar that can be seen.
+  int InSightCount() const;
 
  protected:
   void Update(float deltaTime) override;

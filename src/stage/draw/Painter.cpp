@@ -24,8 +24,14 @@ constexpr float EdgePixels = 1.5f;
 /// A box with an inside of more square canvas units than this is drawn as a rim around a plain fill.
 constexpr float LargeInside = 40'000;
 
+/// Rounds halves up, as `std::lround` does for these positive values, without its call: a float's fraction is exact,
+/// and this runs eight times for every corner drawn.
 std::uint8_t ToByte(float channel) {
-  return channel <= 0 ? 0 : channel >= 1 ? 255 : static_cast<std::uint8_t>(std::lround(channel * 255));
+  if (channel <= 0) return 0;
+  if (channel >= 1) return 255;
+  const float scaled = channel * 255;
+  const int whole = static_cast<int>(scaled);
+  return static_cast<std::uint8_t>(scaled - static_cast<float>(whole) >= 0.5f ? whole + 1 : whole);
 }
 
 /// With premultiplied colours, light that covers nothing is simply a colour without opacity.
