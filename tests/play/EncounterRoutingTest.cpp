@@ -96,6 +96,10 @@ TEST_F(EncounterRoutingTest, ATapElsewhereCancelsASelectionAndActsOnWhatItHit) {
   EXPECT_FALSE(selection.IsSelecting());
 
   Tap(Card(0));
+  Tap(Player::Find("MiniDice"));
+  EXPECT_FALSE(selection.IsSelecting()) << "What does more than explain ends the selection";
+
+  Tap(Card(0));
   Tap(Player::Find("RerollButton"));
   AdvanceToPhase(*this, Phase::Draft);
   EXPECT_EQ(encounter.Model().GetIntValue(EncounterValue::ChronoToken), 1);

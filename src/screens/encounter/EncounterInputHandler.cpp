@@ -150,7 +150,8 @@ bool EncounterInputHandler::ProcessSelectViewItems(const Items& items) {
   const bool isCancellable = _encounter.Selection().IsFullyCancellable();
   for (AViewItem* item : items) {
     if (auto* view = dynamic_cast<AEncounterViewItem*>(item); view != nullptr && TrySelect(*view)) return true;
-    if (auto* explainer = dynamic_cast<TooltipTriggerView*>(item)) {
+    if (auto* explainer = dynamic_cast<TooltipTriggerView*>(item);
+        explainer != nullptr && explainer->PreserveSelectionOnClick) {
       explainer->OnClick();
       return true;
     }
