@@ -96,6 +96,15 @@ TEST_F(EncounterRoutingTest, ATapElsewhereCancelsASelectionAndActsOnWhatItHit) {
   EXPECT_FALSE(selection.IsSelecting());
 
   Tap(Card(0));
+  Tap(Player::Find("MiniDice"));
+  EXPECT_FALSE(selection.IsSelecting()) << "What does more than explain ends the selection";
+  Player(*this).Touch({0, 350}, {0, 350});  // Away from the jar's tooltip.
+  Tap(Card(0));
+  ASSERT_TRUE(selection.IsSelecting());
+  Tap(Player::Find("Chapter1"));
+  EXPECT_FALSE(selection.IsSelecting()) << "So does what takes no presses at all";
+
+  Tap(Card(0));
   Tap(Player::Find("RerollButton"));
   AdvanceToPhase(*this, Phase::Draft);
   EXPECT_EQ(encounter.Model().GetIntValue(EncounterValue::ChronoToken), 1);

@@ -12,6 +12,7 @@
 #include "screens/common/SoundPlayer.h"
 #include "screens/input/Button.h"
 #include "screens/runsetup/CharacterSelectionController.h"
+#include "screens/runsetup/CommanderIconView.h"
 #include "support/PlayFixture.h"
 
 namespace Trovane {
@@ -140,6 +141,17 @@ TEST_F(RunSetupPlayTest, ASecondProceedSkipsNoChapter) {
   EXPECT_EQ(Record.CurrentMaxUnlockedDifficulty, 2);
   EXPECT_EQ(Choice.CurrentDifficulty, DifficultyName::Chapter2);
   EXPECT_TRUE(Screen->IsInDifficultyPanel());
+}
+
+TEST_F(RunSetupPlayTest, TheCommandersPopInOnlyOnceTheirRowHasSettled) {
+  Record.CurrentMaxUnlockedDifficulty = 1;
+  auto& screen = Open<CharacterSelectionController>(SceneName::CharacterSelectionScene);
+  const CommanderIconView& icon = *screen.FindAll<CommanderIconView>().front();
+  ASSERT_TRUE(AdvanceUntil([&] { return icon.IsActive(); }, 1));
+  Advance(0.05);
+  EXPECT_EQ(icon.Scale.x, 0);
+  Advance(0.6);
+  EXPECT_EQ(icon.Scale.x, 1);
 }
 
 TEST_F(RunSetupPlayTest, TheRandomKeyPicksAnotherCommanderIfThereIsOne) {

@@ -15,6 +15,7 @@
 #include "screens/input/DeviceManager.h"
 #include "screens/presentation/BottomPanelView.h"
 #include "screens/presentation/EncounterView.h"
+#include "screens/presentation/TipBox.h"
 
 namespace Trovane {
 namespace {
@@ -69,8 +70,8 @@ bool EncounterInputHandler::MayHover(const AViewItem& item) const {
 bool EncounterInputHandler::MayClick(const AViewItem& item) const {
   const TipInputLimits& limits = _encounter.Tips().InputLimits();
   if (!limits.IsTipBlockClick || IsExemptFromTips(item)) return true;
-  const Handle<Node>& frame = _scene.Anchors.TipHighlight;
-  return limits.AllowHighlight && frame && frame->IsActiveInHierarchy() &&
+  const Handle<HighlightRectangle>& frame = _scene.Anchors.TipHighlight;
+  return limits.AllowHighlight && frame && frame->IsActiveInHierarchy() && frame->IsVisible() &&
          frame->WorldRect().Contains(item.WorldRect().Center());
 }
 
@@ -150,7 +151,8 @@ bool EncounterInputHandler::ProcessSelectViewItems(const Items& items) {
   const bool isCancellable = _encounter.Selection().IsFullyCancellable();
   for (AViewItem* item : items) {
     if (auto* view = dynamic_cast<AEncounterViewItem*>(item); view != nullptr && TrySelect(*view)) return true;
-    if (auto* explainer = dynamic_cast<TooltipTriggerView*>(item)) {
+    if (auto* explainer = dynamic_cast<TooltipTriggerView*>(item);
+        explainer != nullptr && explainer->PreserveSelectionOnClick) {
       explainer->OnClick();
       return true;
     }

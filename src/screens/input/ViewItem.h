@@ -100,6 +100,9 @@ class TooltipTriggerView : public AViewItem, public IClickable {
   explicit TooltipTriggerView(std::function<void(AViewItem&)> tooltip) { Tooltip = std::move(tooltip); }
 
   void OnClick() override { ShowTooltip(); }
+
+  /// A click during a selection only explains, and the selection goes on. No flag silences it: it has no hover sound.
+  bool PreserveSelectionOnClick = true;
 };
 
 /// The items of a scene at a point of the canvas, front to back, as far as the first that blocks.

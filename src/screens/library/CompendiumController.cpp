@@ -68,18 +68,25 @@ CompendiumController::CompendiumController()
   Start(BuildRemainingPages());
 }
 
-/// One to a frame, so that the book opens at once. A page that fails leaves the others whole. Each grid links its
-/// cards as it is built, as there is no layout pass to wait for.
+/// The powers come with the book's first frame, and the other pages one to a frame after it, so that the book opens at
+/// once. A page that fails leaves the others whole. Each grid links its cards as it is built, as there is no layout
+/// pass to wait for.
 Routine CompendiumController::BuildRemainingPages() {
+  constexpr int LastPowerPage = Compendium::PowerPageCount;
+  for (int index = 1; index <= LastPowerPage; ++index) TryEnsurePageContent(index);
   co_await NextFrame();
   _book.Alpha = 1;
-  for (int index = 1; index < CompendiumPages::Count; ++index) {
+  for (int index = LastPowerPage + 1; index < CompendiumPages::Count; ++index) {
     co_await NextFrame();
-    try {
-      EnsurePageContent(index);
-    } catch (const std::exception& error) {
-      Log::Error("Compendium page {} could not be built: {}", index, error.what());
-    }
+    TryEnsurePageContent(index);
+  }
+}
+
+void CompendiumController::TryEnsurePageContent(int index) {
+  try {
+    EnsurePageContent(index);
+  } catch (const std::exception& error) {
+    Log::Error("Compendium page {} could not be built: {}", index, error.what());
   }
 }
 

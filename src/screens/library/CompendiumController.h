@@ -29,6 +29,7 @@ class CompendiumController : public SceneController {
 
  private:
   void EnsurePageContent(int index);
+  void TryEnsurePageContent(int index);
   Routine BuildRemainingPages();
   void SetToConstellationPage(int page);
 

@@ -214,6 +214,7 @@ MiniDicePanel::MiniDicePanel(EncounterView& view)
       _glow(_jar.Add<Panel>(Look::Ring(Palette::Attack, 10)).Stretched().Faded(0)),
       _number(Add<Label>("", Look::Number.WithSize(22)).Sized({JarSize.x + 8, 32}).Dock(Align::Bottom)) {
   At(EncounterLayout::MiniDice.Center).Sized(EncounterLayout::MiniDice.Size).Named("MiniDice");
+  PreserveSelectionOnClick = false;  // It does more than explain, so a press on it ends a selection as others do.
   Tooltip =
       Trovane::Tooltip{.Title = Localize("MiniDice_TooltipTitle"), .Description = Localize("MiniDice_TooltipDesc")};
   _jar.ClipsChildren = true;

@@ -7,6 +7,8 @@
 namespace Trovane {
 
 /// The pause overlay, as the scene's button and keys drive it.
+class HighlightRectangle;
+
 class IPauseMenu {
  public:
   virtual ~IPauseMenu() = default;
@@ -33,7 +35,7 @@ struct EncounterAnchors {
   ICovers* Covers = nullptr;
   /// The open tip, which can always be pressed, and the frame round what it talks about.
   Handle<Node> TipBox;
-  Handle<Node> TipHighlight;
+  Handle<HighlightRectangle> TipHighlight;
   Handle<AViewItem> RerollButton;
   Handle<AViewItem> StopButton;
   Handle<AViewItem> ScorePanelTooltip;

@@ -9,19 +9,19 @@
 
 namespace Trovane {
 
-RunModIcon::RunModIcon(const std::string& key, float side)
-    : TooltipTriggerView([key](AViewItem& owner) { Trovane::Tooltip::ForKey(key).Show(owner); }) {
+RunModIcon::RunModIcon(const std::string& key, float side) {
+  Tooltip = [key](AViewItem& owner) { Trovane::Tooltip::ForKey(key).Show(owner); };
   Sized({side, side}).Named(key);
   _feedback = std::make_unique<PictureFeedback>(Add<Image>("modifiers/" + (key == "None" ? "Default" : key), side - 2));
 }
 
 void RunModIcon::OnHoverEnter() {
-  TooltipTriggerView::OnHoverEnter();
+  AViewItem::OnHoverEnter();
   _feedback->OnHoverEnter();
 }
 
 void RunModIcon::OnHoverExit() {
-  TooltipTriggerView::OnHoverExit();
+  AViewItem::OnHoverExit();
   _feedback->OnHoverExit();
 }
 

@@ -12,8 +12,8 @@ namespace Trovane {
 
 class EncounterModel;
 
-/// The badge of a run modifier or a difficulty, which explains itself when it is hovered.
-class RunModIcon : public TooltipTriggerView {
+/// The badge of a run modifier or a difficulty, which explains itself when it is hovered. A press does nothing.
+class RunModIcon : public AViewItem {
  public:
   RunModIcon(RunModName runMod, float side);
   RunModIcon(DifficultyName difficulty, float side);

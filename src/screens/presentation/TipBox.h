@@ -32,6 +32,8 @@ class HighlightRectangle : public Node {
 
   void MoveTo(const Rect& area);
   void Clear();
+  /// Meant to be seen, and not faded out: only then does what it outlines take presses.
+  bool IsVisible() const { return _isHighlightVisible && Alpha > 0; }
 
  private:
   bool _isHighlightVisible = false;

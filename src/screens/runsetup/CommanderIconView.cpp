@@ -42,7 +42,7 @@ CommanderIconView::CommanderIconView(CommanderName commander, float side, std::f
   Tooltip = [this](AViewItem&) { Explain(); };
 }
 
-void CommanderIconView::Initialize(bool fast) {
+void CommanderIconView::Initialize(bool fast, float settling) {
   const bool isVisible = ContentGetter::IsCommanderVisible(_commander);
   const bool isChoice = OnClickEvent != nullptr;
   _isLocked = !isVisible || !ContentGetter::IsCommanderUnlocked(_commander);
@@ -50,7 +50,7 @@ void CommanderIconView::Initialize(bool fast) {
   _picture.Scaled(_isLocked ? 0.65F : 1).Effects.Grey = 0;
   _newBadge.SetActive(isChoice && !_isLocked && ContentGetter::IsCommanderNew(_commander));
   _star.SetActive(!isChoice && std::ranges::count(DataManager::LoggerDataSO().VictoryCommanders, _commander) > 0);
-  if (isVisible && !IsActive()) PopIn(*this, 0.5F).Delay(fast ? 0 : 0.7F);
+  if (isVisible && !IsActive()) PopIn(*this, 0.5F).Delay(settling + (fast ? 0 : 0.7F));
   SetActive(isVisible);
 }
 

@@ -18,8 +18,9 @@ class CommanderIconView : public ButtonView {
   /// One of the Overseer's possible partners, which has nothing to explain.
   bool IsOverseerSelector = false;
 
-  /// Takes on the commander's state in the progress. An icon that was not yet on show pops in, at once if `fast`.
-  void Initialize(bool fast);
+  /// Takes on the commander's state in the progress. An icon that was not yet on show pops in once `settling` has
+  /// passed, and a while later unless `fast`.
+  void Initialize(bool fast, float settling = 0);
 
   CommanderName Commander() const { return _commander; }
   bool IsLocked() const { return _isLocked; }

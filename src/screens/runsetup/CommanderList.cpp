@@ -12,6 +12,8 @@ namespace {
 constexpr float IconSide = 72;
 constexpr float Pitch = IconSide + 7;
 constexpr float TwoRowScale = 0.85F;
+/// The row is given a moment to find its places before anything moves to them or pops in there.
+constexpr float Settling = 0.1F;
 
 }  // namespace
 
@@ -35,7 +37,7 @@ void CommanderList::Refresh(bool fast) {
   for (CommanderIconView* icon : _icons) {
     const bool isExpansion = !ContentGetter::IsCommanderAvailable(icon->Commander());
     if (isExpansion && !hasExpansion) continue;
-    icon->Initialize(fast);
+    icon->Initialize(fast, Settling);
     icon->ShowSelection(icon->Commander() == RunChoice::Current().CurrentCommander);
     if (icon->IsActive()) (isExpansion ? expansionRow : mainRow).push_back(icon);
   }
@@ -50,11 +52,10 @@ void CommanderList::Refresh(bool fast) {
 
 void CommanderList::PlaceRow(const std::vector<Node*>& row, float y, bool fast) {
   Vec2 place{-Pitch * (static_cast<float>(row.size()) - 1) / 2, y};
-  constexpr float Settling = 0.1F;
   for (Node* item : row) {
-    // The random button always glides to its place; icons set up at once are placed at once, where they pop in.
+    // The random button always glides to its place; icons set up at once jump to theirs.
     const bool glides = !fast || item == _randomButton;
-    item->TweenMove(place, glides ? 0.5F : 0).Ease(OutBack).Delay(glides ? Settling : 0);
+    item->TweenMove(place, glides ? 0.5F : 0).Ease(OutBack).Delay(Settling);
     place.x += Pitch;
   }
 }
