@@ -110,9 +110,19 @@ ArtifactList GetAllArtifactsOfType(ArtifactType type) {
 }
 
 ArtifactList GetAllColumnArtifactsOfRarity(Rarity rarity) {
-  return Select(ArtifactCatalogue(), [rarity](const ArtifactModel& artifact) {
-    return artifact.ArtifactType == ArtifactType::Column && artifact.Rarity == rarity;
-  });
+  // Every deal asks for these, so each rarity's list is gathered once, by the number of the rarity.
+  static const auto byRarity = [] {
+    std::vector<ArtifactList> lists;
+    for (const ArtifactModel& artifact : ArtifactCatalogue()) {
+      if (artifact.ArtifactType != ArtifactType::Column) continue;
+      const auto number = static_cast<std::size_t>(artifact.Rarity);
+      if (number >= lists.size()) lists.resize(number + 1);
+      lists[number].push_back(&artifact);
+    }
+    return lists;
+  }();
+  const auto number = static_cast<std::size_t>(rarity);  // A negative number wraps round, past the end.
+  return number < byRarity.size() ? byRarity[number] : ArtifactList{};
 }
 
 EntityList GetAllEntitiesOfRarity(Rarity rarity) {
