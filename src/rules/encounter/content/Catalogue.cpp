@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <functional>
 #include <stdexcept>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "rules/core/Arithmetic.h"
 #include "rules/core/DataManager.h"
@@ -48,6 +51,35 @@ bool Bans(RunModName mod, const ArtifactModel& artifact) {
     default: return false;
   }
 }
+
+/// What a run's constellations and Commonwealth make of the invaders' rarities, read from the run once for a whole
+/// list of invaders.
+class RunRarities {
+ public:
+  explicit RunRarities(const EncounterModel& model) : _hasCommonwealth(model.HasArtifact(ArtifactName::Commonwealth)) {
+    for (const ArtifactID id : model.Constellations) {
+      const ArtifactModel& constellation = model.GetArtifact(id);
+      if (constellation.AlteredRarity != Rarity::None) {
+        _altered.push_back({NameOf(constellation.NestedEntity), constellation.AlteredRarity});
+      }
+    }
+  }
+
+  /// The first constellation whose invader's name the invader's holds decides; tokens keep their own.
+  bool Counts(const EntityModel& entity, Rarity rarity) const {
+    if (entity.Rarity != Rarity::Token) {
+      for (const auto& [part, altered] : _altered) {
+        if (NameHolds(entity.EntityName(), part)) return rarity == altered;
+      }
+    }
+    return rarity == entity.Rarity ||
+           (entity.Rarity == Rarity::Common && rarity == Rarity::Uncommon && _hasCommonwealth);
+  }
+
+ private:
+  bool _hasCommonwealth;
+  std::vector<std::pair<std::string_view, Rarity>> _altered;
+};
 
 template <NamedEnum Name>
 auto BuildCatalogue(auto create) {
@@ -130,23 +162,16 @@ EntityList GetAllEntitiesOfRarity(Rarity rarity) {
 }
 
 EntityList GetAllGettableEntitiesOfRarity(Rarity rarity, const EncounterModel& model) {
+  const RunRarities rarities(model);
   return Select(EntityCatalogue(), [&](const EntityModel& entity) {
-    return IsForCurrentCommander(entity.CommanderUnique) && CheckEntityRarity(entity, rarity, model);
+    return IsForCurrentCommander(entity.CommanderUnique) && rarities.Counts(entity, rarity);
   });
 }
 
 std::span<const ArtifactName> GetStarCards() { return StarCards; }
 
 bool CheckEntityRarity(const EntityModel& entity, Rarity rarity, const EncounterModel& model) {
-  for (const ArtifactID id : model.Constellations) {
-    const ArtifactModel& constellation = model.GetArtifact(id);
-    if (constellation.AlteredRarity != Rarity::None && entity.Rarity != Rarity::Token &&
-        NameHolds(entity.EntityName(), NameOf(constellation.NestedEntity))) {
-      return rarity == constellation.AlteredRarity;
-    }
-  }
-  return rarity == entity.Rarity || (entity.Rarity == Rarity::Common && rarity == Rarity::Uncommon &&
-                                     model.HasArtifact(ArtifactName::Commonwealth));
+  return RunRarities(model).Counts(entity, rarity);
 }
 
 bool IsEntityGettableInCurrentRun(EntityName name) {
