@@ -52,6 +52,25 @@ bool Bans(RunModName mod, const ArtifactModel& artifact) {
   }
 }
 
+bool IsBanned(const ArtifactModel& artifact, const EncounterModel& model) {
+  return std::ranges::any_of(model.CurrentRunMods, [&](RunModName mod) { return Bans(mod, artifact); });
+}
+
+/// Each draft asks this of every candidate, so each name is read once.
+bool IsIncomeToken(ArtifactName name) {
+  static const std::vector<bool> byNumber = [] {
+    std::vector<bool> table;
+    for (const ArtifactName each : Members<ArtifactName>()) {
+      const auto number = static_cast<std::size_t>(each);
+      if (number >= table.size()) table.resize(number + 1);
+      table[number] = NameHolds(each, "Income");
+    }
+    return table;
+  }();
+  const auto number = static_cast<std::size_t>(name);  // A negative number wraps round, past the end.
+  return number < byNumber.size() && byNumber[number];
+}
+
 /// What a run's constellations and Commonwealth make of the invaders' rarities, read from the run once for a whole
 /// list of invaders.
 class RunRarities {
@@ -179,16 +198,15 @@ bool IsEntityGettableInCurrentRun(EntityName name) {
 }
 
 bool IsArtifactGettableInCurrentRun(ArtifactName name, const EncounterModel& model) {
-  if (IsArtifactChallengeLocked(name, model) || NameHolds(name, "Income")) return false;
   const ArtifactModel& artifact = GetCatalogueModel(name);
+  if (IsBanned(artifact, model) || IsIncomeToken(name)) return false;
   if (artifact.ConstellationUnique != ArtifactName::None) return model.HasArtifact(artifact.ConstellationUnique);
   return IsForCurrentCommander(artifact.CommanderUnique) &&
          (DataManager::LoggerDataSO().UnlockAllMode || IsArtifactUnlocked(name));
 }
 
 bool IsArtifactChallengeLocked(ArtifactName name, const EncounterModel& model) {
-  const ArtifactModel& artifact = GetCatalogueModel(name);
-  return std::ranges::any_of(model.CurrentRunMods, [&](RunModName mod) { return Bans(mod, artifact); });
+  return IsBanned(GetCatalogueModel(name), model);
 }
 
 int GetAdditionalXP(const EncounterModel& model) {
