@@ -153,11 +153,20 @@ const EntityModel& GetCatalogueModel(EntityName name) {
 }
 
 ArtifactList GetAllArtifactsOfType(ArtifactType type) {
-  return Select(ArtifactCatalogue(), [type](const ArtifactModel& artifact) {
-    const ArtifactName name = artifact.ArtifactName;
-    return artifact.ArtifactType == type && !NameHolds(name, "Locked") && !NameHolds(name, "Income") &&
-           !Lists(SetupArtifacts, name);
-  });
+  // Each type's list is gathered once, by the number of the type.
+  static const auto byType = [] {
+    std::vector<ArtifactList> lists;
+    for (const ArtifactModel& artifact : ArtifactCatalogue()) {
+      const ArtifactName name = artifact.ArtifactName;
+      if (NameHolds(name, "Locked") || NameHolds(name, "Income") || Lists(SetupArtifacts, name)) continue;
+      const auto number = static_cast<std::size_t>(artifact.ArtifactType);
+      if (number >= lists.size()) lists.resize(number + 1);
+      lists[number].push_back(&artifact);
+    }
+    return lists;
+  }();
+  const auto number = static_cast<std::size_t>(type);  // A negative number wraps round, past the end.
+  return number < byType.size() ? byType[number] : ArtifactList{};
 }
 
 ArtifactList GetAllColumnArtifactsOfRarity(Rarity rarity) {
