@@ -28,6 +28,7 @@ std::ptrdiff_t DrawWeightedIndex(std::span<const float> weights, Random& random)
 template <class Range>
 ListOf<Range> ToList(Range&& source) {
   ListOf<Range> list;
+  if constexpr (std::ranges::sized_range<Range>) list.reserve(std::ranges::size(source));
   for (auto&& item : source) list.push_back(item);
   return list;
 }
