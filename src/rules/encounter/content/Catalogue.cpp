@@ -71,6 +71,26 @@ bool IsIncomeToken(ArtifactName name) {
   return number < byNumber.size() && byNumber[number];
 }
 
+/// Whether the name of `whole` holds that of `part`. Every list of invaders asks this of each, and names never change,
+/// so each pair of numbers is read once.
+bool NameHoldsName(EntityName whole, EntityName part) {
+  static const auto [count, holds] = [] {
+    const auto count = static_cast<std::size_t>(std::ranges::max(Members<EntityName>())) + 1;
+    std::vector<bool> table(count * count);
+    for (std::size_t first = 0; first < count; ++first) {
+      for (std::size_t second = 0; second < count; ++second) {
+        table[first * count + second] =
+            NameHolds(static_cast<EntityName>(first), NameOf(static_cast<EntityName>(second)));
+      }
+    }
+    return std::pair(count, std::move(table));
+  }();
+  const auto first = static_cast<std::size_t>(whole);  // A negative number wraps round, past the end.
+  const auto second = static_cast<std::size_t>(part);
+  if (first >= count || second >= count) return NameHolds(whole, NameOf(part));
+  return holds[first * count + second];
+}
+
 /// What a run's constellations and Commonwealth make of the invaders' rarities, read from the run once for a whole
 /// list of invaders.
 class RunRarities {
@@ -79,7 +99,7 @@ class RunRarities {
     for (const ArtifactID id : model.Constellations) {
       const ArtifactModel& constellation = model.GetArtifact(id);
       if (constellation.AlteredRarity != Rarity::None) {
-        _altered.push_back({NameOf(constellation.NestedEntity), constellation.AlteredRarity});
+        _altered.push_back({constellation.NestedEntity, constellation.AlteredRarity});
       }
     }
   }
@@ -88,7 +108,7 @@ class RunRarities {
   bool Counts(const EntityModel& entity, Rarity rarity) const {
     if (entity.Rarity != Rarity::Token) {
       for (const auto& [part, altered] : _altered) {
-        if (NameHolds(entity.EntityName(), part)) return rarity == altered;
+        if (NameHoldsName(entity.EntityName(), part)) return rarity == altered;
       }
     }
     return rarity == entity.Rarity ||
@@ -97,7 +117,7 @@ class RunRarities {
 
  private:
   bool _hasCommonwealth;
-  std::vector<std::pair<std::string_view, Rarity>> _altered;
+  std::vector<std::pair<EntityName, Rarity>> _altered;
 };
 
 template <NamedEnum Name>
