@@ -121,7 +121,7 @@ class Dealer {
     std::erase_if(pool, [&](const ArtifactModel* artifact) {
       const ArtifactName name = artifact->ArtifactName;
       return Contains(owned, name) || Contains(_held.Artifacts, name) ||
-             !ContentGetter::IsArtifactGettableInCurrentRun(name, _model);
+             !ContentGetter::IsArtifactGettableInCurrentRun(*artifact, _model);
     });
     return _offerable.emplace_back(rarity, std::move(pool)).second;
   }

@@ -227,7 +227,11 @@ bool IsEntityGettableInCurrentRun(EntityName name) {
 }
 
 bool IsArtifactGettableInCurrentRun(ArtifactName name, const EncounterModel& model) {
-  const ArtifactModel& artifact = GetCatalogueModel(name);
+  return IsArtifactGettableInCurrentRun(GetCatalogueModel(name), model);
+}
+
+bool IsArtifactGettableInCurrentRun(const ArtifactModel& artifact, const EncounterModel& model) {
+  const ArtifactName name = artifact.ArtifactName;
   if (IsBanned(artifact, model) || IsIncomeToken(name)) return false;
   if (artifact.ConstellationUnique != ArtifactName::None) return model.HasArtifact(artifact.ConstellationUnique);
   return IsForCurrentCommander(artifact.CommanderUnique) &&
