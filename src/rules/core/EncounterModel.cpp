@@ -109,10 +109,15 @@ int EncounterModel::GetArtifactPosition(ArtifactName name) const {
 }
 
 bool EncounterModel::HasArtifact(ArtifactName name) const {
-  return std::ranges::any_of(ArtifactSlots, [&](ArtifactID id) {
-    const ArtifactModel& artifact = GetArtifact(id);
-    return artifact.ArtifactName == name && !artifact.IsDestroyed;
-  });
+  if (name == ArtifactName::None) {  // The placeholders of the empty slots, which are not listed.
+    return std::ranges::any_of(ArtifactSlots, [&](ArtifactID id) {
+      const ArtifactModel& artifact = GetArtifact(id);
+      return artifact.ArtifactName == name && !artifact.IsDestroyed;
+    });
+  }
+  // A run keeps one model for each name that it has had, so that model is the only one that can hold the name.
+  const ArtifactID* id = ArtifactIDs.Find(name);
+  return id != nullptr && std::ranges::find(ArtifactSlots, *id) != ArtifactSlots.end() && !GetArtifact(*id).IsDestroyed;
 }
 
 std::vector<ArtifactID> EncounterModel::GetColumnArtifacts() const {

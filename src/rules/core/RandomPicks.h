@@ -28,6 +28,7 @@ std::ptrdiff_t DrawWeightedIndex(std::span<const float> weights, Random& random)
 template <class Range>
 ListOf<Range> ToList(Range&& source) {
   ListOf<Range> list;
+  if constexpr (std::ranges::sized_range<Range>) list.reserve(std::ranges::size(source));
   for (auto&& item : source) list.push_back(item);
   return list;
 }
@@ -96,9 +97,25 @@ ListOf<Range> WeightedRandomize(Range&& source, Weight weightOf, Random& random)
   return shuffled;
 }
 
+/// The head of `WeightedRandomize`, and the same draws, without ordering the rest: once the first item is out, only
+/// the number of draws still matters.
 template <std::ranges::input_range Range, class Weight>
 std::ranges::range_value_t<Range> PickRandomWeighted(Range&& source, Weight weightOf, Random& random) {
-  return Detail::FirstOf(WeightedRandomize(source, weightOf, random));
+  auto candidates = Detail::ToList(source);
+  std::vector<float> weights;
+  weights.reserve(candidates.size());
+  for (const auto& item : candidates) weights.push_back(static_cast<float>(std::invoke(weightOf, item)));
+  // A weight of 0 throws partway through the shuffle, after some of its draws: the shuffle itself takes that case.
+  if (candidates.empty() || std::ranges::find(weights, 0.0F) != weights.end()) {
+    return Detail::FirstOf(WeightedRandomize(candidates, weightOf, random));
+  }
+
+  auto picked = candidates.begin() + Detail::DrawWeightedIndex(weights, random);
+  if constexpr (std::equality_comparable<std::ranges::range_value_t<Range>>) {
+    picked = std::find(candidates.begin(), picked, *picked);
+  }
+  for (std::size_t draw = 1; draw < candidates.size(); ++draw) random.NextDouble();
+  return std::move(*picked);
 }
 
 template <std::ranges::forward_range Range, class Weight>

@@ -7,6 +7,7 @@
 #include "rules/effects/ArtifactTriggerTasks.h"
 #include "rules/effects/BlockingTasks.h"
 #include "rules/effects/ExperienceTasks.h"
+#include "rules/encounter/ContentGetter.h"
 #include "rules/encounter/EncounterTask.h"
 #include "rules/encounter/ValueTasks.h"
 #include "rules/engine/ControlFlowTasks.h"
@@ -41,7 +42,7 @@ ArtifactModel& Revive(ArtifactModel& artifact) {
   artifact.IsDestroyed = false;
   artifact.Level = 1;
   artifact.CurrentXP = artifact.ArtifactType == ArtifactType::Column ? 0 : -1;
-  artifact.Rarity = ArtifactFactory().CreateArtifactModel(artifact.ArtifactName).Rarity;
+  artifact.Rarity = ContentGetter::GetCatalogueModel(artifact.ArtifactName).Rarity;
   artifact.SetUnblocked();
   return artifact;
 }

@@ -49,6 +49,8 @@ std::span<const ArtifactName> GetStarCards();
 bool CheckEntityRarity(const EntityModel& entity, Rarity rarity, const EncounterModel& model);
 bool IsEntityGettableInCurrentRun(EntityName name);
 bool IsArtifactGettableInCurrentRun(ArtifactName name, const EncounterModel& model);
+/// The same for a model of the catalogue, which it need not look up again.
+bool IsArtifactGettableInCurrentRun(const ArtifactModel& artifact, const EncounterModel& model);
 /// Whether one of the run's modifiers bans the artifact.
 bool IsArtifactChallengeLocked(ArtifactName name, const EncounterModel& model);
 /// The extra experience that the draft's experience cards give.

@@ -60,7 +60,7 @@ DraftCard CardOf(EntityModel entity) {
 }
 
 DraftCard RollArtifact(const DraftDeal& deal, EncounterModel& model) {
-  ArtifactModel artifact = ArtifactFactory().CreateArtifactModel(deal.Artifact);
+  ArtifactModel artifact = ContentGetter::GetCatalogueModel(deal.Artifact);
   if (RollMutation(deal.AstralChance, model)) artifact.Rarity = Rarity::Astral;
   DraftCard card = CardOf(std::move(artifact));
   ApplyCurse(card, RollCurse(card.Rarity, model));
@@ -136,7 +136,7 @@ DraftCard DraftCard::Restore(const EncounterModel& model, int slot) {
 }
 
 DraftCard DraftCard::ForInvader(EntityName name, const EncounterModel& model) {
-  EntityModel entity = EntityFactory().CreateEntityModel(name);
+  EntityModel entity = ContentGetter::GetCatalogueModel(name);
   for (const ArtifactID id : model.Constellations) {
     // Going by the text of the name, an invader's constellation also takes its warped form.
     const ArtifactModel& constellation = model.GetArtifact(id);

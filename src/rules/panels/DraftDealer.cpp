@@ -103,16 +103,27 @@ class Dealer {
   }
 
   void AddArtifact() {
-    auto pool = ContentGetter::GetAllColumnArtifactsOfRarity(ContentGetter::GetRandomRarity(_model));
-    const std::vector<ArtifactName> owned = OwnedArtifacts();
-    std::erase_if(pool, [&](const ArtifactModel* artifact) {
-      const ArtifactName name = artifact->ArtifactName;
-      return Contains(owned, name) || Contains(_held.Artifacts, name) || Contains(_artifacts, name) ||
-             !ContentGetter::IsArtifactGettableInCurrentRun(name, _model);
-    });
+    ContentGetter::ArtifactList pool = Offerable(ContentGetter::GetRandomRarity(_model));
+    std::erase_if(pool, [&](const ArtifactModel* artifact) { return Contains(_artifacts, artifact->ArtifactName); });
     if (pool.empty()) return;
     _candidates.push_back(Artifact);
     _artifacts.push_back(PickRandomWeighted(pool, ContentGetter::ArtifactWeight, _model.Random)->ArtifactName);
+  }
+
+  /// The column artifacts of that rarity that the run may get and neither holds nor keeps frozen. Choosing the row
+  /// changes none of that, so each rarity's are gathered once.
+  const ContentGetter::ArtifactList& Offerable(Rarity rarity) {
+    const auto known = std::ranges::find(_offerable, rarity, &std::pair<Rarity, ContentGetter::ArtifactList>::first);
+    if (known != _offerable.end()) return known->second;
+
+    auto pool = ContentGetter::GetAllColumnArtifactsOfRarity(rarity);
+    const std::vector<ArtifactName> owned = OwnedArtifacts();
+    std::erase_if(pool, [&](const ArtifactModel* artifact) {
+      const ArtifactName name = artifact->ArtifactName;
+      return Contains(owned, name) || Contains(_held.Artifacts, name) ||
+             !ContentGetter::IsArtifactGettableInCurrentRun(*artifact, _model);
+    });
+    return _offerable.emplace_back(rarity, std::move(pool)).second;
   }
 
   /// What `HasArtifact` finds, gathered once for a whole pool.
@@ -158,6 +169,7 @@ class Dealer {
   const HeldCards& _held;
   Kinds _candidates;
   std::vector<ArtifactName> _artifacts;
+  std::vector<std::pair<Rarity, ContentGetter::ArtifactList>> _offerable;
 };
 
 }  // namespace

@@ -30,7 +30,7 @@ bool IsOverseer(const EncounterModel& model) { return model.Choice.HasCurrentCom
 
 ArtifactModel AtNextLevel(const EncounterModel& model, int slot) {
   const ArtifactModel& held = model.GetArtifact(model.ArtifactSlots[slot]);
-  ArtifactModel preview = ArtifactFactory().CreateArtifactModel(held.ArtifactName);
+  ArtifactModel preview = ContentGetter::GetCatalogueModel(held.ArtifactName);
   preview.Level = held.Level + 1;
   return preview;
 }

@@ -91,5 +91,24 @@ TEST(RandomPicksTest, AWeightedShuffleWalksTheRunningTotal) {
   EXPECT_THROW(PickRandomWeighted(std::vector{3, 0, 2}, std::identity{}, random), std::invalid_argument);
 }
 
+TEST(RandomPicksTest, AWeightedPickIsTheHeadOfTheWeightedShuffle) {
+  const std::vector<std::vector<int>> lists{{7}, {1, 2, 3, 4}, {5, 2, 5}, {9, 1, 1, 1, 1, 9}, {3, 8, 3, 8, 3}};
+  for (int seed = 1; seed <= 40; ++seed) {
+    for (const auto& list : lists) {
+      Random shuffled(seed);
+      Random picked(seed);
+      EXPECT_EQ(PickRandomWeighted(list, std::identity{}, picked),
+                WeightedRandomize(list, std::identity{}, shuffled).front());
+      EXPECT_EQ(picked, shuffled);
+    }
+    // Where a weight of 0 throws, the draws before it are taken all the same.
+    Random shuffled(seed);
+    Random picked(seed);
+    EXPECT_THROW(WeightedRandomize(std::vector{3, 0, 2}, std::identity{}, shuffled), std::invalid_argument);
+    EXPECT_THROW(PickRandomWeighted(std::vector{3, 0, 2}, std::identity{}, picked), std::invalid_argument);
+    EXPECT_EQ(picked, shuffled);
+  }
+}
+
 }  // namespace
 }  // namespace Trovane

@@ -48,7 +48,10 @@ TEST_F(CatalogueRules, AConstellationsUniqueNeedsItsConstellation) {
   EXPECT_TRUE(IsArtifactUnlocked(unique.ArtifactName));
 
   EXPECT_FALSE(IsArtifactGettableInCurrentRun(unique.ArtifactName, Run));
-  Run.ArtifactSlots[13] = Run.AddModelItem(Run.ArtifactFactory.CreateArtifactModel(unique.ConstellationUnique)).ID;
+  const ArtifactID constellation =
+      Run.AddModelItem(Run.ArtifactFactory.CreateArtifactModel(unique.ConstellationUnique)).ID;
+  Run.ArtifactIDs.Add(unique.ConstellationUnique, constellation);
+  Run.ArtifactSlots[13] = constellation;
   EXPECT_TRUE(IsArtifactGettableInCurrentRun(unique.ArtifactName, Run));
 }
 

@@ -81,6 +81,7 @@ void ValidateSlots(const EncounterModel& run) {
     Require(run.HasModelItem(id), "A slot holds an unknown artifact");
     const ArtifactName name = run.GetArtifact(id).ArtifactName;
     Require(name == ArtifactName::None || run.ArtifactIDs.ContainsKey(name), "A held artifact is not listed");
+    Require(name == ArtifactName::None || run.ArtifactIDs.At(name) == id, "Two artifacts go by one name");
   }
 }
 

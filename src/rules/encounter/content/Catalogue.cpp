@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <functional>
 #include <stdexcept>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "rules/core/Arithmetic.h"
 #include "rules/core/DataManager.h"
@@ -48,6 +51,74 @@ bool Bans(RunModName mod, const ArtifactModel& artifact) {
     default: return false;
   }
 }
+
+bool IsBanned(const ArtifactModel& artifact, const EncounterModel& model) {
+  return std::ranges::any_of(model.CurrentRunMods, [&](RunModName mod) { return Bans(mod, artifact); });
+}
+
+/// Each draft asks this of every candidate, so each name is read once.
+bool IsIncomeToken(ArtifactName name) {
+  static const std::vector<bool> byNumber = [] {
+    std::vector<bool> table;
+    for (const ArtifactName each : Members<ArtifactName>()) {
+      const auto number = static_cast<std::size_t>(each);
+      if (number >= table.size()) table.resize(number + 1);
+      table[number] = NameHolds(each, "Income");
+    }
+    return table;
+  }();
+  const auto number = static_cast<std::size_t>(name);  // A negative number wraps round, past the end.
+  return number < byNumber.size() && byNumber[number];
+}
+
+/// Whether the name of `whole` holds that of `part`. Every list of invaders asks this of each, and names never change,
+/// so each pair of numbers is read once.
+bool NameHoldsName(EntityName whole, EntityName part) {
+  static const auto [count, holds] = [] {
+    const auto count = static_cast<std::size_t>(std::ranges::max(Members<EntityName>())) + 1;
+    std::vector<bool> table(count * count);
+    for (std::size_t first = 0; first < count; ++first) {
+      for (std::size_t second = 0; second < count; ++second) {
+        table[first * count + second] =
+            NameHolds(static_cast<EntityName>(first), NameOf(static_cast<EntityName>(second)));
+      }
+    }
+    return std::pair(count, std::move(table));
+  }();
+  const auto first = static_cast<std::size_t>(whole);  // A negative number wraps round, past the end.
+  const auto second = static_cast<std::size_t>(part);
+  if (first >= count || second >= count) return NameHolds(whole, NameOf(part));
+  return holds[first * count + second];
+}
+
+/// What a run's constellations and Commonwealth make of the invaders' rarities, read from the run once for a whole
+/// list of invaders.
+class RunRarities {
+ public:
+  explicit RunRarities(const EncounterModel& model) : _hasCommonwealth(model.HasArtifact(ArtifactName::Commonwealth)) {
+    for (const ArtifactID id : model.Constellations) {
+      const ArtifactModel& constellation = model.GetArtifact(id);
+      if (constellation.AlteredRarity != Rarity::None) {
+        _altered.push_back({constellation.NestedEntity, constellation.AlteredRarity});
+      }
+    }
+  }
+
+  /// The first constellation whose invader's name the invader's holds decides; tokens keep their own.
+  bool Counts(const EntityModel& entity, Rarity rarity) const {
+    if (entity.Rarity != Rarity::Token) {
+      for (const auto& [part, altered] : _altered) {
+        if (NameHoldsName(entity.EntityName(), part)) return rarity == altered;
+      }
+    }
+    return rarity == entity.Rarity ||
+           (entity.Rarity == Rarity::Common && rarity == Rarity::Uncommon && _hasCommonwealth);
+  }
+
+ private:
+  bool _hasCommonwealth;
+  std::vector<std::pair<EntityName, Rarity>> _altered;
+};
 
 template <NamedEnum Name>
 auto BuildCatalogue(auto create) {
@@ -102,17 +173,36 @@ const EntityModel& GetCatalogueModel(EntityName name) {
 }
 
 ArtifactList GetAllArtifactsOfType(ArtifactType type) {
-  return Select(ArtifactCatalogue(), [type](const ArtifactModel& artifact) {
-    const ArtifactName name = artifact.ArtifactName;
-    return artifact.ArtifactType == type && !NameHolds(name, "Locked") && !NameHolds(name, "Income") &&
-           !Lists(SetupArtifacts, name);
-  });
+  // Each type's list is gathered once, by the number of the type.
+  static const auto byType = [] {
+    std::vector<ArtifactList> lists;
+    for (const ArtifactModel& artifact : ArtifactCatalogue()) {
+      const ArtifactName name = artifact.ArtifactName;
+      if (NameHolds(name, "Locked") || NameHolds(name, "Income") || Lists(SetupArtifacts, name)) continue;
+      const auto number = static_cast<std::size_t>(artifact.ArtifactType);
+      if (number >= lists.size()) lists.resize(number + 1);
+      lists[number].push_back(&artifact);
+    }
+    return lists;
+  }();
+  const auto number = static_cast<std::size_t>(type);  // A negative number wraps round, past the end.
+  return number < byType.size() ? byType[number] : ArtifactList{};
 }
 
 ArtifactList GetAllColumnArtifactsOfRarity(Rarity rarity) {
-  return Select(ArtifactCatalogue(), [rarity](const ArtifactModel& artifact) {
-    return artifact.ArtifactType == ArtifactType::Column && artifact.Rarity == rarity;
-  });
+  // Every deal asks for these, so each rarity's list is gathered once, by the number of the rarity.
+  static const auto byRarity = [] {
+    std::vector<ArtifactList> lists;
+    for (const ArtifactModel& artifact : ArtifactCatalogue()) {
+      if (artifact.ArtifactType != ArtifactType::Column) continue;
+      const auto number = static_cast<std::size_t>(artifact.Rarity);
+      if (number >= lists.size()) lists.resize(number + 1);
+      lists[number].push_back(&artifact);
+    }
+    return lists;
+  }();
+  const auto number = static_cast<std::size_t>(rarity);  // A negative number wraps round, past the end.
+  return number < byRarity.size() ? byRarity[number] : ArtifactList{};
 }
 
 EntityList GetAllEntitiesOfRarity(Rarity rarity) {
@@ -120,23 +210,16 @@ EntityList GetAllEntitiesOfRarity(Rarity rarity) {
 }
 
 EntityList GetAllGettableEntitiesOfRarity(Rarity rarity, const EncounterModel& model) {
+  const RunRarities rarities(model);
   return Select(EntityCatalogue(), [&](const EntityModel& entity) {
-    return IsForCurrentCommander(entity.CommanderUnique) && CheckEntityRarity(entity, rarity, model);
+    return IsForCurrentCommander(entity.CommanderUnique) && rarities.Counts(entity, rarity);
   });
 }
 
 std::span<const ArtifactName> GetStarCards() { return StarCards; }
 
 bool CheckEntityRarity(const EntityModel& entity, Rarity rarity, const EncounterModel& model) {
-  for (const ArtifactID id : model.Constellations) {
-    const ArtifactModel& constellation = model.GetArtifact(id);
-    if (constellation.AlteredRarity != Rarity::None && entity.Rarity != Rarity::Token &&
-        NameHolds(entity.EntityName(), NameOf(constellation.NestedEntity))) {
-      return rarity == constellation.AlteredRarity;
-    }
-  }
-  return rarity == entity.Rarity || (entity.Rarity == Rarity::Common && rarity == Rarity::Uncommon &&
-                                     model.HasArtifact(ArtifactName::Commonwealth));
+  return RunRarities(model).Counts(entity, rarity);
 }
 
 bool IsEntityGettableInCurrentRun(EntityName name) {
@@ -144,16 +227,19 @@ bool IsEntityGettableInCurrentRun(EntityName name) {
 }
 
 bool IsArtifactGettableInCurrentRun(ArtifactName name, const EncounterModel& model) {
-  if (IsArtifactChallengeLocked(name, model) || NameHolds(name, "Income")) return false;
-  const ArtifactModel& artifact = GetCatalogueModel(name);
+  return IsArtifactGettableInCurrentRun(GetCatalogueModel(name), model);
+}
+
+bool IsArtifactGettableInCurrentRun(const ArtifactModel& artifact, const EncounterModel& model) {
+  const ArtifactName name = artifact.ArtifactName;
+  if (IsBanned(artifact, model) || IsIncomeToken(name)) return false;
   if (artifact.ConstellationUnique != ArtifactName::None) return model.HasArtifact(artifact.ConstellationUnique);
   return IsForCurrentCommander(artifact.CommanderUnique) &&
          (DataManager::LoggerDataSO().UnlockAllMode || IsArtifactUnlocked(name));
 }
 
 bool IsArtifactChallengeLocked(ArtifactName name, const EncounterModel& model) {
-  const ArtifactModel& artifact = GetCatalogueModel(name);
-  return std::ranges::any_of(model.CurrentRunMods, [&](RunModName mod) { return Bans(mod, artifact); });
+  return IsBanned(GetCatalogueModel(name), model);
 }
 
 int GetAdditionalXP(const EncounterModel& model) {

@@ -57,6 +57,10 @@ TEST(RunFile, RefusesARunWhosePartsDoNotFit) {
       {"factory behind its items", [](Run& run) { run.EntityFactory = {}; }},
       {"misnamed artifact", [](Run& run) { run.ArtifactIDs.Add(ArtifactName::Bunker, run.ArtifactSlots[1]); }},
       {"unlisted artifact", [](Run& run) { run.ArtifactIDs.Clear(); }},
+      {"second model of a name",
+       [](Run& run) {
+         run.ArtifactSlots[2] = run.AddModelItem(run.ArtifactFactory.CreateArtifactModel(ArtifactName::GoldenHalo)).ID;
+       }},
       {"false placeholder", [](Run& run) { run.NoneArtifacts[0] = run.ArtifactSlots[1]; }},
       {"negative level", [](Run& run) { run.GetArtifact(ArtifactName::GoldenHalo).Level = -1; }},
       {"empty frozen card", [](Run& run) { run.FrozenDrafts[0] = DraftType::Artifact; }},
