@@ -6,6 +6,7 @@
 
 #include "base/Enum.h"
 #include "rules/core/BiDictionary.h"
+#include "rules/core/CellMap.h"
 #include "rules/core/CloneableDict.h"
 #include "rules/core/Coord.h"
 #include "rules/core/Ids.h"
@@ -87,7 +88,7 @@ class GridModel {
 
   void Serialize(Archive& archive);
 
-  BiDictionary<EntityID, Coord> EntityCoordMap;
+  BiDictionary<EntityID, Coord, CellMap<EntityID>> EntityCoordMap;
   std::vector<EntityID> OffGridEntities;
   CloneableDict<EntityID, Coord> DeadEntityCoordMap;
   CloneableDict<Coord, TileStatus> TileStatusMap;
