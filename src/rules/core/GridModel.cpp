@@ -146,10 +146,10 @@ std::vector<EntityID> GridModel::GetEntitiesInDirection(Direction direction, Coo
   return entities;
 }
 
-std::vector<EntityID> GridModel::GetEntitiesOnGrid() const { return RowByRow(PlacementsOn(*this)); }
+std::vector<EntityID> GridModel::GetEntitiesOnGrid() const { return EntitiesRowByRow(0); }
 
 std::vector<EntityID> GridModel::GetAllEntities() const {
-  auto entities = GetEntitiesOnGrid();
+  auto entities = EntitiesRowByRow(OffGridEntities.size());
   entities.insert(entities.end(), OffGridEntities.begin(), OffGridEntities.end());
   return entities;
 }
@@ -166,6 +166,20 @@ std::vector<EntityID> GridModel::GetAllEntitiesIncludingDead() const {
 
 void GridModel::Serialize(Archive& archive) {
   archive(_shape.x, _shape.y, EntityCoordMap, OffGridEntities, DeadEntityCoordMap, TileStatusMap, BuiltCoords);
+}
+
+std::vector<EntityID> GridModel::EntitiesRowByRow(std::size_t room) const {
+  std::vector<EntityID> entities;
+  entities.reserve(EntityCoordMap.size() + room);
+  // No two invaders share a cell, so a walk over the cells in that order needs no sort. It ends at the last of them.
+  for (int y = 0; y < _shape.y && entities.size() < EntityCoordMap.size(); ++y) {
+    for (int x = 0; x < _shape.x; ++x) {
+      if (const auto entity = TryGetEntityAtCoord({x, y})) entities.push_back(*entity);
+    }
+  }
+  // Placing invaders inside the board is up to the callers; should one stand outside it, the sort finds it.
+  if (entities.size() != EntityCoordMap.size()) entities = RowByRow(PlacementsOn(*this));
+  return entities;
 }
 
 bool GridModel::IsOffGrid(EntityID entity) const {

@@ -96,6 +96,8 @@ class GridModel {
 
  private:
   bool IsOffGrid(EntityID entity) const;
+  /// Those on the board, row by row from the bottom and each from the left, with room reserved for `room` more.
+  std::vector<EntityID> EntitiesRowByRow(std::size_t room) const;
 
   Coord _shape;
 };
