@@ -1,6 +1,9 @@
 #include "robot/Robot.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
+#include <optional>
 
 #include "rules/core/RandomPicks.h"
 #include "rules/encounter/EncounterController.h"
@@ -21,6 +24,25 @@ BigValue AttackUnder(int face, const EncounterModel& model) {
   }
   return attack;
 }
+
+/// What `AttackUnder` says of each face, worked out once: the robot weighs a column for every die that could land in
+/// it, and the board stays as it is while the robot thinks.
+class AttackByFace {
+ public:
+  explicit AttackByFace(const EncounterModel& model) : _model(model) {}
+
+  BigValue Under(int face) {
+    if (face < 0 || face >= std::ssize(_known)) return AttackUnder(face, _model);
+    std::optional<BigValue>& known = _known[static_cast<std::size_t>(face)];
+    if (!known) known = AttackUnder(face, _model);
+    return *known;
+  }
+
+ private:
+  const EncounterModel& _model;
+  // A die shows 1 to 6, and a budge can take it one beyond either end.
+  std::array<std::optional<BigValue>, ColumnCount + 2> _known;
+};
 
 bool HoldsArtifact(const ID& item, const EncounterModel& model) {
   const auto* artifact = model.GetModelItem<ArtifactModel>(item);
@@ -67,10 +89,11 @@ Move Robot::ChooseWithDice(EncounterController& encounter) {
     return {OneIn(2) ? BudgeUp : BudgeDown, danger.Index()};
   }
 
+  AttackByFace attacks(model);
   for (const Dice* die : dice) {
-    const BigValue attack = AttackUnder(die->Value(), model);
-    if (die->CanPreviewBudgeUp() && AttackUnder(die->Value() + 1, model) > attack) return {BudgeUp, die->Index()};
-    if (die->CanPreviewBudgeDown() && AttackUnder(die->Value() - 1, model) > attack) return {BudgeDown, die->Index()};
+    const BigValue attack = attacks.Under(die->Value());
+    if (die->CanPreviewBudgeUp() && attacks.Under(die->Value() + 1) > attack) return {BudgeUp, die->Index()};
+    if (die->CanPreviewBudgeDown() && attacks.Under(die->Value() - 1) > attack) return {BudgeDown, die->Index()};
   }
   return {Launch};
 }

@@ -8,8 +8,9 @@
 
 namespace Trovane {
 
-/// A one-to-one map that answers in both directions. No two keys ever share a value.
-template <class First, class Second>
+/// A one-to-one map that answers in both directions. No two keys ever share a value. Its order is that of the forward
+/// map; the reverse one only answers look-ups, so any map with `Find`, `Set`, `Remove`, `Clear` and `size` can serve.
+template <class First, class Second, class ReverseMap = CloneableDict<Second, First>>
 class BiDictionary {
  public:
   auto begin() const { return _firstToSecond.begin(); }
@@ -20,7 +21,7 @@ class BiDictionary {
   bool ContainsKey(const First& key) const { return _firstToSecond.ContainsKey(key); }
   const Second* Find(const First& key) const { return _firstToSecond.Find(key); }
   const Second& At(const First& key) const { return _firstToSecond.At(key); }
-  const CloneableDict<Second, First>& Reverse() const { return _secondToFirst; }
+  const ReverseMap& Reverse() const { return _secondToFirst; }
 
   /// Throws, and changes nothing, when the key or the value is taken.
   void Add(First key, Second value) {
@@ -55,7 +56,7 @@ class BiDictionary {
 
  private:
   CloneableDict<First, Second> _firstToSecond;
-  CloneableDict<Second, First> _secondToFirst;
+  ReverseMap _secondToFirst;
 };
 
 }  // namespace Trovane

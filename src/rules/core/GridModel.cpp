@@ -12,9 +12,16 @@ namespace {
 
 using Placement = std::pair<EntityID, Coord>;
 
+/// The board's cells that `keep` accepts, column by column from the left and upwards within a column.
 template <class Predicate>
-std::vector<Coord> Where(std::vector<Coord> coords, Predicate keep) {
-  std::erase_if(coords, [&](Coord coord) { return !keep(coord); });
+std::vector<Coord> CellsWhere(Coord shape, Predicate keep) {
+  std::vector<Coord> coords;
+  coords.reserve(static_cast<std::size_t>(shape.x * shape.y));
+  for (int x = 0; x < shape.x; ++x) {
+    for (int y = 0; y < shape.y; ++y) {
+      if (keep(Coord{x, y})) coords.push_back({x, y});
+    }
+  }
   return coords;
 }
 
@@ -112,19 +119,24 @@ std::vector<Coord> GridModel::GetAllCoords() const {
 }
 
 std::vector<Coord> GridModel::GetEmptyCoords() const {
-  return Where(GetAllCoords(), [&](Coord coord) { return IsCoordEmpty(coord); });
+  return CellsWhere(_shape, [&](Coord coord) { return IsCoordEmpty(coord); });
 }
 
 std::vector<Coord> GridModel::GetSpawnableCoords() const {
-  return Where(GetAllCoords(), [&](Coord coord) { return IsSpawnableCoord(coord); });
+  return CellsWhere(_shape, [&](Coord coord) { return IsSpawnableCoord(coord); });
 }
 
 std::vector<Coord> GridModel::GetBuildableCoords(const EncounterModel& encounter) const {
-  return Where(GetAllCoords(), [&](Coord coord) { return IsBuildableCoord(coord, encounter); });
+  return CellsWhere(_shape, [&](Coord coord) { return IsBuildableCoord(coord, encounter); });
 }
 
 std::vector<Coord> GridModel::GetCoordsInValueColumn(int value) const {
-  return Where(GetAllCoords(), [&](Coord coord) { return coord.x + 1 == value; });
+  const int column = value - 1;
+  if (column < 0 || column >= _shape.x) return {};
+  std::vector<Coord> coords;
+  coords.reserve(static_cast<std::size_t>(_shape.y));
+  for (int y = 0; y < _shape.y; ++y) coords.push_back({column, y});
+  return coords;
 }
 
 std::vector<Coord> GridModel::GetCoordsInDirection(Coord source, Direction direction, int distance,
@@ -146,10 +158,10 @@ std::vector<EntityID> GridModel::GetEntitiesInDirection(Direction direction, Coo
   return entities;
 }
 
-std::vector<EntityID> GridModel::GetEntitiesOnGrid() const { return RowByRow(PlacementsOn(*this)); }
+std::vector<EntityID> GridModel::GetEntitiesOnGrid() const { return EntitiesRowByRow(0); }
 
 std::vector<EntityID> GridModel::GetAllEntities() const {
-  auto entities = GetEntitiesOnGrid();
+  auto entities = EntitiesRowByRow(OffGridEntities.size());
   entities.insert(entities.end(), OffGridEntities.begin(), OffGridEntities.end());
   return entities;
 }
@@ -166,6 +178,20 @@ std::vector<EntityID> GridModel::GetAllEntitiesIncludingDead() const {
 
 void GridModel::Serialize(Archive& archive) {
   archive(_shape.x, _shape.y, EntityCoordMap, OffGridEntities, DeadEntityCoordMap, TileStatusMap, BuiltCoords);
+}
+
+std::vector<EntityID> GridModel::EntitiesRowByRow(std::size_t room) const {
+  std::vector<EntityID> entities;
+  entities.reserve(EntityCoordMap.size() + room);
+  // No two invaders share a cell, so a walk over the cells in that order needs no sort. It ends at the last of them.
+  for (int y = 0; y < _shape.y && entities.size() < EntityCoordMap.size(); ++y) {
+    for (int x = 0; x < _shape.x; ++x) {
+      if (const auto entity = TryGetEntityAtCoord({x, y})) entities.push_back(*entity);
+    }
+  }
+  // Placing invaders inside the board is up to the callers; should one stand outside it, the sort finds it.
+  if (entities.size() != EntityCoordMap.size()) entities = RowByRow(PlacementsOn(*this));
+  return entities;
 }
 
 bool GridModel::IsOffGrid(EntityID entity) const {

@@ -6,6 +6,7 @@
 
 #include "base/Enum.h"
 #include "rules/core/BiDictionary.h"
+#include "rules/core/CellMap.h"
 #include "rules/core/CloneableDict.h"
 #include "rules/core/Coord.h"
 #include "rules/core/Ids.h"
@@ -87,7 +88,7 @@ class GridModel {
 
   void Serialize(Archive& archive);
 
-  BiDictionary<EntityID, Coord> EntityCoordMap;
+  BiDictionary<EntityID, Coord, CellMap<EntityID>> EntityCoordMap;
   std::vector<EntityID> OffGridEntities;
   CloneableDict<EntityID, Coord> DeadEntityCoordMap;
   CloneableDict<Coord, TileStatus> TileStatusMap;
@@ -95,6 +96,8 @@ class GridModel {
 
  private:
   bool IsOffGrid(EntityID entity) const;
+  /// Those on the board, row by row from the bottom and each from the left, with room reserved for `room` more.
+  std::vector<EntityID> EntitiesRowByRow(std::size_t room) const;
 
   Coord _shape;
 };

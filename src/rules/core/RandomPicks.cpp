@@ -15,6 +15,20 @@ std::vector<std::size_t> ShuffledOrder(std::size_t count, Random& random) {
   return order;
 }
 
+std::size_t ShuffledFirst(std::size_t count, Random& random) {
+  // The sort above puts the least key first, and of equal keys the earlier index.
+  std::size_t first = 0;
+  double least = 0;
+  for (std::size_t index = 0; index < count; ++index) {
+    const double key = random.NextDouble();
+    if (index == 0 || key < least) {
+      first = index;
+      least = key;
+    }
+  }
+  return first;
+}
+
 std::ptrdiff_t DrawWeightedIndex(std::span<const float> weights, Random& random) {
   const auto total = static_cast<float>(std::accumulate(weights.begin(), weights.end(), 0.0));
   const float threshold = total * static_cast<float>(random.NextDouble());

@@ -22,6 +22,8 @@ using ListOf = std::vector<std::ranges::range_value_t<Range>>;
 namespace Detail {
 
 std::vector<std::size_t> ShuffledOrder(std::size_t count, Random& random);
+/// The first index of `ShuffledOrder`, from the same draws, without sorting the others.
+std::size_t ShuffledFirst(std::size_t count, Random& random);
 std::ptrdiff_t DrawWeightedIndex(std::span<const float> weights, Random& random);
 [[noreturn]] void ThrowNothingToPick();
 
@@ -64,10 +66,18 @@ ListOf<Range> Randomize(Range&& source, Random& random) {
   return shuffled;
 }
 
-/// Throws when there is nothing to pick from.
+/// Throws when there is nothing to pick from. What comes first in `Randomize`, from the same draws.
 template <std::ranges::input_range Range>
 std::ranges::range_value_t<Range> PickRandom(Range&& source, Random& random) {
-  return Detail::FirstOf(Randomize(source, random));
+  if constexpr (std::ranges::random_access_range<Range> && std::ranges::sized_range<Range>) {
+    const auto count = static_cast<std::size_t>(std::ranges::size(source));
+    if (count == 0) Detail::ThrowNothingToPick();
+    return std::ranges::begin(source)[static_cast<std::ptrdiff_t>(Detail::ShuffledFirst(count, random))];
+  } else {
+    auto items = Detail::ToList(source);
+    if (items.empty()) Detail::ThrowNothingToPick();
+    return std::move(items[Detail::ShuffledFirst(items.size(), random)]);
+  }
 }
 
 /// Without replacement, a source shorter than `count` comes back whole.

@@ -48,7 +48,9 @@ std::vector<ID> SelectionController::Candidates() const {
     std::ranges::copy_if(items, std::back_inserter(candidates), [this](const ID& item) { return IsSatisfied(item); });
   };
   const EncounterModel& model = _engine.Model();
-  consider(model.GridModel.GetAllCoords());
+  const std::vector<Coord> cells = model.GridModel.GetAllCoords();
+  candidates.reserve(cells.size() + model.GridModel.EntityCoordMap.size() + model.ArtifactSlots.size());
+  consider(cells);
   consider(model.GridModel.GetEntitiesOnGrid());
   consider(model.ArtifactSlots);
   return candidates;

@@ -65,6 +65,25 @@ TEST_F(GridModelTest, InvadersAreListedRowByRowAndThenThoseSetAside) {
   EXPECT_EQ(_grid.GetAllEntitiesIncludingDead(), (std::vector{Bob, Cy, Ann}));
 }
 
+// The board finds who stands on its own cells by position; one placed outside them must be found all the same.
+TEST_F(GridModelTest, AnInvaderOutsideTheBoardIsFoundAndListedInItsPlace) {
+  _grid.AddEntityAtCoord(Ann, {ColumnCount + 1, 0});
+  _grid.AddEntityAtCoord(Bob, {0, 5});
+  _grid.AddEntityAtCoord(Cy, {1, 0});
+  EXPECT_THROW(_grid.AddEntityAtCoord(Cy, {ColumnCount + 1, 0}), std::logic_error);
+
+  const GridModel copy = _grid;
+  EXPECT_EQ(copy.GetEntityAtCoord({ColumnCount + 1, 0}), Ann);
+  EXPECT_EQ(copy.TryGetEntityAtCoord({0, 5}), Bob);
+  EXPECT_EQ(copy.GetEntitiesOnGrid(), (std::vector{Cy, Ann, Bob}));
+
+  _grid.MoveEntityToCoord(Ann, {3, 0});
+  _grid.RemoveEntity(Bob);
+  EXPECT_TRUE(_grid.IsCoordEmpty({ColumnCount + 1, 0}));
+  EXPECT_TRUE(_grid.IsCoordEmpty({0, 5}));
+  EXPECT_EQ(_grid.GetEntitiesOnGrid(), (std::vector{Cy, Ann}));
+}
+
 TEST_F(GridModelTest, ColumnsAreBuiltAndFilledFromTheBottom) {
   _grid.SetCoordBuilt({2, 0}, true);
   _grid.SetCoordBuilt({2, 1}, true);

@@ -1,5 +1,7 @@
 #include <functional>
 #include <limits>
+#include <ranges>
+#include <span>
 #include <stdexcept>
 #include <vector>
 
@@ -79,6 +81,20 @@ TEST(RandomPicksTest, EveryPickDrawsForEveryCandidate) {
   expectDraws(8, [&](Random& random) { PickRandom(items, 2, random, true); });
   expectDraws(4, [&](Random& random) { PickRandomWeighted(items, std::identity{}, random); });
   expectDraws(12, [&](Random& random) { PickRandomWeighted(items, std::identity{}, 3, random, true); });
+}
+
+// A single pick takes no shuffle of its own, but it must be the head of the shuffle, for a list and for a mere range.
+TEST(RandomPicksTest, APickIsTheHeadOfTheShuffleFromTheSameDraws) {
+  for (int seed = 0; seed < 200; ++seed) {
+    const std::vector items{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24};
+    const std::span some(items.begin(), static_cast<std::size_t>(1 + (seed % 24)));
+    auto odd = some | std::views::filter([](int item) { return item % 2 == 1; });
+    Random shuffled(seed);
+    Random picked(seed);
+    ASSERT_EQ(PickRandom(some, picked), Randomize(some, shuffled).front());
+    ASSERT_EQ(PickRandom(odd, picked), Randomize(odd, shuffled).front());
+    ASSERT_EQ(picked, shuffled);
+  }
 }
 
 TEST(RandomPicksTest, AWeightedShuffleWalksTheRunningTotal) {
