@@ -38,7 +38,9 @@ void Scheduler::BeginFrame(double realSeconds) {
   _deltaTime = _realDeltaTime * _timeScale;
 
   std::erase_if(_strands, [](const auto& strand) { return !strand->IsRunning(); });
-  std::vector<std::pair<double, std::size_t>> due;
+  // The list is kept for the next frame, unless a routine runs a frame of its own meanwhile.
+  auto due = std::exchange(_dueTimers, {});
+  due.clear();
   due.reserve(_strands.size());
   for (std::size_t index = 0; index < _strands.size(); ++index) {
     const double left = _strands[index]->TimeLeft();
@@ -50,16 +52,19 @@ void Scheduler::BeginFrame(double realSeconds) {
     Strand& strand = *_strands[index];
     if (strand.IsRunning() && (!strand.WaitsForCondition() || strand.IsConditionMet())) strand.Resume();
   }
+  _dueTimers = std::move(due);
 }
 
 void Scheduler::EndFrame() {
-  std::vector<Strand*> due;
+  auto due = std::exchange(_dueAtEndOfFrame, {});
+  due.clear();
   for (const auto& strand : _strands) {
     if (strand->WaitsForEndOfFrame()) due.push_back(strand.get());
   }
   for (Strand* strand : due) {
     if (strand->IsRunning()) strand->Resume();
   }
+  _dueAtEndOfFrame = std::move(due);
 }
 
 void Scheduler::RunFrame(double realSeconds) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/Routine.h"
@@ -81,6 +82,9 @@ class Scheduler {
   RoutineHandle Start(Routine routine, RunPolicy policy, std::vector<RoutineHandle>& owned);
 
   std::vector<std::shared_ptr<Strand>> _strands;
+  // Kept between frames so that a frame allocates nothing.
+  std::vector<std::pair<double, std::size_t>> _dueTimers;
+  std::vector<Strand*> _dueAtEndOfFrame;
   double _time = 0;
   double _realTime = 0;
   float _deltaTime = VirtualFrameTime;
