@@ -37,9 +37,8 @@ class RoutineHandle {
   bool HasFailed() const;
   void Stop() const;
 
-  WaitInstruction operator co_await() const {
-    return WaitUntil([handle = *this] { return !handle.IsRunning(); });
-  }
+  // A wait of its own kind, which a frame tests without calling through a std::function.
+  WaitInstruction operator co_await() const { return {.For = WaitInstruction::Kind::RoutineEnd, .Awaited = _strand}; }
 
  private:
   std::shared_ptr<Strand> _strand;

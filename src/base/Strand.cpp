@@ -29,6 +29,11 @@ void Routine::await_suspend(Frame parent) {
 
 void Routine::RethrowFailure() const { _strand->RethrowFailure(); }
 
+bool WaitInstruction::IsMet() const {
+  if (For == Kind::RoutineEnd) return Awaited == nullptr || !Awaited->IsRunning();
+  return For == Kind::Condition && IsOver();
+}
+
 void WaitInstruction::await_suspend(Routine::Frame waiter) const { waiter.promise().Owner->Await(*this); }
 
 Strand::Strand(const Scheduler& scheduler, Routine routine, RunPolicy policy)
@@ -74,7 +79,7 @@ void Strand::Stop() {
 
 bool Strand::IsConditionMet() {
   try {
-    return _wait.IsOver();
+    return _wait.IsMet();
   } catch (...) {
     Abort(std::current_exception());
     return false;

@@ -25,7 +25,9 @@ class Strand {
   bool IsRunning() const { return !_frames.empty() && !_isStopped; }
   bool HasFailed() const { return _hasFailed; }
   bool WaitsForEndOfFrame() const { return _wait.For == WaitInstruction::Kind::EndOfFrame; }
-  bool WaitsForCondition() const { return _wait.For == WaitInstruction::Kind::Condition; }
+  bool WaitsForCondition() const {
+    return _wait.For == WaitInstruction::Kind::Condition || _wait.For == WaitInstruction::Kind::RoutineEnd;
+  }
   /// A condition that throws ends the strand.
   bool IsConditionMet();
   /// Real seconds until the timer that it waits for is due: negative once overdue, 0 when it waits for no timer.
