@@ -13,6 +13,8 @@ namespace {
 
 /// Reading the wall clock costs more than a step, so the slice is checked only this often.
 constexpr long StepsPerSliceCheck = 256;
+/// Room for the chain of a task that runs a few nested tasks, so that it seldom grows.
+constexpr std::size_t UsualChainLength = 16;
 
 }  // namespace
 
@@ -38,6 +40,7 @@ void WaitInstruction::await_suspend(Routine::Frame waiter) const { waiter.promis
 
 Strand::Strand(const Scheduler& scheduler, Routine routine, RunPolicy policy)
     : _scheduler(scheduler), _policy(std::move(policy)) {
+  _frames.reserve(UsualChainLength);
   if (routine._frame) Push(routine);
 }
 

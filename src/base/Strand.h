@@ -3,6 +3,7 @@
 #include <exception>
 #include <vector>
 
+#include "base/Pool.h"
 #include "base/Routine.h"
 #include "base/Scheduler.h"
 
@@ -45,7 +46,7 @@ class Strand {
 
   const Scheduler& _scheduler;
   RunPolicy _policy;
-  std::vector<Routine::Frame> _frames;
+  std::vector<Routine::Frame, PoolAllocator<Routine::Frame>> _frames;
   WaitInstruction _wait;
   double _dueTime = 0;
   std::exception_ptr _failure;
