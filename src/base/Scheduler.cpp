@@ -93,8 +93,12 @@ RoutineHandle Scheduler::Start(Routine routine, RunPolicy policy, std::vector<Ro
   return RoutineHandle(strand);
 }
 
+// Finished routines are let go whenever the list has doubled, so that a start costs the same however many are kept.
 RoutineHandle RoutineScope::Start(Routine routine, RunPolicy policy) {
-  std::erase_if(_started, [](const RoutineHandle& handle) { return !handle.IsRunning(); });
+  if (_started.size() >= _pruneAt) {
+    std::erase_if(_started, [](const RoutineHandle& handle) { return !handle.IsRunning(); });
+    _pruneAt = std::max(FirstPruning, 2 * _started.size());
+  }
   return _scheduler.Start(std::move(routine), std::move(policy), _started);
 }
 

@@ -109,8 +109,11 @@ class RoutineScope {
   Scheduler& Clock() const { return _scheduler; }
 
  private:
+  static constexpr std::size_t FirstPruning = 16;
+
   Scheduler& _scheduler;
   std::vector<RoutineHandle> _started;
+  std::size_t _pruneAt = FirstPruning;
 };
 
 }  // namespace Trovane
