@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/Pool.h"
 #include "base/Strand.h"
 
 namespace Trovane {
@@ -86,7 +87,9 @@ bool Scheduler::RunUntilNextEvent() {
 }
 
 RoutineHandle Scheduler::Start(Routine routine, RunPolicy policy, std::vector<RoutineHandle>& owned) {
-  const auto strand = std::make_shared<Strand>(*this, std::move(routine), std::move(policy));
+  // Every queued task starts two strands, so they come from the pool.
+  const auto strand =
+      std::allocate_shared<Strand>(PoolAllocator<Strand>(), *this, std::move(routine), std::move(policy));
   _strands.push_back(strand);
   owned.emplace_back(strand);  // Before the first step, which may already stop its owner.
   strand->Resume();
