@@ -158,8 +158,8 @@ class Archive {
     for (T& item : items) Transfer(item);
   }
 
-  template <class T>
-  void Transfer(std::vector<T>& items) {
+  template <class T, class Allocator>
+  void Transfer(std::vector<T, Allocator>& items) {
     const std::size_t length = Length(items.size());
     if (_isReading) items.clear();
     for (std::size_t index = 0; index < length; ++index) Transfer(_isReading ? items.emplace_back() : items[index]);

@@ -3,6 +3,7 @@
 #include <coroutine>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <utility>
 
 namespace Trovane {
@@ -61,13 +62,18 @@ class [[nodiscard]] Routine {
 
 /// Something other than a routine to `co_await`. The functions below make them.
 struct [[nodiscard]] WaitInstruction {
-  enum class Kind { NextFrame, EndOfFrame, GameTime, RealTime, Condition };
+  enum class Kind { NextFrame, EndOfFrame, GameTime, RealTime, Condition, RoutineEnd };
 
   Kind For = Kind::NextFrame;
   double Seconds = 0;
   std::function<bool()> IsOver;
+  /// For `RoutineEnd`: the started routine to outwait. Holding it keeps it alive, as a handle does.
+  std::shared_ptr<const Strand> Awaited;
 
-  bool await_ready() const { return For == Kind::Condition && IsOver(); }
+  /// Whether a condition, or the end of a routine, that it waits for has come. Any other wait is never over at once.
+  bool IsMet() const;
+
+  bool await_ready() const { return (For == Kind::Condition || For == Kind::RoutineEnd) && IsMet(); }
   void await_suspend(Routine::Frame waiter) const;
   void await_resume() const noexcept {}
 };

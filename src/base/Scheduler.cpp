@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/Pool.h"
 #include "base/Strand.h"
 
 namespace Trovane {
@@ -38,7 +39,9 @@ void Scheduler::BeginFrame(double realSeconds) {
   _deltaTime = _realDeltaTime * _timeScale;
 
   std::erase_if(_strands, [](const auto& strand) { return !strand->IsRunning(); });
-  std::vector<std::pair<double, std::size_t>> due;
+  // The list is kept for the next frame, unless a routine runs a frame of its own meanwhile.
+  auto due = std::exchange(_dueTimers, {});
+  due.clear();
   due.reserve(_strands.size());
   for (std::size_t index = 0; index < _strands.size(); ++index) {
     const double left = _strands[index]->TimeLeft();
@@ -50,16 +53,19 @@ void Scheduler::BeginFrame(double realSeconds) {
     Strand& strand = *_strands[index];
     if (strand.IsRunning() && (!strand.WaitsForCondition() || strand.IsConditionMet())) strand.Resume();
   }
+  _dueTimers = std::move(due);
 }
 
 void Scheduler::EndFrame() {
-  std::vector<Strand*> due;
+  auto due = std::exchange(_dueAtEndOfFrame, {});
+  due.clear();
   for (const auto& strand : _strands) {
     if (strand->WaitsForEndOfFrame()) due.push_back(strand.get());
   }
   for (Strand* strand : due) {
     if (strand->IsRunning()) strand->Resume();
   }
+  _dueAtEndOfFrame = std::move(due);
 }
 
 void Scheduler::RunFrame(double realSeconds) {
@@ -81,15 +87,21 @@ bool Scheduler::RunUntilNextEvent() {
 }
 
 RoutineHandle Scheduler::Start(Routine routine, RunPolicy policy, std::vector<RoutineHandle>& owned) {
-  const auto strand = std::make_shared<Strand>(*this, std::move(routine), std::move(policy));
+  // Every queued task starts two strands, so they come from the pool.
+  const auto strand =
+      std::allocate_shared<Strand>(PoolAllocator<Strand>(), *this, std::move(routine), std::move(policy));
   _strands.push_back(strand);
   owned.emplace_back(strand);  // Before the first step, which may already stop its owner.
   strand->Resume();
   return RoutineHandle(strand);
 }
 
+// Finished routines are let go whenever the list has doubled, so that a start costs the same however many are kept.
 RoutineHandle RoutineScope::Start(Routine routine, RunPolicy policy) {
-  std::erase_if(_started, [](const RoutineHandle& handle) { return !handle.IsRunning(); });
+  if (_started.size() >= _pruneAt) {
+    std::erase_if(_started, [](const RoutineHandle& handle) { return !handle.IsRunning(); });
+    _pruneAt = std::max(FirstPruning, 2 * _started.size());
+  }
   return _scheduler.Start(std::move(routine), std::move(policy), _started);
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/Routine.h"
@@ -36,9 +37,8 @@ class RoutineHandle {
   bool HasFailed() const;
   void Stop() const;
 
-  WaitInstruction operator co_await() const {
-    return WaitUntil([handle = *this] { return !handle.IsRunning(); });
-  }
+  // A wait of its own kind, which a frame tests without calling through a std::function.
+  WaitInstruction operator co_await() const { return {.For = WaitInstruction::Kind::RoutineEnd, .Awaited = _strand}; }
 
  private:
   std::shared_ptr<Strand> _strand;
@@ -81,6 +81,9 @@ class Scheduler {
   RoutineHandle Start(Routine routine, RunPolicy policy, std::vector<RoutineHandle>& owned);
 
   std::vector<std::shared_ptr<Strand>> _strands;
+  // Kept between frames so that a frame allocates nothing.
+  std::vector<std::pair<double, std::size_t>> _dueTimers;
+  std::vector<Strand*> _dueAtEndOfFrame;
   double _time = 0;
   double _realTime = 0;
   float _deltaTime = VirtualFrameTime;
@@ -106,8 +109,11 @@ class RoutineScope {
   Scheduler& Clock() const { return _scheduler; }
 
  private:
+  static constexpr std::size_t FirstPruning = 16;
+
   Scheduler& _scheduler;
   std::vector<RoutineHandle> _started;
+  std::size_t _pruneAt = FirstPruning;
 };
 
 }  // namespace Trovane

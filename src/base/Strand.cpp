@@ -13,6 +13,8 @@ namespace {
 
 /// Reading the wall clock costs more than a step, so the slice is checked only this often.
 constexpr long StepsPerSliceCheck = 256;
+/// Room for the chain of a task that runs a few nested tasks, so that it seldom grows.
+constexpr std::size_t UsualChainLength = 16;
 
 }  // namespace
 
@@ -29,10 +31,16 @@ void Routine::await_suspend(Frame parent) {
 
 void Routine::RethrowFailure() const { _strand->RethrowFailure(); }
 
+bool WaitInstruction::IsMet() const {
+  if (For == Kind::RoutineEnd) return Awaited == nullptr || !Awaited->IsRunning();
+  return For == Kind::Condition && IsOver();
+}
+
 void WaitInstruction::await_suspend(Routine::Frame waiter) const { waiter.promise().Owner->Await(*this); }
 
 Strand::Strand(const Scheduler& scheduler, Routine routine, RunPolicy policy)
     : _scheduler(scheduler), _policy(std::move(policy)) {
+  _frames.reserve(UsualChainLength);
   if (routine._frame) Push(routine);
 }
 
@@ -74,7 +82,7 @@ void Strand::Stop() {
 
 bool Strand::IsConditionMet() {
   try {
-    return _wait.IsOver();
+    return _wait.IsMet();
   } catch (...) {
     Abort(std::current_exception());
     return false;

@@ -3,6 +3,7 @@
 #include <exception>
 #include <vector>
 
+#include "base/Pool.h"
 #include "base/Routine.h"
 #include "base/Scheduler.h"
 
@@ -25,7 +26,9 @@ class Strand {
   bool IsRunning() const { return !_frames.empty() && !_isStopped; }
   bool HasFailed() const { return _hasFailed; }
   bool WaitsForEndOfFrame() const { return _wait.For == WaitInstruction::Kind::EndOfFrame; }
-  bool WaitsForCondition() const { return _wait.For == WaitInstruction::Kind::Condition; }
+  bool WaitsForCondition() const {
+    return _wait.For == WaitInstruction::Kind::Condition || _wait.For == WaitInstruction::Kind::RoutineEnd;
+  }
   /// A condition that throws ends the strand.
   bool IsConditionMet();
   /// Real seconds until the timer that it waits for is due: negative once overdue, 0 when it waits for no timer.
@@ -43,7 +46,7 @@ class Strand {
 
   const Scheduler& _scheduler;
   RunPolicy _policy;
-  std::vector<Routine::Frame> _frames;
+  std::vector<Routine::Frame, PoolAllocator<Routine::Frame>> _frames;
   WaitInstruction _wait;
   double _dueTime = 0;
   std::exception_ptr _failure;

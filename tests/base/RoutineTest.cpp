@@ -110,5 +110,15 @@ TEST_F(RoutineTest, EndlessWorkIsSlicedOverFramesAndThenStopped) {
   EXPECT_THAT(log.Errors, ElementsAre("Spinning"));
 }
 
+TEST_F(RoutineTest, AScopeLetsGoOfMostRoutinesThatHaveEnded) {
+  constexpr int Started = 100;
+  const auto token = std::make_shared<int>();
+  for (int index = 0; index < Started; ++index) {
+    Scope.Start(Routine(), {.DescribeEndlessLoop = [token] { return std::string(); }});
+  }
+  Clock.RunFrame();
+  EXPECT_LT(token.use_count(), Started / 2);
+}
+
 }  // namespace
 }  // namespace Trovane

@@ -11,14 +11,13 @@ namespace Trovane {
 // Found by the archive through its argument, so it cannot have internal linkage.
 void Serialize(Archive& /*archive*/, ATask*& /*task*/) { throw ArchiveError("A running task is not part of a save"); }
 
-Arg::Arg() noexcept = default;
 Arg::Arg(int number) : _held(number) {}
 Arg::Arg(float number) : _held(number) {}
 Arg::Arg(const BigValue& number) : _held(number) {}
 Arg::Arg(Coord coord) : _held(coord) {}
 Arg::Arg(EntityID id) : _held(id) {}
 Arg::Arg(ArtifactID id) : _held(id) {}
-Arg::Arg(const ID& id) : Arg(std::visit([](auto item) { return Arg(item); }, id)) {}
+Arg::Arg(const ID& id) : _held(std::visit([](auto item) -> Held { return item; }, id)) {}
 Arg::Arg(TaskList tasks) : _held(std::move(tasks)) {}
 Arg::Arg(ValuePtr value) : _held(std::move(value)) {}
 Arg::Arg(const ConditionPtr& condition) : _held(ValuePtr(condition)) {}
@@ -27,12 +26,6 @@ Arg::Arg(EnumMember member) : _held(member) {}
 Arg::Arg(ATask* runningTask) {
   if (runningTask != nullptr) _held = runningTask;
 }
-
-Arg::Arg(const Arg& other) = default;
-Arg::Arg(Arg&& other) noexcept = default;
-Arg& Arg::operator=(const Arg& other) = default;
-Arg& Arg::operator=(Arg&& other) noexcept = default;
-Arg::~Arg() = default;
 
 bool Arg::operator==(const Arg& other) const = default;
 
@@ -66,6 +59,13 @@ std::optional<BigValue> Arg::AsAnyNumber() const {
 Arg Arg::Evaluate(TaskEngine& engine) const {
   const auto* value = Peek<ValuePtr>();
   return value != nullptr ? (*value)->Get(engine) : *this;
+}
+
+const Arg& Arg::Evaluate(TaskEngine& engine, Arg& result) const {
+  const auto* value = Peek<ValuePtr>();
+  if (value == nullptr) return *this;
+  result = (*value)->Get(engine);
+  return result;
 }
 
 void Arg::ThrowConvertException(const Arg& operand) {

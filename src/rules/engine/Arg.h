@@ -18,7 +18,7 @@ namespace Trovane {
 /// Kinds are exact and matter to the rules: the int 7, the float 7 and the `BigValue` 7 are all unequal.
 class Arg {
  public:
-  Arg() noexcept;
+  Arg() noexcept = default;
   Arg(std::nullopt_t) noexcept : Arg() {}
   Arg(int number);
   Arg(float number);
@@ -43,11 +43,12 @@ class Arg {
   template <class T>
   Arg(const std::optional<T>& maybe) : Arg(maybe ? Arg(*maybe) : Arg()) {}
 
-  Arg(const Arg& other);
-  Arg(Arg&& other) noexcept;
-  Arg& operator=(const Arg& other);
-  Arg& operator=(Arg&& other) noexcept;
-  ~Arg();
+  // Inline, since operands are made, copied and dropped all the time, and most hold a plain number or identifier.
+  Arg(const Arg& other) = default;
+  Arg(Arg&& other) noexcept = default;
+  Arg& operator=(const Arg& other) = default;
+  Arg& operator=(Arg&& other) noexcept = default;
+  ~Arg() = default;
 
   bool IsNull() const { return _held.index() == 0; }
   /// The kind of what is held; for a task or a value, its class.
@@ -69,11 +70,14 @@ class Arg {
 
   /// The result of the value that is held, or else the literal itself. Every call evaluates afresh.
   Arg Evaluate(TaskEngine& engine) const;
+  /// The same without copying a literal: the literal itself, or the result, which is kept in `result`.
+  const Arg& Evaluate(TaskEngine& engine, Arg& result) const;
 
   /// Evaluates and converts.
   template <class T>
   std::optional<T> TryConvertValue(TaskEngine& engine) const {
-    return Evaluate(engine).As<T>();
+    Arg result;
+    return Evaluate(engine, result).template As<T>();
   }
 
   /// Evaluates and converts, or throws the convert error.
@@ -102,9 +106,10 @@ class Arg {
   explicit Arg(EnumMember member);
   std::optional<ID> AsID() const;
 
-  std::variant<std::monostate, int, float, bool, BigValue, EnumMember, Coord, EntityID, ArtifactID, TaskList, ValuePtr,
-               ATask*>
-      _held;
+  using Held = std::variant<std::monostate, int, float, bool, BigValue, EnumMember, Coord, EntityID, ArtifactID,
+                            TaskList, ValuePtr, ATask*>;
+
+  Held _held;
 };
 
 template <class T>

@@ -107,9 +107,13 @@ bool RuleNode::Is() const {
 }
 
 /// Builds a task, a value or a condition for a rule tree: a `TaskPtr`, `ValuePtr` or `ConditionPtr`.
+/// The count of owners comes from the pool, as the node does.
 template <std::derived_from<RuleNode> T, class... Args>
 std::shared_ptr<const typename T::Family> Make(Args&&... args) {
-  return Detail::MakeAs<typename T::Family, T>(std::forward<Args>(args)...);
+  using Family = typename T::Family;
+  // Should the count fail to be made, the shared pointer deletes the node.
+  return {Detail::MakeAs<Family, T>(std::forward<Args>(args)...).release(), std::default_delete<const Family>(),
+          PoolAllocator<Family>()};
 }
 
 }  // namespace Trovane

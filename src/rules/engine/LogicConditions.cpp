@@ -36,8 +36,10 @@ bool NotCondition::IsSatisfied(TaskEngine& engine) const {
 
 bool EqualsCondition::IsSatisfied(TaskEngine& engine) const {
   const auto& [first, second] = GetOperands();
-  const Arg left = first.Evaluate(engine);
-  return left == second.Evaluate(engine);
+  Arg leftResult;
+  Arg rightResult;
+  const Arg& left = first.Evaluate(engine, leftResult);
+  return left == second.Evaluate(engine, rightResult);
 }
 
 bool IntGreaterThanCondition::IsSatisfied(TaskEngine& engine) const {

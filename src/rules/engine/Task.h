@@ -32,6 +32,8 @@ class ATask : public RuleNode {
  public:
   using Family = ATask;
   using Argument = std::pair<ArgKey, Arg>;
+  // Every task and every copy of one has a few, so they live in pooled blocks.
+  using Arguments = std::vector<Argument, PoolAllocator<Argument>>;
 
   ~ATask() override;
 
@@ -110,7 +112,7 @@ class ATask : public RuleNode {
   Routine RunFresh(std::unique_ptr<ATask> task) const;
   [[noreturn]] void ThrowBadArgument(ArgKey key) const;
 
-  std::vector<Argument> _args;
+  Arguments _args;
   bool _isSkipView = false;
   TaskEngine* _taskEngine = nullptr;  // Last, so that no field of a derived task can hide in padding.
 };
