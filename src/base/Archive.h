@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "base/Enum.h"
+#include "base/SharedList.h"
 
 namespace Trovane {
 
@@ -163,6 +164,18 @@ class Archive {
     const std::size_t length = Length(items.size());
     if (_isReading) items.clear();
     for (std::size_t index = 0; index < length; ++index) Transfer(_isReading ? items.emplace_back() : items[index]);
+  }
+
+  // Written as the vector that it holds.
+  template <class T>
+  void Transfer(SharedList<T>& list) {
+    if (!_isReading) {
+      Transfer(const_cast<std::vector<T>&>(list.Items()));  // A writer only reads.
+      return;
+    }
+    std::vector<T> items;
+    Transfer(items);
+    list = std::move(items);
   }
 
   // Written as the list of its entries.

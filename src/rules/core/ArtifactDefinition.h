@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/SharedList.h"
 #include "rules/core/ArtifactName.h"
 #include "rules/core/ArtifactType.h"
 #include "rules/core/CommanderName.h"
@@ -17,7 +18,8 @@
 
 namespace Trovane {
 
-/// What one artifact is and does. A definition names only what differs from these defaults.
+/// What one artifact is and does. A definition names only what differs from these defaults. Its lists are shared by
+/// the copies of a model, which copies with every save point.
 struct ArtifactDefinition {
   Trovane::ArtifactType ArtifactType = ArtifactType::Column;
   Trovane::Rarity Rarity = Rarity::Common;
@@ -37,18 +39,18 @@ struct ArtifactDefinition {
   ArtifactName ConstellationUnique = ArtifactName::None;
   /// For a constellation: the rarity it gives to its invaders, and the artifacts bound to it.
   Trovane::Rarity AlteredRarity = Rarity::None;
-  std::vector<ArtifactName> UniqueArtifacts{};
+  SharedList<ArtifactName> UniqueArtifacts{};
   /// How many dice are marked on its slot; -1 shows the special mark.
   int DiceColumnIndicatorCount = 0;
   ContextTag ContextHighlight = ContextTag::None;
-  std::vector<NestedTooltipName> NestedTooltips{};
-  std::vector<ContextTag> ContextTags{};
+  SharedList<NestedTooltipName> NestedTooltips{};
+  SharedList<ContextTag> ContextTags{};
 
   /// Its effect, run whenever it is processed.
-  Trovane::TaskList TaskList{};
+  SharedList<TaskPtr> TaskList{};
   /// Armed, and the spawn list run, each time it is put into a slot.
-  std::vector<TriggerEffect> TriggerEffects{};
-  Trovane::TaskList SpawnTaskList{};
+  SharedList<TriggerEffect> TriggerEffects{};
+  SharedList<TaskPtr> SpawnTaskList{};
 };
 
 struct ArtifactDefinitionRegistry {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/SharedList.h"
 #include "rules/core/CommanderName.h"
 #include "rules/core/ContextTag.h"
 #include "rules/core/EntityName.h"
@@ -14,7 +15,8 @@
 
 namespace Trovane {
 
-/// What one kind of invader is and does. A definition names only what differs from these defaults.
+/// What one kind of invader is and does. A definition names only what differs from these defaults. Its lists are
+/// shared by the copies of a model, which copies with every save point.
 struct EntityDefinition {
   Trovane::Rarity Rarity = Rarity::Common;
   /// The price in the draft.
@@ -35,16 +37,16 @@ struct EntityDefinition {
   /// Another invader that its tooltip explains.
   EntityName NestedEntity = EntityName::None;
   ContextTag ContextHighlight = ContextTag::None;
-  std::vector<NestedTooltipName> NestedTooltips{};
-  std::vector<ContextTag> ContextTags{};
+  SharedList<NestedTooltipName> NestedTooltips{};
+  SharedList<ContextTag> ContextTags{};
 
   /// Runs once per scoring, and decides whether the on-score list runs.
-  TaskList OnScoreCostTaskList{};
-  TaskList OnScoreTaskList{};
-  TaskList OnBuyTaskList{};
-  TaskList SpawnTaskList{};
-  TaskList OnDestroyTaskList{};
-  std::vector<TriggerEffect> TriggerEffects{};
+  SharedList<TaskPtr> OnScoreCostTaskList{};
+  SharedList<TaskPtr> OnScoreTaskList{};
+  SharedList<TaskPtr> OnBuyTaskList{};
+  SharedList<TaskPtr> SpawnTaskList{};
+  SharedList<TaskPtr> OnDestroyTaskList{};
+  SharedList<TriggerEffect> TriggerEffects{};
 };
 
 struct EntityDefinitionRegistry {

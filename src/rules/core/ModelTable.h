@@ -18,6 +18,16 @@ class ModelTable {
  public:
   using Key = decltype(Model::ID);
 
+  ModelTable() = default;
+  ModelTable(const ModelTable& other) : _models(other._models), _buckets(other._buckets) { FindAddresses(); }
+  ModelTable(ModelTable&&) noexcept = default;
+  ModelTable& operator=(const ModelTable& other) {
+    if (this != &other) *this = ModelTable(other);
+    return *this;
+  }
+  ModelTable& operator=(ModelTable&&) noexcept = default;
+  ~ModelTable() = default;
+
   auto begin() { return _models.begin(); }
   auto end() { return _models.end(); }
   auto begin() const { return _models.begin(); }
@@ -27,13 +37,13 @@ class ModelTable {
   /// Null when no model has that identifier.
   const Model* Find(Key id) const {
     const std::uint32_t entry = _buckets[BucketOf(id)];
-    return entry == Vacant ? nullptr : &_models[entry];
+    return entry == Vacant ? nullptr : _addresses[entry];
   }
   Model* Find(Key id) { return const_cast<Model*>(std::as_const(*this).Find(id)); }
 
   Model& Add(Model model) {
     if (Find(model.ID)) throw std::invalid_argument(model.ID.ToString() + " is already registered");
-    _models.push_back(std::move(model));
+    _addresses.push_back(&_models.emplace_back(std::move(model)));
     if (2 * _models.size() <= _buckets.size()) {
       Enter(_models.size() - 1);
     } else {
@@ -65,13 +75,20 @@ class ModelTable {
   std::size_t BucketOf(Key id) const {
     const std::size_t mask = _buckets.size() - 1;
     std::size_t bucket = static_cast<std::size_t>(id.Number) & mask;
-    while (_buckets[bucket] != Vacant && _models[_buckets[bucket]].ID != id) bucket = (bucket + 1) & mask;
+    while (_buckets[bucket] != Vacant && _addresses[_buckets[bucket]]->ID != id) bucket = (bucket + 1) & mask;
     return bucket;
   }
 
-  void Enter(std::size_t entry) { _buckets[BucketOf(_models[entry].ID)] = static_cast<std::uint32_t>(entry); }
+  void Enter(std::size_t entry) { _buckets[BucketOf(_addresses[entry]->ID)] = static_cast<std::uint32_t>(entry); }
+
+  void FindAddresses() {
+    _addresses.reserve(_models.size());
+    for (Model& model : _models) _addresses.push_back(&model);
+  }
 
   std::deque<Model> _models;
+  /// Where each model sits, which a deque would otherwise work out from its blocks at every look-up.
+  std::vector<Model*> _addresses;
   std::vector<std::uint32_t> _buckets = std::vector<std::uint32_t>(64, Vacant);  // A power of two, half full at most.
 };
 

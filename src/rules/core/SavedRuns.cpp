@@ -6,7 +6,11 @@
 
 namespace Trovane {
 
-void SavedRuns::Store(SavePoint point, EncounterModel model) {
+void SavedRuns::Store(SavePoint point, const EncounterModel& model) {
+  (*this)[point] = std::make_shared<const EncounterModel>(model);
+}
+
+void SavedRuns::Store(SavePoint point, EncounterModel&& model) {
   (*this)[point] = std::make_shared<const EncounterModel>(std::move(model));
 }
 

@@ -21,8 +21,9 @@ class SavedRuns {
   const Snapshot& operator[](SavePoint point) const { return _snapshots.at(static_cast<std::size_t>(point)); }
   Snapshot& operator[](SavePoint point) { return _snapshots.at(static_cast<std::size_t>(point)); }
 
-  /// Keeps a copy of the run as it stands now.
-  void Store(SavePoint point, EncounterModel model);
+  /// Keeps a copy of the run as it stands now. The copy is made in place, as a turn's save point is large.
+  void Store(SavePoint point, const EncounterModel& model);
+  void Store(SavePoint point, EncounterModel&& model);
   /// Makes the start of the previous turn the one to resume, once. False if there is none.
   bool RewindToPreviousTurn();
 

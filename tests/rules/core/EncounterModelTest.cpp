@@ -165,13 +165,16 @@ TEST(EncounterModelTest, ACopyAndALoadedRunGoOnLikeTheirSource) {
   model.Random.Next();
 
   EncounterModel copy = model.DeepClone();
+  EncounterModel assigned;
+  AddMigo(assigned);
+  assigned = model;
   EncounterModel loaded;
   Archive::Decode(Archive::Encode(model), loaded);
   const int draw = model.Random.Next();
   const EntityID nextMigo = AddMigo(model).ID;
   model.GetEntity(migo).AddedValue = 0;
 
-  for (EncounterModel* twin : {&copy, &loaded}) {
+  for (EncounterModel* twin : {&copy, &assigned, &loaded}) {
     EXPECT_EQ(twin->Random.Next(), draw);
     EXPECT_EQ(AddMigo(*twin).ID, nextMigo);
     EXPECT_EQ(twin->Choice, OverseerWithGrandmaster);
