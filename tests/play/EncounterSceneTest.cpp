@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "harness/Player.h"
 #include "harness/StagedEncounter.h"
@@ -12,6 +14,7 @@
 #include "screens/presentation/EncounterView.h"
 #include "screens/presentation/Floating.h"
 #include "screens/presentation/score/ScorePanel.h"
+#include "screens/presentation/score/StellarVisualizer.h"
 #include "support/PlayFixture.h"
 
 namespace Trovane {
@@ -43,6 +46,29 @@ TEST_F(EncounterSceneTest, RerollsAndLaunchesWithEveryDevice) {
     AdvanceToPhase(*this, Phase::Player);
     EXPECT_EQ(Find<PipBar>().Shown(), encounter.Model().GetIntValue(EncounterValue::Hearts));
     EXPECT_THAT(FindBlemishes(), testing::IsEmpty());
+  }
+}
+
+TEST_F(EncounterSceneTest, TheStarStaysOnTheScreenAtItsLargest) {
+  for (const int act : {1, 2, 3}) {
+    SCOPED_TRACE(act);
+    EncounterScene& scene = OpenEncounter(*this, {.Values = {{EncounterValue::ActNumber, act}}});
+    EncounterController& encounter = scene.Encounter();
+    encounter.OnPressScoreButton();
+    Advance(0.5);
+    // Far past the target: the star grows all the way.
+    encounter.Model().SetValue(EncounterValue::CurrentScore, BigValue(1'000'000));
+    scene.View().OnAtkGained(BigValue(1));
+    Advance(1.5);
+    ASSERT_TRUE(encounter.IsScoringPhase());
+    Node& star = Find<StellarVisualizerController>();
+    EXPECT_NEAR(star.Scale.x, act == 1 ? 1.3F : act == 2 ? 1.8F : 3.5F, 0.01F);
+    const auto suns = star.FindAll<Node>();
+    const auto sun = std::ranges::find(suns, std::string_view("Sun"), &Node::Name);
+    ASSERT_NE(sun, suns.end());
+    const Rect place = (*sun)->WorldRect();
+    EXPECT_GE(place.Min.y, -CanvasSize.y / 2);
+    EXPECT_NEAR(place.Center().x, 0, 1);
   }
 }
 

@@ -13,12 +13,15 @@
 #include "rules/panels/Panels.h"
 #include "screens/common/SoundPlayer.h"
 #include "screens/constellations/ConstellationScreen.h"
+#include "screens/encounter/EncounterScene.h"
 #include "screens/panels/DicePanelView.h"
 #include "screens/panels/DraftChoiceView.h"
 #include "screens/panels/FinalBossViews.h"
 #include "screens/panels/MiniDicePanel.h"
 #include "screens/panels/OfferCard.h"
+#include "screens/panels/TippyController.h"
 #include "screens/panels/result/Playback.h"
+#include "screens/presentation/ActionButtons.h"
 #include "screens/presentation/EncounterLayout.h"
 #include "screens/presentation/TooltipView.h"
 #include "screens/presentation/score/BigCounter.h"
@@ -300,6 +303,24 @@ TEST_F(PanelsTest, TippysCoverTakesTheFirstPressAndReturnsWithTheNextPhase) {
   encounter.OnPressScoreButton();
   Advance(0.5);
   EXPECT_EQ(Player::TryFind("RerollButton"), nullptr);
+}
+
+TEST_F(PanelsTest, TippysCoverOfTheButtonsOpensForTheFocusThatComesToThem) {
+  for (const int area : {2, 4}) {
+    SCOPED_TRACE(area);
+    EncounterScene& scene = OpenEncounter(*this);
+    scene.Encounter().Show.Hud->SetTippyAreaVisual(area);
+    Advance(0.5);
+    // As the keys move the focus, whatever lies over it.
+    scene.Hub().OnHoverViewItemByKey(Find<ActionButtons>().BudgeButton());
+    Advance(0.6);
+    const Node& cover = Find<TippyController>();
+    // Only the cover that lies over the buttons opens for them; it stays open when the focus moves on.
+    EXPECT_NEAR(cover.Alpha, area == 4 ? 0.1F : 1, 0.01F);
+    scene.Hub().OnHoverViewItemByKey(Player::Find("Pause"));
+    Advance(0.6);
+    EXPECT_NEAR(cover.Alpha, area == 4 ? 0.1F : 1, 0.01F);
+  }
 }
 
 TEST_F(PanelsTest, ADieTakesItsBudgeButtonsWithIt) {

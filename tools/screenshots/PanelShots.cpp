@@ -11,6 +11,8 @@
 #include "rules/encounter/HudPresenter.h"
 #include "rules/encounter/ValueTasks.h"
 #include "rules/panels/Panels.h"
+#include "screens/encounter/EncounterScene.h"
+#include "screens/presentation/EncounterView.h"
 #include "screenshots/Shots.h"
 
 namespace Trovane {
@@ -168,6 +170,17 @@ const ShotList Shots{
        game.Advance(4);
      }},
     {"play-constellations", ShowConstellations},
+    {"play-star-grown",
+     [](GameSession& game) {
+       // A launch in a third act that goes far past the target: the star behind the board at its largest.
+       EncounterScene& scene = OpenEncounter(game, {.Values = {{EncounterValue::ActNumber, 3}}});
+       EncounterController& encounter = scene.Encounter();
+       encounter.OnPressScoreButton();
+       game.Advance(0.5);
+       encounter.Model().SetValue(EncounterValue::CurrentScore, BigValue(1'000'000));
+       scene.View().OnAtkGained(BigValue(1));
+       game.Advance(1.2);
+     }},
     {"play-playback",
      [](GameSession& game) {
        EncounterController& encounter = PlayTo(game, IsMidRun);

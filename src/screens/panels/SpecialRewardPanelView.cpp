@@ -61,6 +61,8 @@ bool SpecialRewardPanelView::PointAtWayOn() {
 }
 
 void SpecialRewardPanelView::OnScreenEntered(RewardScreen screen) {
+  // The gifts come when the rules hand them over, 0.3 x speed after the level-up was taken, and not already while the
+  // level-up sinks: by then it has sunk and is hidden here, so the two screens never overlap.
   if (_screen) _screen->Destroy();
   _screen = _group.Add();
   _wayOn = nullptr;

@@ -6,6 +6,7 @@
 #include "screens/common/LocalizationUtils.h"
 #include "screens/common/ResourceHolders.h"
 #include "screens/common/Theme.h"
+#include "screens/presentation/ActionButtons.h"
 #include "screens/presentation/EncounterLayout.h"
 #include "screens/presentation/board/GridView.h"
 #include "screens/presentation/cards/ArtifactSlotView.h"
@@ -17,6 +18,7 @@ namespace Trovane {
 namespace {
 
 constexpr int AreaCount = 5;
+constexpr int ButtonsArea = 4;
 
 /// The left and right artifacts, the left and right half of the two lowest rows, and the budge and reroll buttons.
 EncounterLayout::Place PlaceOf(int area, int rowCount) {
@@ -43,10 +45,16 @@ TippyController::TippyController(EncounterView& view) : _grid(*view.Find<GridVie
   };
   Listen(view.Find<GridView>()->BlockedInvaderHovered, peek);
   for (ArtifactSlotView* slot : view.FindAll<ArtifactSlotView>()) Listen(slot->CoveredCardHovered, peek);
+  // The buttons can still take the focus from the keys under their cover: the player then sees what it is on.
+  if (const auto* buttons = view.Find<ActionButtons>()) {
+    for (TokenButton* button : {&buttons->BudgeButton(), &buttons->RerollTokenButton()})
+      Listen(button->Hovered, [this, peek] { peek(_area == ButtonsArea); });
+  }
   Listen(view.Encounter().OnPhaseChanged, [this](Phase /*phase*/) { ResetMobileReveal(); });
 }
 
 void TippyController::SetTippyAreaVisual(int area) {
+  _area = area;
   SetActive(area >= 0 && area < AreaCount);
   if (!IsActive()) return;
   const auto [center, size] = PlaceOf(area, _grid.RowCount());

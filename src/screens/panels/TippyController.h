@@ -25,6 +25,7 @@ class TippyController : public AViewItem, public ICoverItem, public ICovers, pub
  private:
   const GridView& _grid;
   Tween _fade;
+  int _area = -1;
   bool _isMobileRevealed = false;
 };
 

@@ -51,6 +51,11 @@ void TokenButton::SetTitle(std::string_view icon, std::string_view titleKey) {
   _title.SetKey(fmt::format("{}_Misc", titleKey));
 }
 
+void TokenButton::OnHoverEnter() {
+  Button::OnHoverEnter();
+  Hovered.Emit();
+}
+
 void TokenButton::SetCount(int count) {
   _count.SetText(std::to_string(count));
   _count.Style.Color = count == 0 ? SpentColor : StockedColor;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string_view>
 
+#include "base/Signal.h"
 #include "rules/encounter/HudPresenter.h"
 #include "screens/input/Button.h"
 #include "stage/Image.h"
@@ -24,6 +25,10 @@ class TokenButton : public Button {
   void SetCount(int count);
   const Label& Count() const { return _count; }
 
+  void OnHoverEnter() override;
+  /// The pointer or the focus has come to it. It lies where Tippy's cover of the buttons goes.
+  Signal<> Hovered;
+
  private:
   Image& _icon;
   LocalizedLabel& _title;
@@ -37,6 +42,8 @@ class ActionButtons : public Node, public HudPresenter {
   explicit ActionButtons(EncounterView& view);
 
   AViewItem& RerollButton() const { return _reroll; }
+  TokenButton& BudgeButton() const { return _budge; }
+  TokenButton& RerollTokenButton() const { return _reroll; }
   AViewItem& StopButton() const { return _stop; }
 
   void UpdateUI(EncounterValue counter) override;

@@ -17,6 +17,10 @@ constexpr Vec2 DiePlace{300, 0};
 
 /// Notes what is done to it. It is a six, and cannot go up.
 struct NotingDie : AViewItem, IClickable, IBudgeable {
+  void OnHoverExit() override {
+    AViewItem::OnHoverExit();
+    ++HoverExits;
+  }
   void OnClick() override { Notes += "click"; }
   void OnMoreInfo() override { Notes += "freeze"; }
   bool CanPreviewBudge(int direction) const override { return direction < 0; }
@@ -24,11 +28,22 @@ struct NotingDie : AViewItem, IClickable, IBudgeable {
   void Budge(int direction) override { Notes += direction > 0 ? "up" : "down"; }
 
   std::string Notes;
+  int HoverExits = 0;
 };
 
 struct DismissingHub : InputHandler {
   using InputHandler::InputHandler;
   bool IsTooltipDismissable() const override { return true; }
+  /// As a scene with dice does: the hovered die takes the secondary action.
+  bool OnMoreInfo() override {
+    for (AViewItem* item : CurrentHoveredViewItems()) {
+      if (auto* target = dynamic_cast<IMoreInfoable*>(item)) {
+        target->OnMoreInfo();
+        return true;
+      }
+    }
+    return false;
+  }
 };
 
 struct TableScene : SceneController {
@@ -68,6 +83,30 @@ TEST_F(InputTest, TheDeviceLastUsedInEarnestIsTheCurrentOne) {
   EXPECT_EQ(Table.Hub().Focus(), nullptr);
   User.Click({0, 0});
   EXPECT_EQ(current(), DeviceKind::Mouse);
+}
+
+// That a change of family clears the focus, the test above shows with a touch after the gamepad.
+TEST_F(InputTest, AHoverOutlivesAChangeOfDeviceWithinItsFamily) {
+  User.PointAt(Table.Die);
+  ASSERT_EQ(Table.Hub().Focus(), &Table.Die);
+  // A finger that comes down on the hovered die: the hover is the mouse's and stays through the change.
+  User.Send(InputEvents::Finger(SDL_FINGERDOWN, {0.5F + DiePlace.x / CanvasSize.x, 0.5F}));
+  EXPECT_EQ(DeviceManager::CurrentDevice().Kind(), DeviceKind::Touchscreen);
+  EXPECT_EQ(Table.Die.HoverExits, 0);
+  User.Send(InputEvents::Finger(SDL_FINGERUP, {0.5F + DiePlace.x / CanvasSize.x, 0.5F}));
+  EXPECT_EQ(Table.Die.Notes, "click");
+}
+
+TEST_F(InputTest, AFingerHeldOnADieItDidNotStartOnLeavesItAlone) {
+  // Down just beside the die, onto it within a hold's slack, and held there until the hold counts as a right click.
+  const auto at = [](float x) { return glm::vec2{0.5F + x / CanvasSize.x, 0.5F}; };
+  User.Send(InputEvents::Finger(SDL_FINGERDOWN, at(DiePlace.x - 50)));
+  User.Send(InputEvents::Finger(SDL_FINGERMOTION, at(DiePlace.x - 32)));
+  Advance(0.6);
+  ASSERT_EQ(Table.Hub().Focus(), &Table.Die);
+  User.Send(InputEvents::Finger(SDL_FINGERUP, at(DiePlace.x - 32)));
+  Advance(0.1);
+  EXPECT_EQ(Table.Die.Notes, "") << "A die is frozen by the finger that holds it from the start";
 }
 
 TEST_F(InputTest, ThePointerIsAHandOnlyOverWhatCanBeClicked) {

@@ -38,7 +38,7 @@ struct StellarVisualizerParams {
   float MinScale = 1;
   /// Heights above the star's place under the score board: it rises as it grows, so that it stays on the screen.
   float MinYOffset = 0;
-  float MaxYOffset = 40;
+  float MaxYOffset = 70;
   float ScaleMoveSpeed = 1;
   float ScaleAcceleration = 4;
   float ScaleDeceleration = 4;
@@ -125,8 +125,9 @@ StellarVisualizerController::StellarVisualizerController(EncounterView& view)
                                          .Area = {SunSide * 2, SunSide},
                                          .Softness = 0.5F})),
       _glow(Add<Panel>(Look::Light(Color::White.WithAlpha(0.5F), 70)).Sized(Vec2(SunSide * 1.6F))),
-      _sun(
-          Add<Panel>(PanelStyle{.Fill = Color::White, .FillBottom = 0x9a90b8_rgb, .Radius = 999}).Sized(Vec2(SunSide))),
+      _sun(Add<Panel>(PanelStyle{.Fill = Color::White, .FillBottom = 0x9a90b8_rgb, .Radius = 999})
+               .Sized(Vec2(SunSide))
+               .Named("Sun")),
       _sparks(
           Add<Particles>(ParticleStyle{.Life = {0.3F, 1}, .Size = {2, 5}, .Speed = {SparkSpeedLow, SparkSpeedHigh}})),
       _radialMult(Params.ScattershotMinRadialMult) {
