@@ -6,11 +6,13 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 #include <variant>
@@ -25,19 +27,30 @@ class ArchiveError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+class DigestMemo;
+
 /// Writes objects to bytes or reads them back, from one listing of their fields:
 ///
 ///     void Serialize(Archive& archive) { archive(Name, Level, Tasks); }
 ///
 /// A type that cannot have that member has a free `Serialize(Archive&, T&)` instead. The reader trusts nothing: it
 /// bounds depth and length, checks every enumeration member and alternative, and throws `ArchiveError`.
+///
+/// A digester is a writer that folds each number and text into a 64-bit digest instead of writing bytes, so that two
+/// objects digest alike when they would be written alike. The digest is the same in every process and on every machine.
 class Archive {
  public:
   static constexpr int MaxDepth = 128;
 
-  static Archive Writer() { return {false, {}}; }
+  static Archive Writer() { return {Mode::Writing, {}}; }
   /// `bytes` must outlive the reader.
-  static Archive Reader(std::string_view bytes) { return {true, bytes}; }
+  static Archive Reader(std::string_view bytes) { return {Mode::Reading, bytes}; }
+  /// `memo`, if given, must outlive the digester. It changes no digest, only how soon one is done.
+  static Archive Digester(DigestMemo* memo = nullptr) {
+    Archive archive(Mode::Digesting, {});
+    archive._memo = memo;
+    return archive;
+  }
 
   template <class T>
   static std::string Encode(const T& value) {
@@ -47,14 +60,24 @@ class Archive {
   }
 
   template <class T>
+  static std::uint64_t Digest(const T& value, DigestMemo* memo = nullptr) {
+    Archive archive = Digester(memo);
+    archive(const_cast<T&>(value));  // A digester only reads.
+    return archive.Digest();
+  }
+
+  template <class T>
   static void Decode(std::string_view bytes, T& value) {
     Archive archive = Reader(bytes);
     archive(value);
     archive.ExpectEnd();
   }
 
-  bool IsReading() const { return _isReading; }
+  /// A digester is no reader: it takes the writer's way through every listing.
+  bool IsReading() const { return _mode == Mode::Reading; }
   std::string Bytes() && { return std::move(_output); }
+  /// What a digester has folded in so far.
+  std::uint64_t Digest() const { return _digest; }
   void ExpectEnd() const { Require(_input.empty(), "Unexpected data after the end"); }
   static void Require(bool condition, const char* complaint) {
     if (!condition) throw ArchiveError(complaint);
@@ -70,6 +93,19 @@ class Archive {
   /// Transfers a name that recurs, spelling it out only the first time. The text must outlive the archive.
   void Symbol(std::string_view& name);
 
+  /// A writer's or a digester's way with a part that never changes once it is made, and that owners share:
+  /// `listing()` transfers it. A digester folds in the part's own digest, which its memo keeps while the part lives.
+  template <class T, class Listing>
+  void Shared(const std::shared_ptr<const T>& part, const Listing& listing) {
+    if (_mode != Mode::Digesting) return listing();
+    if (const std::uint64_t* known = Recalled(part.get(), typeid(T))) return Fold(*known);
+    const std::uint64_t outer = std::exchange(_digest, EmptyDigest);
+    listing();
+    const std::uint64_t own = std::exchange(_digest, outer);
+    Remember(part, typeid(T), own);
+    Fold(own);
+  }
+
   /// Has `observer` called with every `T` that announces itself with `Notice`, wherever in the graph it sits.
   template <class T>
   void Observe(std::function<void(const T&)> observer) {
@@ -84,15 +120,31 @@ class Archive {
   }
 
  private:
-  Archive(bool isReading, std::string_view input) : _isReading(isReading), _input(input) {}
+  static constexpr std::uint64_t EmptyDigest = 0x6A09E667F3BCC909U;
+
+  enum class Mode : std::uint8_t { Writing, Reading, Digesting };
+
+  Archive(Mode mode, std::string_view input) : _mode(mode), _input(input) {}
 
   void Unsigned(std::uint64_t& number) {
-    if (!_isReading && number < 0x80) {
+    if (_mode == Mode::Writing && number < 0x80) {
       _output.push_back(static_cast<char>(number));
+    } else if (_mode == Mode::Digesting) {
+      Fold(number);
     } else {
       LongUnsigned(number);
     }
   }
+  /// Every step can be undone, given the word or the digest before it, so two digests that differ in one word differ.
+  void Fold(std::uint64_t word) {
+    std::uint64_t mixed = _digest ^ word;
+    mixed = (mixed ^ (mixed >> 30)) * 0xBF58476D1CE4E5B9U;
+    mixed = (mixed ^ (mixed >> 27)) * 0x94D049BB133111EBU;
+    _digest = mixed ^ (mixed >> 31);
+  }
+  void FoldBytes(std::string_view bytes);
+  const std::uint64_t* Recalled(const void* part, const std::type_info& type) const;
+  void Remember(std::shared_ptr<const void> part, const std::type_info& type, std::uint64_t digest);
   void LongUnsigned(std::uint64_t& number);
   // The sign goes in the lowest bit, which keeps small negative numbers short.
   void Signed(std::int64_t& number) {
@@ -113,7 +165,7 @@ class Archive {
     static_assert(!std::same_as<T, char>, "A plain char is signed on some machines and not on others");
     auto wide = static_cast<std::int64_t>(number);
     Signed(wide);
-    if (!_isReading) return;
+    if (!IsReading()) return;
     number = static_cast<T>(wide);
     Require(static_cast<std::int64_t>(number) == wide, "Number out of range");
   }
@@ -122,7 +174,7 @@ class Archive {
   void Transfer(E& member) {
     auto number = static_cast<int>(member);
     Transfer(number);
-    if (!_isReading) return;
+    if (!IsReading()) return;
     member = static_cast<E>(number);
     Require(IsMember(member), "Unknown enumeration member");
   }
@@ -136,7 +188,7 @@ class Archive {
   void Transfer(std::optional<T>& value) {
     bool isPresent = value.has_value();
     Transfer(isPresent);
-    if (_isReading) isPresent ? void(value.emplace()) : value.reset();
+    if (IsReading()) isPresent ? void(value.emplace()) : value.reset();
     if (isPresent) Transfer(*value);
   }
 
@@ -144,7 +196,7 @@ class Archive {
   void Transfer(std::variant<Ts...>& value) {
     std::size_t index = value.index();
     Transfer(index);
-    if (_isReading) {
+    if (IsReading()) {
       Require(index < sizeof...(Ts), "Unknown alternative");
       std::size_t candidate = 0;
       ((candidate++ == index ? void(value.template emplace<Ts>()) : void()), ...);
@@ -161,14 +213,14 @@ class Archive {
   template <class T>
   void Transfer(std::vector<T>& items) {
     const std::size_t length = Length(items.size());
-    if (_isReading) items.clear();
-    for (std::size_t index = 0; index < length; ++index) Transfer(_isReading ? items.emplace_back() : items[index]);
+    if (IsReading()) items.clear();
+    for (std::size_t index = 0; index < length; ++index) Transfer(IsReading() ? items.emplace_back() : items[index]);
   }
 
   // Written as the list of its entries.
   template <class K, class V, class Order>
   void Transfer(std::map<K, V, Order>& map) {
-    if (!_isReading) {
+    if (!IsReading()) {
       Length(map.size());
       for (auto& [key, value] : map) (*this)(const_cast<K&>(key), value);  // A writer only reads.
       return;
@@ -190,7 +242,9 @@ class Archive {
     --_depth;
   }
 
-  bool _isReading;
+  Mode _mode;
+  std::uint64_t _digest = EmptyDigest;
+  DigestMemo* _memo = nullptr;
   std::string_view _input;
   std::string _output;
   std::vector<std::string_view> _symbols;
@@ -207,6 +261,26 @@ class Archive {
   std::unordered_map<std::string_view, std::size_t> _symbolIndex;
   std::vector<std::pair<std::type_index, std::function<void(const void*)>>> _observers;
   int _depth = 0;
+};
+
+/// The digests of the shared parts that a digester has met, found by where each part lies. An entry keeps its part
+/// alive, so no other part can come to lie there while the entry lasts, and a part never changes: no entry goes stale.
+class DigestMemo {
+ public:
+  /// Beyond this many entries the memo starts afresh, so that it holds no more than a few turns' worth of parts.
+  static constexpr std::size_t MaxEntries = 1 << 16;
+
+  const std::uint64_t* Find(const void* part, const std::type_info& type) const;
+  void Remember(std::shared_ptr<const void> part, const std::type_info& type, std::uint64_t digest);
+  std::size_t size() const { return _entries.size(); }
+
+ private:
+  struct Entry {
+    std::shared_ptr<const void> Part;
+    const std::type_info* Type;
+    std::uint64_t Digest;
+  };
+  std::unordered_map<const void*, Entry> _entries;
 };
 
 }  // namespace Trovane
