@@ -42,17 +42,16 @@ bool WouldSaveForgetSomething(EncounterController& encounter) {
 
 /// The order in which the invaders came onto the board is no part of the game, and a save does not keep all of it.
 /// Nor is the mark of a fresh beast mode, which a timer clears that no save holds. Rather than copy the whole run, the
-/// hash swaps the board in order into it for the moment, and then back.
+/// hash swaps the invaders' places in order into it for the moment, and then back.
 std::uint64_t HashOf(EncounterModel& model) {
-  GridModel inOrder = model.GridModel;
-  inOrder.EntityCoordMap = {};
+  BiDictionary<EntityID, Coord> inOrder;
   for (const EntityID id : model.GridModel.GetEntitiesOnGrid()) {
-    inOrder.AddEntityAtCoord(id, model.GridModel.GetEntityCoord(id, false));
+    inOrder.Set(id, model.GridModel.GetEntityCoord(id, false));
   }
-  std::swap(model.GridModel, inOrder);
+  std::swap(model.GridModel.EntityCoordMap, inOrder);
   const bool justEntered = std::exchange(model.JustEnteredBeastMode, false);
   const ScopeExit restore([&] {
-    std::swap(model.GridModel, inOrder);
+    std::swap(model.GridModel.EntityCoordMap, inOrder);
     model.JustEnteredBeastMode = justEntered;
   });
   return Hash(Archive::Encode(model));
