@@ -109,15 +109,33 @@ void Archive::Remember(std::shared_ptr<const void> part, const std::type_info& t
   if (_memo != nullptr) _memo->Remember(std::move(part), type, digest);
 }
 
+std::size_t DigestMemo::SlotOf(const void* part) const {
+  constexpr std::uint64_t Spread = 0x9E3779B97F4A7C15U;
+  const std::size_t mask = _entries.size() - 1;
+  std::size_t slot = (std::bit_cast<std::uintptr_t>(part) * Spread >> 32) & mask;
+  while (_entries[slot].Part != nullptr && _entries[slot].Part.get() != part) slot = (slot + 1) & mask;
+  return slot;
+}
+
 const std::uint64_t* DigestMemo::Find(const void* part, const std::type_info& type) const {
-  const auto found = _entries.find(part);
-  return found != _entries.end() && *found->second.Type == type ? &found->second.Digest : nullptr;
+  if (_entries.empty()) return nullptr;
+  const Entry& entry = _entries[SlotOf(part)];
+  return entry.Part != nullptr && *entry.Type == type ? &entry.Digest : nullptr;
 }
 
 void DigestMemo::Remember(std::shared_ptr<const void> part, const std::type_info& type, std::uint64_t digest) {
-  if (_entries.size() >= MaxEntries) _entries.clear();
-  const void* place = part.get();
-  _entries.insert_or_assign(place, Entry{.Part = std::move(part), .Type = &type, .Digest = digest});
+  constexpr std::size_t FirstSlots = 1024;
+  if (_used >= MaxEntries) *this = {};
+  if (2 * (_used + 1) > _entries.size()) {
+    std::vector<Entry> old(std::max(FirstSlots, 2 * _entries.size()));
+    std::swap(old, _entries);
+    for (Entry& moved : old) {
+      if (moved.Part != nullptr) _entries[SlotOf(moved.Part.get())] = std::move(moved);
+    }
+  }
+  Entry& entry = _entries[SlotOf(part.get())];
+  _used += entry.Part == nullptr;
+  entry = {.Part = std::move(part), .Type = &type, .Digest = digest};
 }
 
 void Archive::Transfer(bool& flag) {

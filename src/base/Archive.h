@@ -76,8 +76,13 @@ class Archive {
   /// A digester is no reader: it takes the writer's way through every listing.
   bool IsReading() const { return _mode == Mode::Reading; }
   std::string Bytes() && { return std::move(_output); }
-  /// What a digester has folded in so far.
-  std::uint64_t Digest() const { return _digest; }
+  /// What a digester has folded in so far, stirred so that every bit depends on all of it.
+  std::uint64_t Digest() const {
+    std::uint64_t digest = _digest;
+    digest = (digest ^ (digest >> 30)) * 0xBF58476D1CE4E5B9U;
+    digest = (digest ^ (digest >> 27)) * 0x94D049BB133111EBU;
+    return digest ^ (digest >> 31);
+  }
   void ExpectEnd() const { Require(_input.empty(), "Unexpected data after the end"); }
   static void Require(bool condition, const char* complaint) {
     if (!condition) throw ArchiveError(complaint);
@@ -135,13 +140,9 @@ class Archive {
       LongUnsigned(number);
     }
   }
-  /// Every step can be undone, given the word or the digest before it, so two digests that differ in one word differ.
-  void Fold(std::uint64_t word) {
-    std::uint64_t mixed = _digest ^ word;
-    mixed = (mixed ^ (mixed >> 30)) * 0xBF58476D1CE4E5B9U;
-    mixed = (mixed ^ (mixed >> 27)) * 0x94D049BB133111EBU;
-    _digest = mixed ^ (mixed >> 31);
-  }
+  /// Each step can be undone, given the word or the digest before it, so two lists of words that differ in one place
+  /// always digest apart. A turn folds in thousands of words, so a step is kept to three instructions.
+  void Fold(std::uint64_t word) { _digest = std::rotl((_digest ^ word) * 0x9E3779B97F4A7C15U, 27); }
   void FoldBytes(std::string_view bytes);
   const std::uint64_t* Recalled(const void* part, const std::type_info& type) const;
   void Remember(std::shared_ptr<const void> part, const std::type_info& type, std::uint64_t digest);
@@ -163,6 +164,7 @@ class Archive {
   template <std::integral T>
   void Transfer(T& number) {
     static_assert(!std::same_as<T, char>, "A plain char is signed on some machines and not on others");
+    if (_mode == Mode::Digesting) return Fold(static_cast<std::uint64_t>(number));
     auto wide = static_cast<std::int64_t>(number);
     Signed(wide);
     if (!IsReading()) return;
@@ -265,6 +267,7 @@ class Archive {
 
 /// The digests of the shared parts that a digester has met, found by where each part lies. An entry keeps its part
 /// alive, so no other part can come to lie there while the entry lasts, and a part never changes: no entry goes stale.
+/// Where a part lies decides only how soon it is found, never a digest.
 class DigestMemo {
  public:
   /// Beyond this many entries the memo starts afresh, so that it holds no more than a few turns' worth of parts.
@@ -272,15 +275,18 @@ class DigestMemo {
 
   const std::uint64_t* Find(const void* part, const std::type_info& type) const;
   void Remember(std::shared_ptr<const void> part, const std::type_info& type, std::uint64_t digest);
-  std::size_t size() const { return _entries.size(); }
+  std::size_t size() const { return _used; }
 
  private:
   struct Entry {
     std::shared_ptr<const void> Part;
-    const std::type_info* Type;
-    std::uint64_t Digest;
+    const std::type_info* Type = nullptr;
+    std::uint64_t Digest = 0;
   };
-  std::unordered_map<const void*, Entry> _entries;
+  std::size_t SlotOf(const void* part) const;
+
+  std::vector<Entry> _entries;  // Open addressing: a power of two, half full at most.
+  std::size_t _used = 0;
 };
 
 }  // namespace Trovane

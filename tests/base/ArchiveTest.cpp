@@ -130,7 +130,7 @@ TEST(Archive, DigestsAlikeExactlyWhatItWouldWriteAlike) {
     }
   }
   // The same on every machine.
-  EXPECT_EQ(Archive::Digest(Sample), 0x141B06942C83CE9AU);
+  EXPECT_EQ(Archive::Digest(Sample), 0x7D5F8F550F302E48U);
 }
 
 /// Hands shared between tables, which a digest may remember by the place where each lies.
