@@ -138,6 +138,7 @@ class HeadlessRun {
 
   void QuitAndContinue() {
     _encounter.reset();
+    _digests = {};  // A run read back from the files shares no rule with the one before.
     _folder->Restart();
     SaveManager::LoadGame();
     SharedRandom() = _sharedBeforeMove;
