@@ -12,6 +12,7 @@ constexpr std::uint8_t MoreFollows = 0x80;
 
 // Seven bits to a byte, lowest first.
 void Archive::LongUnsigned(std::uint64_t& number) {
+  if (_mode == Mode::Digesting) return Fold(number);
   if (!IsReading()) {
     std::uint64_t rest = number;
     for (; rest > PayloadBits; rest >>= 7) _output.push_back(static_cast<char>(rest | MoreFollows));
@@ -90,6 +91,8 @@ std::size_t Archive::WrittenSymbolIndex(std::string_view name) {
   }
   return index;
 }
+
+void Archive::FoldNumber(std::uint64_t number) { Fold(number); }
 
 // Eight bytes to a word, the first lowest, whatever the machine's own order.
 void Archive::FoldBytes(std::string_view bytes) {

@@ -131,11 +131,10 @@ class Archive {
 
   Archive(Mode mode, std::string_view input) : _mode(mode), _input(input) {}
 
+  // The writer's short path stays as small as it can be, so that it is inlined; a digester takes the long one.
   void Unsigned(std::uint64_t& number) {
     if (_mode == Mode::Writing && number < 0x80) {
       _output.push_back(static_cast<char>(number));
-    } else if (_mode == Mode::Digesting) {
-      Fold(number);
     } else {
       LongUnsigned(number);
     }
@@ -143,6 +142,7 @@ class Archive {
   /// Each step can be undone, given the word or the digest before it, so two lists of words that differ in one place
   /// always digest apart. A turn folds in thousands of words, so a step is kept to three instructions.
   void Fold(std::uint64_t word) { _digest = std::rotl((_digest ^ word) * 0x9E3779B97F4A7C15U, 27); }
+  void FoldNumber(std::uint64_t number);
   void FoldBytes(std::string_view bytes);
   const std::uint64_t* Recalled(const void* part, const std::type_info& type) const;
   void Remember(std::shared_ptr<const void> part, const std::type_info& type, std::uint64_t digest);
@@ -164,7 +164,7 @@ class Archive {
   template <std::integral T>
   void Transfer(T& number) {
     static_assert(!std::same_as<T, char>, "A plain char is signed on some machines and not on others");
-    if (_mode == Mode::Digesting) return Fold(static_cast<std::uint64_t>(number));
+    if (_mode == Mode::Digesting) return FoldNumber(static_cast<std::uint64_t>(number));
     auto wide = static_cast<std::int64_t>(number);
     Signed(wide);
     if (!IsReading()) return;
