@@ -12,7 +12,8 @@ constexpr std::uint8_t MoreFollows = 0x80;
 
 // Seven bits to a byte, lowest first.
 void Archive::LongUnsigned(std::uint64_t& number) {
-  if (!_isReading) {
+  if (_mode == Mode::Digesting) return Fold(number);
+  if (!IsReading()) {
     std::uint64_t rest = number;
     for (; rest > PayloadBits; rest >>= 7) _output.push_back(static_cast<char>(rest | MoreFollows));
     _output.push_back(static_cast<char>(rest));
@@ -32,24 +33,31 @@ void Archive::LongUnsigned(std::uint64_t& number) {
 std::size_t Archive::Length(std::size_t length) {
   std::uint64_t wide = length;
   Unsigned(wide);
-  Require(!_isReading || wide <= _input.size(), "List longer than the data");
+  Require(!IsReading() || wide <= _input.size(), "List longer than the data");
   return wide;
 }
 
 std::string_view Archive::Text(std::string_view text) {
   const std::size_t length = Length(text.size());
-  if (_isReading) {
+  if (IsReading()) {
     text = _input.substr(0, length);
     _input.remove_prefix(length);
+  } else if (_mode == Mode::Digesting) {
+    FoldBytes(text);
   } else {
     _output += text;
   }
   return text;
 }
 
+// A digest takes the text itself each time, so that a shared part digests alike wherever it is met first.
 void Archive::Symbol(std::string_view& name) {
+  if (_mode == Mode::Digesting) {
+    Text(name);
+    return;
+  }
   std::uint64_t index = 0;
-  if (!_isReading) index = WrittenSymbolIndex(name);
+  if (!IsReading()) index = WrittenSymbolIndex(name);
   Unsigned(index);
   Require(index <= _symbols.size(), "Unknown symbol");
   if (index == _symbols.size()) _symbols.push_back(Text(name));
@@ -84,28 +92,77 @@ std::size_t Archive::WrittenSymbolIndex(std::string_view name) {
   return index;
 }
 
+void Archive::FoldNumber(std::uint64_t number) { Fold(number); }
+
+// Eight bytes to a word, the first lowest, whatever the machine's own order.
+void Archive::FoldBytes(std::string_view bytes) {
+  for (std::size_t start = 0; start < bytes.size(); start += sizeof(std::uint64_t)) {
+    std::uint64_t word = 0;
+    const std::size_t end = std::min(bytes.size(), start + sizeof(std::uint64_t));
+    for (std::size_t index = end; index-- > start;) word = word << 8 | static_cast<std::uint8_t>(bytes[index]);
+    Fold(word);
+  }
+}
+
+const std::uint64_t* Archive::Recalled(const void* part, const std::type_info& type) const {
+  return _memo != nullptr ? _memo->Find(part, type) : nullptr;
+}
+
+void Archive::Remember(std::shared_ptr<const void> part, const std::type_info& type, std::uint64_t digest) {
+  if (_memo != nullptr) _memo->Remember(std::move(part), type, digest);
+}
+
+std::size_t DigestMemo::SlotOf(const void* part) const {
+  constexpr std::uint64_t Spread = 0x9E3779B97F4A7C15U;
+  const std::size_t mask = _entries.size() - 1;
+  std::size_t slot = (std::bit_cast<std::uintptr_t>(part) * Spread >> 32) & mask;
+  while (_entries[slot].Part != nullptr && _entries[slot].Part.get() != part) slot = (slot + 1) & mask;
+  return slot;
+}
+
+const std::uint64_t* DigestMemo::Find(const void* part, const std::type_info& type) const {
+  if (_entries.empty()) return nullptr;
+  const Entry& entry = _entries[SlotOf(part)];
+  return entry.Part != nullptr && *entry.Type == type ? &entry.Digest : nullptr;
+}
+
+void DigestMemo::Remember(std::shared_ptr<const void> part, const std::type_info& type, std::uint64_t digest) {
+  constexpr std::size_t FirstSlots = 1024;
+  if (_used >= MaxEntries) *this = {};
+  if (2 * (_used + 1) > _entries.size()) {
+    std::vector<Entry> old(std::max(FirstSlots, 2 * _entries.size()));
+    std::swap(old, _entries);
+    for (Entry& moved : old) {
+      if (moved.Part != nullptr) _entries[SlotOf(moved.Part.get())] = std::move(moved);
+    }
+  }
+  Entry& entry = _entries[SlotOf(part.get())];
+  _used += entry.Part == nullptr;
+  entry = {.Part = std::move(part), .Type = &type, .Digest = digest};
+}
+
 void Archive::Transfer(bool& flag) {
-  std::uint64_t number = !_isReading && flag ? 1 : 0;
+  std::uint64_t number = !IsReading() && flag ? 1 : 0;
   Unsigned(number);
   Require(number <= 1, "Not a flag");
-  if (_isReading) flag = number == 1;
+  if (IsReading()) flag = number == 1;
 }
 
 void Archive::Transfer(float& number) {
   auto bits = std::bit_cast<std::int32_t>(number);
   Transfer(bits);
-  if (_isReading) number = std::bit_cast<float>(bits);
+  if (IsReading()) number = std::bit_cast<float>(bits);
 }
 
 void Archive::Transfer(double& number) {
   auto bits = std::bit_cast<std::uint64_t>(number);
   Unsigned(bits);
-  if (_isReading) number = std::bit_cast<double>(bits);
+  if (IsReading()) number = std::bit_cast<double>(bits);
 }
 
 void Archive::Transfer(std::string& text) {
   const std::string_view transferred = Text(text);
-  if (_isReading) text = transferred;
+  if (IsReading()) text = transferred;
 }
 
 }  // namespace Trovane

@@ -6,11 +6,13 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 #include <variant>
@@ -26,19 +28,30 @@ class ArchiveError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+class DigestMemo;
+
 /// Writes objects to bytes or reads them back, from one listing of their fields:
 ///
 ///     void Serialize(Archive& archive) { archive(Name, Level, Tasks); }
 ///
 /// A type that cannot have that member has a free `Serialize(Archive&, T&)` instead. The reader trusts nothing: it
 /// bounds depth and length, checks every enumeration member and alternative, and throws `ArchiveError`.
+///
+/// A digester is a writer that folds each number and text into a 64-bit digest instead of writing bytes, so that two
+/// objects digest alike when they would be written alike. The digest is the same in every process and on every machine.
 class Archive {
  public:
   static constexpr int MaxDepth = 128;
 
-  static Archive Writer() { return {false, {}}; }
+  static Archive Writer() { return {Mode::Writing, {}}; }
   /// `bytes` must outlive the reader.
-  static Archive Reader(std::string_view bytes) { return {true, bytes}; }
+  static Archive Reader(std::string_view bytes) { return {Mode::Reading, bytes}; }
+  /// `memo`, if given, must outlive the digester. It changes no digest, only how soon one is done.
+  static Archive Digester(DigestMemo* memo = nullptr) {
+    Archive archive(Mode::Digesting, {});
+    archive._memo = memo;
+    return archive;
+  }
 
   template <class T>
   static std::string Encode(const T& value) {
@@ -48,14 +61,29 @@ class Archive {
   }
 
   template <class T>
+  static std::uint64_t Digest(const T& value, DigestMemo* memo = nullptr) {
+    Archive archive = Digester(memo);
+    archive(const_cast<T&>(value));  // A digester only reads.
+    return archive.Digest();
+  }
+
+  template <class T>
   static void Decode(std::string_view bytes, T& value) {
     Archive archive = Reader(bytes);
     archive(value);
     archive.ExpectEnd();
   }
 
-  bool IsReading() const { return _isReading; }
+  /// A digester is no reader: it takes the writer's way through every listing.
+  bool IsReading() const { return _mode == Mode::Reading; }
   std::string Bytes() && { return std::move(_output); }
+  /// What a digester has folded in so far, stirred so that every bit depends on all of it.
+  std::uint64_t Digest() const {
+    std::uint64_t digest = _digest;
+    digest = (digest ^ (digest >> 30)) * 0xBF58476D1CE4E5B9U;
+    digest = (digest ^ (digest >> 27)) * 0x94D049BB133111EBU;
+    return digest ^ (digest >> 31);
+  }
   void ExpectEnd() const { Require(_input.empty(), "Unexpected data after the end"); }
   static void Require(bool condition, const char* complaint) {
     if (!condition) throw ArchiveError(complaint);
@@ -71,6 +99,19 @@ class Archive {
   /// Transfers a name that recurs, spelling it out only the first time. The text must outlive the archive.
   void Symbol(std::string_view& name);
 
+  /// A writer's or a digester's way with a part that never changes once it is made, and that owners share:
+  /// `listing()` transfers it. A digester folds in the part's own digest, which its memo keeps while the part lives.
+  template <class T, class Listing>
+  void Shared(const std::shared_ptr<const T>& part, const Listing& listing) {
+    if (_mode != Mode::Digesting) return listing();
+    if (const std::uint64_t* known = Recalled(part.get(), typeid(T))) return Fold(*known);
+    const std::uint64_t outer = std::exchange(_digest, EmptyDigest);
+    listing();
+    const std::uint64_t own = std::exchange(_digest, outer);
+    Remember(part, typeid(T), own);
+    Fold(own);
+  }
+
   /// Has `observer` called with every `T` that announces itself with `Notice`, wherever in the graph it sits.
   template <class T>
   void Observe(std::function<void(const T&)> observer) {
@@ -85,15 +126,27 @@ class Archive {
   }
 
  private:
-  Archive(bool isReading, std::string_view input) : _isReading(isReading), _input(input) {}
+  static constexpr std::uint64_t EmptyDigest = 0x6A09E667F3BCC909U;
 
+  enum class Mode : std::uint8_t { Writing, Reading, Digesting };
+
+  Archive(Mode mode, std::string_view input) : _mode(mode), _input(input) {}
+
+  // The writer's short path stays as small as it can be, so that it is inlined; a digester takes the long one.
   void Unsigned(std::uint64_t& number) {
-    if (!_isReading && number < 0x80) {
+    if (_mode == Mode::Writing && number < 0x80) {
       _output.push_back(static_cast<char>(number));
     } else {
       LongUnsigned(number);
     }
   }
+  /// Each step can be undone, given the word or the digest before it, so two lists of words that differ in one place
+  /// always digest apart. A turn folds in thousands of words, so a step is kept to three instructions.
+  void Fold(std::uint64_t word) { _digest = std::rotl((_digest ^ word) * 0x9E3779B97F4A7C15U, 27); }
+  void FoldNumber(std::uint64_t number);
+  void FoldBytes(std::string_view bytes);
+  const std::uint64_t* Recalled(const void* part, const std::type_info& type) const;
+  void Remember(std::shared_ptr<const void> part, const std::type_info& type, std::uint64_t digest);
   void LongUnsigned(std::uint64_t& number);
   // The sign goes in the lowest bit, which keeps small negative numbers short.
   void Signed(std::int64_t& number) {
@@ -112,9 +165,10 @@ class Archive {
   template <std::integral T>
   void Transfer(T& number) {
     static_assert(!std::same_as<T, char>, "A plain char is signed on some machines and not on others");
+    if (_mode == Mode::Digesting) return FoldNumber(static_cast<std::uint64_t>(number));
     auto wide = static_cast<std::int64_t>(number);
     Signed(wide);
-    if (!_isReading) return;
+    if (!IsReading()) return;
     number = static_cast<T>(wide);
     Require(static_cast<std::int64_t>(number) == wide, "Number out of range");
   }
@@ -123,7 +177,7 @@ class Archive {
   void Transfer(E& member) {
     auto number = static_cast<int>(member);
     Transfer(number);
-    if (!_isReading) return;
+    if (!IsReading()) return;
     member = static_cast<E>(number);
     Require(IsMember(member), "Unknown enumeration member");
   }
@@ -137,7 +191,7 @@ class Archive {
   void Transfer(std::optional<T>& value) {
     bool isPresent = value.has_value();
     Transfer(isPresent);
-    if (_isReading) isPresent ? void(value.emplace()) : value.reset();
+    if (IsReading()) isPresent ? void(value.emplace()) : value.reset();
     if (isPresent) Transfer(*value);
   }
 
@@ -145,7 +199,7 @@ class Archive {
   void Transfer(std::variant<Ts...>& value) {
     std::size_t index = value.index();
     Transfer(index);
-    if (_isReading) {
+    if (IsReading()) {
       Require(index < sizeof...(Ts), "Unknown alternative");
       std::size_t candidate = 0;
       ((candidate++ == index ? void(value.template emplace<Ts>()) : void()), ...);
@@ -162,8 +216,8 @@ class Archive {
   template <class T, class Allocator>
   void Transfer(std::vector<T, Allocator>& items) {
     const std::size_t length = Length(items.size());
-    if (_isReading) items.clear();
-    for (std::size_t index = 0; index < length; ++index) Transfer(_isReading ? items.emplace_back() : items[index]);
+    if (IsReading()) items.clear();
+    for (std::size_t index = 0; index < length; ++index) Transfer(IsReading() ? items.emplace_back() : items[index]);
   }
 
   // Written as the vector that it holds.
@@ -181,7 +235,7 @@ class Archive {
   // Written as the list of its entries.
   template <class K, class V, class Order>
   void Transfer(std::map<K, V, Order>& map) {
-    if (!_isReading) {
+    if (!IsReading()) {
       Length(map.size());
       for (auto& [key, value] : map) (*this)(const_cast<K&>(key), value);  // A writer only reads.
       return;
@@ -203,7 +257,9 @@ class Archive {
     --_depth;
   }
 
-  bool _isReading;
+  Mode _mode;
+  std::uint64_t _digest = EmptyDigest;
+  DigestMemo* _memo = nullptr;
   std::string_view _input;
   std::string _output;
   std::vector<std::string_view> _symbols;
@@ -220,6 +276,30 @@ class Archive {
   std::unordered_map<std::string_view, std::size_t> _symbolIndex;
   std::vector<std::pair<std::type_index, std::function<void(const void*)>>> _observers;
   int _depth = 0;
+};
+
+/// The digests of the shared parts that a digester has met, found by where each part lies. An entry keeps its part
+/// alive, so no other part can come to lie there while the entry lasts, and a part never changes: no entry goes stale.
+/// Where a part lies decides only how soon it is found, never a digest.
+class DigestMemo {
+ public:
+  /// Beyond this many entries the memo starts afresh, so that it holds no more than a few turns' worth of parts.
+  static constexpr std::size_t MaxEntries = 1 << 16;
+
+  const std::uint64_t* Find(const void* part, const std::type_info& type) const;
+  void Remember(std::shared_ptr<const void> part, const std::type_info& type, std::uint64_t digest);
+  std::size_t size() const { return _used; }
+
+ private:
+  struct Entry {
+    std::shared_ptr<const void> Part;
+    const std::type_info* Type = nullptr;
+    std::uint64_t Digest = 0;
+  };
+  std::size_t SlotOf(const void* part) const;
+
+  std::vector<Entry> _entries;  // Open addressing: a power of two, half full at most.
+  std::size_t _used = 0;
 };
 
 }  // namespace Trovane

@@ -102,5 +102,90 @@ TEST(Archive, NumbersEachTextOnceWhereverItLies) {
   EXPECT_TRUE(std::ranges::equal(read.Listed, names.Listed));
 }
 
+/// Hands that differ from the sample in one field of each kind, and two that are written alike but made apart.
+std::vector<Hand> Variants() {
+  std::vector<Hand> hands(14, Sample);
+  hands[1].Trumps = Suit::Clubs;
+  hands[2].Bid = 7;
+  hands[3].Bid = 7.5F;
+  hands[4].Bid = -0.0F;
+  hands[5].Range.reset();
+  hands[6].Range->back() = 0;
+  hands[7].Odds = {{Suit::Spades, 0.1}};
+  hands[8].Odds.begin()->second = 0.2;
+  hands[9].Splits.pop_back();
+  hands[10].Splits.front().Bid = "pasS";
+  hands[11].Splits.front().Bid = "pass pass";
+  hands[12].Splits.back().Splits = {Hand{}};
+  hands[13] = Hand(Sample);
+  return hands;
+}
+
+TEST(Archive, DigestsAlikeExactlyWhatItWouldWriteAlike) {
+  const std::vector<Hand> hands = Variants();
+  for (std::size_t first = 0; first < hands.size(); ++first) {
+    for (std::size_t second = 0; second < hands.size(); ++second) {
+      const bool written = Archive::Encode(hands[first]) == Archive::Encode(hands[second]);
+      EXPECT_EQ(Archive::Digest(hands[first]) == Archive::Digest(hands[second]), written) << first << ", " << second;
+    }
+  }
+  // The same on every machine.
+  EXPECT_EQ(Archive::Digest(Sample), 0x7D5F8F550F302E48U);
+}
+
+/// Hands shared between tables, which a digest may remember by the place where each lies.
+struct Table {
+  std::vector<std::string_view> Seats;
+  std::vector<std::shared_ptr<const Hand>> Hands;
+
+  // Only written: a table is never read back.
+  void Serialize(Archive& archive) {
+    archive.Length(Seats.size());
+    for (std::string_view& seat : Seats) archive.Symbol(seat);
+    archive.Length(Hands.size());
+    for (const auto& hand : Hands) archive.Shared(hand, [&] { archive(const_cast<Hand&>(*hand)); });
+  }
+};
+
+TEST(Archive, DigestsASharedPartAlikeWithOrWithoutAMemo) {
+  const auto sample = std::make_shared<const Hand>(Sample);
+  const auto other = std::make_shared<const Hand>(Hand{.Bid = "Joker"});
+  const Table table{{"Joker", "Clubs", "Joker"}, {sample, other, sample}};
+  const Table again{{"Joker", "Clubs", "Joker"}, {std::make_shared<const Hand>(Sample), other, sample}};
+  const Table swapped{{"Joker", "Clubs", "Joker"}, {other, sample, sample}};
+
+  DigestMemo memo;
+  const std::uint64_t digest = Archive::Digest(table);
+  EXPECT_EQ(Archive::Digest(table, &memo), digest);
+  EXPECT_EQ(memo.size(), 2U);
+  EXPECT_EQ(Archive::Digest(table, &memo), digest);
+  EXPECT_EQ(Archive::Digest(again, &memo), digest);
+  EXPECT_EQ(memo.size(), 3U);
+  EXPECT_NE(Archive::Digest(swapped, &memo), digest);
+  EXPECT_EQ(Archive::Digest(swapped, &memo), Archive::Digest(swapped));
+
+  // A writer writes a shared part in full, each time.
+  const Table twice{{}, {sample, sample}};
+  EXPECT_TRUE(Archive::Encode(twice).ends_with(Archive::Encode(Sample) + Archive::Encode(Sample)));
+}
+
+TEST(Archive, ForgetsNoPartThatItRemembers) {
+  DigestMemo memo;
+  Table table{{}, {std::make_shared<const Hand>(Sample)}};
+  const std::uint64_t before = Archive::Digest(table, &memo);
+  const std::weak_ptr<const Hand> remembered = table.Hands.front();
+  const void* place = table.Hands.front().get();
+
+  // Its owner lets it go, and a part of the same size comes along: it cannot take the remembered part's place.
+  table.Hands = {};
+  ASSERT_FALSE(remembered.expired());
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    table.Hands.push_back(std::make_shared<const Hand>(Hand{.Trumps = Suit::Spades}));
+    EXPECT_NE(table.Hands.back().get(), place);
+  }
+  EXPECT_NE(Archive::Digest(table, &memo), before);
+  EXPECT_EQ(Archive::Digest(table, &memo), Archive::Digest(table));
+}
+
 }  // namespace
 }  // namespace Trovane

@@ -9,7 +9,6 @@
 
 #include "harness/InputEvents.h"
 #include "robot/Boost.h"
-#include "robot/HeadlessRun.h"
 #include "rules/panels/Panels.h"
 #include "screens/panels/DiceView.h"
 #include "screens/presentation/BottomPanelView.h"
@@ -23,10 +22,10 @@ constexpr int MaxSteps = 5000;
 /// Long enough for panels to land and cards to be dealt.
 constexpr double SettlingTime = 0.9;
 
-std::uint64_t StateOf(EncounterController& encounter) {
+std::uint64_t StateOf(EncounterController& encounter, DigestMemo& memo) {
   std::vector<int> state{encounter.Selection().IsSelecting()};
   for (const Dice& die : encounter.Tray().Dices()) state.push_back(die.IsLockedIn() ? -die.Value() : die.Value());
-  return Hash(Archive::Encode(state), Hash(Archive::Encode(encounter.Model())));
+  return Archive::Digest(std::pair(state, Archive::Digest(encounter.Model(), &memo)));
 }
 
 Vec2 CenterOf(const Node& node) { return node.WorldRect().Center(); }
@@ -45,7 +44,7 @@ bool Playthrough::PlayUntil(const std::function<bool(EncounterController&)>& isD
   for (Settle(); !IsOver() && !isDone(Encounter()); Settle()) {
     if (std::ssize(_steps) > MaxSteps)
       throw std::runtime_error(fmt::format("The run is stuck in {}", Encounter().CurrentPhase()));
-    const std::uint64_t state = StateOf(Encounter());
+    const std::uint64_t state = StateOf(Encounter(), _digests);
     if (_isBoosted && Encounter().IsPlayerPhase() && std::exchange(_isBoostDue, false)) {
       Encounter().Engine().QueueTaskList(MakeBoost(Encounter().Model(), _luck));
       _steps.push_back({std::nullopt, state});
@@ -180,10 +179,11 @@ void Playthrough::Replay(std::span<const Step> steps, int seed, EncounterControl
     }
   };
   Random luck(~seed);
+  DigestMemo digests;
   settle();
   Move last;
   for (const auto& [move, state] : steps) {
-    if (StateOf(encounter) != state)
+    if (StateOf(encounter, digests) != state)
       throw std::runtime_error(fmt::format("The runs part after {} {}", last.Kind, last.Index));
     last = move.value_or(last);
     move ? Apply(*move, encounter) : encounter.Engine().QueueTaskList(MakeBoost(encounter.Model(), luck));

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Archive.h"
 #include "harness/Player.h"
 #include "robot/Robot.h"
 #include "rules/encounter/EncounterController.h"
@@ -55,6 +56,7 @@ class Playthrough {
   bool _isBoostDue = true;
   Handle<EncounterScene> _scene;
   std::vector<Step> _steps;
+  DigestMemo _digests;
 };
 
 }  // namespace Trovane

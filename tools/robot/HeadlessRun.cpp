@@ -42,20 +42,19 @@ bool WouldSaveForgetSomething(EncounterController& encounter) {
 
 /// The order in which the invaders came onto the board is no part of the game, and a save does not keep all of it.
 /// Nor is the mark of a fresh beast mode, which a timer clears that no save holds. Rather than copy the whole run, the
-/// hash swaps the board in order into it for the moment, and then back.
-std::uint64_t HashOf(EncounterModel& model) {
-  GridModel inOrder = model.GridModel;
-  inOrder.EntityCoordMap = {};
+/// digest swaps the invaders' places in order into it for the moment, and then back.
+std::uint64_t DigestOf(EncounterModel& model, DigestMemo& memo) {
+  BiDictionary<EntityID, Coord> inOrder;
   for (const EntityID id : model.GridModel.GetEntitiesOnGrid()) {
-    inOrder.AddEntityAtCoord(id, model.GridModel.GetEntityCoord(id, false));
+    inOrder.Set(id, model.GridModel.GetEntityCoord(id, false));
   }
-  std::swap(model.GridModel, inOrder);
+  std::swap(model.GridModel.EntityCoordMap, inOrder);
   const bool justEntered = std::exchange(model.JustEnteredBeastMode, false);
   const ScopeExit restore([&] {
-    std::swap(model.GridModel, inOrder);
+    std::swap(model.GridModel.EntityCoordMap, inOrder);
     model.JustEnteredBeastMode = justEntered;
   });
-  return Hash(Archive::Encode(model));
+  return Archive::Digest(model, &memo);
 }
 
 class HeadlessRun {
@@ -139,6 +138,7 @@ class HeadlessRun {
 
   void QuitAndContinue() {
     _encounter.reset();
+    _digests = {};  // A run read back from the files shares no rule with the one before.
     _folder->Restart();
     SaveManager::LoadGame();
     SharedRandom() = _sharedBeforeMove;
@@ -156,7 +156,7 @@ class HeadlessRun {
     EncounterModel& model = _encounter->Model();
     std::vector<int> faces;
     for (const Dice& die : _encounter->Tray().Dices()) faces.push_back(die.Value());
-    _outcome.States.push_back(Hash(Archive::Encode(faces), HashOf(model)));
+    _outcome.States.push_back(Archive::Digest(std::pair(faces, DigestOf(model, _digests))));
     if (!_options.IsTraced) return;
     fmt::print("  turn {}: tribute {}, {} turns left, {} hearts, score {} of {}, dice {}, state {:016x}\n",
                _outcome.Turns, _encounter->GetCurrentTribute(), model.GetIntValue(TurnsRemaining),
@@ -182,6 +182,8 @@ class HeadlessRun {
   Random _luck{~_options.Seed};
   Random _sharedBeforeMove{0};
   SavedRuns::Snapshot _turnStart;
+  /// Most of a run's rules stay from turn to turn, and are digested once.
+  DigestMemo _digests;
   int _movesThisTurn = 0;
   bool _isBoostDue = false;
   bool _isSaveWhole = true;

@@ -20,7 +20,7 @@ struct RunOptions {
 };
 
 struct RunOutcome {
-  /// A hash of the whole run at the start of each turn, and at its end.
+  /// A digest of the whole run at the start of each turn, and at its end.
   std::vector<std::uint64_t> States;
   int Turns = 0;
   bool IsWon = false;

@@ -17,12 +17,17 @@ std::unordered_map<std::string_view, const Kind*>& Registry() {
 
 template <class Family>
 void SerializeNode(Archive& archive, std::shared_ptr<const Family>& node) {
-  const Kind* kind = archive.IsReading() ? nullptr : &node->GetKind();
-  Serialize(archive, kind);
   if (!archive.IsReading()) {
-    const_cast<Family&>(*node).Serialize(archive);  // A writer only reads.
+    // A node never changes, so a digest need only walk it once.
+    archive.Shared(node, [&] {
+      const Kind* kind = &node->GetKind();
+      Serialize(archive, kind);
+      const_cast<Family&>(*node).Serialize(archive);  // A writer only reads.
+    });
     return;
   }
+  const Kind* kind = nullptr;
+  Serialize(archive, kind);
   Archive::Require(kind->CreateBlank != nullptr, "Not a kind of rule");
   const auto fresh = std::dynamic_pointer_cast<Family>(std::shared_ptr<RuleNode>(kind->CreateBlank()));
   Archive::Require(fresh != nullptr, "Wrong kind of rule");

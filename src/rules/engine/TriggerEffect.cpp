@@ -100,7 +100,9 @@ void ArmedEffects::Serialize(Archive& archive) {
   if (!archive.IsReading()) {
     archive.Length(size());
     for (const auto& armed : _list->All()) {
-      archive(const_cast<TriggerEffect&>(*armed->Effect), armed->SelfRemovingTriggered);  // A writer only reads.
+      // An armed effect never changes, so a digest need only walk it once. A writer only reads.
+      archive.Shared(armed->Effect, [&] { archive(const_cast<TriggerEffect&>(*armed->Effect)); });
+      archive(armed->SelfRemovingTriggered);
     }
     return;
   }
