@@ -223,7 +223,7 @@ class Archive {
   // Written as the vector that it holds.
   template <class T>
   void Transfer(SharedList<T>& list) {
-    if (!_isReading) {
+    if (!IsReading()) {
       Transfer(const_cast<std::vector<T>&>(list.Items()));  // A writer only reads.
       return;
     }
