@@ -44,7 +44,7 @@ bool WouldSaveForgetSomething(EncounterController& encounter) {
 /// Nor is the mark of a fresh beast mode, which a timer clears that no save holds. Rather than copy the whole run, the
 /// digest swaps the invaders' places in order into it for the moment, and then back.
 std::uint64_t DigestOf(EncounterModel& model, DigestMemo& memo) {
-  BiDictionary<EntityID, Coord> inOrder;
+  decltype(model.GridModel.EntityCoordMap) inOrder;
   for (const EntityID id : model.GridModel.GetEntitiesOnGrid()) {
     inOrder.Set(id, model.GridModel.GetEntityCoord(id, false));
   }
