@@ -70,8 +70,8 @@ class GridModel {
   std::vector<Coord> GetEmptyCoords() const;
   std::vector<Coord> GetSpawnableCoords() const;
   std::vector<Coord> GetBuildableCoords(const EncounterModel& encounter) const;
-  /// An invader can move to wherever one could spawn, no matter where it stands.
-  std::vector<Coord> GetMoveableCoords() const { return GetSpawnableCoords(); }
+  /// An invader can move to wherever one could spawn on the board, no matter where it stands.
+  bool IsMoveableCoord(Coord coord) const { return IsCoordInGridRange(coord) && IsSpawnableCoord(coord); }
   /// The column that a die showing `value` lands in.
   std::vector<Coord> GetCoordsInValueColumn(int value) const;
   /// At most `distance` cells, nearest first, up to the edge of the board.
