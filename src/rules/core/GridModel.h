@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <optional>
+#include <ranges>
 #include <vector>
 
 #include "base/Enum.h"
@@ -67,6 +68,11 @@ class GridModel {
   bool IsSpawnableCoord(Coord coord) const;
 
   std::vector<Coord> GetAllCoords() const;
+  /// The same cells in the same order, made one at a time for whoever only looks through them.
+  auto AllCells() const {
+    return std::views::iota(0, _shape.x * _shape.y) |
+           std::views::transform([rows = _shape.y](int index) { return Coord{index / rows, index % rows}; });
+  }
   std::vector<Coord> GetEmptyCoords() const;
   std::vector<Coord> GetSpawnableCoords() const;
   std::vector<Coord> GetBuildableCoords(const EncounterModel& encounter) const;
