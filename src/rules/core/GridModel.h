@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <optional>
+#include <ranges>
 #include <vector>
 
 #include "base/Enum.h"
@@ -67,11 +68,16 @@ class GridModel {
   bool IsSpawnableCoord(Coord coord) const;
 
   std::vector<Coord> GetAllCoords() const;
+  /// The same cells in the same order, made one at a time for whoever only looks through them.
+  auto AllCells() const {
+    return std::views::iota(0, _shape.x * _shape.y) |
+           std::views::transform([rows = _shape.y](int index) { return Coord{index / rows, index % rows}; });
+  }
   std::vector<Coord> GetEmptyCoords() const;
   std::vector<Coord> GetSpawnableCoords() const;
   std::vector<Coord> GetBuildableCoords(const EncounterModel& encounter) const;
-  /// An invader can move to wherever one could spawn, no matter where it stands.
-  std::vector<Coord> GetMoveableCoords() const { return GetSpawnableCoords(); }
+  /// An invader can move to wherever one could spawn on the board, no matter where it stands.
+  bool IsMoveableCoord(Coord coord) const { return IsCoordInGridRange(coord) && IsSpawnableCoord(coord); }
   /// The column that a die showing `value` lands in.
   std::vector<Coord> GetCoordsInValueColumn(int value) const;
   /// At most `distance` cells, nearest first, up to the edge of the board.

@@ -38,7 +38,7 @@ bool IsSpawnableCoordCondition::IsSatisfied(TaskEngine& engine) const {
 bool IsMoveableCoordCondition::IsSatisfied(TaskEngine& engine) const {
   const auto& [from, to] = GetOperands();
   from.ConvertValue<Coord>(engine);
-  return std::ranges::count(GridOf(engine).GetMoveableCoords(), to.ConvertValue<Coord>(engine)) > 0;
+  return GridOf(engine).IsMoveableCoord(to.ConvertValue<Coord>(engine));
 }
 
 bool IsGridFullCondition::IsSatisfied(TaskEngine& engine) const { return GridOf(engine).GetSpawnableCoords().empty(); }

@@ -41,9 +41,6 @@ ATask* RunningStack::TryGetBottom(const Kind& kind) const {
   return found != _mainStack.end() ? *found : nullptr;
 }
 
-const ID& RunningStack::GetTopFromTargetStack(int count) const {
-  if (count < 0 || std::cmp_greater_equal(count, _targetStack.size())) throw std::runtime_error("No Target Found");
-  return _targetStack.rbegin()[count];
-}
+void RunningStack::ThrowNoTarget() { throw std::runtime_error("No Target Found"); }
 
 }  // namespace Trovane

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "rules/core/Ids.h"
@@ -49,7 +50,11 @@ class RunningStack {
   ATask& GetTop(int count = 0) const;
   /// The outermost task of a kind.
   ATask* TryGetBottom(const Kind& kind) const;
-  const ID& GetTopFromTargetStack(int count) const;
+  // Inline, since every candidate of a selection asks for itself at least once.
+  const ID& GetTopFromTargetStack(int count) const {
+    if (count < 0 || std::cmp_greater_equal(count, _targetStack.size())) ThrowNoTarget();
+    return _targetStack.rbegin()[count];
+  }
 
   template <class T>
   T* TryGetTop(int count = 0) const {
@@ -62,6 +67,8 @@ class RunningStack {
   }
 
  private:
+  [[noreturn]] static void ThrowNoTarget();
+
   std::vector<ATask*> _mainStack;
   std::vector<ID> _targetStack;
   std::vector<std::unique_ptr<ATask>> _copiedTasks;

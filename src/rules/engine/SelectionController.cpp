@@ -37,7 +37,7 @@ bool SelectionController::IsSatisfied(const ID& item) const {
 bool SelectionController::HasValidChoices() const {
   const EncounterModel& model = _engine.Model();
   const auto isAccepted = [this](const auto& item) { return IsSatisfied(item.ID); };
-  return std::ranges::any_of(model.GridModel.GetAllCoords(), [this](Coord coord) { return IsSatisfied(coord); }) ||
+  return std::ranges::any_of(model.GridModel.AllCells(), [this](Coord coord) { return IsSatisfied(coord); }) ||
          std::any_of(model.Artifacts.begin(), model.Artifacts.end(), isAccepted) ||
          std::any_of(model.Entities.begin(), model.Entities.end(), isAccepted);
 }
@@ -48,7 +48,7 @@ std::vector<ID> SelectionController::Candidates() const {
     std::ranges::copy_if(items, std::back_inserter(candidates), [this](const ID& item) { return IsSatisfied(item); });
   };
   const EncounterModel& model = _engine.Model();
-  const std::vector<Coord> cells = model.GridModel.GetAllCoords();
+  const auto cells = model.GridModel.AllCells();
   candidates.reserve(cells.size() + model.GridModel.EntityCoordMap.size() + model.ArtifactSlots.size());
   consider(cells);
   consider(model.GridModel.GetEntitiesOnGrid());

@@ -11,9 +11,13 @@ namespace Trovane {
 
 bool IsTypeCondition::IsSatisfied(TaskEngine& engine) const {
   const auto& [kind, value] = GetOperands();
+  // The editor warns of a task that effects cannot watch, which needs the task itself; elsewhere its kind will do.
+  if (!DataManager::GetEnvironment().IsDevelopmentEditor) {
+    const Kind* found = value->GetResultKind(engine);
+    return found != nullptr && *found == *kind;
+  }
   const Arg result = value->Get(engine);
-  if (const auto task = result.As<ATask*>();
-      task && !(*task)->IsTriggerEffectable() && DataManager::GetEnvironment().IsDevelopmentEditor) {
+  if (const auto task = result.As<ATask*>(); task && !(*task)->IsTriggerEffectable()) {
     Log::Warning("{} is not trigger effectable. Do you want it to be?", result.GetKind().Name);
   }
   return !result.IsNull() && result.GetKind() == *kind;

@@ -4,9 +4,16 @@
 
 namespace Trovane {
 
-Arg RunningTaskValue::Get(TaskEngine& engine) const {
+Arg RunningTaskValue::Get(TaskEngine& engine) const { return Arg(Find(engine)); }
+
+const Kind* RunningTaskValue::GetResultKind(TaskEngine& engine) const {
+  const ATask* task = Find(engine);
+  return task != nullptr ? &task->GetKind() : nullptr;
+}
+
+ATask* RunningTaskValue::Find(TaskEngine& engine) const {
   const auto& [count, kind] = GetOperands();
-  return Arg(engine.Stack().TryGetTop(count, kind.value_or(nullptr)));
+  return engine.Stack().TryGetTop(count, kind.value_or(nullptr));
 }
 
 Arg TaskArgValue::Get(TaskEngine& engine) const {
@@ -22,6 +29,12 @@ Arg TaskArgValue::Get(TaskEngine& engine) const {
 Arg TargetValue::Get(TaskEngine& engine) const {
   const auto& [count] = GetOperands();
   return engine.Stack().GetTopFromTargetStack(count);
+}
+
+const Kind* TargetValue::GetResultKind(TaskEngine& engine) const {
+  const auto& [count] = GetOperands();
+  return std::visit([]<class T>(const T& /*target*/) { return &KindOf<T>(); },
+                    engine.Stack().GetTopFromTargetStack(count));
 }
 
 }  // namespace Trovane

@@ -12,6 +12,10 @@ namespace Trovane {
 struct RunningTaskValue final : Value<RunningTaskValue, int /*count*/, std::optional<const Kind*> /*kind*/> {
   using Expression::Expression;
   Arg Get(TaskEngine& engine) const override;
+  const Kind* GetResultKind(TaskEngine& engine) const override;
+
+ private:
+  ATask* Find(TaskEngine& engine) const;
 };
 
 /// An argument of a running task, or the default if there is no such task or argument.
@@ -24,6 +28,7 @@ struct TaskArgValue final : Value<TaskArgValue, ValuePtr /*task*/, ArgKey /*key*
 struct TargetValue final : Value<TargetValue, int /*count*/> {
   using Expression::Expression;
   Arg Get(TaskEngine& engine) const override;
+  const Kind* GetResultKind(TaskEngine& engine) const override;
 };
 
 }  // namespace Trovane

@@ -4,6 +4,12 @@
 
 namespace Trovane {
 
+const Kind* AValue::GetResultKind(TaskEngine& engine) const {
+  const Arg result = Get(engine);
+  // A kind outlives every operand, so it may be handed back once the result is gone.
+  return result.IsNull() ? nullptr : &result.GetKind();
+}
+
 bool ACondition::IsSatisfiedBy(const ID& candidate, TaskEngine& engine) const {
   const auto target = engine.Stack().PushToTargetStack(candidate);
   return IsSatisfied(engine);

@@ -13,6 +13,9 @@ class AValue : public RuleNode {
   using Family = AValue;
 
   virtual Arg Get(TaskEngine& engine) const = 0;
+  /// The kind of what `Get` gives, or null for nothing. A value that can tell without making its result says so here,
+  /// and a type test, which wants no more than this, makes no copy.
+  virtual const Kind* GetResultKind(TaskEngine& engine) const;
 
  protected:
   using RuleNode::RuleNode;
