@@ -69,13 +69,16 @@ Routine TaskEngine::ProcessFreshTask(std::unique_ptr<ATask> task, bool isSkipVie
   const auto running = _runningStack.Push(*task);
   const bool isEffectable = task->IsTriggerEffectable();
 
-  if (isEffectable) co_await RunTriggerEffects(Trigger::PreSkipTask);
+  // At each of these points the task is again the innermost on the stack, as whatever it ran has ended.
+  const Kind* kind = &task->GetKind();
+
+  if (isEffectable) co_await RunTriggerEffects(Trigger::PreSkipTask, kind);
   if (std::exchange(_skipNextTask, false)) co_return;
-  if (isEffectable) co_await RunTriggerEffects(Trigger::PreInit);
+  if (isEffectable) co_await RunTriggerEffects(Trigger::PreInit, kind);
   task->Initialize(*this, isSkipView);
-  if (isEffectable) co_await RunTriggerEffects(Trigger::PreTask);
+  if (isEffectable) co_await RunTriggerEffects(Trigger::PreTask, kind);
   co_await task->Execute();
-  if (isEffectable) co_await RunTriggerEffects(Trigger::PostTask);
+  if (isEffectable) co_await RunTriggerEffects(Trigger::PostTask, kind);
 }
 
 Routine TaskEngine::ProcessTaskList(TaskList tasks, bool isSkipView) {
@@ -84,7 +87,10 @@ Routine TaskEngine::ProcessTaskList(TaskList tasks, bool isSkipView) {
 
 Routine TaskEngine::RunTriggerEffects(Trigger trigger) {
   const ATask* task = _runningStack.TryGetTop();
-  const Kind* innermost = task != nullptr ? &task->GetKind() : nullptr;
+  return RunTriggerEffects(trigger, task != nullptr ? &task->GetKind() : nullptr);
+}
+
+Routine TaskEngine::RunTriggerEffects(Trigger trigger, const Kind* innermost) {
   return _model.ActiveTriggerEffects.AnyMayReact(trigger, innermost) ? TestEffects(trigger, innermost) : Routine();
 }
 

@@ -78,6 +78,8 @@ class TaskEngine {
   TaskEngine(const TaskEngine& source, std::unique_ptr<EncounterModel> model);
 
   Routine ProcessHeadOfQueue();
+  /// `innermost` is the kind of the innermost running task, or null if none runs.
+  Routine RunTriggerEffects(Trigger trigger, const Kind* innermost);
   Routine TestEffects(Trigger trigger, const Kind* innermost);
 
   EngineHost& _host;
