@@ -114,7 +114,8 @@ Routine TaskEngine::TestEffects(Trigger trigger, const Kind* innermost) {
       if (effect.IsQueued) {
         QueueTaskList(effect.TaskList);
       } else {
-        co_await ProcessTaskList(effect.TaskList);
+        // The snapshot keeps the effect, so its list is walked where it stands, not copied into a routine of its own.
+        for (const TaskPtr& task : effect.TaskList) co_await ProcessTask(task);
       }
     }
     if (effect.EndIsSatisfied(trigger, *this)) retired.push_back(armed);
