@@ -126,20 +126,29 @@ Routine TaskEngine::TestEffects(Trigger trigger, const Kind* innermost) {
 
 void TaskEngine::AddTriggerEffect(TriggerEffect effect) { _model.ActiveTriggerEffects.Add(std::move(effect)); }
 
+// Most waits are free, so the reckoning is a plain call, and only a wait that really waits makes a routine. Every
+// caller awaits the result at once, so the reckoning happens when it would in a routine.
 Routine TaskEngine::Wait(float duration) {
   const float seconds = duration * _host.SpeedUp;
   _frameWaiter += seconds;
 
-  if (_frameWaiter > _host.Routines().Clock().DeltaTime()) {
-    co_await WaitForSeconds(seconds);
-    _frameWaiter = 0;
-    _host.SpeedUp *= Acceleration(_host.SpeedUp);
-  } else if (_frameCounter > 0) {
+  if (_frameWaiter > _host.Routines().Clock().DeltaTime()) return WaitAndQuicken(seconds);
+  if (_frameCounter > 0) {
     --_frameCounter;
-  } else {
-    co_await EndOfFrame();
-    _frameCounter = FreeWaitsPerFrame;
+    return {};
   }
+  return WaitForEndOfFrame();
+}
+
+Routine TaskEngine::WaitAndQuicken(float seconds) {
+  co_await WaitForSeconds(seconds);
+  _frameWaiter = 0;
+  _host.SpeedUp *= Acceleration(_host.SpeedUp);
+}
+
+Routine TaskEngine::WaitForEndOfFrame() {
+  co_await EndOfFrame();
+  _frameCounter = FreeWaitsPerFrame;
 }
 
 }  // namespace Trovane

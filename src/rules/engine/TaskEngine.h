@@ -81,6 +81,8 @@ class TaskEngine {
   /// `innermost` is the kind of the innermost running task, or null if none runs.
   Routine RunTriggerEffects(Trigger trigger, const Kind* innermost);
   Routine TestEffects(Trigger trigger, const Kind* innermost);
+  Routine WaitAndQuicken(float seconds);
+  Routine WaitForEndOfFrame();
 
   EngineHost& _host;
   std::unique_ptr<EncounterModel> _previewModel;
