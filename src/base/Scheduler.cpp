@@ -10,6 +10,8 @@ namespace {
 
 /// Sums of frame times are inexact; a timer this close to its time is due.
 constexpr double TimerTolerance = 1e-9;
+/// Up to this many due timers are sorted by insertion.
+constexpr std::size_t FewDue = 8;
 
 Routine CallAfter(double seconds, std::function<void()> action) {
   co_await WaitForSeconds(seconds);
@@ -47,7 +49,14 @@ void Scheduler::BeginFrame(double realSeconds) {
     const double left = _strands[index]->TimeLeft();
     if (left <= TimerTolerance && !_strands[index]->WaitsForEndOfFrame()) due.emplace_back(std::min(left, 0.0), index);
   }
-  std::ranges::sort(due);
+  // Seldom more than a few are due at once, and for those a plain insertion sort costs less than the general one.
+  if (due.size() > FewDue) {
+    std::ranges::sort(due);
+  } else {
+    for (std::size_t sorted = 1; sorted < due.size(); ++sorted) {
+      for (std::size_t at = sorted; at > 0 && due[at] < due[at - 1]; --at) std::swap(due[at], due[at - 1]);
+    }
+  }
 
   for (const auto& [left, index] : due) {
     Strand& strand = *_strands[index];

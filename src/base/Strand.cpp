@@ -16,6 +16,14 @@ constexpr long StepsPerSliceCheck = 256;
 /// Room for the chain of a task that runs a few nested tasks, so that it seldom grows.
 constexpr std::size_t UsualChainLength = 16;
 
+/// Lets go of what a wait holds. Cheaper than assigning a fresh one, which builds a whole instruction and moves it in.
+void Forget(WaitInstruction& wait) {
+  wait.For = WaitInstruction::Kind::NextFrame;
+  wait.Seconds = 0;
+  wait.IsOver = nullptr;
+  wait.Awaited.reset();
+}
+
 }  // namespace
 
 void* Routine::promise_type::operator new(std::size_t size) { return TakeBlock(size); }
@@ -50,7 +58,7 @@ void Strand::Resume() {
   const auto sliceEnd = isSliced ? Clock::now() + *_scheduler.WorkSlice : Clock::time_point{};
 
   _isWaiting = false;
-  _wait = {};
+  Forget(_wait);
   _isResuming = true;
   while (IsRunning() && !_isWaiting) {
     Step();
@@ -118,7 +126,7 @@ void Strand::RethrowFailure() {
 }
 
 void Strand::TearDown() {
-  _wait = {};
+  Forget(_wait);
   // A frame's destructors may stop this strand again, so the chain is taken out first.
   for (auto frames = std::exchange(_frames, {}); !frames.empty(); frames.pop_back()) frames.back().destroy();
 }

@@ -69,13 +69,16 @@ Routine TaskEngine::ProcessFreshTask(std::unique_ptr<ATask> task, bool isSkipVie
   const auto running = _runningStack.Push(*task);
   const bool isEffectable = task->IsTriggerEffectable();
 
-  if (isEffectable) co_await RunTriggerEffects(Trigger::PreSkipTask);
+  // At each of these points the task is again the innermost on the stack, as whatever it ran has ended.
+  const Kind* kind = &task->GetKind();
+
+  if (isEffectable) co_await RunTriggerEffects(Trigger::PreSkipTask, kind);
   if (std::exchange(_skipNextTask, false)) co_return;
-  if (isEffectable) co_await RunTriggerEffects(Trigger::PreInit);
+  if (isEffectable) co_await RunTriggerEffects(Trigger::PreInit, kind);
   task->Initialize(*this, isSkipView);
-  if (isEffectable) co_await RunTriggerEffects(Trigger::PreTask);
+  if (isEffectable) co_await RunTriggerEffects(Trigger::PreTask, kind);
   co_await task->Execute();
-  if (isEffectable) co_await RunTriggerEffects(Trigger::PostTask);
+  if (isEffectable) co_await RunTriggerEffects(Trigger::PostTask, kind);
 }
 
 Routine TaskEngine::ProcessTaskList(TaskList tasks, bool isSkipView) {
@@ -84,7 +87,10 @@ Routine TaskEngine::ProcessTaskList(TaskList tasks, bool isSkipView) {
 
 Routine TaskEngine::RunTriggerEffects(Trigger trigger) {
   const ATask* task = _runningStack.TryGetTop();
-  const Kind* innermost = task != nullptr ? &task->GetKind() : nullptr;
+  return RunTriggerEffects(trigger, task != nullptr ? &task->GetKind() : nullptr);
+}
+
+Routine TaskEngine::RunTriggerEffects(Trigger trigger, const Kind* innermost) {
   return _model.ActiveTriggerEffects.AnyMayReact(trigger, innermost) ? TestEffects(trigger, innermost) : Routine();
 }
 
@@ -108,7 +114,8 @@ Routine TaskEngine::TestEffects(Trigger trigger, const Kind* innermost) {
       if (effect.IsQueued) {
         QueueTaskList(effect.TaskList);
       } else {
-        co_await ProcessTaskList(effect.TaskList);
+        // The snapshot keeps the effect, so its list is walked where it stands, not copied into a routine of its own.
+        for (const TaskPtr& task : effect.TaskList) co_await ProcessTask(task);
       }
     }
     if (effect.EndIsSatisfied(trigger, *this)) retired.push_back(armed);
@@ -119,20 +126,29 @@ Routine TaskEngine::TestEffects(Trigger trigger, const Kind* innermost) {
 
 void TaskEngine::AddTriggerEffect(TriggerEffect effect) { _model.ActiveTriggerEffects.Add(std::move(effect)); }
 
+// Most waits are free, so the reckoning is a plain call, and only a wait that really waits makes a routine. Every
+// caller awaits the result at once, so the reckoning happens when it would in a routine.
 Routine TaskEngine::Wait(float duration) {
   const float seconds = duration * _host.SpeedUp;
   _frameWaiter += seconds;
 
-  if (_frameWaiter > _host.Routines().Clock().DeltaTime()) {
-    co_await WaitForSeconds(seconds);
-    _frameWaiter = 0;
-    _host.SpeedUp *= Acceleration(_host.SpeedUp);
-  } else if (_frameCounter > 0) {
+  if (_frameWaiter > _host.Routines().Clock().DeltaTime()) return WaitAndQuicken(seconds);
+  if (_frameCounter > 0) {
     --_frameCounter;
-  } else {
-    co_await EndOfFrame();
-    _frameCounter = FreeWaitsPerFrame;
+    return {};
   }
+  return WaitForEndOfFrame();
+}
+
+Routine TaskEngine::WaitAndQuicken(float seconds) {
+  co_await WaitForSeconds(seconds);
+  _frameWaiter = 0;
+  _host.SpeedUp *= Acceleration(_host.SpeedUp);
+}
+
+Routine TaskEngine::WaitForEndOfFrame() {
+  co_await EndOfFrame();
+  _frameCounter = FreeWaitsPerFrame;
 }
 
 }  // namespace Trovane

@@ -78,7 +78,11 @@ class TaskEngine {
   TaskEngine(const TaskEngine& source, std::unique_ptr<EncounterModel> model);
 
   Routine ProcessHeadOfQueue();
+  /// `innermost` is the kind of the innermost running task, or null if none runs.
+  Routine RunTriggerEffects(Trigger trigger, const Kind* innermost);
   Routine TestEffects(Trigger trigger, const Kind* innermost);
+  Routine WaitAndQuicken(float seconds);
+  Routine WaitForEndOfFrame();
 
   EngineHost& _host;
   std::unique_ptr<EncounterModel> _previewModel;

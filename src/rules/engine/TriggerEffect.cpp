@@ -9,8 +9,6 @@
 namespace Trovane {
 namespace {
 
-constexpr std::uint64_t AnyKind = ~std::uint64_t{0};
-
 bool AnyHolds(std::span<const TriggerCondition> pairs, Trigger trigger, TaskEngine& engine) {
   return std::ranges::any_of(pairs,
                              [&](const auto& pair) { return pair.At == trigger && pair.If->IsSatisfied(engine); });
@@ -46,8 +44,6 @@ Interest::Interest(const TriggerEffect& effect) {
     }
   }
 }
-
-std::uint64_t Interest::BitOf(const Kind* innermost) { return innermost != nullptr ? innermost->Bit : AnyKind; }
 
 void Interest::Include(const Interest& other) {
   std::ranges::transform(_kindBits, other._kindBits, _kindBits.begin(), std::bit_or());

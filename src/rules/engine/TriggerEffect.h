@@ -10,10 +10,9 @@
 
 #include "rules/core/Trigger.h"
 #include "rules/engine/Fwd.h"
+#include "rules/engine/Kind.h"
 
 namespace Trovane {
-
-class Kind;
 
 /// A moment, and what must hold at it.
 struct TriggerCondition {
@@ -52,8 +51,10 @@ class Interest {
   void Include(const Interest& other);
 
   std::uint64_t KindsAt(Trigger trigger) const { return _kindBits[static_cast<std::size_t>(trigger)]; }
+  static constexpr std::uint64_t AnyKind = ~std::uint64_t{0};
+
   /// Every kind when no task runs.
-  static std::uint64_t BitOf(const Kind* innermost);
+  static std::uint64_t BitOf(const Kind* innermost) { return innermost != nullptr ? innermost->Bit : AnyKind; }
 
  private:
   std::array<std::uint64_t, MemberCount<Trigger>> _kindBits{};
