@@ -176,6 +176,23 @@ std::vector<EntityID> GridModel::GetAllEntitiesIncludingDead() const {
   return entities;
 }
 
+std::vector<std::pair<EntityID, Coord>> GridModel::GetAllPlacements() const {
+  std::vector<std::pair<EntityID, Coord>> placements;
+  placements.reserve(EntityCoordMap.size() + OffGridEntities.size());
+  // The same walk as `EntitiesRowByRow`, which finds each invader's cell on the way.
+  for (int y = 0; y < _shape.y && placements.size() < EntityCoordMap.size(); ++y) {
+    for (int x = 0; x < _shape.x; ++x) {
+      if (const auto entity = TryGetEntityAtCoord({x, y})) placements.emplace_back(*entity, Coord{x, y});
+    }
+  }
+  if (placements.size() != EntityCoordMap.size()) {
+    placements.clear();
+    for (const EntityID entity : EntitiesRowByRow(0)) placements.emplace_back(entity, EntityCoordMap.At(entity));
+  }
+  for (const EntityID entity : OffGridEntities) placements.emplace_back(entity, OffGridCoord);
+  return placements;
+}
+
 void GridModel::Serialize(Archive& archive) {
   archive(_shape.x, _shape.y, EntityCoordMap, OffGridEntities, DeadEntityCoordMap, TileStatusMap, BuiltCoords);
 }

@@ -3,6 +3,7 @@
 #include <limits>
 #include <optional>
 #include <ranges>
+#include <utility>
 #include <vector>
 
 #include "base/Enum.h"
@@ -91,6 +92,8 @@ class GridModel {
   std::vector<EntityID> GetAllEntities() const;
   /// As above, with the dead sorted in by the cell they died on.
   std::vector<EntityID> GetAllEntitiesIncludingDead() const;
+  /// `GetAllEntities`, each with what `GetEntityCoord` gives for it now.
+  std::vector<std::pair<EntityID, Coord>> GetAllPlacements() const;
 
   void Serialize(Archive& archive);
 

@@ -61,6 +61,10 @@ int Random::Next(int min, int max) {
 
 double Random::NextDouble() { return Next() * (1.0 / Modulus); }
 
+void Random::Skip(std::size_t count) {
+  for (std::size_t draw = 0; draw < count; ++draw) Next();
+}
+
 bool Random::IsValid() const {
   return _next >= 0 && _next <= Lag && _nextPartner == (_next + 20) % Lag + 1 &&
          std::ranges::all_of(_state, [](int entry) { return entry >= 0; });

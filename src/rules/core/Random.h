@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 namespace Trovane {
 
@@ -20,6 +21,8 @@ class Random {
   int Next(int min, int max);
   /// From 0 up to, but never, 1.
   double NextDouble();
+  /// Takes `count` draws and forgets them, as `count` calls of `Next` or `NextDouble` would.
+  void Skip(std::size_t count);
 
   bool operator==(const Random&) const = default;
   void Serialize(Archive& archive);

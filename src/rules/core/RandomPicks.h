@@ -111,21 +111,25 @@ ListOf<Range> WeightedRandomize(Range&& source, Weight weightOf, Random& random)
 /// the number of draws still matters.
 template <std::ranges::input_range Range, class Weight>
 std::ranges::range_value_t<Range> PickRandomWeighted(Range&& source, Weight weightOf, Random& random) {
-  auto candidates = Detail::ToList(source);
-  std::vector<float> weights;
-  weights.reserve(candidates.size());
-  for (const auto& item : candidates) weights.push_back(static_cast<float>(std::invoke(weightOf, item)));
-  // A weight of 0 throws partway through the shuffle, after some of its draws: the shuffle itself takes that case.
-  if (candidates.empty() || std::ranges::find(weights, 0.0F) != weights.end()) {
-    return Detail::FirstOf(WeightedRandomize(candidates, weightOf, random));
-  }
+  if constexpr (!std::ranges::random_access_range<Range> || !std::ranges::sized_range<Range>) {
+    return PickRandomWeighted(Detail::ToList(source), weightOf, random);
+  } else {
+    // A list that can be indexed is picked from in place, without a copy.
+    std::vector<float> weights;
+    weights.reserve(std::ranges::size(source));
+    for (const auto& item : source) weights.push_back(static_cast<float>(std::invoke(weightOf, item)));
+    // A weight of 0 throws partway through the shuffle, after some of its draws: the shuffle itself takes that case.
+    if (weights.empty() || std::ranges::find(weights, 0.0F) != weights.end()) {
+      return Detail::FirstOf(WeightedRandomize(source, weightOf, random));
+    }
 
-  auto picked = candidates.begin() + Detail::DrawWeightedIndex(weights, random);
-  if constexpr (std::equality_comparable<std::ranges::range_value_t<Range>>) {
-    picked = std::find(candidates.begin(), picked, *picked);
+    const auto first = std::ranges::begin(source);
+    auto picked = first + Detail::DrawWeightedIndex(weights, random);
+    if constexpr (std::equality_comparable<std::ranges::range_value_t<Range>>)
+      picked = std::find(first, picked, *picked);
+    random.Skip(weights.size() - 1);
+    return *picked;
   }
-  for (std::size_t draw = 1; draw < candidates.size(); ++draw) random.NextDouble();
-  return std::move(*picked);
 }
 
 template <std::ranges::forward_range Range, class Weight>

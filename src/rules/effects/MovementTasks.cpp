@@ -69,10 +69,13 @@ Routine SwapTask::Execute() {
 }
 
 Routine UpdateInvaderPositionsTask::Execute() {
-  for (const EntityID id : Grid().GetAllEntities()) {
+  // Until the first fall every invader stands where the list found it; after one, each cell is looked up afresh.
+  bool hasFallen = false;
+  for (const auto& [id, listedAt] : Grid().GetAllPlacements()) {
     for (int step = 0; step < MaxFall; ++step) {
-      const Coord below = Grid().GetEntityCoord(id, true) - Coord{0, 1};
+      const Coord below = (hasFallen ? Grid().GetEntityCoord(id, true) : listedAt) - Coord{0, 1};
       if (!IsVacant(Grid(), below)) break;
+      hasFallen = true;
       co_await WaitForSeconds(FallDelay);
       co_await Run<MoveEntityTask>(id, below, /*isJumpVisual=*/false, /*isSlow=*/true);
     }

@@ -46,23 +46,33 @@ ConditionPtr Holds(ArtifactName name) { return Make<ArtifactNameCondition>(Targe
 
 ConditionPtr HoldsNoCurse() { return Not(Equals(Make<ArtifactRarityValue>(Target()), Rarity::Curse)); }
 
+/// Rules are immutable trees, so an effect that neither the card nor the run changes is built once, on the first
+/// purchase, and each later one shares its nodes.
+template <class Build>
+const CardEffect& Once(Build build) {
+  static const CardEffect effect = build();
+  return effect;
+}
+
 TaskPtr IfOwned(ArtifactName name, TaskPtr task) {
   return Make<ConditionalTask>(Make<HasArtifactCondition>(name), TaskList{std::move(task)});
 }
 
 CardEffect PlaceArtifact(const DraftCard& card, const EncounterModel& model) {
+  static const ValuePtr position = Make<ArtifactPositionValue>(Target());
+  static const ConditionPtr isEmptySlot = Holds(ArtifactName::None);
+  static const ConditionPtr isReplaceableSlot = AllOf({HoldsNoCurse(), Not(Holds(ArtifactName::Bab))});
+  static const ConditionPtr isColumnSlot = IsSlotOf(ArtifactType::Column);
   const ArtifactName name = card.Artifact->ArtifactName;
-  const ValuePtr position = Make<ArtifactPositionValue>(Target());
-  const ConditionPtr isReplaceable = model.HasRunMod(RunModName::PermaArtifactsMod)
-                                         ? Holds(ArtifactName::None)
-                                         : AllOf({HoldsNoCurse(), Not(Holds(ArtifactName::Bab))});
-  return {
-      {AllOf({IsSlotOf(card.Artifact->ArtifactType), Make<SpecificArtifactCondition>(position, name), isReplaceable})},
-      {Make<CreateArtifactTask>(name, position, card.IsAstral(), true)}};
+  const ArtifactType type = card.Artifact->ArtifactType;
+  const ConditionPtr& isReplaceable = model.HasRunMod(RunModName::PermaArtifactsMod) ? isEmptySlot : isReplaceableSlot;
+  return {{AllOf({type == ArtifactType::Column ? isColumnSlot : IsSlotOf(type),
+                  Make<SpecificArtifactCondition>(position, name), isReplaceable})},
+          {Make<CreateArtifactTask>(name, position, card.IsAstral(), true)}};
 }
 
 /// Moves an invader, exchanges two, or exchanges a column artifact with another slot.
-CardEffect Swap() {
+CardEffect BuildSwap() {
   const ConditionPtr isMovableSlot =
       AllOf({IsSlotOf(ArtifactType::Column), Not(Holds(ArtifactName::DeusExMachina)), HoldsNoCurse()});
   const ConditionPtr isAnother = Not(Equals(Target(), Target(1)));
@@ -85,13 +95,14 @@ CardEffect GiveXP(int xp, const EncounterModel& model) {
   if (model.HasArtifact(ArtifactName::SignMagick)) {
     xp = WrappingAdd(xp, TruncateToInt(model.GetArtifact(ArtifactName::SignMagick).GetCurrentValue(model)));
   }
-  const ValuePtr signMagick = Make<ArtifactFromNameValue>(ArtifactName::SignMagick);
-  return {{AllOf({IsSlotOf(ArtifactType::Column), Not(Holds(ArtifactName::None)), HoldsNoCurse()})},
-          {Make<GiveArtifactXPTask>(Target(), xp),
-           IfOwned(ArtifactName::SignMagick, Make<ProcessArtifactVisualTask>(signMagick))}};
+  static const ConditionPtr isLearningSlot =
+      AllOf({IsSlotOf(ArtifactType::Column), Not(Holds(ArtifactName::None)), HoldsNoCurse()});
+  static const TaskPtr showSignMagick = IfOwned(
+      ArtifactName::SignMagick, Make<ProcessArtifactVisualTask>(Make<ArtifactFromNameValue>(ArtifactName::SignMagick)));
+  return {{isLearningSlot}, {Make<GiveArtifactXPTask>(Target(), xp), showSignMagick}};
 }
 
-CardEffect Shield() {
+CardEffect BuildShield() {
   const ValuePtr silverheart = Make<ArtifactFromNameValue>(ArtifactName::Silverheart);
   const ValuePtr bonus = PercentOf(Make<ArtifactCurrentValue>(silverheart), Make<EntityCurrentValue>(TargetInvader()));
   return {{AllOf({IsOccupiedCell(), Not(Make<IsEntityShieldedCondition>(TargetInvader()))})},
@@ -109,20 +120,34 @@ CardEffect GainTokens(const DraftCard& card, const TaskPtr& gainOne) {
 }
 
 CardEffect EffectOf(const DraftCard& card, const EncounterModel& model) {
+  // Each `Once` needs a lambda type of its own, so each case writes its own.
   switch (card.Type) {
     case DraftType::Artifact: return PlaceArtifact(card, model);
-    case DraftType::Entity:
-      return {{IsSpawnableCell()}, {Make<CreateEntityTask>(card.Entity->EntityName(), Target(), Arg(), Arg(), true)}};
+    case DraftType::Entity: {
+      static const ConditionPtr isSpawnable = IsSpawnableCell();
+      return {{isSpawnable}, {Make<CreateEntityTask>(card.Entity->EntityName(), Target(), Arg(), Arg(), true)}};
+    }
     case DraftType::BuildTile:
-      return {{AllOf({TargetIs<Coord>(), Make<IsBuildableCoordCondition>(Target())})}, {Make<BuildTileTask>(Target())}};
-    case DraftType::GainBudge: return GainTokens(card, Make<GainBudgeTask>());
-    case DraftType::GainReroll: return GainTokens(card, Make<GainRerollTask>());
-    case DraftType::Swap: return Swap();
+      return Once([] {
+        return CardEffect{{AllOf({TargetIs<Coord>(), Make<IsBuildableCoordCondition>(Target())})},
+                          {Make<BuildTileTask>(Target())}};
+      });
+    case DraftType::GainBudge: {
+      static const TaskPtr gainOne = Make<GainBudgeTask>();
+      return GainTokens(card, gainOne);
+    }
+    case DraftType::GainReroll: {
+      static const TaskPtr gainOne = Make<GainRerollTask>();
+      return GainTokens(card, gainOne);
+    }
+    case DraftType::Swap: return Once([] { return BuildSwap(); });
     case DraftType::GiveArtifactXP: return GiveXP(GetPrintedXP(card), model);
-    case DraftType::ShieldInvader: return Shield();
-    case DraftType::Sacrifice: return Sacrifice(Make<AssassinTask>(TargetInvader()));
-    case DraftType::BloodSacrifice: return Sacrifice(Make<BloodSacrificeTask>(TargetInvader()));
-    case DraftType::Clone: return {{IsOccupiedCell(), IsSpawnableCell()}, {Make<CloneTask>(Target(1), Target())}};
+    case DraftType::ShieldInvader: return Once([] { return BuildShield(); });
+    case DraftType::Sacrifice: return Once([] { return Sacrifice(Make<AssassinTask>(TargetInvader())); });
+    case DraftType::BloodSacrifice: return Once([] { return Sacrifice(Make<BloodSacrificeTask>(TargetInvader())); });
+    case DraftType::Clone:
+      return Once(
+          [] { return CardEffect{{IsOccupiedCell(), IsSpawnableCell()}, {Make<CloneTask>(Target(1), Target())}}; });
     default: return {};
   }
 }

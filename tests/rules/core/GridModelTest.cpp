@@ -1,4 +1,5 @@
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@ namespace Trovane {
 namespace {
 
 using Coords = std::vector<Coord>;
+using Placements = std::vector<std::pair<EntityID, Coord>>;
 
 constexpr EntityID Ann{EntityName::Migo, 0};
 constexpr EntityID Bob{EntityName::Migo, 1};
@@ -57,6 +59,7 @@ TEST_F(GridModelTest, InvadersAreListedRowByRowAndThenThoseSetAside) {
   _grid.SetEntityCoordOffGrid(Cy);
   EXPECT_EQ(_grid.GetEntitiesOnGrid(), (std::vector{Bob, Ann}));
   EXPECT_EQ(_grid.GetAllEntities(), (std::vector{Bob, Ann, Cy}));
+  EXPECT_EQ(_grid.GetAllPlacements(), (Placements{{Bob, {4, 0}}, {Ann, {0, 1}}, {Cy, GridModel::OffGridCoord}}));
 
   _grid.MoveEntityToCoord(Cy, {5, 0});
   _grid.RemoveEntity(Cy);
@@ -76,6 +79,7 @@ TEST_F(GridModelTest, AnInvaderOutsideTheBoardIsFoundAndListedInItsPlace) {
   EXPECT_EQ(copy.GetEntityAtCoord({ColumnCount + 1, 0}), Ann);
   EXPECT_EQ(copy.TryGetEntityAtCoord({0, 5}), Bob);
   EXPECT_EQ(copy.GetEntitiesOnGrid(), (std::vector{Cy, Ann, Bob}));
+  EXPECT_EQ(copy.GetAllPlacements(), (Placements{{Cy, {1, 0}}, {Ann, {ColumnCount + 1, 0}}, {Bob, {0, 5}}}));
 
   _grid.MoveEntityToCoord(Ann, {3, 0});
   _grid.RemoveEntity(Bob);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -91,6 +92,24 @@ bool NameHoldsName(EntityName whole, EntityName part) {
   return holds[first * count + second];
 }
 
+/// The invaders whose names hold that of `part`, by the number of `part`; empty past the last name.
+const std::vector<EntityName>& HoldersOf(EntityName part) {
+  static const std::vector<std::vector<EntityName>> byPart = [] {
+    const auto count = static_cast<std::size_t>(std::ranges::max(Members<EntityName>())) + 1;
+    std::vector<std::vector<EntityName>> holders(count);
+    for (std::size_t first = 0; first < count; ++first) {
+      for (std::size_t second = 0; second < count; ++second) {
+        const auto whole = static_cast<EntityName>(first);
+        if (NameHoldsName(whole, static_cast<EntityName>(second))) holders[second].push_back(whole);
+      }
+    }
+    return holders;
+  }();
+  static const std::vector<EntityName> none;
+  const auto number = static_cast<std::size_t>(part);  // A negative number wraps round, past the end.
+  return number < byPart.size() ? byPart[number] : none;
+}
+
 /// What a run's constellations and Commonwealth make of the invaders' rarities, read from the run once for a whole
 /// list of invaders.
 class RunRarities {
@@ -102,22 +121,51 @@ class RunRarities {
         _altered.push_back({constellation.NestedEntity, constellation.AlteredRarity});
       }
     }
+    // A list asks this of every invader in the catalogue, so each name's altered rarity is looked up once here, in
+    // the order of the constellations: an earlier one keeps its claim.
+    if (_altered.empty()) return;
+    _alteredByName.assign(MaxName() + 1, Rarity::None);
+    for (const auto& [part, altered] : _altered) {
+      _isTableWhole = _isTableWhole && static_cast<std::size_t>(part) <= MaxName();
+      for (const EntityName whole : HoldersOf(part)) {
+        Rarity& entry = _alteredByName[static_cast<std::size_t>(whole)];
+        if (entry == Rarity::None) entry = altered;
+      }
+    }
   }
 
   /// The first constellation whose invader's name the invader's holds decides; tokens keep their own.
   bool Counts(const EntityModel& entity, Rarity rarity) const {
     if (entity.Rarity != Rarity::Token) {
-      for (const auto& [part, altered] : _altered) {
-        if (NameHoldsName(entity.EntityName(), part)) return rarity == altered;
-      }
+      if (const auto altered = AlteredRarity(entity.EntityName())) return rarity == *altered;
     }
     return rarity == entity.Rarity ||
            (entity.Rarity == Rarity::Common && rarity == Rarity::Uncommon && _hasCommonwealth);
   }
 
  private:
+  std::optional<Rarity> AlteredRarity(EntityName name) const {
+    const auto number = static_cast<std::size_t>(name);  // A negative number wraps round, past the end.
+    if (_isTableWhole && number < _alteredByName.size()) {
+      const Rarity altered = _alteredByName[number];
+      return altered == Rarity::None ? std::nullopt : std::optional(altered);
+    }
+    // A name that the tables do not cover, or no constellation at all.
+    for (const auto& [part, altered] : _altered) {
+      if (NameHoldsName(name, part)) return altered;
+    }
+    return std::nullopt;
+  }
+
+  static std::size_t MaxName() {
+    static const auto max = static_cast<std::size_t>(std::ranges::max(Members<EntityName>()));
+    return max;
+  }
+
   bool _hasCommonwealth;
   std::vector<std::pair<EntityName, Rarity>> _altered;
+  std::vector<Rarity> _alteredByName;  // Rarity::None where no constellation alters the name; empty if none does.
+  bool _isTableWhole = true;           // False when a constellation names an invader past the last name.
 };
 
 template <NamedEnum Name>
