@@ -96,11 +96,16 @@ class CloneableDict {
 
   void Clear() { *this = {}; }
 
+  // Written as the list of its entries in order.
   void Serialize(Archive& archive) {
+    if (!archive.IsReading()) {
+      archive.Length(size());
+      for (const auto& [key, value] : *this)
+        archive(const_cast<K&>(key), const_cast<V&>(value));  // A writer only reads.
+      return;
+    }
     std::vector<Entry> entries;
-    for (const Entry& entry : *this) entries.push_back(entry);
     archive(entries);
-    if (!archive.IsReading()) return;
     Clear();
     for (auto& [key, value] : entries) {
       Archive::Require(!ContainsKey(key), "A map lists a key twice");
