@@ -220,37 +220,45 @@ const EntityModel& GetCatalogueModel(EntityName name) {
   return Lookup(EntityCatalogue(), name, &EntityModel::EntityName);
 }
 
+namespace {
+
+/// The catalogue's artifacts that `takes`, gathered once into lists by the number of `keyOf`, in catalogue order.
+template <class Takes, class KeyOf>
+std::vector<ArtifactList> GroupArtifacts(Takes takes, KeyOf keyOf) {
+  std::vector<ArtifactList> lists;
+  for (const ArtifactModel& artifact : ArtifactCatalogue()) {
+    if (!takes(artifact)) continue;
+    const auto number = static_cast<std::size_t>(keyOf(artifact));
+    if (number >= lists.size()) lists.resize(number + 1);
+    lists[number].push_back(&artifact);
+  }
+  return lists;
+}
+
+template <class Key>
+ArtifactList ListUnder(const std::vector<ArtifactList>& lists, Key key) {
+  const auto number = static_cast<std::size_t>(key);  // A negative number wraps round, past the end.
+  return number < lists.size() ? lists[number] : ArtifactList{};
+}
+
+}  // namespace
+
 ArtifactList GetAllArtifactsOfType(ArtifactType type) {
-  // Each type's list is gathered once, by the number of the type.
-  static const auto byType = [] {
-    std::vector<ArtifactList> lists;
-    for (const ArtifactModel& artifact : ArtifactCatalogue()) {
-      const ArtifactName name = artifact.ArtifactName;
-      if (NameHolds(name, "Locked") || NameHolds(name, "Income") || Lists(SetupArtifacts, name)) continue;
-      const auto number = static_cast<std::size_t>(artifact.ArtifactType);
-      if (number >= lists.size()) lists.resize(number + 1);
-      lists[number].push_back(&artifact);
-    }
-    return lists;
-  }();
-  const auto number = static_cast<std::size_t>(type);  // A negative number wraps round, past the end.
-  return number < byType.size() ? byType[number] : ArtifactList{};
+  static const auto byType = GroupArtifacts(
+      [](const ArtifactModel& artifact) {
+        const ArtifactName name = artifact.ArtifactName;
+        return !NameHolds(name, "Locked") && !NameHolds(name, "Income") && !Lists(SetupArtifacts, name);
+      },
+      [](const ArtifactModel& artifact) { return artifact.ArtifactType; });
+  return ListUnder(byType, type);
 }
 
 ArtifactList GetAllColumnArtifactsOfRarity(Rarity rarity) {
-  // Every deal asks for these, so each rarity's list is gathered once, by the number of the rarity.
-  static const auto byRarity = [] {
-    std::vector<ArtifactList> lists;
-    for (const ArtifactModel& artifact : ArtifactCatalogue()) {
-      if (artifact.ArtifactType != ArtifactType::Column) continue;
-      const auto number = static_cast<std::size_t>(artifact.Rarity);
-      if (number >= lists.size()) lists.resize(number + 1);
-      lists[number].push_back(&artifact);
-    }
-    return lists;
-  }();
-  const auto number = static_cast<std::size_t>(rarity);  // A negative number wraps round, past the end.
-  return number < byRarity.size() ? byRarity[number] : ArtifactList{};
+  // Every deal asks for these.
+  static const auto byRarity =
+      GroupArtifacts([](const ArtifactModel& artifact) { return artifact.ArtifactType == ArtifactType::Column; },
+                     [](const ArtifactModel& artifact) { return artifact.Rarity; });
+  return ListUnder(byRarity, rarity);
 }
 
 EntityList GetAllEntitiesOfRarity(Rarity rarity) {
