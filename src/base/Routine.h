@@ -2,6 +2,7 @@
 
 #include <coroutine>
 #include <cstddef>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -26,9 +27,16 @@ class [[nodiscard]] Routine {
     static void* operator new(std::size_t size);
     static void operator delete(void* frame, std::size_t size) noexcept;
 
+    // At its end a routine hands the thread straight back to the one that awaits it, through its strand.
+    struct Finish {
+      bool await_ready() const noexcept { return false; }
+      std::coroutine_handle<> await_suspend(Frame finished) const noexcept;
+      void await_resume() const noexcept {}
+    };
+
     Routine get_return_object() { return Routine(Frame::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    Finish final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() const;
   };
@@ -43,11 +51,12 @@ class [[nodiscard]] Routine {
     if (_frame) _frame.destroy();
   }
 
-  // Awaiting hands the frame to the parent's strand. An exception in the child is thrown again in the parent.
+  // Awaiting hands the frame to the parent's strand, which runs it at once. An exception in the child is thrown again
+  // in the parent.
   bool await_ready() const noexcept { return !_frame; }
-  void await_suspend(Frame parent);
+  std::coroutine_handle<> await_suspend(Frame parent);
   void await_resume() const {
-    if (_strand != nullptr) RethrowFailure();
+    if (_failure != nullptr && *_failure) RethrowFailure();
   }
 
  private:
@@ -57,7 +66,8 @@ class [[nodiscard]] Routine {
   void RethrowFailure() const;
 
   Frame _frame;
-  Strand* _strand = nullptr;
+  /// The failure slot of the strand that ran it, once it has been awaited.
+  std::exception_ptr* _failure = nullptr;
 };
 
 /// Something other than a routine to `co_await`. The functions below make them.
@@ -73,8 +83,14 @@ struct [[nodiscard]] WaitInstruction {
   /// Whether a condition, or the end of a routine, that it waits for has come. Any other wait is never over at once.
   bool IsMet() const;
 
+  // Awaiting gives the instruction away. A named one is copied first, so that it can be awaited again; a temporary is
+  // awaited as it is.
+  WaitInstruction operator co_await() const& { return *this; }
+  WaitInstruction&& operator co_await() && { return std::move(*this); }
+
   bool await_ready() const { return (For == Kind::Condition || For == Kind::RoutineEnd) && IsMet(); }
-  void await_suspend(Routine::Frame waiter) const;
+  /// Moves the instruction into the waiting strand, so that its condition and its handle are not copied.
+  void await_suspend(Routine::Frame waiter);
   void await_resume() const noexcept {}
 };
 

@@ -11,6 +11,8 @@
 namespace Trovane {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 /// Reading the wall clock costs more than a step, so the slice is checked only this often.
 constexpr long StepsPerSliceCheck = 256;
 /// Room for the chain of a task that runs a few nested tasks, so that it seldom grows.
@@ -32,19 +34,20 @@ void Routine::promise_type::operator delete(void* frame, std::size_t size) noexc
 
 void Routine::promise_type::unhandled_exception() const { Owner->Fail(std::current_exception()); }
 
-void Routine::await_suspend(Frame parent) {
-  _strand = parent.promise().Owner;
-  _strand->Push(*this);
+std::coroutine_handle<> Routine::promise_type::Finish::await_suspend(Frame finished) const noexcept {
+  return finished.promise().Owner->Leave(finished);
 }
 
-void Routine::RethrowFailure() const { _strand->RethrowFailure(); }
+std::coroutine_handle<> Routine::await_suspend(Frame parent) { return parent.promise().Owner->Enter(*this); }
+
+void Routine::RethrowFailure() const { std::rethrow_exception(std::exchange(*_failure, nullptr)); }
 
 bool WaitInstruction::IsMet() const {
   if (For == Kind::RoutineEnd) return Awaited == nullptr || !Awaited->IsRunning();
   return For == Kind::Condition && IsOver();
 }
 
-void WaitInstruction::await_suspend(Routine::Frame waiter) const { waiter.promise().Owner->Await(*this); }
+void WaitInstruction::await_suspend(Routine::Frame waiter) { waiter.promise().Owner->Await(std::move(*this)); }
 
 Strand::Strand(const Scheduler& scheduler, Routine routine, RunPolicy policy)
     : _scheduler(scheduler), _policy(std::move(policy)) {
@@ -53,34 +56,52 @@ Strand::Strand(const Scheduler& scheduler, Routine routine, RunPolicy policy)
 }
 
 void Strand::Resume() {
-  using Clock = std::chrono::steady_clock;
-  const bool isSliced = _policy.IsSliced && _scheduler.WorkSlice.has_value();
-  const auto sliceEnd = isSliced ? Clock::now() + *_scheduler.WorkSlice : Clock::time_point{};
+  _sliceEnd.reset();
+  if (_policy.IsSliced && _scheduler.WorkSlice.has_value()) _sliceEnd = Clock::now() + *_scheduler.WorkSlice;
 
   _isWaiting = false;
   Forget(_wait);
   _isResuming = true;
-  while (IsRunning() && !_isWaiting) {
-    Step();
-    if (++_steps > _policy.StepLimit) {
-      Abort(std::make_exception_ptr(std::runtime_error(_policy.DescribeEndlessLoop())));
-    } else if (isSliced && !_isWaiting && _steps % StepsPerSliceCheck == 0 && Clock::now() > sliceEnd) {
-      Await(NextFrame());
-    }
-  }
+  // Each frame hands over to the next itself, so this runs once, unless a frame pauses the strand.
+  while (IsRunning() && !_isWaiting) StepInto(_frames.back()).resume();
   _isResuming = false;
 
   if (_isStopped) TearDown();
   if (_frames.empty() && _failure) Abort(std::exchange(_failure, nullptr));
 }
 
-void Strand::Step() {
-  const Routine::Frame frame = _frames.back();
-  frame.resume();
-  if (frame.done()) {
-    _frames.pop_back();
-    frame.destroy();
+// Most steps only count. The rest, and so the wall clock, are seen to out of the way.
+std::coroutine_handle<> Strand::StepInto(Routine::Frame frame) {
+  const bool mayPause = _sliceEnd.has_value() && _steps % StepsPerSliceCheck == StepsPerSliceCheck - 1;
+  if (_isStopped || ++_steps > _policy.StepLimit || mayPause) return StepOrPause(frame);
+  return frame;
+}
+
+std::coroutine_handle<> Strand::StepOrPause(Routine::Frame frame) {
+  if (_isStopped) return std::noop_coroutine();
+  if (_steps > _policy.StepLimit) {
+    Abort(std::make_exception_ptr(std::runtime_error(_policy.DescribeEndlessLoop())));
+    return std::noop_coroutine();
   }
+  if (_sliceEnd && Clock::now() > *_sliceEnd) {
+    Await(NextFrame());
+    return std::noop_coroutine();
+  }
+  return frame;
+}
+
+std::coroutine_handle<> Strand::Enter(Routine& child) {
+  const Routine::Frame frame = child._frame;
+  Push(child);
+  return StepInto(frame);
+}
+
+std::coroutine_handle<> Strand::Leave(Routine::Frame finished) noexcept {
+  // The frame is suspended at its very end, where it may destroy itself: nothing of it is touched after this.
+  _frames.pop_back();
+  finished.destroy();
+  if (_frames.empty()) return std::noop_coroutine();
+  return StepInto(_frames.back());
 }
 
 void Strand::Stop() {
@@ -109,20 +130,17 @@ double Strand::TimeLeft() const {
 void Strand::Push(Routine& child) {
   _frames.push_back(child._frame);
   std::exchange(child._frame, nullptr).promise().Owner = this;
+  child._failure = &_failure;
 }
 
-void Strand::Await(const WaitInstruction& wait) {
-  _wait = wait;
+void Strand::Await(WaitInstruction&& wait) {
   _dueTime = wait.Seconds + (wait.For == WaitInstruction::Kind::RealTime ? _scheduler.RealTime() : _scheduler.Time());
+  _wait = std::move(wait);
   _isWaiting = true;
 }
 
 void Strand::Fail(std::exception_ptr failure) {
   if (!_policy.ForgivesErrors) _failure = std::move(failure);
-}
-
-void Strand::RethrowFailure() {
-  if (_failure) std::rethrow_exception(std::exchange(_failure, nullptr));
 }
 
 void Strand::TearDown() {

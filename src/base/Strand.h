@@ -1,6 +1,9 @@
 #pragma once
 
+#include <chrono>
+#include <coroutine>
 #include <exception>
+#include <optional>
 #include <vector>
 
 #include "base/Pool.h"
@@ -9,8 +12,9 @@
 
 namespace Trovane {
 
-/// A started routine with the chain of routines that it is waiting on. The chain is a list on the heap, stepped and
-/// torn down in a loop, so nesting of any depth uses no native stack. Only the scheduler deals in strands.
+/// A started routine with the chain of routines that it is waiting on. The chain is a list on the heap. A routine that
+/// awaits another, or ends, hands over to the next frame by a tail call (a coroutine's symmetric transfer), and the
+/// chain is torn down in a loop, so nesting of any depth uses no native stack. Only the scheduler deals in strands.
 class Strand {
  public:
   Strand(const Scheduler& scheduler, Routine routine, RunPolicy policy);
@@ -34,13 +38,19 @@ class Strand {
   /// Real seconds until the timer that it waits for is due: negative once overdue, 0 when it waits for no timer.
   double TimeLeft() const;
 
-  void Push(Routine& child);
-  void Await(const WaitInstruction& wait);
+  /// Takes `child` into the chain and gives the frame to run next: the child, or one that does nothing if the strand
+  /// stops or pauses.
+  std::coroutine_handle<> Enter(Routine& child);
+  /// Lets go of the innermost frame, which has ended, and tells which frame runs next.
+  std::coroutine_handle<> Leave(Routine::Frame finished) noexcept;
+  void Await(WaitInstruction&& wait);
   void Fail(std::exception_ptr failure);
-  void RethrowFailure();
 
  private:
-  void Step();
+  void Push(Routine& child);
+  /// `frame` if the strand may go on into it; else a frame that does nothing, and the strand stops or pauses.
+  std::coroutine_handle<> StepInto(Routine::Frame frame);
+  std::coroutine_handle<> StepOrPause(Routine::Frame frame);
   void TearDown();
   void Abort(const std::exception_ptr& failure);
 
@@ -51,6 +61,8 @@ class Strand {
   double _dueTime = 0;
   std::exception_ptr _failure;
   long _steps = 0;
+  /// When a sliced strand pauses for the next frame, if it is sliced now.
+  std::optional<std::chrono::steady_clock::time_point> _sliceEnd;
   bool _isWaiting = false;
   bool _isResuming = false;
   bool _isStopped = false;

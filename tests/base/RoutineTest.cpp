@@ -63,6 +63,21 @@ TEST_F(RoutineTest, TheVirtualClockJumpsFromTimerToTimerAtTheTimeScale) {
   EXPECT_NEAR(Clock.RealTime(), 200, 0.02);
 }
 
+TEST_F(RoutineTest, ANamedWaitWaitsAgainWhenItIsAwaitedAgain) {
+  const auto twice = [](WaitInstruction wait, std::vector<std::string>* notes) -> Routine {
+    co_await wait;
+    notes->emplace_back("once");
+    co_await wait;
+    notes->emplace_back("twice");
+  };
+  Scope.Start(twice(WaitForSeconds(1), &Notes));
+  Clock.RunFrame(1);
+  Clock.RunFrame(0.5);
+  EXPECT_THAT(Notes, ElementsAre("once"));
+  Clock.RunFrame(0.5);
+  EXPECT_THAT(Notes, ElementsAre("once", "twice"));
+}
+
 TEST_F(RoutineTest, AVeryDeepChainRunsToItsEndOrDiesMidwayWithItsOwner) {
   constexpr int Depth = 100'000;
   Scope.Start(Nest(Depth));
