@@ -13,8 +13,7 @@ namespace Trovane {
 class CustomTask final : public Task<CustomTask> {
  public:
   using Task::Task;
-  explicit CustomTask(std::string id, std::initializer_list<Argument> args = {})
-      : Task(args), CustomTaskID(std::move(id)) {}
+  explicit CustomTask(std::string id) : CustomTaskID(std::move(id)) {}
   Routine Execute() override { return {}; }
   auto Fields() { return std::tie(CustomTaskID); }
 

@@ -1,5 +1,6 @@
 #include "rules/engine/Task.h"
 
+#include <iterator>
 #include <stdexcept>
 
 #include "base/Log.h"
@@ -8,7 +9,8 @@
 
 namespace Trovane {
 
-ATask::ATask(const Kind& kind, std::initializer_list<Argument> args) : RuleNode(kind), _args(args) {}
+ATask::ATask(const Kind& kind, std::span<Argument> args)
+    : RuleNode(kind), _args(std::make_move_iterator(args.begin()), std::make_move_iterator(args.end())) {}
 
 ATask::ATask(const ATask& other) = default;
 

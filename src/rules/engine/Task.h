@@ -1,8 +1,9 @@
 #pragma once
 
-#include <initializer_list>
+#include <cstddef>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <tuple>
 #include <utility>
@@ -104,7 +105,8 @@ class ATask : public RuleNode {
   Routine Wait(float duration) const;
 
  protected:
-  ATask(const Kind& kind, std::initializer_list<Argument> args);
+  /// Moves the arguments in, so that a list or a value among them is not copied.
+  ATask(const Kind& kind, std::span<Argument> args);
   ATask(const ATask& other);
   void SerializeArgs(Archive& archive);
 
@@ -139,7 +141,9 @@ class Task : public ATask {
 
  protected:
   Task() : ATask(KindOf<Derived>(), {}) {}
-  explicit Task(std::initializer_list<Argument> args) : ATask(KindOf<Derived>(), args) {}
+  // Taken as a braced array and not a `std::initializer_list`, whose items can only be copied.
+  template <std::size_t Count>
+  explicit Task(Argument (&&args)[Count]) : ATask(KindOf<Derived>(), args) {}
 };
 
 }  // namespace Trovane
