@@ -44,10 +44,10 @@ void Scheduler::BeginFrame(double realSeconds) {
   // The list is kept for the next frame, unless a routine runs a frame of its own meanwhile.
   auto due = std::exchange(_dueTimers, {});
   due.clear();
-  due.reserve(_strands.size());
   for (std::size_t index = 0; index < _strands.size(); ++index) {
-    const double left = _strands[index]->TimeLeft();
-    if (left <= TimerTolerance && !_strands[index]->WaitsForEndOfFrame()) due.emplace_back(std::min(left, 0.0), index);
+    const Strand& strand = *_strands[index];
+    if (strand.WaitsForEndOfFrame()) continue;
+    if (const double left = strand.TimeLeft(); left <= TimerTolerance) due.emplace_back(std::min(left, 0.0), index);
   }
   // Seldom more than a few are due at once, and for those a plain insertion sort costs less than the general one.
   if (due.size() > FewDue) {
@@ -97,12 +97,11 @@ bool Scheduler::RunUntilNextEvent() {
 
 RoutineHandle Scheduler::Start(Routine routine, RunPolicy policy, std::vector<RoutineHandle>& owned) {
   // Every queued task starts two strands, so they come from the pool.
-  const auto strand =
-      std::allocate_shared<Strand>(PoolAllocator<Strand>(), *this, std::move(routine), std::move(policy));
+  auto strand = std::allocate_shared<Strand>(PoolAllocator<Strand>(), *this, std::move(routine), std::move(policy));
   _strands.push_back(strand);
   owned.emplace_back(strand);  // Before the first step, which may already stop its owner.
   strand->Resume();
-  return RoutineHandle(strand);
+  return RoutineHandle(std::move(strand));
 }
 
 // Finished routines are let go whenever the list has doubled, so that a start costs the same however many are kept.

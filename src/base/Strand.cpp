@@ -1,7 +1,6 @@
 #include "base/Strand.h"
 
 #include <chrono>
-#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -116,15 +115,6 @@ bool Strand::IsConditionMet() {
     Abort(std::current_exception());
     return false;
   }
-}
-
-double Strand::TimeLeft() const {
-  if (_wait.For == WaitInstruction::Kind::RealTime) return _dueTime - _scheduler.RealTime();
-  if (_wait.For != WaitInstruction::Kind::GameTime) return 0;
-
-  const double left = _dueTime - _scheduler.Time();
-  if (_scheduler.TimeScale() > 0) return left / _scheduler.TimeScale();
-  return left > 0 ? std::numeric_limits<double>::infinity() : 0;
 }
 
 void Strand::Push(Routine& child) {

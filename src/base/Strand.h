@@ -3,6 +3,7 @@
 #include <chrono>
 #include <coroutine>
 #include <exception>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -36,7 +37,15 @@ class Strand {
   /// A condition that throws ends the strand.
   bool IsConditionMet();
   /// Real seconds until the timer that it waits for is due: negative once overdue, 0 when it waits for no timer.
-  double TimeLeft() const;
+  /// Inline, since every frame asks every strand.
+  double TimeLeft() const {
+    if (_wait.For == WaitInstruction::Kind::RealTime) return _dueTime - _scheduler.RealTime();
+    if (_wait.For != WaitInstruction::Kind::GameTime) return 0;
+
+    const double left = _dueTime - _scheduler.Time();
+    if (_scheduler.TimeScale() > 0) return left / _scheduler.TimeScale();
+    return left > 0 ? std::numeric_limits<double>::infinity() : 0;
+  }
 
   /// Takes `child` into the chain and gives the frame to run next: the child, or one that does nothing if the strand
   /// stops or pauses.
