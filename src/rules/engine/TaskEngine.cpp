@@ -91,25 +91,30 @@ Routine TaskEngine::RunTriggerEffects(Trigger trigger) {
 }
 
 Routine TaskEngine::RunTriggerEffects(Trigger trigger, const Kind* innermost) {
-  return _model.ActiveTriggerEffects.AnyMayReact(trigger, innermost) ? TestEffects(trigger, innermost) : Routine();
+  const ArmedEffects& armed = _model.ActiveTriggerEffects;
+  if (!armed.AnyMayReact(trigger, innermost)) return {};
+  auto snapshot = armed.Snapshot();
+  const auto watches = snapshot->Concerned(trigger, innermost);
+  return watches.empty() ? Routine() : TestEffects(trigger, std::move(snapshot), watches);
 }
 
 // The pass walks a snapshot, and in it only the effects that watch this moment and this kind of task: an effect armed
 // during it waits for the next, and one that a nested pass has retired still gets its turn in this one.
-Routine TaskEngine::TestEffects(Trigger trigger, const Kind* innermost) {
-  const auto snapshot = _model.ActiveTriggerEffects.Snapshot();
+Routine TaskEngine::TestEffects(Trigger trigger, std::shared_ptr<const ArmedEffects::Frozen> snapshot,
+                                std::span<const ArmedEffects::Watch> watches) {
   std::vector<const ArmedEffects::Armed*> retired;
 
-  for (ArmedEffects::Armed* armed : snapshot->Concerned(trigger, innermost)) {
-    if (_skipNextTask || armed->SelfRemovingTriggered) continue;
-    const TriggerEffect& effect = *armed->Effect;
+  for (const ArmedEffects::Watch& watch : watches) {
+    ArmedEffects::Armed& armed = *watch.Effect;
+    if (_skipNextTask || armed.SelfRemovingTriggered) continue;
+    const TriggerEffect& effect = *armed.Effect;
     if (effect.IsSkipPreview && IsPreviewMode()) continue;
 
     const auto testing = _runningStack.PushTriggerEffect();
-    if (effect.StartIsSatisfied(trigger, *this)) {
+    if (watch.StartHolds(*this)) {
       if (effect.IsSelfRemoving) {
-        retired.push_back(armed);
-        armed->SelfRemovingTriggered = true;
+        retired.push_back(&armed);
+        armed.SelfRemovingTriggered = true;
       }
       if (effect.IsQueued) {
         QueueTaskList(effect.TaskList);
@@ -118,7 +123,7 @@ Routine TaskEngine::TestEffects(Trigger trigger, const Kind* innermost) {
         for (const TaskPtr& task : effect.TaskList) co_await ProcessTask(task);
       }
     }
-    if (effect.EndIsSatisfied(trigger, *this)) retired.push_back(armed);
+    if (watch.EndHolds(*this)) retired.push_back(&armed);
   }
 
   for (const auto* armed : retired) _model.ActiveTriggerEffects.Remove(*armed);

@@ -8,10 +8,9 @@
 #include "rules/engine/EngineHost.h"
 #include "rules/engine/RunningStack.h"
 #include "rules/engine/Task.h"
+#include "rules/engine/TriggerEffect.h"
 
 namespace Trovane {
-
-struct TriggerEffect;
 
 /// The encounter's main loop. It runs queued tasks one at a time, each with the tasks nested in it and the armed
 /// effects that fire around them.
@@ -80,7 +79,8 @@ class TaskEngine {
   Routine ProcessHeadOfQueue();
   /// `innermost` is the kind of the innermost running task, or null if none runs.
   Routine RunTriggerEffects(Trigger trigger, const Kind* innermost);
-  Routine TestEffects(Trigger trigger, const Kind* innermost);
+  Routine TestEffects(Trigger trigger, std::shared_ptr<const ArmedEffects::Frozen> snapshot,
+                      std::span<const ArmedEffects::Watch> watches);
   Routine WaitAndQuicken(float seconds);
   Routine WaitForEndOfFrame();
 

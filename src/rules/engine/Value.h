@@ -1,6 +1,7 @@
 #pragma once
 
 #include <tuple>
+#include <vector>
 
 #include "base/Archive.h"
 #include "rules/engine/Arg.h"
@@ -34,6 +35,10 @@ class ACondition : public AValue {
   /// The kind of task that must be innermost, if under any other the condition is false without so much as a draw.
   /// Knowing it lets the engine pass over most armed effects without testing them.
   virtual const Kind* RequiredTask() const { return nullptr; }
+  /// Adds to `tests`, in the order they are made, what is still to be tested once the innermost task is known to be of
+  /// `RequiredTask()`: the condition holds when every one of them does. By default that is the whole condition; a bare
+  /// test of the innermost task's kind adds nothing.
+  virtual void ListTestsUnderRequiredTask(std::vector<const ACondition*>& tests) const { tests.push_back(this); }
 
  protected:
   using AValue::AValue;
