@@ -14,6 +14,9 @@ class AValue : public RuleNode {
   using Family = AValue;
 
   virtual Arg Get(TaskEngine& engine) const = 0;
+  /// What `Get` gives, handed out in place by a value that already holds it somewhere, and otherwise made into
+  /// `scratch`. It stays good while `scratch` lives and no task changes its arguments.
+  virtual const Arg& Read(TaskEngine& engine, Arg& scratch) const;
   /// The kind of what `Get` gives, or null for nothing. A value that can tell without making its result says so here,
   /// and a type test, which wants no more than this, makes no copy.
   virtual const Kind* GetResultKind(TaskEngine& engine) const;
