@@ -131,6 +131,8 @@ class ArmedEffects {
 
   /// The list as it is now. Adding and removing leave a snapshot alone, so a pass can walk it while effects run.
   std::shared_ptr<const Frozen> Snapshot() const { return _list; }
+  /// The same, for as long as no effect is added or removed.
+  const Frozen& Current() const { return *_list; }
   std::size_t size() const { return _list->All().size(); }
   bool AnyMayReact(Trigger trigger, const Kind* innermost) const { return _interest.Covers(trigger, innermost); }
 
