@@ -68,30 +68,35 @@ std::span<const ArmedEffects::Watch> ArmedEffects::Frozen::Concerned(Trigger tri
 ArmedEffects::Frozen::Plan ArmedEffects::Frozen::MakePlan(Trigger trigger, const Kind* innermost) const {
   const bool isWhole = DataManager::GetEnvironment().IsDevelopmentEditor;
   const std::uint64_t bit = Interest::BitOf(innermost);
-  Plan plan;
-  // Where each pair's tests lie in `plan.Tests`, and where each watch's pairs lie in those, until the lists are whole.
-  std::vector<std::pair<std::size_t, std::size_t>> pairs;
   struct Listed {
     Armed* Effect;
     std::size_t Start;
     std::size_t End;
     std::size_t Last;
   };
-  std::vector<Listed> listed;
+  // Plans are made often, as every change to the list and every copy of it starts afresh, so the lists that they are
+  // gathered in are kept from one plan to the next, and each plan's own lists are made at their final size.
+  // The tests, where each pair's tests lie in them, and where each watch's pairs lie in those.
+  thread_local std::vector<const ACondition*> tests;
+  thread_local std::vector<std::pair<std::size_t, std::size_t>> pairs;
+  thread_local std::vector<Listed> listed;
+  tests.clear();
+  pairs.clear();
+  listed.clear();
 
   const auto listPairs = [&](const std::vector<TriggerCondition>& candidates) {
     for (const auto& [at, condition] : candidates) {
       if (at != trigger) continue;
       const Kind* required = isWhole ? nullptr : condition->RequiredTask();
       if (required != nullptr && required != innermost) continue;
-      const std::size_t first = plan.Tests.size();
+      const std::size_t first = tests.size();
       if (required != nullptr) {
-        condition->ListTestsUnderRequiredTask(plan.Tests);
+        condition->ListTestsUnderRequiredTask(tests);
       } else {
-        plan.Tests.push_back(condition.get());
+        tests.push_back(condition.get());
       }
-      pairs.emplace_back(first, plan.Tests.size());
-      if (plan.Tests.size() == first) break;
+      pairs.emplace_back(first, tests.size());
+      if (tests.size() == first) break;
     }
   };
   for (const auto& armed : _all) {
@@ -103,8 +108,13 @@ ArmedEffects::Frozen::Plan ArmedEffects::Frozen::MakePlan(Trigger trigger, const
     if (pairs.size() != start) listed.push_back({armed.get(), start, end, pairs.size()});
   }
 
+  Plan plan;
+  if (listed.empty()) return plan;
+  plan.Tests.assign(tests.begin(), tests.end());
+  plan.Pairs.reserve(pairs.size());
   for (const auto [first, last] : pairs) plan.Pairs.emplace_back(plan.Tests.data() + first, last - first);
   const std::span<const Watch::Tests> all = plan.Pairs;
+  plan.Watches.reserve(listed.size());
   for (const Listed& watch : listed) {
     plan.Watches.push_back({.Effect = watch.Effect,
                             .Start = all.subspan(watch.Start, watch.End - watch.Start),
