@@ -90,11 +90,15 @@ Routine TaskEngine::RunTriggerEffects(Trigger trigger) {
   return RunTriggerEffects(trigger, task != nullptr ? &task->GetKind() : nullptr);
 }
 
+// Most moments concern no armed effect, and this test is kept small enough to be made in place.
+Routine TaskEngine::RunTriggerEffects(Trigger trigger, const Kind* innermost) {
+  return _model.ActiveTriggerEffects.AnyMayReact(trigger, innermost) ? PassEffects(trigger, innermost) : Routine();
+}
+
 // Most passes run no tasks at once, and are made without a routine: one is only made for the effect that runs tasks,
 // and goes on with the rest of the pass.
-Routine TaskEngine::RunTriggerEffects(Trigger trigger, const Kind* innermost) {
+Routine TaskEngine::PassEffects(Trigger trigger, const Kind* innermost) {
   const ArmedEffects& armed = _model.ActiveTriggerEffects;
-  if (!armed.AnyMayReact(trigger, innermost)) return {};
   const auto watches = armed.Current().Concerned(trigger, innermost);
   Retired retired;
   const std::size_t running = TestEffects(watches, 0, retired);

@@ -80,6 +80,8 @@ class TaskEngine {
   Routine ProcessHeadOfQueue();
   /// `innermost` is the kind of the innermost running task, or null if none runs.
   Routine RunTriggerEffects(Trigger trigger, const Kind* innermost);
+  /// The pass, once some armed effect may react.
+  Routine PassEffects(Trigger trigger, const Kind* innermost);
   using Retired = std::vector<const ArmedEffects::Armed*>;
   /// Tests the effects from `next` on, up to the first that fires with tasks to run at once, and returns where it
   /// stopped: the end if none did.
