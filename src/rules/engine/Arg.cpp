@@ -63,9 +63,7 @@ Arg Arg::Evaluate(TaskEngine& engine) const {
 
 const Arg& Arg::Evaluate(TaskEngine& engine, Arg& result) const {
   const auto* value = Peek<ValuePtr>();
-  if (value == nullptr) return *this;
-  result = (*value)->Get(engine);
-  return result;
+  return value != nullptr ? (*value)->Read(engine, result) : *this;
 }
 
 void Arg::ThrowConvertException(const Arg& operand) {

@@ -70,7 +70,8 @@ class Arg {
 
   /// The result of the value that is held, or else the literal itself. Every call evaluates afresh.
   Arg Evaluate(TaskEngine& engine) const;
-  /// The same without copying a literal: the literal itself, or the result, which is kept in `result`.
+  /// The same without copying a literal, or what a value can hand out in place (see `AValue::Read`); a result that
+  /// has to be made is kept in `result`.
   const Arg& Evaluate(TaskEngine& engine, Arg& result) const;
 
   /// Evaluates and converts.

@@ -1,6 +1,7 @@
 #include "rules/engine/LogicConditions.h"
 
 #include <algorithm>
+#include <span>
 
 #include "rules/core/EncounterModel.h"
 #include "rules/engine/TaskEngine.h"
@@ -22,6 +23,14 @@ bool AndCondition::IsSatisfied(TaskEngine& engine) const {
 const Kind* AndCondition::RequiredTask() const {
   const auto& [parts] = GetOperands();
   return parts.empty() ? nullptr : parts.front()->RequiredTask();
+}
+
+// The parts are tested in order and the first that fails ends it, so the first part's own tests followed by the other
+// parts are the same tests, made in the same order.
+void AndCondition::ListTestsUnderRequiredTask(std::vector<const ACondition*>& tests) const {
+  const auto& [parts] = GetOperands();
+  parts.front()->ListTestsUnderRequiredTask(tests);
+  for (const ConditionPtr& part : std::span(parts).subspan(1)) tests.push_back(part.get());
 }
 
 bool OrCondition::IsSatisfied(TaskEngine& engine) const {

@@ -16,6 +16,7 @@ struct AndCondition final : Condition<AndCondition, std::vector<ConditionPtr> /*
   using Expression::Expression;
   bool IsSatisfied(TaskEngine& engine) const override;
   const Kind* RequiredTask() const override;
+  void ListTestsUnderRequiredTask(std::vector<const ACondition*>& tests) const override;
 };
 
 /// Stops at the first part that holds.

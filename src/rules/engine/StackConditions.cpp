@@ -30,6 +30,11 @@ const Kind* IsTypeCondition::RequiredTask() const {
   return count == 0 && !filter ? kind : nullptr;
 }
 
+// Knowing the innermost task's kind answers a test of it, which leaves nothing to test.
+void IsTypeCondition::ListTestsUnderRequiredTask(std::vector<const ACondition*>& tests) const {
+  if (RequiredTask() == nullptr) tests.push_back(this);
+}
+
 bool IsTaskTypeInQueueCondition::IsSatisfied(TaskEngine& engine) const {
   const auto& [kind] = GetOperands();
   return std::ranges::any_of(engine.TaskQueue(), [&](const TaskPtr& task) { return task->GetKind() == *kind; });

@@ -11,6 +11,7 @@ struct IsTypeCondition final : Condition<IsTypeCondition, const Kind* /*kind*/, 
   using Expression::Expression;
   bool IsSatisfied(TaskEngine& engine) const override;
   const Kind* RequiredTask() const override;
+  void ListTestsUnderRequiredTask(std::vector<const ACondition*>& tests) const override;
 };
 
 /// The queued task in progress counts too.

@@ -17,13 +17,20 @@ ATask* RunningTaskValue::Find(TaskEngine& engine) const {
 }
 
 Arg TaskArgValue::Get(TaskEngine& engine) const {
+  Arg scratch;
+  return Read(engine, scratch);
+}
+
+const Arg& TaskArgValue::Read(TaskEngine& engine, Arg& scratch) const {
   const auto& [task, key, defaultValue] = GetOperands();
-  const auto running = task->Get(engine).As<ATask*>();
-  if (!running) return defaultValue;
-  const Arg& arg = (*running)->GetArg(key);
+  // Nearly always the running task, which is found without making an operand of it.
+  const ATask* running = task->Is<RunningTaskValue>() ? static_cast<const RunningTaskValue&>(*task).Find(engine)
+                                                      : task->Get(engine).As<ATask*>().value_or(nullptr);
+  if (running == nullptr) return defaultValue;
+  const Arg& arg = running->GetArg(key);
   if (arg.IsNull()) return defaultValue;
   // A task that has not been initialised may itself still be asking another task for the argument.
-  return arg.Peek<ValuePtr>() && arg.GetKind() == KindOf<TaskArgValue>() ? arg.Evaluate(engine) : arg;
+  return arg.Peek<ValuePtr>() && arg.GetKind() == KindOf<TaskArgValue>() ? arg.Evaluate(engine, scratch) : arg;
 }
 
 Arg TargetValue::Get(TaskEngine& engine) const {

@@ -13,8 +13,7 @@ struct RunningTaskValue final : Value<RunningTaskValue, int /*count*/, std::opti
   using Expression::Expression;
   Arg Get(TaskEngine& engine) const override;
   const Kind* GetResultKind(TaskEngine& engine) const override;
-
- private:
+  /// What `Get` gives, without making an operand of it.
   ATask* Find(TaskEngine& engine) const;
 };
 
@@ -22,6 +21,8 @@ struct RunningTaskValue final : Value<RunningTaskValue, int /*count*/, std::opti
 struct TaskArgValue final : Value<TaskArgValue, ValuePtr /*task*/, ArgKey /*key*/, Arg /*defaultValue*/> {
   using Expression::Expression;
   Arg Get(TaskEngine& engine) const override;
+  /// The argument where the task keeps it, or the default where this value keeps it.
+  const Arg& Read(TaskEngine& engine, Arg& scratch) const override;
 };
 
 /// The item that was picked or is being tested, or the one `count` picks before it.

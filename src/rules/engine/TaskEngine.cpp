@@ -90,37 +90,63 @@ Routine TaskEngine::RunTriggerEffects(Trigger trigger) {
   return RunTriggerEffects(trigger, task != nullptr ? &task->GetKind() : nullptr);
 }
 
+// Most moments concern no armed effect, and this test is kept small enough to be made in place.
 Routine TaskEngine::RunTriggerEffects(Trigger trigger, const Kind* innermost) {
-  return _model.ActiveTriggerEffects.AnyMayReact(trigger, innermost) ? TestEffects(trigger, innermost) : Routine();
+  return _model.ActiveTriggerEffects.AnyMayReact(trigger, innermost) ? PassEffects(trigger, innermost) : Routine();
+}
+
+// Most passes run no tasks at once, and are made without a routine: one is only made for the effect that runs tasks,
+// and goes on with the rest of the pass.
+Routine TaskEngine::PassEffects(Trigger trigger, const Kind* innermost) {
+  const ArmedEffects& armed = _model.ActiveTriggerEffects;
+  const auto watches = armed.Current().Concerned(trigger, innermost);
+  Retired retired;
+  const std::size_t running = TestEffects(watches, 0, retired);
+  if (running == watches.size()) {
+    RetireEffects(retired);
+    return {};
+  }
+  return RunEffects(armed.Snapshot(), watches, running, std::move(retired));
 }
 
 // The pass walks a snapshot, and in it only the effects that watch this moment and this kind of task: an effect armed
 // during it waits for the next, and one that a nested pass has retired still gets its turn in this one.
-Routine TaskEngine::TestEffects(Trigger trigger, const Kind* innermost) {
-  const auto snapshot = _model.ActiveTriggerEffects.Snapshot();
-  std::vector<const ArmedEffects::Armed*> retired;
-
-  for (ArmedEffects::Armed* armed : snapshot->Concerned(trigger, innermost)) {
-    if (_skipNextTask || armed->SelfRemovingTriggered) continue;
-    const TriggerEffect& effect = *armed->Effect;
+std::size_t TaskEngine::TestEffects(std::span<const ArmedEffects::Watch> watches, std::size_t next, Retired& retired) {
+  for (; next < watches.size(); ++next) {
+    const ArmedEffects::Watch& watch = watches[next];
+    ArmedEffects::Armed& armed = *watch.Effect;
+    if (_skipNextTask || armed.SelfRemovingTriggered) continue;
+    const TriggerEffect& effect = *armed.Effect;
     if (effect.IsSkipPreview && IsPreviewMode()) continue;
 
     const auto testing = _runningStack.PushTriggerEffect();
-    if (effect.StartIsSatisfied(trigger, *this)) {
+    if (watch.StartHolds(*this)) {
       if (effect.IsSelfRemoving) {
-        retired.push_back(armed);
-        armed->SelfRemovingTriggered = true;
+        retired.push_back(&armed);
+        armed.SelfRemovingTriggered = true;
       }
-      if (effect.IsQueued) {
-        QueueTaskList(effect.TaskList);
-      } else {
-        // The snapshot keeps the effect, so its list is walked where it stands, not copied into a routine of its own.
-        for (const TaskPtr& task : effect.TaskList) co_await ProcessTask(task);
-      }
+      if (!effect.IsQueued) return next;
+      QueueTaskList(effect.TaskList);
     }
-    if (effect.EndIsSatisfied(trigger, *this)) retired.push_back(armed);
+    if (watch.EndHolds(*this)) retired.push_back(&armed);
   }
+  return next;
+}
 
+// Nothing happens between the test of the running effect and this routine, so the effect is marked afresh for its
+// tasks and its end test. The snapshot keeps the effects, so their lists are walked where they stand.
+Routine TaskEngine::RunEffects([[maybe_unused]] std::shared_ptr<const ArmedEffects::Frozen> snapshot,
+                               std::span<const ArmedEffects::Watch> watches, std::size_t running, Retired retired) {
+  for (; running < watches.size(); running = TestEffects(watches, running + 1, retired)) {
+    const ArmedEffects::Watch& watch = watches[running];
+    const auto testing = _runningStack.PushTriggerEffect();
+    for (const TaskPtr& task : watch.Effect->Effect->TaskList) co_await ProcessTask(task);
+    if (watch.EndHolds(*this)) retired.push_back(watch.Effect);
+  }
+  RetireEffects(retired);
+}
+
+void TaskEngine::RetireEffects(const Retired& retired) {
   for (const auto* armed : retired) _model.ActiveTriggerEffects.Remove(*armed);
 }
 

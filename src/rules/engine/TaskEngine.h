@@ -8,10 +8,9 @@
 #include "rules/engine/EngineHost.h"
 #include "rules/engine/RunningStack.h"
 #include "rules/engine/Task.h"
+#include "rules/engine/TriggerEffect.h"
 
 namespace Trovane {
-
-struct TriggerEffect;
 
 /// The encounter's main loop. It runs queued tasks one at a time, each with the tasks nested in it and the armed
 /// effects that fire around them.
@@ -51,7 +50,8 @@ class TaskEngine {
     return ProcessFreshTask(Detail::MakeAs<ATask, T>(std::forward<Arguments>(arguments)...));
   }
 
-  /// Tests the armed effects at a moment, runs those that fire and retires those that end. Await it at once.
+  /// Tests the armed effects at a moment, runs those that fire and retires those that end. The testing starts with the
+  /// call, so await it at once.
   Routine RunTriggerEffects(Trigger trigger);
   void AddTriggerEffect(TriggerEffect effect);
 
@@ -80,7 +80,16 @@ class TaskEngine {
   Routine ProcessHeadOfQueue();
   /// `innermost` is the kind of the innermost running task, or null if none runs.
   Routine RunTriggerEffects(Trigger trigger, const Kind* innermost);
-  Routine TestEffects(Trigger trigger, const Kind* innermost);
+  /// The pass, once some armed effect may react.
+  Routine PassEffects(Trigger trigger, const Kind* innermost);
+  using Retired = std::vector<const ArmedEffects::Armed*>;
+  /// Tests the effects from `next` on, up to the first that fires with tasks to run at once, and returns where it
+  /// stopped: the end if none did.
+  std::size_t TestEffects(std::span<const ArmedEffects::Watch> watches, std::size_t next, Retired& retired);
+  /// Runs the tasks of the effect at `running`, and goes on with the pass from there.
+  Routine RunEffects(std::shared_ptr<const ArmedEffects::Frozen> snapshot, std::span<const ArmedEffects::Watch> watches,
+                     std::size_t running, Retired retired);
+  void RetireEffects(const Retired& retired);
   Routine WaitAndQuicken(float seconds);
   Routine WaitForEndOfFrame();
 

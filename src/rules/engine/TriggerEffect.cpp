@@ -4,6 +4,7 @@
 #include <span>
 
 #include "base/Archive.h"
+#include "rules/core/DataManager.h"
 #include "rules/engine/Value.h"
 
 namespace Trovane {
@@ -49,15 +50,77 @@ void Interest::Include(const Interest& other) {
   std::ranges::transform(_kindBits, other._kindBits, _kindBits.begin(), std::bit_or());
 }
 
-const std::vector<ArmedEffects::Armed*>& ArmedEffects::Frozen::Concerned(Trigger trigger, const Kind* innermost) const {
+bool ArmedEffects::Watch::AnyHolds(std::span<const Tests> pairs, TaskEngine& engine) {
+  return std::ranges::any_of(pairs, [&](Tests tests) {
+    return std::ranges::all_of(tests, [&](const ACondition* test) { return test->IsSatisfied(engine); });
+  });
+}
+
+std::span<const ArmedEffects::Watch> ArmedEffects::Frozen::Concerned(Trigger trigger, const Kind* innermost) const {
+  const auto [place, isNew] = _plans.try_emplace({trigger, innermost});
+  if (isNew) place->second = MakePlan(trigger, innermost);
+  return place->second.Watches;
+}
+
+// A pair that needs another kind of innermost task fails without a draw, so it is left out; one that needs this kind
+// keeps only the tests that knowing the kind leaves. The editor tests every pair whole, since a type test there warns
+// of a task that effects cannot watch; whether it is the editor stays the same while the game runs.
+ArmedEffects::Frozen::Plan ArmedEffects::Frozen::MakePlan(Trigger trigger, const Kind* innermost) const {
+  const bool isWhole = DataManager::GetEnvironment().IsDevelopmentEditor;
   const std::uint64_t bit = Interest::BitOf(innermost);
-  const auto [place, isNew] = _concerned.try_emplace({trigger, bit});
-  if (isNew) {
-    for (const auto& armed : _all) {
-      if ((armed->Interest.KindsAt(trigger) & bit) != 0) place->second.push_back(armed.get());
+  struct Listed {
+    Armed* Effect;
+    std::size_t Start;
+    std::size_t End;
+    std::size_t Last;
+  };
+  // Plans are made often, as every change to the list and every copy of it starts afresh, so the lists that they are
+  // gathered in are kept from one plan to the next, and each plan's own lists are made at their final size.
+  // The tests, where each pair's tests lie in them, and where each watch's pairs lie in those.
+  thread_local std::vector<const ACondition*> tests;
+  thread_local std::vector<std::pair<std::size_t, std::size_t>> pairs;
+  thread_local std::vector<Listed> listed;
+  tests.clear();
+  pairs.clear();
+  listed.clear();
+
+  const auto listPairs = [&](const std::vector<TriggerCondition>& candidates) {
+    for (const auto& [at, condition] : candidates) {
+      if (at != trigger) continue;
+      const Kind* required = isWhole ? nullptr : condition->RequiredTask();
+      if (required != nullptr && required != innermost) continue;
+      const std::size_t first = tests.size();
+      if (required != nullptr) {
+        condition->ListTestsUnderRequiredTask(tests);
+      } else {
+        tests.push_back(condition.get());
+      }
+      pairs.emplace_back(first, tests.size());
+      if (tests.size() == first) break;
     }
+  };
+  for (const auto& armed : _all) {
+    if ((armed->Interest.KindsAt(trigger) & bit) == 0) continue;
+    const std::size_t start = pairs.size();
+    listPairs(armed->Effect->StartTriggerConditions);
+    const std::size_t end = pairs.size();
+    listPairs(armed->Effect->EndTriggerConditions);
+    if (pairs.size() != start) listed.push_back({armed.get(), start, end, pairs.size()});
   }
-  return place->second;
+
+  Plan plan;
+  if (listed.empty()) return plan;
+  plan.Tests.assign(tests.begin(), tests.end());
+  plan.Pairs.reserve(pairs.size());
+  for (const auto [first, last] : pairs) plan.Pairs.emplace_back(plan.Tests.data() + first, last - first);
+  const std::span<const Watch::Tests> all = plan.Pairs;
+  plan.Watches.reserve(listed.size());
+  for (const Listed& watch : listed) {
+    plan.Watches.push_back({.Effect = watch.Effect,
+                            .Start = all.subspan(watch.Start, watch.End - watch.Start),
+                            .End = all.subspan(watch.End, watch.Last - watch.End)});
+  }
+  return plan;
 }
 
 ArmedEffects::ArmedEffects(const ArmedEffects& other) : _interest(other._interest) {

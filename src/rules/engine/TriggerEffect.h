@@ -3,8 +3,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <memory>
+#include <span>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -70,19 +71,53 @@ class ArmedEffects {
   };
   using List = std::vector<std::shared_ptr<Armed>>;
 
-  /// A list that stays as it is, and for each moment and kind of innermost task that has been asked about, the effects
-  /// that it covers, in the list's order. A pass at a moment walks only those.
+  /// What a pass at one moment, under one kind of innermost task, has to test of one effect: of its start pairs and of
+  /// its end pairs, those that can hold there, in order, each as the tests left to make once the kind is known. A pair
+  /// with no tests left holds, so none after it is listed: none after it would be tested.
+  struct Watch {
+    /// All of them must hold, and they are tested in this order.
+    using Tests = std::span<const ACondition* const>;
+
+    Armed* Effect = nullptr;
+    std::span<const Tests> Start;
+    std::span<const Tests> End;
+
+    bool StartHolds(TaskEngine& engine) const { return AnyHolds(Start, engine); }
+    bool EndHolds(TaskEngine& engine) const { return AnyHolds(End, engine); }
+
+   private:
+    static bool AnyHolds(std::span<const Tests> pairs, TaskEngine& engine);
+  };
+
+  /// A list that stays as it is, and for each moment and kind of innermost task that has been asked about, what a pass
+  /// there has to test, in the list's order. A pass walks only that.
   class Frozen {
    public:
     explicit Frozen(List list) : _all(std::move(list)) {}
 
     const List& All() const { return _all; }
-    /// Stays valid as long as this list.
-    const std::vector<Armed*>& Concerned(Trigger trigger, const Kind* innermost) const;
+    /// Stays valid as long as this list. `innermost` is null when no task runs.
+    std::span<const Watch> Concerned(Trigger trigger, const Kind* innermost) const;
 
    private:
+    struct Plan {
+      std::vector<Watch> Watches;
+      std::vector<Watch::Tests> Pairs;
+      std::vector<const ACondition*> Tests;
+    };
+    using Key = std::pair<Trigger, const Kind*>;
+    struct KeyHash {
+      std::size_t operator()(const Key& key) const {
+        return std::hash<const Kind*>()(key.second) ^ static_cast<std::size_t>(key.first);
+      }
+    };
+
+    Plan MakePlan(Trigger trigger, const Kind* innermost) const;
+
     List _all;
-    mutable std::map<std::pair<Trigger, std::uint64_t>, std::vector<Armed*>> _concerned;
+    // A plan never changes once made, and its lists stay where they are as the map grows, so a pass keeps what it
+    // walks while a nested pass adds a plan.
+    mutable std::unordered_map<Key, Plan, KeyHash> _plans;
   };
 
   ArmedEffects() = default;
@@ -96,6 +131,8 @@ class ArmedEffects {
 
   /// The list as it is now. Adding and removing leave a snapshot alone, so a pass can walk it while effects run.
   std::shared_ptr<const Frozen> Snapshot() const { return _list; }
+  /// The same, for as long as no effect is added or removed.
+  const Frozen& Current() const { return *_list; }
   std::size_t size() const { return _list->All().size(); }
   bool AnyMayReact(Trigger trigger, const Kind* innermost) const { return _interest.Covers(trigger, innermost); }
 

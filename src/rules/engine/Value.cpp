@@ -4,6 +4,11 @@
 
 namespace Trovane {
 
+const Arg& AValue::Read(TaskEngine& engine, Arg& scratch) const {
+  scratch = Get(engine);
+  return scratch;
+}
+
 const Kind* AValue::GetResultKind(TaskEngine& engine) const {
   const Arg result = Get(engine);
   // A kind outlives every operand, so it may be handed back once the result is gone.

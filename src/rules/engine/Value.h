@@ -1,6 +1,7 @@
 #pragma once
 
 #include <tuple>
+#include <vector>
 
 #include "base/Archive.h"
 #include "rules/engine/Arg.h"
@@ -13,6 +14,9 @@ class AValue : public RuleNode {
   using Family = AValue;
 
   virtual Arg Get(TaskEngine& engine) const = 0;
+  /// What `Get` gives, handed out in place by a value that already holds it somewhere, and otherwise made into
+  /// `scratch`. It stays good while `scratch` lives and no task changes its arguments.
+  virtual const Arg& Read(TaskEngine& engine, Arg& scratch) const;
   /// The kind of what `Get` gives, or null for nothing. A value that can tell without making its result says so here,
   /// and a type test, which wants no more than this, makes no copy.
   virtual const Kind* GetResultKind(TaskEngine& engine) const;
@@ -34,6 +38,10 @@ class ACondition : public AValue {
   /// The kind of task that must be innermost, if under any other the condition is false without so much as a draw.
   /// Knowing it lets the engine pass over most armed effects without testing them.
   virtual const Kind* RequiredTask() const { return nullptr; }
+  /// Adds to `tests`, in the order they are made, what is still to be tested once the innermost task is known to be of
+  /// `RequiredTask()`: the condition holds when every one of them does. By default that is the whole condition; a bare
+  /// test of the innermost task's kind adds nothing.
+  virtual void ListTestsUnderRequiredTask(std::vector<const ACondition*>& tests) const { tests.push_back(this); }
 
  protected:
   using AValue::AValue;

@@ -113,6 +113,24 @@ TEST_F(TaskEngineTest, PassingOverAnEffectNeverSavesADraw) {
   EXPECT_EQ(Model().Random, expected);
 }
 
+// Each chance draws once when it is tested, so the draws count the tests. Under a shop task the first pair of the first
+// effect makes both its tests and holds, so its second pair goes untested; a failed test ends its pair. Under another
+// kind of task only the pairs that watch every task are tested.
+TEST_F(TaskEngineTest, APassMakesTheTestsOfAnEffectsPairsInOrderAndNoMore) {
+  const auto chance = [](float odds) { return Make<RandomChanceCondition>(odds); };
+  Arm(After<LeaveShopTask>().If(chance(1)).If(chance(1)).Or(At(Trigger::PostTask, chance(1))).Run());
+  Arm(After<LeaveShopTask>().If(chance(0)).If(chance(1)).Or(At(Trigger::PostTask, chance(0))).Run());
+  const auto drawsOf = [&](const TaskPtr& task) {
+    Random before = Model().Random;
+    Run({task});
+    int draws = 0;
+    for (; before != Model().Random && draws < 10; ++draws) before.NextDouble();
+    return draws;
+  };
+  EXPECT_EQ(drawsOf(Make<LeaveShopTask>()), 4);
+  EXPECT_EQ(drawsOf(Make<SkippedTurnTask>()), 2);
+}
+
 TEST_F(TaskEngineTest, AnErrorIsLoggedAndStopsTheEngineForGood) {
   Run({Note("bad", Target()), Note("later")});
   EXPECT_THAT(std::exchange(Logged.Errors, {}), ElementsAre("No Target Found"));
