@@ -122,6 +122,13 @@ class CloneableDict {
       const auto found = _index.find(key);
       return found == _index.end() ? std::nullopt : std::optional(found->second);
     }
+    // Most maps have never lost an entry, and then every slot is taken and need not be tested.
+    if (_freeSlots.empty()) {
+      for (std::size_t slot = 0; slot < _slots.size(); ++slot) {
+        if (_slots[slot]->first == key) return slot;
+      }
+      return std::nullopt;
+    }
     for (std::size_t slot = 0; slot < _slots.size(); ++slot) {
       if (_slots[slot] && _slots[slot]->first == key) return slot;
     }
