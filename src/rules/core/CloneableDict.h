@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <optional>
 #include <stdexcept>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "base/Archive.h"
+#include "base/Enum.h"
 
 namespace Trovane {
 
@@ -89,6 +91,7 @@ class CloneableDict {
     const auto slot = SlotOf(key);
     if (!slot) return false;
     _index.erase(key);
+    NoteSlot(key, Vacant);
     _slots[*slot].reset();
     _freeSlots.push_back(*slot);
     return true;
@@ -117,7 +120,25 @@ class CloneableDict {
   /// Up to this size a scan beats hashing, and the map is cheap to copy. A full board just fits.
   static constexpr std::size_t ScanLimit = 24;
 
+  static constexpr std::uint32_t Vacant = UINT32_MAX;
+
+  /// How many numbers of a named enum the table of slots covers: all of its members.
+  static std::size_t NumberedKeys()
+    requires NamedEnum<K>
+  {
+    static const auto count = static_cast<std::size_t>(std::ranges::max(Members<K>())) + 1;
+    return count;
+  }
+
   std::optional<std::size_t> SlotOf(const K& key) const {
+    if constexpr (NamedEnum<K>) {
+      const auto number = static_cast<std::size_t>(key);  // A negative number wraps round, past the end.
+      if (number < NumberedKeys()) {
+        if (number >= _slotByNumber.size()) return std::nullopt;  // The map has held no member yet.
+        const std::uint32_t slot = _slotByNumber[number];
+        return slot == Vacant ? std::nullopt : std::optional<std::size_t>(slot);
+      }
+    }
     if (_slots.size() > ScanLimit) {
       const auto found = _index.find(key);
       return found == _index.end() ? std::nullopt : std::optional(found->second);
@@ -135,9 +156,20 @@ class CloneableDict {
     return std::nullopt;
   }
 
+  /// Keeps the table of slots by number up to date, when there is one.
+  void NoteSlot([[maybe_unused]] const K& key, [[maybe_unused]] std::size_t slot) {
+    if constexpr (NamedEnum<K>) {
+      const auto number = static_cast<std::size_t>(key);
+      if (number >= NumberedKeys()) return;
+      if (_slotByNumber.empty()) _slotByNumber.assign(NumberedKeys(), Vacant);
+      _slotByNumber[number] = static_cast<std::uint32_t>(slot);
+    }
+  }
+
   void Insert(const K& key, V value) {
     if (_freeSlots.empty()) {
       _slots.emplace_back(std::in_place, key, std::move(value));
+      NoteSlot(key, _slots.size() - 1);
       if (_slots.size() <= ScanLimit) return;
       // No slot is free, so the index lacks exactly the slots from its own size on.
       for (std::size_t slot = _index.size(); slot < _slots.size(); ++slot) _index.emplace(_slots[slot]->first, slot);
@@ -145,6 +177,7 @@ class CloneableDict {
       const std::size_t slot = _freeSlots.back();
       _freeSlots.pop_back();
       _slots[slot].emplace(key, std::move(value));
+      NoteSlot(key, slot);
       if (_slots.size() > ScanLimit) _index.emplace(key, slot);
     }
   }
@@ -152,6 +185,10 @@ class CloneableDict {
   std::vector<std::optional<Entry>> _slots;
   std::vector<std::size_t> _freeSlots;
   std::unordered_map<K, std::size_t> _index;  // Empty until the slots outgrow the scan limit.
+  /// For a key that is a named enum, every look-up of a member is an index into this: the slot of each member by its
+  /// number, or `Vacant`. It is made with the first member that enters. A number past its end, which only a damaged
+  /// save could hold, is searched for as any other key.
+  std::vector<std::uint32_t> _slotByNumber;
 };
 
 }  // namespace Trovane
