@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <iterator>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <unordered_map>
 #include <utility>
@@ -46,6 +47,13 @@ class CloneableDict {
   CloneableDict() = default;
   /// Like a map read from a save, a copy keeps the order and forgets the free places.
   CloneableDict(const CloneableDict& other) {
+    // With no free place to forget, the slots and their indexes stay as they are.
+    if (other._freeSlots.empty()) {
+      _slots = other._slots;
+      _index = other._index;
+      _slotByPlace = other._slotByPlace;
+      return;
+    }
     _slots.reserve(other.size());
     for (const auto& [key, value] : other) Insert(key, value);
   }
@@ -122,20 +130,30 @@ class CloneableDict {
 
   static constexpr std::uint32_t Vacant = UINT32_MAX;
 
-  /// How many numbers of a named enum the table of slots covers: all of its members.
-  static std::size_t NumberedKeys()
+  /// The place of a named enum's member among all of its members, or their count for a number that is none. The
+  /// numbers of a named enum may leave gaps, so the table of slots goes by these places.
+  static std::size_t PlaceOf(const K& key)
     requires NamedEnum<K>
   {
-    static const auto count = static_cast<std::size_t>(std::ranges::max(Members<K>())) + 1;
-    return count;
+    static const std::vector<std::uint32_t> places = [] {
+      const std::span<const K> members = Members<K>();
+      std::vector<std::uint32_t> table(static_cast<std::size_t>(std::ranges::max(members)) + 1,
+                                       static_cast<std::uint32_t>(members.size()));
+      for (std::size_t place = 0; place < members.size(); ++place) {
+        const auto number = static_cast<std::size_t>(members[place]);  // A negative number wraps round, past the end.
+        if (number < table.size()) table[number] = static_cast<std::uint32_t>(place);
+      }
+      return table;
+    }();
+    const auto number = static_cast<std::size_t>(key);
+    return number < places.size() ? places[number] : Members<K>().size();
   }
 
   std::optional<std::size_t> SlotOf(const K& key) const {
     if constexpr (NamedEnum<K>) {
-      const auto number = static_cast<std::size_t>(key);  // A negative number wraps round, past the end.
-      if (number < NumberedKeys()) {
-        if (number >= _slotByNumber.size()) return std::nullopt;  // The map has held no member yet.
-        const std::uint32_t slot = _slotByNumber[number];
+      if (const std::size_t place = PlaceOf(key); place < Members<K>().size()) {
+        if (_slotByPlace.empty()) return std::nullopt;  // The map has held no member yet.
+        const std::uint32_t slot = _slotByPlace[place];
         return slot == Vacant ? std::nullopt : std::optional<std::size_t>(slot);
       }
     }
@@ -159,10 +177,10 @@ class CloneableDict {
   /// Keeps the table of slots by number up to date, when there is one.
   void NoteSlot([[maybe_unused]] const K& key, [[maybe_unused]] std::size_t slot) {
     if constexpr (NamedEnum<K>) {
-      const auto number = static_cast<std::size_t>(key);
-      if (number >= NumberedKeys()) return;
-      if (_slotByNumber.empty()) _slotByNumber.assign(NumberedKeys(), Vacant);
-      _slotByNumber[number] = static_cast<std::uint32_t>(slot);
+      const std::size_t place = PlaceOf(key);
+      if (place >= Members<K>().size()) return;
+      if (_slotByPlace.empty()) _slotByPlace.assign(Members<K>().size(), Vacant);
+      _slotByPlace[place] = static_cast<std::uint32_t>(slot);
     }
   }
 
@@ -186,9 +204,9 @@ class CloneableDict {
   std::vector<std::size_t> _freeSlots;
   std::unordered_map<K, std::size_t> _index;  // Empty until the slots outgrow the scan limit.
   /// For a key that is a named enum, every look-up of a member is an index into this: the slot of each member by its
-  /// number, or `Vacant`. It is made with the first member that enters. A number past its end, which only a damaged
-  /// save could hold, is searched for as any other key.
-  std::vector<std::uint32_t> _slotByNumber;
+  /// place among the members, or `Vacant`. It is made with the first member that enters. A number that is no member,
+  /// which only a damaged save could hold, is searched for as any other key.
+  std::vector<std::uint32_t> _slotByPlace;
 };
 
 }  // namespace Trovane
