@@ -1,14 +1,17 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "base/Archive.h"
+#include "base/Enum.h"
 
 namespace Trovane {
 
@@ -44,6 +47,13 @@ class CloneableDict {
   CloneableDict() = default;
   /// Like a map read from a save, a copy keeps the order and forgets the free places.
   CloneableDict(const CloneableDict& other) {
+    // With no free place to forget, the slots and their indexes stay as they are.
+    if (other._freeSlots.empty()) {
+      _slots = other._slots;
+      _index = other._index;
+      _slotByPlace = other._slotByPlace;
+      return;
+    }
     _slots.reserve(other.size());
     for (const auto& [key, value] : other) Insert(key, value);
   }
@@ -89,6 +99,7 @@ class CloneableDict {
     const auto slot = SlotOf(key);
     if (!slot) return false;
     _index.erase(key);
+    NoteSlot(key, Vacant);
     _slots[*slot].reset();
     _freeSlots.push_back(*slot);
     return true;
@@ -117,10 +128,45 @@ class CloneableDict {
   /// Up to this size a scan beats hashing, and the map is cheap to copy. A full board just fits.
   static constexpr std::size_t ScanLimit = 24;
 
+  static constexpr std::uint32_t Vacant = UINT32_MAX;
+
+  /// The place of a named enum's member among all of its members, or their count for a number that is none. The
+  /// numbers of a named enum may leave gaps, so the table of slots goes by these places.
+  static std::size_t PlaceOf(const K& key)
+    requires NamedEnum<K>
+  {
+    static const std::vector<std::uint32_t> places = [] {
+      const std::span<const K> members = Members<K>();
+      std::vector<std::uint32_t> table(static_cast<std::size_t>(std::ranges::max(members)) + 1,
+                                       static_cast<std::uint32_t>(members.size()));
+      for (std::size_t place = 0; place < members.size(); ++place) {
+        const auto number = static_cast<std::size_t>(members[place]);  // A negative number wraps round, past the end.
+        if (number < table.size()) table[number] = static_cast<std::uint32_t>(place);
+      }
+      return table;
+    }();
+    const auto number = static_cast<std::size_t>(key);
+    return number < places.size() ? places[number] : Members<K>().size();
+  }
+
   std::optional<std::size_t> SlotOf(const K& key) const {
+    if constexpr (NamedEnum<K>) {
+      if (const std::size_t place = PlaceOf(key); place < Members<K>().size()) {
+        if (_slotByPlace.empty()) return std::nullopt;  // The map has held no member yet.
+        const std::uint32_t slot = _slotByPlace[place];
+        return slot == Vacant ? std::nullopt : std::optional<std::size_t>(slot);
+      }
+    }
     if (_slots.size() > ScanLimit) {
       const auto found = _index.find(key);
       return found == _index.end() ? std::nullopt : std::optional(found->second);
+    }
+    // Most maps have never lost an entry, and then every slot is taken and need not be tested.
+    if (_freeSlots.empty()) {
+      for (std::size_t slot = 0; slot < _slots.size(); ++slot) {
+        if (_slots[slot]->first == key) return slot;
+      }
+      return std::nullopt;
     }
     for (std::size_t slot = 0; slot < _slots.size(); ++slot) {
       if (_slots[slot] && _slots[slot]->first == key) return slot;
@@ -128,9 +174,20 @@ class CloneableDict {
     return std::nullopt;
   }
 
+  /// Keeps the table of slots by number up to date, when there is one.
+  void NoteSlot([[maybe_unused]] const K& key, [[maybe_unused]] std::size_t slot) {
+    if constexpr (NamedEnum<K>) {
+      const std::size_t place = PlaceOf(key);
+      if (place >= Members<K>().size()) return;
+      if (_slotByPlace.empty()) _slotByPlace.assign(Members<K>().size(), Vacant);
+      _slotByPlace[place] = static_cast<std::uint32_t>(slot);
+    }
+  }
+
   void Insert(const K& key, V value) {
     if (_freeSlots.empty()) {
       _slots.emplace_back(std::in_place, key, std::move(value));
+      NoteSlot(key, _slots.size() - 1);
       if (_slots.size() <= ScanLimit) return;
       // No slot is free, so the index lacks exactly the slots from its own size on.
       for (std::size_t slot = _index.size(); slot < _slots.size(); ++slot) _index.emplace(_slots[slot]->first, slot);
@@ -138,6 +195,7 @@ class CloneableDict {
       const std::size_t slot = _freeSlots.back();
       _freeSlots.pop_back();
       _slots[slot].emplace(key, std::move(value));
+      NoteSlot(key, slot);
       if (_slots.size() > ScanLimit) _index.emplace(key, slot);
     }
   }
@@ -145,6 +203,10 @@ class CloneableDict {
   std::vector<std::optional<Entry>> _slots;
   std::vector<std::size_t> _freeSlots;
   std::unordered_map<K, std::size_t> _index;  // Empty until the slots outgrow the scan limit.
+  /// For a key that is a named enum, every look-up of a member is an index into this: the slot of each member by its
+  /// place among the members, or `Vacant`. It is made with the first member that enters. A number that is no member,
+  /// which only a damaged save could hold, is searched for as any other key.
+  std::vector<std::uint32_t> _slotByPlace;
 };
 
 }  // namespace Trovane

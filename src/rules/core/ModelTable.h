@@ -2,8 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
+#include <iterator>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -15,11 +16,44 @@ namespace Trovane {
 /// moves, so a task can hold a reference to one while nested tasks add more.
 template <class Model>
 class ModelTable {
+  /// Walks the models in the order of their registration.
+  template <class Item>
+  class Walker {
+   public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = std::remove_const_t<Item>;
+    using difference_type = std::ptrdiff_t;
+
+    Walker() = default;
+    explicit Walker(Model* const* address) : _address(address) {}
+
+    Item& operator*() const { return **_address; }
+    Item* operator->() const { return *_address; }
+    Walker& operator++() {
+      ++_address;
+      return *this;
+    }
+    Walker operator++(int) { return Walker(_address++); }
+    bool operator==(const Walker&) const = default;
+
+   private:
+    Model* const* _address = nullptr;
+  };
+
  public:
   using Key = decltype(Model::ID);
 
   ModelTable() = default;
-  ModelTable(const ModelTable& other) : _models(other._models), _buckets(other._buckets) { FindAddresses(); }
+  ModelTable(const ModelTable& other) : _buckets(other._buckets) {
+    _chunks.reserve(other._chunks.size());
+    _addresses.reserve(other.size());
+    for (const std::vector<Model>& chunk : other._chunks) {
+      std::vector<Model>& copy = _chunks.emplace_back();
+      copy.reserve(ChunkSize);
+      copy.insert(copy.end(), chunk.begin(), chunk.end());
+    }
+    FindAddresses();
+  }
   ModelTable(ModelTable&&) noexcept = default;
   ModelTable& operator=(const ModelTable& other) {
     if (this != &other) *this = ModelTable(other);
@@ -28,11 +62,11 @@ class ModelTable {
   ModelTable& operator=(ModelTable&&) noexcept = default;
   ~ModelTable() = default;
 
-  auto begin() { return _models.begin(); }
-  auto end() { return _models.end(); }
-  auto begin() const { return _models.begin(); }
-  auto end() const { return _models.end(); }
-  std::size_t size() const { return _models.size(); }
+  Walker<Model> begin() { return Walker<Model>(_addresses.data()); }
+  Walker<Model> end() { return Walker<Model>(_addresses.data() + _addresses.size()); }
+  Walker<const Model> begin() const { return Walker<const Model>(_addresses.data()); }
+  Walker<const Model> end() const { return Walker<const Model>(_addresses.data() + _addresses.size()); }
+  std::size_t size() const { return _addresses.size(); }
 
   /// Null when no model has that identifier.
   const Model* Find(Key id) const {
@@ -43,20 +77,22 @@ class ModelTable {
 
   Model& Add(Model model) {
     if (Find(model.ID)) throw std::invalid_argument(model.ID.ToString() + " is already registered");
-    _addresses.push_back(&_models.emplace_back(std::move(model)));
-    if (2 * _models.size() <= _buckets.size()) {
-      Enter(_models.size() - 1);
+    if (_chunks.empty() || _chunks.back().size() == ChunkSize) _chunks.emplace_back().reserve(ChunkSize);
+    Model& added = _chunks.back().emplace_back(std::move(model));
+    _addresses.push_back(&added);
+    if (2 * size() <= _buckets.size()) {
+      Enter(size() - 1);
     } else {
       _buckets.assign(2 * _buckets.size(), Vacant);
-      for (std::size_t entry = 0; entry < _models.size(); ++entry) Enter(entry);
+      for (std::size_t entry = 0; entry < size(); ++entry) Enter(entry);
     }
-    return _models.back();
+    return added;
   }
 
   void Serialize(Archive& archive) {
     const std::size_t count = archive.Length(size());
     if (!archive.IsReading()) {
-      for (Model& model : _models) archive(model);
+      for (Model& model : *this) archive(model);
       return;
     }
     *this = {};
@@ -70,6 +106,9 @@ class ModelTable {
 
  private:
   static constexpr std::uint32_t Vacant = UINT32_MAX;
+  /// The models are kept in chunks of this many, each with its room from the start, so that none ever moves: a copy
+  /// of a run makes one allocation for a chunk rather than one for each model.
+  static constexpr std::size_t ChunkSize = 16;
 
   /// Running numbers are as good as a perfect hash, so the first bucket tried is nearly always the right one.
   std::size_t BucketOf(Key id) const {
@@ -82,12 +121,13 @@ class ModelTable {
   void Enter(std::size_t entry) { _buckets[BucketOf(_addresses[entry]->ID)] = static_cast<std::uint32_t>(entry); }
 
   void FindAddresses() {
-    _addresses.reserve(_models.size());
-    for (Model& model : _models) _addresses.push_back(&model);
+    for (std::vector<Model>& chunk : _chunks) {
+      for (Model& model : chunk) _addresses.push_back(&model);
+    }
   }
 
-  std::deque<Model> _models;
-  /// Where each model sits, which a deque would otherwise work out from its blocks at every look-up.
+  std::vector<std::vector<Model>> _chunks;
+  /// Where each model sits, in order: the look-ups and the walks go through these.
   std::vector<Model*> _addresses;
   std::vector<std::uint32_t> _buckets = std::vector<std::uint32_t>(64, Vacant);  // A power of two, half full at most.
 };

@@ -1,6 +1,7 @@
 #include "rules/panels/DraftDealer.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "rules/core/RandomPicks.h"
@@ -103,11 +104,13 @@ class Dealer {
   }
 
   void AddArtifact() {
-    ContentGetter::ArtifactList pool = Offerable(ContentGetter::GetRandomRarity(_model));
-    std::erase_if(pool, [&](const ArtifactModel* artifact) { return Contains(_artifacts, artifact->ArtifactName); });
-    if (pool.empty()) return;
+    const ContentGetter::ArtifactList& offerable = Offerable(ContentGetter::GetRandomRarity(_model));
+    _pool.clear();
+    std::ranges::copy_if(offerable, std::back_inserter(_pool),
+                         [&](const ArtifactModel* artifact) { return !Contains(_artifacts, artifact->ArtifactName); });
+    if (_pool.empty()) return;
     _candidates.push_back(Artifact);
-    _artifacts.push_back(PickRandomWeighted(pool, ContentGetter::ArtifactWeight, _model.Random)->ArtifactName);
+    _artifacts.push_back(PickRandomWeighted(_pool, ContentGetter::ArtifactWeight, _model.Random)->ArtifactName);
   }
 
   /// The column artifacts of that rarity that the run may get and neither holds nor keeps frozen. Choosing the row
@@ -117,23 +120,30 @@ class Dealer {
     if (known != _offerable.end()) return known->second;
 
     auto pool = ContentGetter::GetAllColumnArtifactsOfRarity(rarity);
-    const std::vector<ArtifactName> owned = OwnedArtifacts();
+    if (_taken.empty()) _taken = TakenNames();
     std::erase_if(pool, [&](const ArtifactModel* artifact) {
-      const ArtifactName name = artifact->ArtifactName;
-      return Contains(owned, name) || Contains(_held.Artifacts, name) ||
+      const auto number = static_cast<std::size_t>(artifact->ArtifactName);
+      return (number < _taken.size() && _taken[number]) ||
              !ContentGetter::IsArtifactGettableInCurrentRun(*artifact, _model);
     });
     return _offerable.emplace_back(rarity, std::move(pool)).second;
   }
 
-  /// What `HasArtifact` finds, gathered once for a whole pool.
-  std::vector<ArtifactName> OwnedArtifacts() const {
-    std::vector<ArtifactName> owned;
+  /// Marks, by the number of each name, what `HasArtifact` finds and the artifacts of the cards held: every candidate
+  /// of every rarity is looked up in it, so it is a table rather than a list. It is never empty.
+  std::vector<bool> TakenNames() const {
+    static const auto count = static_cast<std::size_t>(std::ranges::max(Members<ArtifactName>())) + 1;
+    std::vector<bool> taken(count);
+    const auto take = [&](ArtifactName name) {
+      const auto number = static_cast<std::size_t>(name);  // A negative number wraps round, past the end.
+      if (number < count) taken[number] = true;
+    };
     for (const ArtifactID id : _model.ArtifactSlots) {
       const ArtifactModel& artifact = _model.GetArtifact(id);
-      if (!artifact.IsDestroyed) owned.push_back(artifact.ArtifactName);
+      if (!artifact.IsDestroyed) take(artifact.ArtifactName);
     }
-    return owned;
+    for (const ArtifactName name : _held.Artifacts) take(name);
+    return taken;
   }
 
   void AddInvaders(int atMost) {
@@ -170,6 +180,8 @@ class Dealer {
   Kinds _candidates;
   std::vector<ArtifactName> _artifacts;
   std::vector<std::pair<Rarity, ContentGetter::ArtifactList>> _offerable;
+  std::vector<bool> _taken;
+  ContentGetter::ArtifactList _pool;  // Kept between picks, for its room.
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <map>
 #include <ranges>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "rules/core/ArtifactName.h"
 #include "rules/core/BiDictionary.h"
 #include "rules/core/CloneableDict.h"
 #include "rules/core/Random.h"
@@ -38,13 +40,15 @@ TEST(CloneableDictTest, ANewEntryTakesThePlaceLastFreed) {
   EXPECT_EQ(KeysOf(copy), "ybxdz");
 }
 
-TEST(CloneableDictTest, AgreesWithAStandardMapAsItGrowsAndShrinks) {
+/// Draws keys from 60 numbers, and checks the map against a standard one as it grows, shrinks and is copied.
+template <class Key>
+void ExpectAgreementWithAStandardMap(auto keyOf) {
   constexpr int KeyCount = 60;
-  CloneableDict<int, int> dict;
-  std::map<int, int> expected;
+  CloneableDict<Key, int> dict;
+  std::map<Key, int> expected;
   Random random(1);
   for (int step = 0; step < 1000; ++step) {
-    const int key = random.Next(KeyCount);
+    const Key key = keyOf(random.Next(KeyCount));
     if (random.Next(3) == 0) {
       ASSERT_EQ(dict.Remove(key), expected.erase(key) == 1);
     } else {
@@ -54,7 +58,23 @@ TEST(CloneableDictTest, AgreesWithAStandardMapAsItGrowsAndShrinks) {
     if (step % 300 == 299) dict = CloneableDict(dict);
     ASSERT_EQ(dict.size(), expected.size());
     for (const auto& [known, value] : expected) ASSERT_EQ(dict.At(known), value);
+    for (int number = 0; number < KeyCount; ++number) {
+      ASSERT_EQ(dict.ContainsKey(keyOf(number)), expected.contains(keyOf(number)));
+    }
   }
+}
+
+TEST(CloneableDictTest, AgreesWithAStandardMapAsItGrowsAndShrinks) {
+  ExpectAgreementWithAStandardMap<int>([](int number) { return number; });
+}
+
+// Such a map finds a member by its number, and any other number, as a damaged save might hold, by a search.
+TEST(CloneableDictTest, AgreesWithAStandardMapOnNamedKeysAndNumbersPastTheLastName) {
+  const std::span<const ArtifactName> names = Members<ArtifactName>();
+  const auto pastTheLast = static_cast<int>(std::ranges::max(names)) + 1;
+  ExpectAgreementWithAStandardMap<ArtifactName>([&](int number) {
+    return number < 50 ? names[static_cast<std::size_t>(number)] : static_cast<ArtifactName>(pastTheLast + number);
+  });
 }
 
 TEST(BiDictionaryTest, BothDirectionsStayInStep) {
