@@ -30,7 +30,7 @@ void Archive::LongUnsigned(std::uint64_t& number) {
   }
 }
 
-std::size_t Archive::Length(std::size_t length) {
+std::size_t Archive::TransferLength(std::size_t length) {
   std::uint64_t wide = length;
   Unsigned(wide);
   Require(!IsReading() || wide <= _input.size(), "List longer than the data");
@@ -91,8 +91,6 @@ std::size_t Archive::WrittenSymbolIndex(std::string_view name) {
   }
   return index;
 }
-
-void Archive::FoldNumber(std::uint64_t number) { Fold(number); }
 
 // Eight bytes to a word, the first lowest, whatever the machine's own order.
 void Archive::FoldBytes(std::string_view bytes) {
