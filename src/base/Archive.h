@@ -366,7 +366,11 @@ class DigestMemo {
   /// Beyond this many entries the memo starts afresh, so that it holds no more than a few turns' worth of parts.
   static constexpr std::size_t MaxEntries = 1 << 16;
 
-  const std::uint64_t* Find(const void* part, const std::type_info& type) const;
+  const std::uint64_t* Find(const void* part, const std::type_info& type) const {
+    if (_entries.empty()) return nullptr;
+    const Entry& entry = _entries[SlotOf(part)];
+    return entry.Part != nullptr && *entry.Type == type ? &entry.Digest : nullptr;
+  }
   void Remember(std::shared_ptr<const void> part, const std::type_info& type, std::uint64_t digest);
   std::size_t size() const { return _used; }
 
@@ -376,10 +380,21 @@ class DigestMemo {
     const std::type_info* Type = nullptr;
     std::uint64_t Digest = 0;
   };
-  std::size_t SlotOf(const void* part) const;
+  std::size_t SlotOf(const void* part) const {
+    constexpr std::uint64_t Spread = 0x9E3779B97F4A7C15U;
+    const std::size_t mask = _entries.size() - 1;
+    std::size_t slot = (std::bit_cast<std::uintptr_t>(part) * Spread >> 32) & mask;
+    while (_entries[slot].Part != nullptr && _entries[slot].Part.get() != part) slot = (slot + 1) & mask;
+    return slot;
+  }
 
   std::vector<Entry> _entries;  // Open addressing: a power of two, half full at most.
   std::size_t _used = 0;
 };
+
+// Found where it is used, since a digest looks up every shared part that it meets.
+inline const std::uint64_t* Archive::Recalled(const void* part, const std::type_info& type) const {
+  return _memo != nullptr ? _memo->Find(part, type) : nullptr;
+}
 
 }  // namespace Trovane
