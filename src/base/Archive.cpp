@@ -30,7 +30,7 @@ void Archive::LongUnsigned(std::uint64_t& number) {
   }
 }
 
-std::size_t Archive::Length(std::size_t length) {
+std::size_t Archive::TransferLength(std::size_t length) {
   std::uint64_t wide = length;
   Unsigned(wide);
   Require(!IsReading() || wide <= _input.size(), "List longer than the data");
@@ -92,8 +92,6 @@ std::size_t Archive::WrittenSymbolIndex(std::string_view name) {
   return index;
 }
 
-void Archive::FoldNumber(std::uint64_t number) { Fold(number); }
-
 // Eight bytes to a word, the first lowest, whatever the machine's own order.
 void Archive::FoldBytes(std::string_view bytes) {
   for (std::size_t start = 0; start < bytes.size(); start += sizeof(std::uint64_t)) {
@@ -104,26 +102,8 @@ void Archive::FoldBytes(std::string_view bytes) {
   }
 }
 
-const std::uint64_t* Archive::Recalled(const void* part, const std::type_info& type) const {
-  return _memo != nullptr ? _memo->Find(part, type) : nullptr;
-}
-
 void Archive::Remember(std::shared_ptr<const void> part, const std::type_info& type, std::uint64_t digest) {
   if (_memo != nullptr) _memo->Remember(std::move(part), type, digest);
-}
-
-std::size_t DigestMemo::SlotOf(const void* part) const {
-  constexpr std::uint64_t Spread = 0x9E3779B97F4A7C15U;
-  const std::size_t mask = _entries.size() - 1;
-  std::size_t slot = (std::bit_cast<std::uintptr_t>(part) * Spread >> 32) & mask;
-  while (_entries[slot].Part != nullptr && _entries[slot].Part.get() != part) slot = (slot + 1) & mask;
-  return slot;
-}
-
-const std::uint64_t* DigestMemo::Find(const void* part, const std::type_info& type) const {
-  if (_entries.empty()) return nullptr;
-  const Entry& entry = _entries[SlotOf(part)];
-  return entry.Part != nullptr && *entry.Type == type ? &entry.Digest : nullptr;
 }
 
 void DigestMemo::Remember(std::shared_ptr<const void> part, const std::type_info& type, std::uint64_t digest) {

@@ -91,11 +91,21 @@ class Archive {
 
   template <class... Fields>
   void operator()(Fields&... fields) {
-    (Transfer(fields), ...);
+    // A digester takes a walk of its own, which folds each plain field where the listing names it: a turn's digest
+    // folds thousands of them, and the writer's branches would cost more than the folding.
+    if (_mode == Mode::Digesting) {
+      (Digested(fields), ...);
+    } else {
+      (Transfer(fields), ...);
+    }
   }
 
   /// Transfers the length of a list. A length that the remaining bytes could not fill is refused.
-  std::size_t Length(std::size_t length);
+  std::size_t Length(std::size_t length) {
+    if (_mode != Mode::Digesting) return TransferLength(length);
+    Fold(length);
+    return length;
+  }
   /// Transfers a name that recurs, spelling it out only the first time. The text must outlive the archive.
   void Symbol(std::string_view& name);
 
@@ -143,11 +153,11 @@ class Archive {
   /// Each step can be undone, given the word or the digest before it, so two lists of words that differ in one place
   /// always digest apart. A turn folds in thousands of words, so a step is kept to three instructions.
   void Fold(std::uint64_t word) { _digest = std::rotl((_digest ^ word) * 0x9E3779B97F4A7C15U, 27); }
-  void FoldNumber(std::uint64_t number);
   void FoldBytes(std::string_view bytes);
   const std::uint64_t* Recalled(const void* part, const std::type_info& type) const;
   void Remember(std::shared_ptr<const void> part, const std::type_info& type, std::uint64_t digest);
   void LongUnsigned(std::uint64_t& number);
+  std::size_t TransferLength(std::size_t length);
   // The sign goes in the lowest bit, which keeps small negative numbers short.
   void Signed(std::int64_t& number) {
     auto folded = static_cast<std::uint64_t>(number) << 1 ^ static_cast<std::uint64_t>(number >> 63);
@@ -165,7 +175,6 @@ class Archive {
   template <std::integral T>
   void Transfer(T& number) {
     static_assert(!std::same_as<T, char>, "A plain char is signed on some machines and not on others");
-    if (_mode == Mode::Digesting) return FoldNumber(static_cast<std::uint64_t>(number));
     auto wide = static_cast<std::int64_t>(number);
     Signed(wide);
     if (!IsReading()) return;
@@ -257,6 +266,77 @@ class Archive {
     --_depth;
   }
 
+  // The digester's walk. It folds the words that the writer's values stand for, in the writer's order: a number as
+  // itself, widened to 64 bits, a flag as 0 or 1, a member of an enumeration as its number, a floating-point number
+  // as its bits, and a list, a map, a fixed list, an optional value or an alternative first by its length, its
+  // presence or its index.
+  template <class T>
+  void Digested(T& field) {
+    static_assert(!std::same_as<T, char>, "A plain char is signed on some machines and not on others");
+    if constexpr (std::same_as<T, bool>) {
+      Fold(field ? 1 : 0);
+    } else if constexpr (std::integral<T>) {
+      Fold(static_cast<std::uint64_t>(field));
+    } else if constexpr (NamedEnum<T>) {
+      Fold(static_cast<std::uint64_t>(static_cast<int>(field)));
+    } else if constexpr (std::same_as<T, float>) {
+      Fold(static_cast<std::uint64_t>(std::bit_cast<std::int32_t>(field)));
+    } else if constexpr (std::same_as<T, double>) {
+      Fold(std::bit_cast<std::uint64_t>(field));
+    } else if constexpr (std::same_as<T, std::string>) {
+      Text(field);
+    } else if constexpr (std::same_as<T, std::monostate>) {
+    } else if constexpr (requires { field.Serialize(*this); }) {
+      field.Serialize(*this);
+    } else {
+      Serialize(*this, field);
+    }
+  }
+
+  template <class A, class B>
+  void Digested(std::pair<A, B>& pair) {
+    Digested(pair.first);
+    Digested(pair.second);
+  }
+
+  template <class T>
+  void Digested(std::optional<T>& value) {
+    Fold(value.has_value() ? 1 : 0);
+    if (value) Digested(*value);
+  }
+
+  template <class... Ts>
+  void Digested(std::variant<Ts...>& value) {
+    Fold(value.index());
+    std::visit([this](auto& held) { this->Digested(held); }, value);
+  }
+
+  template <class T, std::size_t N>
+  void Digested(std::array<T, N>& items) {
+    Fold(N);
+    for (T& item : items) Digested(item);
+  }
+
+  template <class T, class Allocator>
+  void Digested(std::vector<T, Allocator>& items) {
+    Fold(items.size());
+    for (T& item : items) Digested(item);
+  }
+
+  template <class T>
+  void Digested(SharedList<T>& list) {
+    Digested(const_cast<std::vector<T>&>(list.Items()));  // A digester only reads.
+  }
+
+  template <class K, class V, class Order>
+  void Digested(std::map<K, V, Order>& map) {
+    Fold(map.size());
+    for (auto& [key, value] : map) {
+      Digested(const_cast<K&>(key));  // A digester only reads.
+      Digested(value);
+    }
+  }
+
   Mode _mode;
   std::uint64_t _digest = EmptyDigest;
   DigestMemo* _memo = nullptr;
@@ -286,7 +366,11 @@ class DigestMemo {
   /// Beyond this many entries the memo starts afresh, so that it holds no more than a few turns' worth of parts.
   static constexpr std::size_t MaxEntries = 1 << 16;
 
-  const std::uint64_t* Find(const void* part, const std::type_info& type) const;
+  const std::uint64_t* Find(const void* part, const std::type_info& type) const {
+    if (_entries.empty()) return nullptr;
+    const Entry& entry = _entries[SlotOf(part)];
+    return entry.Part != nullptr && *entry.Type == type ? &entry.Digest : nullptr;
+  }
   void Remember(std::shared_ptr<const void> part, const std::type_info& type, std::uint64_t digest);
   std::size_t size() const { return _used; }
 
@@ -296,10 +380,21 @@ class DigestMemo {
     const std::type_info* Type = nullptr;
     std::uint64_t Digest = 0;
   };
-  std::size_t SlotOf(const void* part) const;
+  std::size_t SlotOf(const void* part) const {
+    constexpr std::uint64_t Spread = 0x9E3779B97F4A7C15U;
+    const std::size_t mask = _entries.size() - 1;
+    std::size_t slot = (std::bit_cast<std::uintptr_t>(part) * Spread >> 32) & mask;
+    while (_entries[slot].Part != nullptr && _entries[slot].Part.get() != part) slot = (slot + 1) & mask;
+    return slot;
+  }
 
   std::vector<Entry> _entries;  // Open addressing: a power of two, half full at most.
   std::size_t _used = 0;
 };
+
+// Found where it is used, since a digest looks up every shared part that it meets.
+inline const std::uint64_t* Archive::Recalled(const void* part, const std::type_info& type) const {
+  return _memo != nullptr ? _memo->Find(part, type) : nullptr;
+}
 
 }  // namespace Trovane
