@@ -22,6 +22,12 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   # Clang 19 blames us for a deprecated call inside the std::stable_sort of libstdc++ 12.
   add_compile_options(-Wno-deprecated-declarations)
   add_link_options(-fuse-ld=lld)
+  # A release build optimises across files, since the rules make many small calls from one file into another. The
+  # linker keeps what it made of each file, so that relinking after a small change is quick.
+  if(NOT GRELVASH_SANITIZERS)
+    set(CMAKE_INTERPROCEDURAL_OPTIMIZATION_RELEASE ON)
+    add_link_options($<$<CONFIG:Release>:-Wl,--thinlto-cache-dir=${PROJECT_BINARY_DIR}/lto-cache>)
+  endif()
 endif()
 
 set(GRELVASH_SANITIZERS "" CACHE STRING "A list for -fsanitize=, such as address,undefined")
