@@ -81,7 +81,7 @@ Move Robot::ChooseTarget(EncounterController& encounter) {
 
 Move Robot::ChooseWithDice(EncounterController& encounter) {
   const EncounterModel& model = encounter.Model();
-  const std::vector<Dice*> dice = encounter.Tray().GetActiveDices();
+  const auto dice = encounter.Tray().GetActiveDices();
   if (dice.empty() || OneIn(6)) return {Launch};
   if (OneIn(12)) return {FreezeDie, PickRandom(dice, _whim)->Index()};
   if (model.GetIntValue(EncounterValue::ChronoToken) > 0 && OneIn(6)) return {Reroll};
