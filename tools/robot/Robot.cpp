@@ -5,6 +5,7 @@
 #include <iterator>
 #include <optional>
 
+#include "base/InlineList.h"
 #include "rules/core/RandomPicks.h"
 #include "rules/encounter/EncounterController.h"
 #include "rules/panels/Panels.h"
@@ -100,7 +101,7 @@ Move Robot::ChooseWithDice(EncounterController& encounter) {
 
 Move Robot::ChooseInShop(EncounterController& encounter) {
   DraftPanel& shop = encounter.Draft();
-  std::vector<int> affordable;
+  InlineList<int, DraftPanel::SlotCount> affordable;
   for (const DraftChoice& card : shop.DraftChoices()) {
     if (card.IsActive() && card.CanBuy()) affordable.push_back(card.Index());
   }
