@@ -5,6 +5,7 @@
 #include <iterator>
 #include <optional>
 
+#include "base/InlineList.h"
 #include "rules/core/RandomPicks.h"
 #include "rules/encounter/EncounterController.h"
 #include "rules/panels/Panels.h"
@@ -81,7 +82,7 @@ Move Robot::ChooseTarget(EncounterController& encounter) {
 
 Move Robot::ChooseWithDice(EncounterController& encounter) {
   const EncounterModel& model = encounter.Model();
-  const std::vector<Dice*> dice = encounter.Tray().GetActiveDices();
+  const auto dice = encounter.Tray().GetActiveDices();
   if (dice.empty() || OneIn(6)) return {Launch};
   if (OneIn(12)) return {FreezeDie, PickRandom(dice, _whim)->Index()};
   if (model.GetIntValue(EncounterValue::ChronoToken) > 0 && OneIn(6)) return {Reroll};
@@ -100,7 +101,7 @@ Move Robot::ChooseWithDice(EncounterController& encounter) {
 
 Move Robot::ChooseInShop(EncounterController& encounter) {
   DraftPanel& shop = encounter.Draft();
-  std::vector<int> affordable;
+  InlineList<int, DraftPanel::SlotCount> affordable;
   for (const DraftChoice& card : shop.DraftChoices()) {
     if (card.IsActive() && card.CanBuy()) affordable.push_back(card.Index());
   }

@@ -130,15 +130,6 @@ std::vector<Coord> GridModel::GetBuildableCoords(const EncounterModel& encounter
   return CellsWhere(_shape, [&](Coord coord) { return IsBuildableCoord(coord, encounter); });
 }
 
-std::vector<Coord> GridModel::GetCoordsInValueColumn(int value) const {
-  const int column = value - 1;
-  if (column < 0 || column >= _shape.x) return {};
-  std::vector<Coord> coords;
-  coords.reserve(static_cast<std::size_t>(_shape.y));
-  for (int y = 0; y < _shape.y; ++y) coords.push_back({column, y});
-  return coords;
-}
-
 std::vector<Coord> GridModel::GetCoordsInDirection(Coord source, Direction direction, int distance,
                                                    bool inclusive) const {
   const Coord step = Coord::Unit(direction);

@@ -79,8 +79,13 @@ class GridModel {
   std::vector<Coord> GetBuildableCoords(const EncounterModel& encounter) const;
   /// An invader can move to wherever one could spawn on the board, no matter where it stands.
   bool IsMoveableCoord(Coord coord) const { return IsCoordInGridRange(coord) && IsSpawnableCoord(coord); }
-  /// The column that a die showing `value` lands in.
-  std::vector<Coord> GetCoordsInValueColumn(int value) const;
+  /// The column that a die showing `value` lands in, from the bottom, made one cell at a time. It keeps the board's
+  /// height of the moment it was asked for, and is empty for a face that has no column.
+  auto GetCoordsInValueColumn(int value) const {
+    const int column = value - 1;
+    const int rows = column >= 0 && column < _shape.x ? _shape.y : 0;
+    return std::views::iota(0, rows) | std::views::transform([column](int y) { return Coord{column, y}; });
+  }
   /// At most `distance` cells, nearest first, up to the edge of the board.
   std::vector<Coord> GetCoordsInDirection(Coord source, Direction direction, int distance, bool inclusive) const;
 

@@ -27,8 +27,8 @@ constexpr int HighestBlobCutterFace = 3;
 constexpr float ShieldMult = 0.5F;
 constexpr float ShieldBreakChance = 0.3F;
 
-std::vector<Dice*> SortedByFace(std::vector<Dice*> dice) {
-  std::ranges::stable_sort(dice, {}, &Dice::Value);
+DicePanel::ActiveDices SortedByFace(DicePanel::ActiveDices dice) {
+  StableSortBy(dice, &Dice::Value);
   return dice;
 }
 

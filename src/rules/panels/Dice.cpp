@@ -1,8 +1,8 @@
 #include "rules/panels/Dice.h"
 
 #include <algorithm>
-#include <vector>
 
+#include "base/InlineList.h"
 #include "rules/encounter/EncounterTask.h"
 #include "rules/engine/MarkerTasks.h"
 #include "rules/panels/DicePanel.h"
@@ -13,16 +13,18 @@ namespace {
 
 constexpr int TippyOverButtons = 4;
 
-std::vector<int> FacesBetween(int lowest, int highest) {
-  std::vector<int> faces;
+/// Room for a range that reaches the star, and the star added once more.
+using Faces = InlineList<int, Dice::StarFace + 1>;
+
+Faces FacesBetween(int lowest, int highest) {
+  Faces faces;
   for (int face = lowest; face <= highest; ++face) faces.push_back(face);
   return faces;
 }
 
-std::vector<int> PossibleFaces(const EncounterModel& model, int lowest, int highest, bool isBaseDice) {
-  std::vector<int> faces = model.HasRunMod(RunModName::CrampedGridMod)
-                               ? FacesBetween(std::max(lowest, 2), std::min(highest, 5))
-                               : FacesBetween(lowest, highest);
+Faces PossibleFaces(const EncounterModel& model, int lowest, int highest, bool isBaseDice) {
+  Faces faces = model.HasRunMod(RunModName::CrampedGridMod) ? FacesBetween(std::max(lowest, 2), std::min(highest, 5))
+                                                            : FacesBetween(lowest, highest);
   if (isBaseDice && model.HasArtifact(ArtifactName::Shamby)) faces.push_back(Dice::StarFace);
   // A face that a rule forces is shown even where a cramped grid bars it.
   return faces.empty() ? FacesBetween(lowest, highest) : faces;

@@ -57,8 +57,8 @@ DicePanel::DicePanel(EncounterController& encounter)
     : ABottomPanel(encounter),
       _dices{{{encounter, 0}, {encounter, 1}, {encounter, 2}, {encounter, 3}, {encounter, 4}}} {}
 
-std::vector<Dice*> DicePanel::GetActiveDices() {
-  std::vector<Dice*> active;
+DicePanel::ActiveDices DicePanel::GetActiveDices() {
+  ActiveDices active;
   for (Dice& die : _dices) {
     if (die.IsActive()) active.push_back(&die);
   }
@@ -122,11 +122,11 @@ Routine DicePanel::WaitUntilSettled() const {
 }
 
 void DicePanel::UpdateDicePosition(bool isFastMode) {
-  std::vector<Dice*> sorted = GetActiveDices();
-  std::ranges::stable_sort(sorted, {}, [this](const Dice* die) {
+  ActiveDices sorted = GetActiveDices();
+  StableSortBy(sorted, [this](const Dice* die) {
     return std::pair(die->Value(), std::ranges::find(_visualOrder, die) - _visualOrder.begin());
   });
-  _visualOrder = std::move(sorted);
+  _visualOrder.assign(sorted.begin(), sorted.end());
   for (int slot = 0; Dice * die : _visualOrder) die->MoveToDiceIndex(slot++, isFastMode || die->IsLockedIn());
 }
 

@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "base/InlineList.h"
 #include "base/Routine.h"
 #include "rules/core/Coord.h"
 #include "rules/panels/Dice.h"
@@ -34,8 +35,10 @@ class DicePanel final : public ABottomPanel<DicePanelPresenter> {
   std::span<Dice, DiceCount> Dices() { return _dices; }
   std::span<const Dice, DiceCount> Dices() const { return _dices; }
   Dice& GetDiceAtIndex(int index) { return _dices.at(static_cast<std::size_t>(index)); }
+  using ActiveDices = InlineList<Dice*, DiceCount>;
+
   /// In index order.
-  std::vector<Dice*> GetActiveDices();
+  ActiveDices GetActiveDices();
   /// The dice that were active at the last sorting, from left to right.
   const std::vector<Dice*>& DiceVisualOrder() const { return _visualOrder; }
 

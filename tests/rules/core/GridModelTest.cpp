@@ -107,7 +107,13 @@ TEST_F(GridModelTest, LinesStopAtTheirLengthOrTheEdge) {
   EXPECT_EQ(_grid.GetCoordsInDirection({0, 0}, Direction::NE, 9, false), (Coords{{1, 1}, {2, 2}}));
   EXPECT_EQ(_grid.GetCoordsInDirection({5, 0}, Direction::E, 2, false), Coords{});
   EXPECT_EQ(_grid.GetCoordsInDirection({0, 0}, Direction::E, 0, true), Coords{});
-  EXPECT_EQ(_grid.GetCoordsInValueColumn(6), (Coords{{5, 0}, {5, 1}, {5, 2}}));
+  const auto column = [&](int face) {
+    const auto cells = _grid.GetCoordsInValueColumn(face);
+    return Coords(cells.begin(), cells.end());
+  };
+  EXPECT_EQ(column(6), (Coords{{5, 0}, {5, 1}, {5, 2}}));
+  EXPECT_EQ(column(0), Coords{});
+  EXPECT_EQ(column(7), Coords{});
 
   _grid.AddEntityAtCoord(Ann, {0, 0});
   _grid.AddEntityAtCoord(Bob, {2, 0});
