@@ -26,6 +26,13 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   # linker keeps what it made of each file, so that relinking after a small change is quick.
   if(NOT GRELVASH_SANITIZERS)
     set(CMAKE_INTERPROCEDURAL_OPTIMIZATION_RELEASE ON)
+    # The layers' archives then hold the compiler's own code, which only its own version of the tools can index.
+    string(REGEX MATCH "^[0-9]+" llvm_major "${CMAKE_CXX_COMPILER_VERSION}")
+    find_program(GRELVASH_LLVM_AR NAMES llvm-ar-${llvm_major} REQUIRED)
+    find_program(GRELVASH_LLVM_RANLIB NAMES llvm-ranlib-${llvm_major} REQUIRED)
+    set(CMAKE_CXX_ARCHIVE_CREATE_IPO "\"${GRELVASH_LLVM_AR}\" qc <TARGET> <LINK_FLAGS> <OBJECTS>")
+    set(CMAKE_CXX_ARCHIVE_APPEND_IPO "\"${GRELVASH_LLVM_AR}\" q <TARGET> <LINK_FLAGS> <OBJECTS>")
+    set(CMAKE_CXX_ARCHIVE_FINISH_IPO "\"${GRELVASH_LLVM_RANLIB}\" <TARGET>")
     add_link_options($<$<CONFIG:Release>:-Wl,--thinlto-cache-dir=${PROJECT_BINARY_DIR}/lto-cache>)
   endif()
 endif()
