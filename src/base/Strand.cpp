@@ -123,9 +123,22 @@ void Strand::Push(Routine& child) {
   child._failure = &_failure;
 }
 
+// Most waits are for a frame or a time, and hold no condition and no handle: those two are only moved when they are
+// there, which costs less than moving the whole instruction.
 void Strand::Await(WaitInstruction&& wait) {
   _dueTime = wait.Seconds + (wait.For == WaitInstruction::Kind::RealTime ? _scheduler.RealTime() : _scheduler.Time());
-  _wait = std::move(wait);
+  _wait.For = wait.For;
+  _wait.Seconds = wait.Seconds;
+  if (wait.IsOver) {
+    _wait.IsOver = std::move(wait.IsOver);
+  } else {
+    _wait.IsOver = nullptr;
+  }
+  if (wait.Awaited) {
+    _wait.Awaited = std::move(wait.Awaited);
+  } else {
+    _wait.Awaited.reset();
+  }
   _isWaiting = true;
 }
 
