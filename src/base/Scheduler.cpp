@@ -1,5 +1,6 @@
 #include "base/Scheduler.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/Pool.h"
@@ -66,6 +67,9 @@ void Scheduler::BeginFrame(double realSeconds) {
 }
 
 void Scheduler::EndFrame() {
+  // Most frames have no strand that waits for their end, and those need no list.
+  if (std::ranges::none_of(_strands, [](const auto& strand) { return strand->WaitsForEndOfFrame(); })) return;
+
   auto due = std::exchange(_dueAtEndOfFrame, {});
   due.clear();
   for (const auto& strand : _strands) {
