@@ -134,6 +134,10 @@ class RunRarities {
     }
   }
 
+  /// Whether every invader counts as its printed rarity, or a common one also as uncommon with Commonwealth.
+  bool AltersNone() const { return _altered.empty(); }
+  bool HasCommonwealth() const { return _hasCommonwealth; }
+
   /// The first constellation whose invader's name the invader's holds decides; tokens keep their own.
   bool Counts(const EntityModel& entity, Rarity rarity) const {
     if (entity.Rarity != Rarity::Token) {
@@ -266,10 +270,44 @@ EntityList GetAllEntitiesOfRarity(Rarity rarity) {
 }
 
 EntityList GetAllGettableEntitiesOfRarity(Rarity rarity, const EncounterModel& model) {
+  EntityList entities;
+  GatherGettableEntitiesOfRarity(rarity, model, entities);
+  return entities;
+}
+
+void GatherGettableEntitiesOfRarity(Rarity rarity, const EncounterModel& model, EntityList& into) {
+  into.clear();
+  const auto isGettable = [](const EntityModel* entity) { return IsForCurrentCommander(entity->CommanderUnique); };
   const RunRarities rarities(model);
-  return Select(EntityCatalogue(), [&](const EntityModel& entity) {
-    return IsForCurrentCommander(entity.CommanderUnique) && rarities.Counts(entity, rarity);
-  });
+  if (!rarities.AltersNone()) {
+    for (const EntityModel& entity : EntityCatalogue()) {
+      if (isGettable(&entity) && rarities.Counts(entity, rarity)) into.push_back(&entity);
+    }
+    return;
+  }
+
+  // Then each invader counts as what it prints, so only the lists of those printed rarities need a look. The models
+  // lie in one array in catalogue order, so the order of their addresses is that order.
+  static const auto byPrinted = [] {
+    std::vector<EntityList> lists(MemberCount<Rarity>);
+    for (const EntityModel& entity : EntityCatalogue()) {
+      lists.at(static_cast<std::size_t>(entity.Rarity)).push_back(&entity);
+    }
+    return lists;
+  }();
+  static const EntityList none;
+  const auto printed = [&](Rarity each) -> const EntityList& {
+    const auto number = static_cast<std::size_t>(each);  // A negative number wraps round, past the end.
+    return number < byPrinted.size() ? byPrinted[number] : none;
+  };
+  const EntityList& own = printed(rarity);
+  if (rarity == Rarity::Uncommon && rarities.HasCommonwealth()) {
+    const EntityList& commons = printed(Rarity::Common);
+    std::ranges::merge(own, commons, std::back_inserter(into), std::less<>());
+    std::erase_if(into, [&](const EntityModel* entity) { return !isGettable(entity); });
+  } else {
+    std::ranges::copy_if(own, std::back_inserter(into), isGettable);
+  }
 }
 
 std::span<const ArtifactName> GetStarCards() { return StarCards; }
