@@ -35,9 +35,10 @@ using EntityList = std::vector<const EntityModel*>;
 const ArtifactModel& GetCatalogueModel(ArtifactName name);
 const EntityModel& GetCatalogueModel(EntityName name);
 
-/// Without the locks, the income tokens and the few artifacts that only a run's set-up places.
-ArtifactList GetAllArtifactsOfType(ArtifactType type);
-ArtifactList GetAllColumnArtifactsOfRarity(Rarity rarity);
+/// Without the locks, the income tokens and the few artifacts that only a run's set-up places. These lists, like the
+/// models, last for ever.
+const ArtifactList& GetAllArtifactsOfType(ArtifactType type);
+const ArtifactList& GetAllColumnArtifactsOfRarity(Rarity rarity);
 /// By printed rarity.
 EntityList GetAllEntitiesOfRarity(Rarity rarity);
 /// The invaders that may appear in this run and count as that rarity in it.

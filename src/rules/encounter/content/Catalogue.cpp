@@ -240,14 +240,15 @@ std::vector<ArtifactList> GroupArtifacts(Takes takes, KeyOf keyOf) {
 }
 
 template <class Key>
-ArtifactList ListUnder(const std::vector<ArtifactList>& lists, Key key) {
+const ArtifactList& ListUnder(const std::vector<ArtifactList>& lists, Key key) {
+  static const ArtifactList none;
   const auto number = static_cast<std::size_t>(key);  // A negative number wraps round, past the end.
-  return number < lists.size() ? lists[number] : ArtifactList{};
+  return number < lists.size() ? lists[number] : none;
 }
 
 }  // namespace
 
-ArtifactList GetAllArtifactsOfType(ArtifactType type) {
+const ArtifactList& GetAllArtifactsOfType(ArtifactType type) {
   static const auto byType = GroupArtifacts(
       [](const ArtifactModel& artifact) {
         const ArtifactName name = artifact.ArtifactName;
@@ -257,7 +258,7 @@ ArtifactList GetAllArtifactsOfType(ArtifactType type) {
   return ListUnder(byType, type);
 }
 
-ArtifactList GetAllColumnArtifactsOfRarity(Rarity rarity) {
+const ArtifactList& GetAllColumnArtifactsOfRarity(Rarity rarity) {
   // Every deal asks for these.
   static const auto byRarity =
       GroupArtifacts([](const ArtifactModel& artifact) { return artifact.ArtifactType == ArtifactType::Column; },
