@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/InlineList.h"
 #include "rules/core/ArtifactName.h"
 #include "rules/core/ArtifactType.h"
 #include "rules/core/ChallengeName.h"
@@ -52,6 +53,22 @@ bool IsEntityGettableInCurrentRun(EntityName name);
 bool IsArtifactGettableInCurrentRun(ArtifactName name, const EncounterModel& model);
 /// The same for a model of the catalogue, which it need not look up again.
 bool IsArtifactGettableInCurrentRun(const ArtifactModel& artifact, const EncounterModel& model);
+/// `IsArtifactGettableInCurrentRun` for the many artifacts that a deal weighs: what the run's modifiers ban is read
+/// once. The run's modifiers must not change while it is in use; all else is read from the run at each question.
+class GettableArtifacts {
+ public:
+  using BanTest = bool (*)(const ArtifactModel& artifact);
+
+  explicit GettableArtifacts(const EncounterModel& model);
+  bool Contains(const ArtifactModel& artifact) const;
+
+ private:
+  /// Eight modifiers ban artifacts, each in its own way.
+  static constexpr std::size_t BanningModCount = 8;
+
+  const EncounterModel& _model;
+  InlineList<BanTest, BanningModCount> _bans;  // Each once.
+};
 /// Whether one of the run's modifiers bans the artifact.
 bool IsArtifactChallengeLocked(ArtifactName name, const EncounterModel& model);
 /// The extra experience that the draft's experience cards give.

@@ -38,23 +38,34 @@ bool IsForCurrentCommander(CommanderName owner) {
   return owner == CommanderName::None || RunChoice::Current().HasCurrentCommander(owner);
 }
 
-bool Bans(RunModName mod, const ArtifactModel& artifact) {
-  const auto dealsIn = [&](NestedTooltipName topic) { return Lists(artifact.NestedTooltips, topic); };
+template <NestedTooltipName Topic>
+bool DealsIn(const ArtifactModel& artifact) {
+  return Lists(artifact.NestedTooltips, Topic);
+}
+
+/// What the modifier bans; nothing for one that bans nothing.
+GettableArtifacts::BanTest BanOf(RunModName mod) {
   switch (mod) {
-    case RunModName::WarpedOnlyMod: return artifact.ArtifactName == ArtifactName::WickedMirror;
-    case RunModName::CrampedGridMod: return Lists(WideBoardArtifacts, artifact.ArtifactName);
-    case RunModName::PermaArtifactsMod: return artifact.ArtifactName == ArtifactName::FocusFuel;
-    case RunModName::BannedMiniDice: return dealsIn(NestedTooltipName::MiniDice);
-    case RunModName::BannedShield: return dealsIn(NestedTooltipName::Shield);
-    case RunModName::BannedBudge: return dealsIn(NestedTooltipName::Budge);
-    case RunModName::BannedChrono: return dealsIn(NestedTooltipName::Chrono);
-    case RunModName::BannedShopToken: return dealsIn(NestedTooltipName::ShopToken);
-    default: return false;
+    case RunModName::WarpedOnlyMod:
+      return [](const ArtifactModel& artifact) { return artifact.ArtifactName == ArtifactName::WickedMirror; };
+    case RunModName::CrampedGridMod:
+      return [](const ArtifactModel& artifact) { return Lists(WideBoardArtifacts, artifact.ArtifactName); };
+    case RunModName::PermaArtifactsMod:
+      return [](const ArtifactModel& artifact) { return artifact.ArtifactName == ArtifactName::FocusFuel; };
+    case RunModName::BannedMiniDice: return DealsIn<NestedTooltipName::MiniDice>;
+    case RunModName::BannedShield: return DealsIn<NestedTooltipName::Shield>;
+    case RunModName::BannedBudge: return DealsIn<NestedTooltipName::Budge>;
+    case RunModName::BannedChrono: return DealsIn<NestedTooltipName::Chrono>;
+    case RunModName::BannedShopToken: return DealsIn<NestedTooltipName::ShopToken>;
+    default: return nullptr;
   }
 }
 
 bool IsBanned(const ArtifactModel& artifact, const EncounterModel& model) {
-  return std::ranges::any_of(model.CurrentRunMods, [&](RunModName mod) { return Bans(mod, artifact); });
+  return std::ranges::any_of(model.CurrentRunMods, [&](RunModName mod) {
+    const GettableArtifacts::BanTest bans = BanOf(mod);
+    return bans != nullptr && bans(artifact);
+  });
 }
 
 /// Each draft asks this of every candidate, so each name is read once.
@@ -326,9 +337,20 @@ bool IsArtifactGettableInCurrentRun(ArtifactName name, const EncounterModel& mod
 }
 
 bool IsArtifactGettableInCurrentRun(const ArtifactModel& artifact, const EncounterModel& model) {
+  return GettableArtifacts(model).Contains(artifact);
+}
+
+GettableArtifacts::GettableArtifacts(const EncounterModel& model) : _model(model) {
+  for (const RunModName mod : model.CurrentRunMods) {
+    const BanTest bans = BanOf(mod);
+    if (bans != nullptr && !Lists(_bans, bans)) _bans.push_back(bans);
+  }
+}
+
+bool GettableArtifacts::Contains(const ArtifactModel& artifact) const {
   const ArtifactName name = artifact.ArtifactName;
-  if (IsBanned(artifact, model) || IsIncomeToken(name)) return false;
-  if (artifact.ConstellationUnique != ArtifactName::None) return model.HasArtifact(artifact.ConstellationUnique);
+  if (std::ranges::any_of(_bans, [&](BanTest bans) { return bans(artifact); }) || IsIncomeToken(name)) return false;
+  if (artifact.ConstellationUnique != ArtifactName::None) return _model.HasArtifact(artifact.ConstellationUnique);
   return IsForCurrentCommander(artifact.CommanderUnique) &&
          (DataManager::LoggerDataSO().UnlockAllMode || IsArtifactUnlocked(name));
 }
