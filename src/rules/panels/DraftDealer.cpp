@@ -41,7 +41,8 @@ float WarpedChance(const EncounterModel& model, int skips) {
 float AstralChance(const EncounterModel& model, int skips) {
   if (model.HasRunMod(RunModName::AstralOnlyMod)) return Certain;
   float chance = BaseAstralChance + ChancePerSkip * static_cast<float>(skips);
-  for (const EntityID invader : model.GridModel.GetEntitiesOnGrid()) {
+  // Each orchid adds the same, so the order of the walk does not matter.
+  for (const auto& [invader, cell] : model.GridModel.EntityCoordMap) {
     if (invader.EntityName == EntityName::WarpedOrchid) chance += AstralChancePerOrchid;
   }
   return chance;
@@ -78,12 +79,13 @@ class Dealer {
 
   void AddSpells() {
     const GridModel& grid = _model.GridModel;
-    const std::size_t buildable = grid.GetBuildableCoords(_model).size();
+    const auto buildable =
+        std::ranges::count_if(grid.AllCells(), [&](Coord cell) { return grid.IsBuildableCoord(cell, _model); });
     if (buildable > 0) AddUnlessSkipped(BuildTile);
     if (buildable > 1) AddUnlessSkipped(BuildTile);
 
-    const bool hasUnshielded =
-        std::ranges::any_of(grid.GetEntitiesOnGrid(), [&](EntityID id) { return !_model.GetEntity(id).IsShielded; });
+    const bool hasUnshielded = std::ranges::any_of(
+        grid.EntityCoordMap, [&](const auto& placement) { return !_model.GetEntity(placement.first).IsShielded; });
     if (hasUnshielded && ContentGetter::GetRandomRarityIsGreaterThan(_model, Rarity::Uncommon)) {
       AddUnlessSkipped(ShieldInvader);
     }
@@ -148,8 +150,8 @@ class Dealer {
 
   void AddInvaders(int atMost) {
     const GridModel& grid = _model.GridModel;
-    const auto room = static_cast<int>(
-        std::ranges::count_if(grid.GetEmptyCoords(), [&](Coord cell) { return grid.IsCoordBuilt(cell); }));
+    const auto room = static_cast<int>(std::ranges::count_if(
+        grid.AllCells(), [&](Coord cell) { return grid.IsCoordEmpty(cell) && grid.IsCoordBuilt(cell); }));
     if (room == 0) return;
     _candidates.insert(_candidates.end(), static_cast<std::size_t>(std::min(atMost, room + 1)), Entity);
     if (ContentGetter::GetRandomRarity(_model) == Rarity::Legendary) AddUnlessSkipped(Clone);
