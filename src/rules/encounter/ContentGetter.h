@@ -23,6 +23,7 @@ struct ArtifactModel;
 class EncounterModel;
 struct EntityModel;
 class Random;
+struct RunChoice;
 
 /// What exists in the game, what the player has unlocked, and what may turn up in a run. It holds no state of its own.
 namespace ContentGetter {
@@ -53,8 +54,9 @@ bool IsEntityGettableInCurrentRun(EntityName name);
 bool IsArtifactGettableInCurrentRun(ArtifactName name, const EncounterModel& model);
 /// The same for a model of the catalogue, which it need not look up again.
 bool IsArtifactGettableInCurrentRun(const ArtifactModel& artifact, const EncounterModel& model);
-/// `IsArtifactGettableInCurrentRun` for the many artifacts that a deal weighs: what the run's modifiers ban is read
-/// once. The run's modifiers must not change while it is in use; all else is read from the run at each question.
+/// `IsArtifactGettableInCurrentRun` for the many artifacts that a deal weighs: what the run's modifiers ban, who the
+/// commanders are and whether all is unlocked are read once, and must not change while it is in use. Which artifacts
+/// the run holds is read at each question.
 class GettableArtifacts {
  public:
   using BanTest = bool (*)(const ArtifactModel& artifact);
@@ -67,6 +69,8 @@ class GettableArtifacts {
   static constexpr std::size_t BanningModCount = 8;
 
   const EncounterModel& _model;
+  const RunChoice& _choice;
+  bool _isAllUnlocked;
   InlineList<BanTest, BanningModCount> _bans;  // Each once.
 };
 /// Whether one of the run's modifiers bans the artifact.

@@ -340,7 +340,8 @@ bool IsArtifactGettableInCurrentRun(const ArtifactModel& artifact, const Encount
   return GettableArtifacts(model).Contains(artifact);
 }
 
-GettableArtifacts::GettableArtifacts(const EncounterModel& model) : _model(model) {
+GettableArtifacts::GettableArtifacts(const EncounterModel& model)
+    : _model(model), _choice(RunChoice::Current()), _isAllUnlocked(DataManager::LoggerDataSO().UnlockAllMode) {
   for (const RunModName mod : model.CurrentRunMods) {
     const BanTest bans = BanOf(mod);
     if (bans != nullptr && !Lists(_bans, bans)) _bans.push_back(bans);
@@ -351,8 +352,9 @@ bool GettableArtifacts::Contains(const ArtifactModel& artifact) const {
   const ArtifactName name = artifact.ArtifactName;
   if (std::ranges::any_of(_bans, [&](BanTest bans) { return bans(artifact); }) || IsIncomeToken(name)) return false;
   if (artifact.ConstellationUnique != ArtifactName::None) return _model.HasArtifact(artifact.ConstellationUnique);
-  return IsForCurrentCommander(artifact.CommanderUnique) &&
-         (DataManager::LoggerDataSO().UnlockAllMode || IsArtifactUnlocked(name));
+  const CommanderName owner = artifact.CommanderUnique;
+  return (owner == CommanderName::None || _choice.HasCurrentCommander(owner)) &&
+         (_isAllUnlocked || IsArtifactUnlocked(name));
 }
 
 bool IsArtifactChallengeLocked(ArtifactName name, const EncounterModel& model) {
