@@ -39,8 +39,9 @@ Random::Random(int seed) {
 }
 
 int Random::Next() {
-  _next = _next % Lag + 1;
-  _nextPartner = _nextPartner % Lag + 1;
+  // Each index runs from 1 to `Lag` and round again; a new generator's first step takes its 0 to 1.
+  _next = _next == Lag ? 1 : _next + 1;
+  _nextPartner = _nextPartner == Lag ? 1 : _nextPartner + 1;
   _state[_next] = std::min(ModularDifference(_state[_next], _state[_nextPartner]), Modulus - 1);
   return _state[_next];
 }

@@ -114,20 +114,34 @@ std::ranges::range_value_t<Range> PickRandomWeighted(Range&& source, Weight weig
   if constexpr (!std::ranges::random_access_range<Range> || !std::ranges::sized_range<Range>) {
     return PickRandomWeighted(Detail::ToList(source), weightOf, random);
   } else {
-    // A list that can be indexed is picked from in place, without a copy.
-    std::vector<float> weights;
-    weights.reserve(std::ranges::size(source));
-    for (const auto& item : source) weights.push_back(static_cast<float>(std::invoke(weightOf, item)));
-    // A weight of 0 throws partway through the shuffle, after some of its draws: the shuffle itself takes that case.
-    if (weights.empty() || std::ranges::find(weights, 0.0F) != weights.end()) {
-      return Detail::FirstOf(WeightedRandomize(source, weightOf, random));
+    // A list that can be indexed is picked from in place, without a copy and without a list of its weights: one walk
+    // adds them up as `DrawWeightedIndex` does, and a second finds the pick. So `weightOf` is asked twice of some.
+    const auto weightAt = [&](const auto& item) { return static_cast<float>(std::invoke(weightOf, item)); };
+    double sum = 0;
+    bool hasZero = false;
+    for (const auto& item : source) {
+      const float weight = weightAt(item);
+      hasZero = hasZero || weight == 0;
+      sum += weight;
     }
+    // A weight of 0 throws partway through the shuffle, after some of its draws: the shuffle itself takes that case.
+    const auto count = static_cast<std::size_t>(std::ranges::size(source));
+    if (count == 0 || hasZero) return Detail::FirstOf(WeightedRandomize(source, weightOf, random));
 
+    const float threshold = static_cast<float>(sum) * static_cast<float>(random.NextDouble());
     const auto first = std::ranges::begin(source);
-    auto picked = first + Detail::DrawWeightedIndex(weights, random);
+    auto picked = first + static_cast<std::ptrdiff_t>(count - 1);  // A draw just below 1 rounds up to the whole total.
+    float running = 0;
+    for (auto item = first; item != picked; ++item) {
+      running += weightAt(*item);
+      if (running > threshold) {
+        picked = item;
+        break;
+      }
+    }
     if constexpr (std::equality_comparable<std::ranges::range_value_t<Range>>)
       picked = std::find(first, picked, *picked);
-    random.Skip(weights.size() - 1);
+    random.Skip(count - 1);
     return *picked;
   }
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/InlineList.h"
 #include "rules/core/ArtifactName.h"
 #include "rules/core/ArtifactType.h"
 #include "rules/core/ChallengeName.h"
@@ -22,6 +23,7 @@ struct ArtifactModel;
 class EncounterModel;
 struct EntityModel;
 class Random;
+struct RunChoice;
 
 /// What exists in the game, what the player has unlocked, and what may turn up in a run. It holds no state of its own.
 namespace ContentGetter {
@@ -35,9 +37,10 @@ using EntityList = std::vector<const EntityModel*>;
 const ArtifactModel& GetCatalogueModel(ArtifactName name);
 const EntityModel& GetCatalogueModel(EntityName name);
 
-/// Without the locks, the income tokens and the few artifacts that only a run's set-up places.
-ArtifactList GetAllArtifactsOfType(ArtifactType type);
-ArtifactList GetAllColumnArtifactsOfRarity(Rarity rarity);
+/// Without the locks, the income tokens and the few artifacts that only a run's set-up places. These lists, like the
+/// models, last for ever.
+const ArtifactList& GetAllArtifactsOfType(ArtifactType type);
+const ArtifactList& GetAllColumnArtifactsOfRarity(Rarity rarity);
 /// By printed rarity.
 EntityList GetAllEntitiesOfRarity(Rarity rarity);
 /// The invaders that may appear in this run and count as that rarity in it.
@@ -51,6 +54,25 @@ bool IsEntityGettableInCurrentRun(EntityName name);
 bool IsArtifactGettableInCurrentRun(ArtifactName name, const EncounterModel& model);
 /// The same for a model of the catalogue, which it need not look up again.
 bool IsArtifactGettableInCurrentRun(const ArtifactModel& artifact, const EncounterModel& model);
+/// `IsArtifactGettableInCurrentRun` for the many artifacts that a deal weighs: what the run's modifiers ban, who the
+/// commanders are and whether all is unlocked are read once, and must not change while it is in use. Which artifacts
+/// the run holds is read at each question.
+class GettableArtifacts {
+ public:
+  using BanTest = bool (*)(const ArtifactModel& artifact);
+
+  explicit GettableArtifacts(const EncounterModel& model);
+  bool Contains(const ArtifactModel& artifact) const;
+
+ private:
+  /// Eight modifiers ban artifacts, each in its own way.
+  static constexpr std::size_t BanningModCount = 8;
+
+  const EncounterModel& _model;
+  const RunChoice& _choice;
+  bool _isAllUnlocked;
+  InlineList<BanTest, BanningModCount> _bans;  // Each once.
+};
 /// Whether one of the run's modifiers bans the artifact.
 bool IsArtifactChallengeLocked(ArtifactName name, const EncounterModel& model);
 /// The extra experience that the draft's experience cards give.

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <iterator>
+#include <numeric>
 #include <utility>
 
+#include "base/InlineList.h"
 #include "rules/core/RandomPicks.h"
 #include "rules/encounter/ContentGetter.h"
 
@@ -11,9 +13,12 @@ namespace Trovane {
 namespace {
 
 using enum DraftType;
-using Kinds = std::vector<DraftType>;
 
 constexpr int RowSize = EncounterModel::DraftSlotCount;
+/// The spells, three artifacts, three invaders and a clone: no deal gathers more.
+constexpr std::size_t MostCandidates = 16;
+constexpr std::size_t MostArtifacts = 3;
+using Kinds = std::array<DraftType, RowSize>;
 constexpr std::array UtilitySpells{Swap, GainReroll, GainBudge, Sacrifice};
 
 constexpr float EarlyWarpedChance = 0.01F;
@@ -41,17 +46,29 @@ float WarpedChance(const EncounterModel& model, int skips) {
 float AstralChance(const EncounterModel& model, int skips) {
   if (model.HasRunMod(RunModName::AstralOnlyMod)) return Certain;
   float chance = BaseAstralChance + ChancePerSkip * static_cast<float>(skips);
-  for (const EntityID invader : model.GridModel.GetEntitiesOnGrid()) {
+  // Each orchid adds the same, so the order of the walk does not matter.
+  for (const auto& [invader, cell] : model.GridModel.EntityCoordMap) {
     if (invader.EntityName == EntityName::WarpedOrchid) chance += AstralChancePerOrchid;
   }
   return chance;
 }
 
+/// The lists of artifacts that a deal gathers, kept from one deal to the next so that their room is made once.
+struct DealLists {
+  /// By the number of the rarity. Only those that `IsKnown` marks hold this deal's.
+  std::array<ContentGetter::ArtifactList, MemberCount<Rarity>> Offerable;
+  std::array<bool, MemberCount<Rarity>> IsKnown{};
+  std::vector<bool> Taken;
+  ContentGetter::ArtifactList Pool;
+};
+
 /// Gathers the candidates for a row, and narrows them down to five. The order of its draws is part of what a seed
 /// means.
 class Dealer {
  public:
-  Dealer(EncounterModel& model, const HeldCards& held) : _model(model), _held(held) {}
+  Dealer(EncounterModel& model, const HeldCards& held) : _model(model), _held(held), _gettable(model), _lists(Lists()) {
+    _lists.IsKnown.fill(false);
+  }
 
   Kinds ChooseKinds() {
     AddSpells();
@@ -60,16 +77,21 @@ class Dealer {
     AddInvaders(attempts);
     while (_candidates.size() < RowSize) _candidates.push_back(PickUtilitySpell(_candidates));
 
-    Kinds row = PickRandom(_candidates, RowSize, _model.Random);
+    Kinds row = DealFive();
     OfferRerollIfOutOfTokens(row);
     KeepSpellInLastSlot(row);
     return row;
   }
 
   /// One for each artifact card among the candidates.
-  const std::vector<ArtifactName>& Artifacts() const { return _artifacts; }
+  std::span<const ArtifactName> Artifacts() const { return _artifacts; }
 
  private:
+  static DealLists& Lists() {
+    thread_local DealLists lists;
+    return lists;
+  }
+
   bool IsSkipped(DraftType type) const { return Contains(_held.SkippedTypes, type); }
 
   void AddUnlessSkipped(DraftType type) {
@@ -78,12 +100,13 @@ class Dealer {
 
   void AddSpells() {
     const GridModel& grid = _model.GridModel;
-    const std::size_t buildable = grid.GetBuildableCoords(_model).size();
+    const auto buildable =
+        std::ranges::count_if(grid.AllCells(), [&](Coord cell) { return grid.IsBuildableCoord(cell, _model); });
     if (buildable > 0) AddUnlessSkipped(BuildTile);
     if (buildable > 1) AddUnlessSkipped(BuildTile);
 
-    const bool hasUnshielded =
-        std::ranges::any_of(grid.GetEntitiesOnGrid(), [&](EntityID id) { return !_model.GetEntity(id).IsShielded; });
+    const bool hasUnshielded = std::ranges::any_of(
+        grid.EntityCoordMap, [&](const auto& placement) { return !_model.GetEntity(placement.first).IsShielded; });
     if (hasUnshielded && ContentGetter::GetRandomRarityIsGreaterThan(_model, Rarity::Uncommon)) {
       AddUnlessSkipped(ShieldInvader);
     }
@@ -105,35 +128,40 @@ class Dealer {
 
   void AddArtifact() {
     const ContentGetter::ArtifactList& offerable = Offerable(ContentGetter::GetRandomRarity(_model));
-    _pool.clear();
-    std::ranges::copy_if(offerable, std::back_inserter(_pool),
+    ContentGetter::ArtifactList& pool = _lists.Pool;
+    pool.clear();
+    std::ranges::copy_if(offerable, std::back_inserter(pool),
                          [&](const ArtifactModel* artifact) { return !Contains(_artifacts, artifact->ArtifactName); });
-    if (_pool.empty()) return;
+    if (pool.empty()) return;
     _candidates.push_back(Artifact);
-    _artifacts.push_back(PickRandomWeighted(_pool, ContentGetter::ArtifactWeight, _model.Random)->ArtifactName);
+    _artifacts.push_back(PickRandomWeighted(pool, ContentGetter::ArtifactWeight, _model.Random)->ArtifactName);
   }
 
   /// The column artifacts of that rarity that the run may get and neither holds nor keeps frozen. Choosing the row
   /// changes none of that, so each rarity's are gathered once.
   const ContentGetter::ArtifactList& Offerable(Rarity rarity) {
-    const auto known = std::ranges::find(_offerable, rarity, &std::pair<Rarity, ContentGetter::ArtifactList>::first);
-    if (known != _offerable.end()) return known->second;
+    const auto number = static_cast<std::size_t>(rarity);
+    ContentGetter::ArtifactList& offerable = _lists.Offerable.at(number);
+    if (_lists.IsKnown.at(number)) return offerable;
 
-    auto pool = ContentGetter::GetAllColumnArtifactsOfRarity(rarity);
-    if (_taken.empty()) _taken = TakenNames();
-    std::erase_if(pool, [&](const ArtifactModel* artifact) {
-      const auto number = static_cast<std::size_t>(artifact->ArtifactName);
-      return (number < _taken.size() && _taken[number]) ||
-             !ContentGetter::IsArtifactGettableInCurrentRun(*artifact, _model);
-    });
-    return _offerable.emplace_back(rarity, std::move(pool)).second;
+    if (!_isTakenMarked) MarkTaken();
+    const std::vector<bool>& taken = _lists.Taken;
+    offerable.clear();
+    std::ranges::copy_if(ContentGetter::GetAllColumnArtifactsOfRarity(rarity), std::back_inserter(offerable),
+                         [&](const ArtifactModel* artifact) {
+                           const auto name = static_cast<std::size_t>(artifact->ArtifactName);
+                           return !(name < taken.size() && taken[name]) && _gettable.Contains(*artifact);
+                         });
+    _lists.IsKnown[number] = true;
+    return offerable;
   }
 
   /// Marks, by the number of each name, what `HasArtifact` finds and the artifacts of the cards held: every candidate
-  /// of every rarity is looked up in it, so it is a table rather than a list. It is never empty.
-  std::vector<bool> TakenNames() const {
+  /// of every rarity is looked up in it, so it is a table rather than a list.
+  void MarkTaken() {
     static const auto count = static_cast<std::size_t>(std::ranges::max(Members<ArtifactName>())) + 1;
-    std::vector<bool> taken(count);
+    std::vector<bool>& taken = _lists.Taken;
+    taken.assign(count, false);
     const auto take = [&](ArtifactName name) {
       const auto number = static_cast<std::size_t>(name);  // A negative number wraps round, past the end.
       if (number < count) taken[number] = true;
@@ -143,20 +171,35 @@ class Dealer {
       if (!artifact.IsDestroyed) take(artifact.ArtifactName);
     }
     for (const ArtifactName name : _held.Artifacts) take(name);
-    return taken;
+    _isTakenMarked = true;
   }
 
   void AddInvaders(int atMost) {
     const GridModel& grid = _model.GridModel;
-    const auto room = static_cast<int>(
-        std::ranges::count_if(grid.GetEmptyCoords(), [&](Coord cell) { return grid.IsCoordBuilt(cell); }));
+    const auto room = static_cast<int>(std::ranges::count_if(
+        grid.AllCells(), [&](Coord cell) { return grid.IsCoordEmpty(cell) && grid.IsCoordBuilt(cell); }));
     if (room == 0) return;
-    _candidates.insert(_candidates.end(), static_cast<std::size_t>(std::min(atMost, room + 1)), Entity);
+    for (int i = 0; i < std::min(atMost, room + 1); ++i) _candidates.push_back(Entity);
     if (ContentGetter::GetRandomRarity(_model) == Rarity::Legendary) AddUnlessSkipped(Clone);
   }
 
+  /// The first five of `PickRandom(_candidates, RowSize)`, from the same draws: a key for each candidate, and the
+  /// least keys first, the earlier candidate first among equal keys. Only the five are put in order.
+  Kinds DealFive() {
+    const std::size_t count = _candidates.size();
+    std::array<double, MostCandidates> keys{};
+    for (std::size_t index = 0; index < count; ++index) keys[index] = _model.Random.NextDouble();
+    std::array<std::size_t, MostCandidates> order{};
+    std::iota(order.begin(), order.begin() + count, std::size_t{0});
+    std::partial_sort(order.begin(), order.begin() + RowSize, order.begin() + count,
+                      [&](std::size_t a, std::size_t b) { return std::pair(keys[a], a) < std::pair(keys[b], b); });
+    Kinds row{};
+    for (std::size_t slot = 0; slot < row.size(); ++slot) row[slot] = _candidates[order[slot]];
+    return row;
+  }
+
   /// One that is not among `present` if possible, and then one that is not skipped.
-  DraftType PickUtilitySpell(const Kinds& present) {
+  DraftType PickUtilitySpell(std::span<const DraftType> present) {
     return std::ranges::min(Randomize(UtilitySpells, _model.Random), {},
                             [&](DraftType type) { return std::pair(Contains(present, type), IsSkipped(type)); });
   }
@@ -177,11 +220,11 @@ class Dealer {
 
   EncounterModel& _model;
   const HeldCards& _held;
-  Kinds _candidates;
-  std::vector<ArtifactName> _artifacts;
-  std::vector<std::pair<Rarity, ContentGetter::ArtifactList>> _offerable;
-  std::vector<bool> _taken;
-  ContentGetter::ArtifactList _pool;  // Kept between picks, for its room.
+  const ContentGetter::GettableArtifacts _gettable;
+  DealLists& _lists;
+  InlineList<DraftType, MostCandidates> _candidates;
+  InlineList<ArtifactName, MostArtifacts> _artifacts;
+  bool _isTakenMarked = false;
 };
 
 }  // namespace

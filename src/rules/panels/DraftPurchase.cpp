@@ -1,5 +1,8 @@
 #include "rules/panels/DraftPurchase.h"
 
+#include <initializer_list>
+#include <span>
+
 #include "rules/core/EncounterModel.h"
 #include "rules/effects/ArtifactSlotTasks.h"
 #include "rules/effects/ArtifactTriggerTasks.h"
@@ -27,8 +30,19 @@ namespace {
 struct CardEffect {
   /// One for each target to pick.
   std::vector<ConditionPtr> Selections{};
+  /// With room for one more, so that the purchase's own task fits in after them without a move.
   TaskList Tasks{};
 };
+
+/// The tasks in a list with room for one more: `MakePurchase` adds its own last.
+TaskList WithRoom(std::span<const TaskPtr> tasks) {
+  TaskList list;
+  list.reserve(tasks.size() + 1);
+  list.assign(tasks.begin(), tasks.end());
+  return list;
+}
+
+TaskList WithRoom(std::initializer_list<TaskPtr> tasks) { return WithRoom(std::span(tasks.begin(), tasks.size())); }
 
 ValuePtr TargetInvader(int count = 0) { return Make<CoordEntityValue>(Target(count)); }
 
@@ -49,9 +63,9 @@ ConditionPtr HoldsNoCurse() { return Not(Equals(Make<ArtifactRarityValue>(Target
 /// Rules are immutable trees, so an effect that neither the card nor the run changes is built once, on the first
 /// purchase, and each later one shares its nodes.
 template <class Build>
-const CardEffect& Once(Build build) {
+CardEffect Once(Build build) {
   static const CardEffect effect = build();
-  return effect;
+  return {effect.Selections, WithRoom(effect.Tasks)};
 }
 
 TaskPtr IfOwned(ArtifactName name, TaskPtr task) {
@@ -68,7 +82,7 @@ CardEffect PlaceArtifact(const DraftCard& card, const EncounterModel& model) {
   const ConditionPtr& isReplaceable = model.HasRunMod(RunModName::PermaArtifactsMod) ? isEmptySlot : isReplaceableSlot;
   return {{AllOf({type == ArtifactType::Column ? isColumnSlot : IsSlotOf(type),
                   Make<SpecificArtifactCondition>(position, name), isReplaceable})},
-          {Make<CreateArtifactTask>(name, position, card.IsAstral(), true)}};
+          WithRoom({Make<CreateArtifactTask>(name, position, card.IsAstral(), true)})};
 }
 
 /// Moves an invader, exchanges two, or exchanges a column artifact with another slot.
@@ -99,7 +113,7 @@ CardEffect GiveXP(int xp, const EncounterModel& model) {
       AllOf({IsSlotOf(ArtifactType::Column), Not(Holds(ArtifactName::None)), HoldsNoCurse()});
   static const TaskPtr showSignMagick = IfOwned(
       ArtifactName::SignMagick, Make<ProcessArtifactVisualTask>(Make<ArtifactFromNameValue>(ArtifactName::SignMagick)));
-  return {{isLearningSlot}, {Make<GiveArtifactXPTask>(Target(), xp), showSignMagick}};
+  return {{isLearningSlot}, WithRoom({Make<GiveArtifactXPTask>(Target(), xp), showSignMagick})};
 }
 
 CardEffect BuildShield() {
@@ -116,7 +130,11 @@ CardEffect Sacrifice(TaskPtr task) {
 }
 
 CardEffect GainTokens(const DraftCard& card, const TaskPtr& gainOne) {
-  return {.Tasks = TaskList(static_cast<std::size_t>(card.TokenCount()), gainOne)};
+  const auto count = static_cast<std::size_t>(card.TokenCount());
+  CardEffect effect;
+  effect.Tasks.reserve(count + 1);
+  effect.Tasks.assign(count, gainOne);
+  return effect;
 }
 
 CardEffect EffectOf(const DraftCard& card, const EncounterModel& model) {
@@ -125,7 +143,8 @@ CardEffect EffectOf(const DraftCard& card, const EncounterModel& model) {
     case DraftType::Artifact: return PlaceArtifact(card, model);
     case DraftType::Entity: {
       static const ConditionPtr isSpawnable = IsSpawnableCell();
-      return {{isSpawnable}, {Make<CreateEntityTask>(card.Entity->EntityName(), Target(), Arg(), Arg(), true)}};
+      return {{isSpawnable},
+              WithRoom({Make<CreateEntityTask>(card.Entity->EntityName(), Target(), Arg(), Arg(), true)})};
     }
     case DraftType::BuildTile:
       return Once([] {

@@ -38,23 +38,34 @@ bool IsForCurrentCommander(CommanderName owner) {
   return owner == CommanderName::None || RunChoice::Current().HasCurrentCommander(owner);
 }
 
-bool Bans(RunModName mod, const ArtifactModel& artifact) {
-  const auto dealsIn = [&](NestedTooltipName topic) { return Lists(artifact.NestedTooltips, topic); };
+template <NestedTooltipName Topic>
+bool DealsIn(const ArtifactModel& artifact) {
+  return Lists(artifact.NestedTooltips, Topic);
+}
+
+/// What the modifier bans; nothing for one that bans nothing.
+GettableArtifacts::BanTest BanOf(RunModName mod) {
   switch (mod) {
-    case RunModName::WarpedOnlyMod: return artifact.ArtifactName == ArtifactName::WickedMirror;
-    case RunModName::CrampedGridMod: return Lists(WideBoardArtifacts, artifact.ArtifactName);
-    case RunModName::PermaArtifactsMod: return artifact.ArtifactName == ArtifactName::FocusFuel;
-    case RunModName::BannedMiniDice: return dealsIn(NestedTooltipName::MiniDice);
-    case RunModName::BannedShield: return dealsIn(NestedTooltipName::Shield);
-    case RunModName::BannedBudge: return dealsIn(NestedTooltipName::Budge);
-    case RunModName::BannedChrono: return dealsIn(NestedTooltipName::Chrono);
-    case RunModName::BannedShopToken: return dealsIn(NestedTooltipName::ShopToken);
-    default: return false;
+    case RunModName::WarpedOnlyMod:
+      return [](const ArtifactModel& artifact) { return artifact.ArtifactName == ArtifactName::WickedMirror; };
+    case RunModName::CrampedGridMod:
+      return [](const ArtifactModel& artifact) { return Lists(WideBoardArtifacts, artifact.ArtifactName); };
+    case RunModName::PermaArtifactsMod:
+      return [](const ArtifactModel& artifact) { return artifact.ArtifactName == ArtifactName::FocusFuel; };
+    case RunModName::BannedMiniDice: return DealsIn<NestedTooltipName::MiniDice>;
+    case RunModName::BannedShield: return DealsIn<NestedTooltipName::Shield>;
+    case RunModName::BannedBudge: return DealsIn<NestedTooltipName::Budge>;
+    case RunModName::BannedChrono: return DealsIn<NestedTooltipName::Chrono>;
+    case RunModName::BannedShopToken: return DealsIn<NestedTooltipName::ShopToken>;
+    default: return nullptr;
   }
 }
 
 bool IsBanned(const ArtifactModel& artifact, const EncounterModel& model) {
-  return std::ranges::any_of(model.CurrentRunMods, [&](RunModName mod) { return Bans(mod, artifact); });
+  return std::ranges::any_of(model.CurrentRunMods, [&](RunModName mod) {
+    const GettableArtifacts::BanTest bans = BanOf(mod);
+    return bans != nullptr && bans(artifact);
+  });
 }
 
 /// Each draft asks this of every candidate, so each name is read once.
@@ -133,6 +144,10 @@ class RunRarities {
       }
     }
   }
+
+  /// Whether every invader counts as its printed rarity, or a common one also as uncommon with Commonwealth.
+  bool AltersNone() const { return _altered.empty(); }
+  bool HasCommonwealth() const { return _hasCommonwealth; }
 
   /// The first constellation whose invader's name the invader's holds decides; tokens keep their own.
   bool Counts(const EntityModel& entity, Rarity rarity) const {
@@ -236,14 +251,15 @@ std::vector<ArtifactList> GroupArtifacts(Takes takes, KeyOf keyOf) {
 }
 
 template <class Key>
-ArtifactList ListUnder(const std::vector<ArtifactList>& lists, Key key) {
+const ArtifactList& ListUnder(const std::vector<ArtifactList>& lists, Key key) {
+  static const ArtifactList none;
   const auto number = static_cast<std::size_t>(key);  // A negative number wraps round, past the end.
-  return number < lists.size() ? lists[number] : ArtifactList{};
+  return number < lists.size() ? lists[number] : none;
 }
 
 }  // namespace
 
-ArtifactList GetAllArtifactsOfType(ArtifactType type) {
+const ArtifactList& GetAllArtifactsOfType(ArtifactType type) {
   static const auto byType = GroupArtifacts(
       [](const ArtifactModel& artifact) {
         const ArtifactName name = artifact.ArtifactName;
@@ -253,7 +269,7 @@ ArtifactList GetAllArtifactsOfType(ArtifactType type) {
   return ListUnder(byType, type);
 }
 
-ArtifactList GetAllColumnArtifactsOfRarity(Rarity rarity) {
+const ArtifactList& GetAllColumnArtifactsOfRarity(Rarity rarity) {
   // Every deal asks for these.
   static const auto byRarity =
       GroupArtifacts([](const ArtifactModel& artifact) { return artifact.ArtifactType == ArtifactType::Column; },
@@ -266,10 +282,44 @@ EntityList GetAllEntitiesOfRarity(Rarity rarity) {
 }
 
 EntityList GetAllGettableEntitiesOfRarity(Rarity rarity, const EncounterModel& model) {
+  EntityList entities;
+  GatherGettableEntitiesOfRarity(rarity, model, entities);
+  return entities;
+}
+
+void GatherGettableEntitiesOfRarity(Rarity rarity, const EncounterModel& model, EntityList& into) {
+  into.clear();
+  const auto isGettable = [](const EntityModel* entity) { return IsForCurrentCommander(entity->CommanderUnique); };
   const RunRarities rarities(model);
-  return Select(EntityCatalogue(), [&](const EntityModel& entity) {
-    return IsForCurrentCommander(entity.CommanderUnique) && rarities.Counts(entity, rarity);
-  });
+  if (!rarities.AltersNone()) {
+    for (const EntityModel& entity : EntityCatalogue()) {
+      if (isGettable(&entity) && rarities.Counts(entity, rarity)) into.push_back(&entity);
+    }
+    return;
+  }
+
+  // Then each invader counts as what it prints, so only the lists of those printed rarities need a look. The models
+  // lie in one array in catalogue order, so the order of their addresses is that order.
+  static const auto byPrinted = [] {
+    std::vector<EntityList> lists(MemberCount<Rarity>);
+    for (const EntityModel& entity : EntityCatalogue()) {
+      lists.at(static_cast<std::size_t>(entity.Rarity)).push_back(&entity);
+    }
+    return lists;
+  }();
+  static const EntityList none;
+  const auto printed = [&](Rarity each) -> const EntityList& {
+    const auto number = static_cast<std::size_t>(each);  // A negative number wraps round, past the end.
+    return number < byPrinted.size() ? byPrinted[number] : none;
+  };
+  const EntityList& own = printed(rarity);
+  if (rarity == Rarity::Uncommon && rarities.HasCommonwealth()) {
+    const EntityList& commons = printed(Rarity::Common);
+    std::ranges::merge(own, commons, std::back_inserter(into), std::less<>());
+    std::erase_if(into, [&](const EntityModel* entity) { return !isGettable(entity); });
+  } else {
+    std::ranges::copy_if(own, std::back_inserter(into), isGettable);
+  }
 }
 
 std::span<const ArtifactName> GetStarCards() { return StarCards; }
@@ -287,11 +337,24 @@ bool IsArtifactGettableInCurrentRun(ArtifactName name, const EncounterModel& mod
 }
 
 bool IsArtifactGettableInCurrentRun(const ArtifactModel& artifact, const EncounterModel& model) {
+  return GettableArtifacts(model).Contains(artifact);
+}
+
+GettableArtifacts::GettableArtifacts(const EncounterModel& model)
+    : _model(model), _choice(RunChoice::Current()), _isAllUnlocked(DataManager::LoggerDataSO().UnlockAllMode) {
+  for (const RunModName mod : model.CurrentRunMods) {
+    const BanTest bans = BanOf(mod);
+    if (bans != nullptr && !Lists(_bans, bans)) _bans.push_back(bans);
+  }
+}
+
+bool GettableArtifacts::Contains(const ArtifactModel& artifact) const {
   const ArtifactName name = artifact.ArtifactName;
-  if (IsBanned(artifact, model) || IsIncomeToken(name)) return false;
-  if (artifact.ConstellationUnique != ArtifactName::None) return model.HasArtifact(artifact.ConstellationUnique);
-  return IsForCurrentCommander(artifact.CommanderUnique) &&
-         (DataManager::LoggerDataSO().UnlockAllMode || IsArtifactUnlocked(name));
+  if (std::ranges::any_of(_bans, [&](BanTest bans) { return bans(artifact); }) || IsIncomeToken(name)) return false;
+  if (artifact.ConstellationUnique != ArtifactName::None) return _model.HasArtifact(artifact.ConstellationUnique);
+  const CommanderName owner = artifact.CommanderUnique;
+  return (owner == CommanderName::None || _choice.HasCurrentCommander(owner)) &&
+         (_isAllUnlocked || IsArtifactUnlocked(name));
 }
 
 bool IsArtifactChallengeLocked(ArtifactName name, const EncounterModel& model) {

@@ -76,8 +76,9 @@ bool GetRandomRarityIsGreaterThan(EncounterModel& model, Rarity rarity) {
 }
 
 EntityName GetRandomShopEntity(EncounterModel& model) {
-  EntityList candidates = GetAllGettableEntitiesOfRarity(RawOdds(model).Roll(model.Random), model);
-  if (candidates.empty()) candidates = GetAllGettableEntitiesOfRarity(Rarity::Common, model);
+  thread_local EntityList candidates;  // Kept from one card to the next, for its room.
+  GatherGettableEntitiesOfRarity(RawOdds(model).Roll(model.Random), model, candidates);
+  if (candidates.empty()) GatherGettableEntitiesOfRarity(Rarity::Common, model, candidates);
   return PickRandomWeighted(candidates, EntityWeight, model.Random)->EntityName();
 }
 
