@@ -68,9 +68,9 @@ class HeadlessRun {
   }
 
   RunOutcome Play() {
-    const Connection listening = Log::Listen([this](LogLevel level, std::string_view message) {
-      if (level != LogLevel::Information) _outcome.Errors.emplace_back(message);
-    });
+    const Connection listening =
+        Log::Listen([this](LogLevel /*level*/, std::string_view message) { _outcome.Errors.emplace_back(message); },
+                    LogLevel::Warning);
     PrepareProfile();
     OpenEncounter();
     while (!_encounter->EncounterEnded && _outcome.Errors.empty() && !_outcome.HasStalled) Step();
