@@ -96,7 +96,7 @@ class Archive {
     if (_mode == Mode::Digesting) {
       (Digested(fields), ...);
     } else {
-      (Transfer(fields), ...);
+      TransferAll(fields...);
     }
   }
 
@@ -165,6 +165,13 @@ class Archive {
     number = static_cast<std::int64_t>(folded >> 1) ^ -static_cast<std::int64_t>(folded & 1);
   }
   std::string_view Text(std::string_view text);
+
+  // Out of line, so that a listing's digest keeps to a short call that saves no registers for the writer's and the
+  // reader's longer way.
+  template <class... Fields>
+  [[gnu::noinline]] void TransferAll(Fields&... fields) {
+    (Transfer(fields), ...);
+  }
 
   void Transfer(bool& flag);
   void Transfer(float& number);

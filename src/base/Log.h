@@ -23,12 +23,16 @@ void Write(LogLevel level, std::string_view message);
 /// came from a damaged file can neither garble a terminal nor pass for another line.
 std::string Escaped(std::string_view text);
 
-/// Calls `listener` with every message from now on.
-Connection Listen(std::function<void(LogLevel, std::string_view)> listener);
+/// Calls `listener` with every message of level `least` or above from now on.
+Connection Listen(std::function<void(LogLevel, std::string_view)> listener, LogLevel least = LogLevel::Information);
+
+/// Whether a message of that level goes anywhere. Warnings and errors always do; information only while someone
+/// listens for it, and otherwise is not worth composing.
+bool IsHeard(LogLevel level);
 
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {
-  Write(LogLevel::Information, fmt::format(format, std::forward<Args>(args)...));
+  if (IsHeard(LogLevel::Information)) Write(LogLevel::Information, fmt::format(format, std::forward<Args>(args)...));
 }
 
 template <class... Args>

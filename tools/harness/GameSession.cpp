@@ -138,9 +138,9 @@ std::vector<std::string> FindOverlaps(const std::vector<Stage::Drawn>& drawn) {
 }  // namespace
 
 GameSession::GameSession(SessionOptions options)
-    : _options(std::move(options)), _listening(Log::Listen([this](LogLevel level, std::string_view message) {
-        if (level == LogLevel::Error) Errors.emplace_back(message);
-      })) {
+    : _options(std::move(options)),
+      _listening(Log::Listen([this](LogLevel /*level*/, std::string_view message) { Errors.emplace_back(message); },
+                             LogLevel::Error)) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   Start();
 }

@@ -1,5 +1,8 @@
 #include "robot/HeadlessRun.h"
 
+#include <algorithm>
+#include <array>
+
 #include <fmt/format.h>
 
 #include "base/Log.h"
@@ -44,12 +47,21 @@ bool WouldSaveForgetSomething(EncounterController& encounter) {
 /// Nor is the mark of a fresh beast mode, which a timer clears that no save holds. Rather than copy the whole run, the
 /// digest swaps the invaders' places in order into it for the moment, and then back.
 std::uint64_t DigestOf(EncounterModel& model, DigestMemo& memo) {
+  // That order is by row and then by column, and no two invaders share a cell, so a map that lists them so already
+  // stands as it is.
+  const auto rowThenColumn = [](const auto& placement) { return std::pair(placement.second.y, placement.second.x); };
+  const bool isInOrder = std::ranges::is_sorted(model.GridModel.EntityCoordMap, {}, rowThenColumn);
+  const bool justEntered = std::exchange(model.JustEnteredBeastMode, false);
+  if (isInOrder) {
+    const ScopeExit restore([&] { model.JustEnteredBeastMode = justEntered; });
+    return Archive::Digest(model, &memo);
+  }
+
   decltype(model.GridModel.EntityCoordMap) inOrder;
   for (const EntityID id : model.GridModel.GetEntitiesOnGrid()) {
     inOrder.Set(id, model.GridModel.GetEntityCoord(id, false));
   }
   std::swap(model.GridModel.EntityCoordMap, inOrder);
-  const bool justEntered = std::exchange(model.JustEnteredBeastMode, false);
   const ScopeExit restore([&] {
     std::swap(model.GridModel.EntityCoordMap, inOrder);
     model.JustEnteredBeastMode = justEntered;
@@ -68,9 +80,9 @@ class HeadlessRun {
   }
 
   RunOutcome Play() {
-    const Connection listening = Log::Listen([this](LogLevel level, std::string_view message) {
-      if (level != LogLevel::Information) _outcome.Errors.emplace_back(message);
-    });
+    const Connection listening =
+        Log::Listen([this](LogLevel /*level*/, std::string_view message) { _outcome.Errors.emplace_back(message); },
+                    LogLevel::Warning);
     PrepareProfile();
     OpenEncounter();
     while (!_encounter->EncounterEnded && _outcome.Errors.empty() && !_outcome.HasStalled) Step();
@@ -154,8 +166,9 @@ class HeadlessRun {
   void NoteState() {
     using enum EncounterValue;
     EncounterModel& model = _encounter->Model();
-    std::vector<int> faces;
-    for (const Dice& die : _encounter->Tray().Dices()) faces.push_back(die.Value());
+    // Digested as a list of the tray's faces, as a vector of them would be.
+    std::array<int, DicePanel::DiceCount> faces{};
+    std::ranges::transform(_encounter->Tray().Dices(), faces.begin(), &Dice::Value);
     _outcome.States.push_back(Archive::Digest(std::pair(faces, DigestOf(model, _digests))));
     if (!_options.IsTraced) return;
     fmt::print("  turn {}: tribute {}, {} turns left, {} hearts, score {} of {}, dice {}, state {:016x}\n",

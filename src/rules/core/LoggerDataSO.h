@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <set>
 #include <vector>
 
+#include "base/Pool.h"
 #include "rules/core/AchievementName.h"
 #include "rules/core/ArtifactName.h"
 #include "rules/core/ChallengeName.h"
@@ -20,7 +22,10 @@ inline constexpr int GameSpeedCount = 4;
 /// The progress of one save profile: unlocks, statistics, streaks, sandbox options and the last run choice.
 /// Nothing here saves; changes reach the disk with the next `SaveManager::SaveGame`.
 struct LoggerDataSO {
-  using CountByCommander = std::map<CommanderName, int>;
+  /// Every new profile fills these in for each commander or difficulty, so their entries come from the pool.
+  template <class Key, class Value>
+  using PooledMap = std::map<Key, Value, std::less<Key>, PoolAllocator<std::pair<const Key, Value>>>;
+  using CountByCommander = PooledMap<CommanderName, int>;
 
   bool IsTutorialComplete = false;
   /// Shuffles the commanders on offer and the menu's backdrop; drawn anew whenever a run ends.
@@ -29,7 +34,7 @@ struct LoggerDataSO {
   std::set<TipName> TipsPlayed;
   CountByCommander CommanderPilotsDefeated;
   /// For each difficulty, the commanders that have won it, in order of first victory.
-  std::map<DifficultyName, std::vector<CommanderName>> CommanderPilotMaxDifficultyVictory;
+  PooledMap<DifficultyName, std::vector<CommanderName>> CommanderPilotMaxDifficultyVictory;
   std::set<ArtifactName> UnlockedArtifacts;
   /// The number of open chapters: 0 before the tutorial, and above 6 once the sixth has been won.
   int CurrentMaxUnlockedDifficulty = 0;

@@ -33,6 +33,7 @@ DicePanel::ActiveDices SortedByFace(DicePanel::ActiveDices dice) {
 }
 
 void LogScoredDice(DicePanel& tray, bool isMini) {
+  if (!Log::IsHeard(LogLevel::Information)) return;
   std::vector<int> faces;
   for (const Dice* die : tray.GetActiveDices()) faces.push_back(die->Value());
   Log::Info("Scoring {} Dice: [{}]", isMini ? "Mini" : "Base", fmt::join(faces, ", "));

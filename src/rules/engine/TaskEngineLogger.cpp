@@ -20,15 +20,14 @@ std::vector<std::string>& History() {
   return lines;
 }
 
-void DumpLogsOnException(LogLevel level, std::string_view message) {
-  if (level != LogLevel::Error) return;
+void DumpLogsOnException(LogLevel /*level*/, std::string_view message) {
   Log::Info("[LogCatcher] Unhandled exception: {}", message);
   Log::Info("TASK LOGS DUMP ON EXCEPTION:\n{}", GetLogHistory(DumpedLines));
 }
 
 }  // namespace
 
-Connection Register() { return Log::Listen(DumpLogsOnException); }
+Connection Register() { return Log::Listen(DumpLogsOnException, LogLevel::Error); }
 
 void Log(std::string_view message) {
   History().push_back(fmt::format("[{:%H:%M:%S}] {}", fmt::gmtime(std::time(nullptr)), message));

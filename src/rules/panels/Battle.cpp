@@ -42,6 +42,7 @@ Battle::Battle(const BigValue& attack, const BigValue& defense, int tribute) : A
 
 void Battle::Spawn(Random& random) {
   using enum SimInvaderKind;
+  Swarm.reserve(static_cast<std::size_t>(InvaderCount()));
   for (const auto& [kind, count] : {std::pair(Normal, NormalCount), {Shooter, ShooterCount}, {Bomber, BomberCount}}) {
     for (int i = 0; i < count; ++i) {
       const int x = random.Next(-100, 100);

@@ -132,14 +132,24 @@ void Dice::SetDiceTo(int value, bool isCracked) {
 void Dice::StartTumbling(bool isBaseDice) {
   _isRolling = true;
   View().OnRollStarted();
-  // Effects hear of the face that was rolled, whatever a hasty player has done to the die since.
-  Encounter().Routines().After(RollTime, [this, isBaseDice, face = _value, roll = ++_rollCount] {
-    if (roll == _rollCount && std::exchange(_isRolling, false) && IsActive()) {
-      View().OnRollEnded();
-      UpdateDicePreview();
-    }
-    if (isBaseDice) Encounter().Engine().Queue<RollIntoValueTask>(face);
-  });
+  const int roll = ++_rollCount;
+  // Effects hear of the face that was rolled, whatever a hasty player has done to the die since. Every roll makes one
+  // of these callbacks, and each is kept small enough to be held without an allocation of its own.
+  if (isBaseDice) {
+    Encounter().Routines().After(RollTime, [this, roll, face = _value] {
+      StopTumbling(roll);
+      Encounter().Engine().Queue<RollIntoValueTask>(face);
+    });
+  } else {
+    Encounter().Routines().After(RollTime, [this, roll] { StopTumbling(roll); });
+  }
+}
+
+void Dice::StopTumbling(int roll) {
+  if (roll == _rollCount && std::exchange(_isRolling, false) && IsActive()) {
+    View().OnRollEnded();
+    UpdateDicePreview();
+  }
 }
 
 void Dice::DeactivateDice(bool isRolling) {

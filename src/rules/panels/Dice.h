@@ -107,6 +107,8 @@ class Dice final : public Presented<DicePresenter> {
   bool AcceptsPresses() const;
   bool Budge(int step);
   void StartTumbling(bool isBaseDice);
+  /// Ends the tumble of that roll, unless the die has been rolled again since.
+  void StopTumbling(int roll);
   void MirrorIntoModel() const;
   void UpdateDicePreview() const;
 

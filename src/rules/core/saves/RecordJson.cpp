@@ -126,8 +126,8 @@ std::string TypeName(const std::set<T>&) {
   return fmt::format("Set<{}>", TypeName(T{}));
 }
 
-template <class Key, class Value>
-std::string TypeName(const std::map<Key, Value>&) {
+template <class Key, class Value, class Order, class Allocator>
+std::string TypeName(const std::map<Key, Value, Order, Allocator>&) {
   return fmt::format("Map<{}, {}>", TypeName(Key{}), TypeName(Value{}));
 }
 
