@@ -156,6 +156,10 @@ void TaskEngine::RetireEffects(const Retired& retired) {
 
 void TaskEngine::AddTriggerEffect(TriggerEffect effect) { _model.ActiveTriggerEffects.Add(std::move(effect)); }
 
+void TaskEngine::AddTriggerEffect(std::shared_ptr<const TriggerEffect> effect) {
+  _model.ActiveTriggerEffects.Add(std::move(effect));
+}
+
 // Most waits are free, so the reckoning is a plain call, and only a wait that really waits makes a routine. Every
 // caller awaits the result at once, so the reckoning happens when it would in a routine.
 Routine TaskEngine::Wait(float duration) {

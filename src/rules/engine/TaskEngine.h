@@ -54,6 +54,7 @@ class TaskEngine {
   /// call, so await it at once.
   Routine RunTriggerEffects(Trigger trigger);
   void AddTriggerEffect(TriggerEffect effect);
+  void AddTriggerEffect(std::shared_ptr<const TriggerEffect> effect);
 
   /// Waits `duration` at the encounter's pace. Waits shorter than a frame are free until they add up, and every real
   /// wait makes the next a little shorter, so that a long chain accelerates.

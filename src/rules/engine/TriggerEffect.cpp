@@ -15,10 +15,9 @@ bool AnyHolds(std::span<const TriggerCondition> pairs, Trigger trigger, TaskEngi
                              [&](const auto& pair) { return pair.At == trigger && pair.If->IsSatisfied(engine); });
 }
 
-std::shared_ptr<const ArmedEffects::Armed> Arm(TriggerEffect effect) {
-  const Interest interest(effect);
-  return std::make_shared<const ArmedEffects::Armed>(std::make_shared<const TriggerEffect>(std::move(effect)),
-                                                     interest);
+std::shared_ptr<const ArmedEffects::Armed> Arm(std::shared_ptr<const TriggerEffect> effect) {
+  const Interest interest(*effect);
+  return std::make_shared<const ArmedEffects::Armed>(std::move(effect), interest);
 }
 
 }  // namespace
@@ -35,6 +34,14 @@ bool TriggerEffect::EndIsSatisfied(Trigger trigger, TaskEngine& engine) const {
 
 void TriggerEffect::Serialize(Archive& archive) {
   archive(StartTriggerConditions, EndTriggerConditions, TaskList, IsSelfRemoving, IsQueued, Priority, IsSkipPreview);
+}
+
+// Written as the effect itself.
+void Serialize(Archive& archive, std::shared_ptr<const TriggerEffect>& effect) {
+  if (!archive.IsReading()) return const_cast<TriggerEffect&>(*effect).Serialize(archive);  // A writer only reads.
+  TriggerEffect read;
+  read.Serialize(archive);
+  effect = std::make_shared<const TriggerEffect>(std::move(read));
 }
 
 Interest::Interest(const TriggerEffect& effect) {
@@ -139,9 +146,12 @@ ArmedEffects& ArmedEffects::operator=(ArmedEffects other) noexcept {
   return *this;
 }
 
-void ArmedEffects::Add(TriggerEffect effect) {
+void ArmedEffects::Add(TriggerEffect effect) { Add(std::make_shared<const TriggerEffect>(std::move(effect))); }
+
+void ArmedEffects::Add(std::shared_ptr<const TriggerEffect> effect) {
   List list = _list->All();
-  const auto place = std::ranges::find_if(list, [&](auto& armed) { return armed->Effect->Priority < effect.Priority; });
+  const auto place =
+      std::ranges::find_if(list, [&](auto& armed) { return armed->Effect->Priority < effect->Priority; });
   list.insert(place, Arm(std::move(effect)));
   Replace(std::move(list));
 }
@@ -180,7 +190,7 @@ void ArmedEffects::Serialize(Archive& archive) {
   List list;
   _fired.clear();
   for (auto& [effect, hasFired] : entries) {
-    list.push_back(Arm(std::move(effect)));
+    list.push_back(Arm(std::make_shared<const TriggerEffect>(std::move(effect))));
     if (hasFired) _fired.push_back(list.back());
   }
   Replace(std::move(list));

@@ -42,6 +42,8 @@ struct TriggerEffect {
   void Serialize(Archive& archive);
 };
 
+void Serialize(Archive& archive, std::shared_ptr<const TriggerEffect>& effect);
+
 /// For each moment, the kinds of innermost task under which an effect could fire or retire. It errs towards yes.
 class Interest {
  public:
@@ -129,6 +131,7 @@ class ArmedEffects {
   ~ArmedEffects() = default;
 
   void Add(TriggerEffect effect);
+  void Add(std::shared_ptr<const TriggerEffect> effect);
   void Remove(const Armed& armed);
 
   /// A self-removing effect that has fired is passed over until it retires, also by a pass that walks an older list.
