@@ -33,6 +33,8 @@ class SharedList {
   const T& operator[](std::size_t index) const { return Items()[index]; }
   const T& front() const { return Items().front(); }
   const T& back() const { return Items().back(); }
+  /// The item at `index`, held by the list's store instead of copied: the store lives while it does.
+  std::shared_ptr<const T> Share(std::size_t index) const { return {_items, &(*_items).at(index)}; }
 
   friend bool operator==(const SharedList& left, const SharedList& right) { return left.Items() == right.Items(); }
 

@@ -72,17 +72,21 @@ Routine CancelTask::Execute() {
   co_return;
 }
 
-AddTriggerEffectTask::AddTriggerEffectTask(TriggerEffect effect) : _effect(std::move(effect)) {}
+AddTriggerEffectTask::AddTriggerEffectTask(TriggerEffect effect)
+    : _effect(std::make_shared<const TriggerEffect>(std::move(effect))) {}
+
+AddTriggerEffectTask::AddTriggerEffectTask(std::shared_ptr<const TriggerEffect> effect) : _effect(std::move(effect)) {}
 
 Routine AddTriggerEffectTask::Execute() {
   Engine().AddTriggerEffect(_effect);
   co_return;
 }
 
-AddTriggerEffectListTask::AddTriggerEffectListTask(std::vector<TriggerEffect> effects) : _effects(std::move(effects)) {}
+AddTriggerEffectListTask::AddTriggerEffectListTask(SharedList<TriggerEffect> effects) : _effects(std::move(effects)) {}
 
 Routine AddTriggerEffectListTask::Execute() {
-  for (const TriggerEffect& effect : _effects) co_await Run<AddTriggerEffectTask>(effect);
+  for (std::size_t index = 0; index < _effects.size(); ++index)
+    co_await Run<AddTriggerEffectTask>(_effects.Share(index));
 }
 
 Routine PlaySoundTask::Execute() {

@@ -83,24 +83,26 @@ class AddTriggerEffectTask final : public Task<AddTriggerEffectTask> {
  public:
   using Task::Task;
   explicit AddTriggerEffectTask(TriggerEffect effect);
+  /// Arms the effect itself, which never changes, so the task and its running copies need not copy it.
+  explicit AddTriggerEffectTask(std::shared_ptr<const TriggerEffect> effect);
   bool IsTriggerEffectable() const override { return false; }
   Routine Execute() override;
   auto Fields() { return std::tie(_effect); }
 
  private:
-  TriggerEffect _effect;
+  std::shared_ptr<const TriggerEffect> _effect;
 };
 
 class AddTriggerEffectListTask final : public Task<AddTriggerEffectListTask> {
  public:
   using Task::Task;
-  explicit AddTriggerEffectListTask(std::vector<TriggerEffect> effects);
+  explicit AddTriggerEffectListTask(SharedList<TriggerEffect> effects);
   bool IsTriggerEffectable() const override { return false; }
   Routine Execute() override;
   auto Fields() { return std::tie(_effects); }
 
  private:
-  std::vector<TriggerEffect> _effects;
+  SharedList<TriggerEffect> _effects;
 };
 
 class PlaySoundTask final : public Task<PlaySoundTask> {

@@ -99,9 +99,10 @@ Routine TaskEngine::RunTriggerEffects(Trigger trigger, const Kind* innermost) {
 // and goes on with the rest of the pass.
 Routine TaskEngine::PassEffects(Trigger trigger, const Kind* innermost) {
   const ArmedEffects& armed = _model.ActiveTriggerEffects;
-  const auto watches = armed.Current().Concerned(trigger, innermost);
+  const ArmedEffects::Frozen& list = armed.Current();
+  const auto watches = list.Concerned(trigger, innermost);
   Retired retired;
-  const std::size_t running = TestEffects(watches, 0, retired);
+  const std::size_t running = TestEffects(list, watches, 0, retired);
   if (running == watches.size()) {
     RetireEffects(retired);
     return {};
@@ -111,37 +112,40 @@ Routine TaskEngine::PassEffects(Trigger trigger, const Kind* innermost) {
 
 // The pass walks a snapshot, and in it only the effects that watch this moment and this kind of task: an effect armed
 // during it waits for the next, and one that a nested pass has retired still gets its turn in this one.
-std::size_t TaskEngine::TestEffects(std::span<const ArmedEffects::Watch> watches, std::size_t next, Retired& retired) {
+std::size_t TaskEngine::TestEffects(const ArmedEffects::Frozen& list, std::span<const ArmedEffects::Watch> watches,
+                                    std::size_t next, Retired& retired) {
+  ArmedEffects& effects = _model.ActiveTriggerEffects;
   for (; next < watches.size(); ++next) {
     const ArmedEffects::Watch& watch = watches[next];
-    ArmedEffects::Armed& armed = *watch.Effect;
-    if (_skipNextTask || armed.SelfRemovingTriggered) continue;
-    const TriggerEffect& effect = *armed.Effect;
+    const std::shared_ptr<const ArmedEffects::Armed>& armed = list.All()[watch.Place];
+    if (_skipNextTask || effects.HasFired(*armed)) continue;
+    const TriggerEffect& effect = *armed->Effect;
     if (effect.IsSkipPreview && IsPreviewMode()) continue;
 
     const auto testing = _runningStack.PushTriggerEffect();
     if (watch.StartHolds(*this)) {
       if (effect.IsSelfRemoving) {
-        retired.push_back(&armed);
-        armed.SelfRemovingTriggered = true;
+        retired.push_back(armed.get());
+        effects.MarkFired(armed);
       }
       if (!effect.IsQueued) return next;
       QueueTaskList(effect.TaskList);
     }
-    if (watch.EndHolds(*this)) retired.push_back(&armed);
+    if (watch.EndHolds(*this)) retired.push_back(armed.get());
   }
   return next;
 }
 
 // Nothing happens between the test of the running effect and this routine, so the effect is marked afresh for its
 // tasks and its end test. The snapshot keeps the effects, so their lists are walked where they stand.
-Routine TaskEngine::RunEffects([[maybe_unused]] std::shared_ptr<const ArmedEffects::Frozen> snapshot,
+Routine TaskEngine::RunEffects(std::shared_ptr<const ArmedEffects::Frozen> snapshot,
                                std::span<const ArmedEffects::Watch> watches, std::size_t running, Retired retired) {
-  for (; running < watches.size(); running = TestEffects(watches, running + 1, retired)) {
+  for (; running < watches.size(); running = TestEffects(*snapshot, watches, running + 1, retired)) {
     const ArmedEffects::Watch& watch = watches[running];
+    const ArmedEffects::Armed& armed = *snapshot->All()[watch.Place];
     const auto testing = _runningStack.PushTriggerEffect();
-    for (const TaskPtr& task : watch.Effect->Effect->TaskList) co_await ProcessTask(task);
-    if (watch.EndHolds(*this)) retired.push_back(watch.Effect);
+    for (const TaskPtr& task : armed.Effect->TaskList) co_await ProcessTask(task);
+    if (watch.EndHolds(*this)) retired.push_back(&armed);
   }
   RetireEffects(retired);
 }
@@ -151,6 +155,10 @@ void TaskEngine::RetireEffects(const Retired& retired) {
 }
 
 void TaskEngine::AddTriggerEffect(TriggerEffect effect) { _model.ActiveTriggerEffects.Add(std::move(effect)); }
+
+void TaskEngine::AddTriggerEffect(std::shared_ptr<const TriggerEffect> effect) {
+  _model.ActiveTriggerEffects.Add(std::move(effect));
+}
 
 // Most waits are free, so the reckoning is a plain call, and only a wait that really waits makes a routine. Every
 // caller awaits the result at once, so the reckoning happens when it would in a routine.

@@ -54,6 +54,7 @@ class TaskEngine {
   /// call, so await it at once.
   Routine RunTriggerEffects(Trigger trigger);
   void AddTriggerEffect(TriggerEffect effect);
+  void AddTriggerEffect(std::shared_ptr<const TriggerEffect> effect);
 
   /// Waits `duration` at the encounter's pace. Waits shorter than a frame are free until they add up, and every real
   /// wait makes the next a little shorter, so that a long chain accelerates.
@@ -85,7 +86,8 @@ class TaskEngine {
   using Retired = std::vector<const ArmedEffects::Armed*>;
   /// Tests the effects from `next` on, up to the first that fires with tasks to run at once, and returns where it
   /// stopped: the end if none did.
-  std::size_t TestEffects(std::span<const ArmedEffects::Watch> watches, std::size_t next, Retired& retired);
+  std::size_t TestEffects(const ArmedEffects::Frozen& list, std::span<const ArmedEffects::Watch> watches,
+                          std::size_t next, Retired& retired);
   /// Runs the tasks of the effect at `running`, and goes on with the pass from there.
   Routine RunEffects(std::shared_ptr<const ArmedEffects::Frozen> snapshot, std::span<const ArmedEffects::Watch> watches,
                      std::size_t running, Retired retired);

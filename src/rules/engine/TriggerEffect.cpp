@@ -15,10 +15,9 @@ bool AnyHolds(std::span<const TriggerCondition> pairs, Trigger trigger, TaskEngi
                              [&](const auto& pair) { return pair.At == trigger && pair.If->IsSatisfied(engine); });
 }
 
-std::shared_ptr<ArmedEffects::Armed> Arm(TriggerEffect effect, bool hasFired) {
-  const Interest interest(effect);
-  return std::make_shared<ArmedEffects::Armed>(std::make_shared<const TriggerEffect>(std::move(effect)), interest,
-                                               hasFired);
+std::shared_ptr<const ArmedEffects::Armed> Arm(std::shared_ptr<const TriggerEffect> effect) {
+  const Interest interest(*effect);
+  return std::make_shared<const ArmedEffects::Armed>(std::move(effect), interest);
 }
 
 }  // namespace
@@ -35,6 +34,14 @@ bool TriggerEffect::EndIsSatisfied(Trigger trigger, TaskEngine& engine) const {
 
 void TriggerEffect::Serialize(Archive& archive) {
   archive(StartTriggerConditions, EndTriggerConditions, TaskList, IsSelfRemoving, IsQueued, Priority, IsSkipPreview);
+}
+
+// Written as the effect itself.
+void Serialize(Archive& archive, std::shared_ptr<const TriggerEffect>& effect) {
+  if (!archive.IsReading()) return const_cast<TriggerEffect&>(*effect).Serialize(archive);  // A writer only reads.
+  TriggerEffect read;
+  read.Serialize(archive);
+  effect = std::make_shared<const TriggerEffect>(std::move(read));
 }
 
 Interest::Interest(const TriggerEffect& effect) {
@@ -69,7 +76,7 @@ ArmedEffects::Frozen::Plan ArmedEffects::Frozen::MakePlan(Trigger trigger, const
   const bool isWhole = DataManager::GetEnvironment().IsDevelopmentEditor;
   const std::uint64_t bit = Interest::BitOf(innermost);
   struct Listed {
-    Armed* Effect;
+    std::size_t Place;
     std::size_t Start;
     std::size_t End;
     std::size_t Last;
@@ -99,13 +106,14 @@ ArmedEffects::Frozen::Plan ArmedEffects::Frozen::MakePlan(Trigger trigger, const
       if (tests.size() == first) break;
     }
   };
-  for (const auto& armed : _all) {
-    if ((armed->Interest.KindsAt(trigger) & bit) == 0) continue;
+  for (std::size_t place = 0; place < _all.size(); ++place) {
+    const Armed& armed = *_all[place];
+    if ((armed.Interest.KindsAt(trigger) & bit) == 0) continue;
     const std::size_t start = pairs.size();
-    listPairs(armed->Effect->StartTriggerConditions);
+    listPairs(armed.Effect->StartTriggerConditions);
     const std::size_t end = pairs.size();
-    listPairs(armed->Effect->EndTriggerConditions);
-    if (pairs.size() != start) listed.push_back({armed.get(), start, end, pairs.size()});
+    listPairs(armed.Effect->EndTriggerConditions);
+    if (pairs.size() != start) listed.push_back({place, start, end, pairs.size()});
   }
 
   Plan plan;
@@ -116,29 +124,35 @@ ArmedEffects::Frozen::Plan ArmedEffects::Frozen::MakePlan(Trigger trigger, const
   const std::span<const Watch::Tests> all = plan.Pairs;
   plan.Watches.reserve(listed.size());
   for (const Listed& watch : listed) {
-    plan.Watches.push_back({.Effect = watch.Effect,
+    plan.Watches.push_back({.Place = watch.Place,
                             .Start = all.subspan(watch.Start, watch.End - watch.Start),
                             .End = all.subspan(watch.End, watch.Last - watch.End)});
   }
   return plan;
 }
 
-ArmedEffects::ArmedEffects(const ArmedEffects& other) : _interest(other._interest) {
-  List list = other._list->All();
-  for (auto& armed : list) armed = std::make_shared<Armed>(*armed);
-  _list = std::make_shared<const Frozen>(std::move(list));
+// A copy shares the list, and the plans made for it. It keeps only the marks of the effects that it lists: it has no
+// pass of its own going on.
+ArmedEffects::ArmedEffects(const ArmedEffects& other) : _list(other._list), _interest(other._interest) {
+  for (const auto& fired : other._fired) {
+    if (std::ranges::find(_list->All(), fired) != _list->All().end()) _fired.push_back(fired);
+  }
 }
 
 ArmedEffects& ArmedEffects::operator=(ArmedEffects other) noexcept {
   _list = std::move(other._list);
   _interest = other._interest;
+  _fired = std::move(other._fired);
   return *this;
 }
 
-void ArmedEffects::Add(TriggerEffect effect) {
+void ArmedEffects::Add(TriggerEffect effect) { Add(std::make_shared<const TriggerEffect>(std::move(effect))); }
+
+void ArmedEffects::Add(std::shared_ptr<const TriggerEffect> effect) {
   List list = _list->All();
-  const auto place = std::ranges::find_if(list, [&](auto& armed) { return armed->Effect->Priority < effect.Priority; });
-  list.insert(place, Arm(std::move(effect), false));
+  const auto place =
+      std::ranges::find_if(list, [&](auto& armed) { return armed->Effect->Priority < effect->Priority; });
+  list.insert(place, Arm(std::move(effect)));
   Replace(std::move(list));
 }
 
@@ -148,10 +162,14 @@ void ArmedEffects::Remove(const Armed& armed) {
   Replace(std::move(list));
 }
 
+void ArmedEffects::MarkFired(std::shared_ptr<const Armed> armed) { _fired.push_back(std::move(armed)); }
+
+// A mark that is all that holds its effect any more is dropped: no list has the effect, so no pass can meet it.
 void ArmedEffects::Replace(List list) {
   _interest = {};
   for (const auto& armed : list) _interest.Include(armed->Interest);
   _list = std::make_shared<const Frozen>(std::move(list));
+  std::erase_if(_fired, [](const auto& fired) { return fired.use_count() == 1; });
 }
 
 // Each effect with the mark of whether it has fired, as a list of pairs.
@@ -161,7 +179,8 @@ void ArmedEffects::Serialize(Archive& archive) {
     for (const auto& armed : _list->All()) {
       // An armed effect never changes, so a digest need only walk it once. A writer only reads.
       archive.Shared(armed->Effect, [&] { archive(const_cast<TriggerEffect&>(*armed->Effect)); });
-      archive(armed->SelfRemovingTriggered);
+      bool hasFired = HasFired(*armed);
+      archive(hasFired);
     }
     return;
   }
@@ -169,7 +188,11 @@ void ArmedEffects::Serialize(Archive& archive) {
   archive(entries);
 
   List list;
-  for (auto& [effect, hasFired] : entries) list.push_back(Arm(std::move(effect), hasFired));
+  _fired.clear();
+  for (auto& [effect, hasFired] : entries) {
+    list.push_back(Arm(std::make_shared<const TriggerEffect>(std::move(effect))));
+    if (hasFired) _fired.push_back(list.back());
+  }
   Replace(std::move(list));
 }
 

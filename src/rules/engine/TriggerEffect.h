@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -41,6 +42,8 @@ struct TriggerEffect {
   void Serialize(Archive& archive);
 };
 
+void Serialize(Archive& archive, std::shared_ptr<const TriggerEffect>& effect);
+
 /// For each moment, the kinds of innermost task under which an effect could fire or retire. It errs towards yes.
 class Interest {
  public:
@@ -64,12 +67,12 @@ class Interest {
 /// The effects that are armed in a run, highest priority first and otherwise oldest first.
 class ArmedEffects {
  public:
+  /// An effect as it was armed. It never changes, so copies of a run share it; whether it has fired is kept by each.
   struct Armed {
     std::shared_ptr<const TriggerEffect> Effect;
     Trovane::Interest Interest;
-    bool SelfRemovingTriggered = false;
   };
-  using List = std::vector<std::shared_ptr<Armed>>;
+  using List = std::vector<std::shared_ptr<const Armed>>;
 
   /// What a pass at one moment, under one kind of innermost task, has to test of one effect: of its start pairs and of
   /// its end pairs, those that can hold there, in order, each as the tests left to make once the kind is known. A pair
@@ -78,7 +81,8 @@ class ArmedEffects {
     /// All of them must hold, and they are tested in this order.
     using Tests = std::span<const ACondition* const>;
 
-    Armed* Effect = nullptr;
+    /// Its place in the list that the plan was made for.
+    std::size_t Place = 0;
     std::span<const Tests> Start;
     std::span<const Tests> End;
 
@@ -90,7 +94,7 @@ class ArmedEffects {
   };
 
   /// A list that stays as it is, and for each moment and kind of innermost task that has been asked about, what a pass
-  /// there has to test, in the list's order. A pass walks only that.
+  /// there has to test, in the list's order. A pass walks only that. Copies of a run share it, and its plans with it.
   class Frozen {
    public:
     explicit Frozen(List list) : _all(std::move(list)) {}
@@ -127,7 +131,14 @@ class ArmedEffects {
   ~ArmedEffects() = default;
 
   void Add(TriggerEffect effect);
+  void Add(std::shared_ptr<const TriggerEffect> effect);
   void Remove(const Armed& armed);
+
+  /// A self-removing effect that has fired is passed over until it retires, also by a pass that walks an older list.
+  bool HasFired(const Armed& armed) const {
+    return std::ranges::any_of(_fired, [&](const auto& fired) { return fired.get() == &armed; });
+  }
+  void MarkFired(std::shared_ptr<const Armed> armed);
 
   /// The list as it is now. Adding and removing leave a snapshot alone, so a pass can walk it while effects run.
   std::shared_ptr<const Frozen> Snapshot() const { return _list; }
@@ -143,6 +154,9 @@ class ArmedEffects {
 
   std::shared_ptr<const Frozen> _list = std::make_shared<const Frozen>(List());
   Interest _interest;
+  // Nearly always empty: an effect that fires once retires at the end of the pass that fired it. A mark holds its
+  // effect, so that no effect armed later can come to lie where a marked one lay.
+  std::vector<std::shared_ptr<const Armed>> _fired;
 };
 
 }  // namespace Trovane

@@ -74,6 +74,31 @@ TEST_F(TaskEngineTest, AnEffectRetiredByANestedPassStillFiresUnlessItWasSelfRemo
   EXPECT_EQ(Model().ActiveTriggerEffects.size(), 0U);
 }
 
+// A copy shares the armed list and the plans made for it, yet what fires, retires or is armed in one never shows in
+// the other, and neither walks a plan made for the other's older list.
+TEST_F(TaskEngineTest, CopiesShareTheirArmedEffectsButNotWhatHappensToThem) {
+  Arm(After<LeaveShopTask>().Run(Note("shop")));
+  Arm(After<LeaveShopTask>().Once().Run(Note("once")));
+  const EncounterModel armed = Model();
+  Run<LeaveShopTask>();
+  EXPECT_THAT(TakeNotes(), ElementsAre("shop", "once"));
+
+  Model() = armed;
+  Run<LeaveShopTask>();
+  EXPECT_THAT(TakeNotes(), ElementsAre("shop", "once"));
+  const EncounterModel fired = Model();
+  Arm(After<LeaveShopTask>().Run(Note("added")));
+  Run<LeaveShopTask>();
+  EXPECT_THAT(TakeNotes(), ElementsAre("shop", "added"));
+
+  Model() = fired;
+  Run<LeaveShopTask>();
+  EXPECT_THAT(TakeNotes(), ElementsAre("shop"));
+  Model() = armed;
+  Run<LeaveShopTask>();
+  EXPECT_THAT(TakeNotes(), ElementsAre("shop", "once"));
+}
+
 TEST_F(TaskEngineTest, SkippingDropsTheTaskAndSilencesTheRestOfThePass) {
   const auto onRoll = [](Trigger moment) { return At(moment, IsRunning<RollIntoValueTask>()); };
   Arm(onRoll(Trigger::PreSkipTask).Once().Run(Make<SkipNextTask>()));
