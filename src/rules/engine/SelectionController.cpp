@@ -1,5 +1,7 @@
 #include "rules/engine/SelectionController.h"
 
+#include <algorithm>
+
 #include "rules/core/DataManager.h"
 #include "rules/core/EncounterModel.h"
 #include "rules/core/RandomPicks.h"
@@ -44,16 +46,21 @@ bool SelectionController::HasValidChoices() const {
 
 std::vector<ID> SelectionController::Candidates() const {
   std::vector<ID> candidates;
-  const auto consider = [&](const auto& items) {
-    std::ranges::copy_if(items, std::back_inserter(candidates), [this](const ID& item) { return IsSatisfied(item); });
+  Candidates(candidates);
+  return candidates;
+}
+
+void SelectionController::Candidates(std::vector<ID>& candidates) const {
+  candidates.clear();
+  const auto consider = [&](const ID& item) {
+    if (IsSatisfied(item)) candidates.push_back(item);
   };
   const EncounterModel& model = _engine.Model();
   const auto cells = model.GridModel.AllCells();
   candidates.reserve(cells.size() + model.GridModel.EntityCoordMap.size() + model.ArtifactSlots.size());
-  consider(cells);
-  consider(model.GridModel.GetEntitiesOnGrid());
-  consider(model.ArtifactSlots);
-  return candidates;
+  std::ranges::for_each(cells, consider);
+  model.GridModel.VisitEntitiesOnGrid(consider);
+  std::ranges::for_each(model.ArtifactSlots, consider);
 }
 
 bool SelectionController::Select(const ID& item) {

@@ -42,6 +42,8 @@ class SelectionController {
   bool IsSatisfied(const ID& item) const;
   /// What it accepts of the things on show: tiles, invaders on the board and artifacts in slots, in that order.
   std::vector<ID> Candidates() const;
+  /// The same into `candidates`, which it empties first, so that a caller who asks often can keep the room.
+  void Candidates(std::vector<ID>& candidates) const;
 
   /// Picks `item`, if the running selection accepts it and still waits.
   bool Select(const ID& item);
