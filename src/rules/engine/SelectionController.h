@@ -9,6 +9,8 @@
 
 namespace Trovane {
 
+class Kind;
+
 /// One pick that the player is asked for.
 struct Selection {
   /// Tested on every item of the run, whatever its kind, so it starts with a type test.
@@ -59,6 +61,8 @@ class SelectionController {
   bool IsSpawning = false;
 
  private:
+  /// False when the running selection tells from its form alone that it takes nothing of `kind`.
+  bool MayAccept(const Kind& kind) const;
   bool HasValidChoices() const;
   void EndSelection();
 
