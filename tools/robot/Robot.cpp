@@ -70,7 +70,8 @@ std::optional<Move> Robot::Choose(EncounterController& encounter) {
 }
 
 Move Robot::ChooseTarget(EncounterController& encounter) {
-  std::vector<ID> candidates = encounter.Selection().Candidates();
+  std::vector<ID>& candidates = _candidates;
+  encounter.Selection().Candidates(candidates);
   if (candidates.empty() || OneIn(20)) return {CancelPick};
 
   const auto wouldReplace = [&](const ID& item) { return HoldsArtifact(item, encounter.Model()); };

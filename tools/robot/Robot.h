@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "robot/Move.h"
 #include "rules/core/Random.h"
@@ -27,6 +28,8 @@ class Robot {
   std::optional<Move> ChooseAfterTribute(EncounterController& encounter);
 
   Random _whim;
+  /// Kept from one pick to the next for its room.
+  std::vector<ID> _candidates;
 };
 
 }  // namespace Trovane

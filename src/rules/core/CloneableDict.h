@@ -131,14 +131,15 @@ class CloneableDict {
   static constexpr std::uint32_t Vacant = UINT32_MAX;
 
   /// The place of a named enum's member among all of its members, or their count for a number that is none. The
-  /// numbers of a named enum may leave gaps, so the table of slots goes by these places.
+  /// numbers of a named enum may leave gaps, so the table of slots goes by these places. The count is a constant, as
+  /// `Members` is only reached through a call.
   static std::size_t PlaceOf(const K& key)
     requires NamedEnum<K>
   {
     static const std::vector<std::uint32_t> places = [] {
       const std::span<const K> members = Members<K>();
       std::vector<std::uint32_t> table(static_cast<std::size_t>(std::ranges::max(members)) + 1,
-                                       static_cast<std::uint32_t>(members.size()));
+                                       static_cast<std::uint32_t>(MemberCount<K>));
       for (std::size_t place = 0; place < members.size(); ++place) {
         const auto number = static_cast<std::size_t>(members[place]);  // A negative number wraps round, past the end.
         if (number < table.size()) table[number] = static_cast<std::uint32_t>(place);
@@ -146,12 +147,12 @@ class CloneableDict {
       return table;
     }();
     const auto number = static_cast<std::size_t>(key);
-    return number < places.size() ? places[number] : Members<K>().size();
+    return number < places.size() ? places[number] : MemberCount<K>;
   }
 
   std::optional<std::size_t> SlotOf(const K& key) const {
     if constexpr (NamedEnum<K>) {
-      if (const std::size_t place = PlaceOf(key); place < Members<K>().size()) {
+      if (const std::size_t place = PlaceOf(key); place < MemberCount<K>) {
         if (_slotByPlace.empty()) return std::nullopt;  // The map has held no member yet.
         const std::uint32_t slot = _slotByPlace[place];
         return slot == Vacant ? std::nullopt : std::optional<std::size_t>(slot);
@@ -178,8 +179,8 @@ class CloneableDict {
   void NoteSlot([[maybe_unused]] const K& key, [[maybe_unused]] std::size_t slot) {
     if constexpr (NamedEnum<K>) {
       const std::size_t place = PlaceOf(key);
-      if (place >= Members<K>().size()) return;
-      if (_slotByPlace.empty()) _slotByPlace.assign(Members<K>().size(), Vacant);
+      if (place >= MemberCount<K>) return;
+      if (_slotByPlace.empty()) _slotByPlace.assign(MemberCount<K>, Vacant);
       _slotByPlace[place] = static_cast<std::uint32_t>(slot);
     }
   }

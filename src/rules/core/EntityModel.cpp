@@ -20,7 +20,9 @@ EntityModel::EntityModel(EntityDefinition definition, EntityID id)
 BigValue EntityModel::GetCurrentValue(const EncounterModel& encounter) const {
   using enum ArtifactName;
   const GridModel& grid = encounter.GridModel;
-  const Coord coord = grid.GetEntityCoord(ID, true);
+  // Looked up once: on the board, or else wherever `GetEntityCoord` says.
+  const Coord* onGrid = grid.EntityCoordMap.Find(ID);
+  const Coord coord = onGrid != nullptr ? *onGrid : grid.GetEntityCoord(ID, true);
   const auto isInMyColumn = [&](ArtifactName name) {
     return coord.x >= 0 && encounter.GetArtifactPosition(name) == coord.x + 1;
   };
@@ -35,7 +37,7 @@ BigValue EntityModel::GetCurrentValue(const EncounterModel& encounter) const {
   // All three bots lend AlphaBot's value.
   if (std::ranges::any_of(std::array{AlphaBot, BetaBot, OmegaBot}, isInMyColumn)) addIfHeld(AlphaBot);
   if (IsShielded) addIfHeld(HelixShell);
-  if (grid.IsEntityOnGrid(ID) && grid.TryGetTileStatusAtCoord(coord) == TileStatus::Cloud) value += CloudBonus;
+  if (onGrid != nullptr && grid.TryGetTileStatusAtCoord(coord) == TileStatus::Cloud) value += CloudBonus;
   return value;
 }
 

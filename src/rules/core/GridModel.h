@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <limits>
 #include <optional>
 #include <ranges>
@@ -93,6 +95,10 @@ class GridModel {
   std::vector<EntityID> GetEntitiesInDirection(Direction direction, Coord source) const;
   /// Row by row from the bottom, each from the left.
   std::vector<EntityID> GetEntitiesOnGrid() const;
+  /// Calls `visit` with each of `GetEntitiesOnGrid`, in order, for whoever only looks through them. The board must stay
+  /// as it is meanwhile.
+  template <class Visit>
+  void VisitEntitiesOnGrid(Visit visit) const;
   /// Those on the board, then those set aside.
   std::vector<EntityID> GetAllEntities() const;
   /// As above, with the dead sorted in by the cell they died on.
@@ -115,5 +121,25 @@ class GridModel {
 
   Coord _shape;
 };
+
+template <class Visit>
+void GridModel::VisitEntitiesOnGrid(Visit visit) const {
+  // Placing invaders inside the board is up to the callers; should one stand outside it, the sorted list finds it.
+  const auto isInside = [this](const auto& placement) { return IsCoordInGridRange(placement.second); };
+  if (!std::ranges::all_of(EntityCoordMap, isInside)) {
+    for (const EntityID entity : EntitiesRowByRow(0)) visit(entity);
+    return;
+  }
+  // No two invaders share a cell, so a walk over the cells in that order needs no sort. It ends at the last of them.
+  std::size_t unseen = EntityCoordMap.size();
+  for (int y = 0; y < _shape.y && unseen > 0; ++y) {
+    for (int x = 0; x < _shape.x; ++x) {
+      if (const EntityID* entity = EntityCoordMap.Reverse().Find({x, y})) {
+        --unseen;
+        visit(*entity);
+      }
+    }
+  }
+}
 
 }  // namespace Trovane

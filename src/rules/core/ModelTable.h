@@ -44,14 +44,14 @@ class ModelTable {
   using Key = decltype(Model::ID);
 
   ModelTable() = default;
+  /// A copy holds all of the models in one chunk of just their size: most copies are save points and previews, which
+  /// seldom or never add one, and a model that is added later starts a chunk of its own.
   ModelTable(const ModelTable& other) : _buckets(other._buckets) {
-    _chunks.reserve(other._chunks.size());
     _addresses.reserve(other.size());
-    for (const std::vector<Model>& chunk : other._chunks) {
-      std::vector<Model>& copy = _chunks.emplace_back();
-      copy.reserve(ChunkSize);
-      copy.insert(copy.end(), chunk.begin(), chunk.end());
-    }
+    if (other.size() == 0) return;
+    std::vector<Model>& copy = _chunks.emplace_back();
+    copy.reserve(other.size());
+    for (const Model& model : other) copy.push_back(model);
     FindAddresses();
   }
   ModelTable(ModelTable&&) noexcept = default;
@@ -77,7 +77,9 @@ class ModelTable {
 
   Model& Add(Model model) {
     if (Find(model.ID)) throw std::invalid_argument(model.ID.ToString() + " is already registered");
-    if (_chunks.empty() || _chunks.back().size() == ChunkSize) _chunks.emplace_back().reserve(ChunkSize);
+    // A full chunk is never grown, as that would move its models.
+    if (_chunks.empty() || _chunks.back().size() == _chunks.back().capacity())
+      _chunks.emplace_back().reserve(ChunkSize);
     Model& added = _chunks.back().emplace_back(std::move(model));
     _addresses.push_back(&added);
     if (2 * size() <= _buckets.size()) {
@@ -106,8 +108,8 @@ class ModelTable {
 
  private:
   static constexpr std::uint32_t Vacant = UINT32_MAX;
-  /// The models are kept in chunks of this many, each with its room from the start, so that none ever moves: a copy
-  /// of a run makes one allocation for a chunk rather than one for each model.
+  /// The models are kept in chunks of room made at once, of this many unless copied, so that none ever moves: a copy
+  /// of a run makes one allocation for its models rather than one for each.
   static constexpr std::size_t ChunkSize = 16;
 
   /// Running numbers are as good as a perfect hash, so the first bucket tried is nearly always the right one.

@@ -69,6 +69,11 @@ Routine SwapTask::Execute() {
 }
 
 Routine UpdateInvaderPositionsTask::Execute() {
+  // Nothing moves before the first fall, so a board on which no invader stands over an empty cell stays as it is. That
+  // is the common case, and it needs no list of the invaders. One set aside is never over a cell of the board.
+  const auto canFall = [&](const auto& placement) { return IsVacant(Grid(), placement.second - Coord{0, 1}); };
+  if (std::ranges::none_of(Grid().EntityCoordMap, canFall)) co_return;
+
   // Until the first fall every invader stands where the list found it; after one, each cell is looked up afresh.
   bool hasFallen = false;
   for (const auto& [id, listedAt] : Grid().GetAllPlacements()) {

@@ -9,6 +9,8 @@
 
 namespace Trovane {
 
+class Kind;
+
 /// One pick that the player is asked for.
 struct Selection {
   /// Tested on every item of the run, whatever its kind, so it starts with a type test.
@@ -42,6 +44,8 @@ class SelectionController {
   bool IsSatisfied(const ID& item) const;
   /// What it accepts of the things on show: tiles, invaders on the board and artifacts in slots, in that order.
   std::vector<ID> Candidates() const;
+  /// The same into `candidates`, which it empties first, so that a caller who asks often can keep the room.
+  void Candidates(std::vector<ID>& candidates) const;
 
   /// Picks `item`, if the running selection accepts it and still waits.
   bool Select(const ID& item);
@@ -57,6 +61,8 @@ class SelectionController {
   bool IsSpawning = false;
 
  private:
+  /// False when the running selection tells from its form alone that it takes nothing of `kind`.
+  bool MayAccept(const Kind& kind) const;
   bool HasValidChoices() const;
   void EndSelection();
 

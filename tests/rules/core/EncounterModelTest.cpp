@@ -58,6 +58,16 @@ TEST(EncounterModelTest, ItemsStayPutAndAreFoundByKindAndNumber) {
   EXPECT_THROW(model.GetModelItem<ArtifactModel>(EntityID{EntityName::Blob, 1}), std::out_of_range);
   EXPECT_THROW(model.GetArtifact(ArtifactID{-1}), std::out_of_range);
   EXPECT_THROW(model.AddModelItem(first), std::invalid_argument);
+
+  // A copy's models stay put as well while it grows.
+  EncounterModel copy = model;
+  const EntityModel& copiedFirst = copy.GetEntity(first.ID);
+  const EntityModel& copiedLast = copy.GetEntity(namesake.ID);
+  for (int i = 0; i < 40; ++i) AddMigo(copy);
+  EXPECT_EQ(&copy.GetEntity(first.ID), &copiedFirst);
+  EXPECT_EQ(&copy.GetEntity(namesake.ID), &copiedLast);
+  EXPECT_EQ(copiedFirst.ID, first.ID);  // Read where it was: a chunk that grew would have freed it.
+  EXPECT_EQ(copy.Entities.size(), model.Entities.size() + 40);
 }
 
 TEST(EncounterModelTest, StoredValuesAreKeptInBounds) {
