@@ -43,10 +43,13 @@ bool WouldSaveForgetSomething(EncounterController& encounter) {
          std::ranges::any_of(encounter.Draft().DraftChoices(), isRepriced);
 }
 
+using InvaderPlaces = decltype(GridModel::EntityCoordMap);
+
 /// The order in which the invaders came onto the board is no part of the game, and a save does not keep all of it.
 /// Nor is the mark of a fresh beast mode, which a timer clears that no save holds. Rather than copy the whole run, the
-/// digest swaps the invaders' places in order into it for the moment, and then back.
-std::uint64_t DigestOf(EncounterModel& model, DigestMemo& memo) {
+/// digest swaps the invaders' places in order into it for the moment, and then back. `inOrder` is kept from one turn
+/// to the next, so that the map of places is refilled in the room it already has rather than grown anew each turn.
+std::uint64_t DigestOf(EncounterModel& model, DigestMemo& memo, InvaderPlaces& inOrder) {
   // That order is by row and then by column, and no two invaders share a cell, so a map that lists them so already
   // stands as it is.
   const auto rowThenColumn = [](const auto& placement) { return std::pair(placement.second.y, placement.second.x); };
@@ -57,10 +60,8 @@ std::uint64_t DigestOf(EncounterModel& model, DigestMemo& memo) {
     return Archive::Digest(model, &memo);
   }
 
-  decltype(model.GridModel.EntityCoordMap) inOrder;
-  for (const EntityID id : model.GridModel.GetEntitiesOnGrid()) {
-    inOrder.Set(id, model.GridModel.GetEntityCoord(id, false));
-  }
+  inOrder.Clear();
+  model.GridModel.VisitEntitiesOnGrid([&](EntityID id) { inOrder.Set(id, model.GridModel.GetEntityCoord(id, false)); });
   std::swap(model.GridModel.EntityCoordMap, inOrder);
   const ScopeExit restore([&] {
     std::swap(model.GridModel.EntityCoordMap, inOrder);
@@ -169,7 +170,7 @@ class HeadlessRun {
     // Digested as a list of the tray's faces, as a vector of them would be.
     std::array<int, DicePanel::DiceCount> faces{};
     std::ranges::transform(_encounter->Tray().Dices(), faces.begin(), &Dice::Value);
-    _outcome.States.push_back(Archive::Digest(std::pair(faces, DigestOf(model, _digests))));
+    _outcome.States.push_back(Archive::Digest(std::pair(faces, DigestOf(model, _digests, _invadersInOrder))));
     if (!_options.IsTraced) return;
     fmt::print("  turn {}: tribute {}, {} turns left, {} hearts, score {} of {}, dice {}, state {:016x}\n",
                _outcome.Turns, _encounter->GetCurrentTribute(), model.GetIntValue(TurnsRemaining),
@@ -197,6 +198,7 @@ class HeadlessRun {
   SavedRuns::Snapshot _turnStart;
   /// Most of a run's rules stay from turn to turn, and are digested once.
   DigestMemo _digests;
+  InvaderPlaces _invadersInOrder;
   int _movesThisTurn = 0;
   bool _isBoostDue = false;
   bool _isSaveWhole = true;

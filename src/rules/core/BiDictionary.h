@@ -39,6 +39,12 @@ class BiDictionary {
     _secondToFirst.Set(value, key);
   }
 
+  /// Keeps the room of the forward map.
+  void Clear() {
+    _firstToSecond.Clear();
+    _secondToFirst.Clear();
+  }
+
   bool Remove(First key) {
     const Second* value = Find(key);
     if (!value) return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -105,7 +106,13 @@ class CloneableDict {
     return true;
   }
 
-  void Clear() { *this = {}; }
+  /// Keeps the room that the entries took, for a map that is filled again and again.
+  void Clear() {
+    _slots.clear();
+    _freeSlots.clear();
+    _index.clear();
+    std::ranges::fill(_slotByPlace, Vacant);
+  }
 
   // Written as the list of its entries in order.
   void Serialize(Archive& archive) {
