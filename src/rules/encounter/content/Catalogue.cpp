@@ -34,8 +34,8 @@ bool NameHolds(NamedEnum auto member, std::string_view part) {
   return NameOf(member).find(part) != std::string_view::npos;
 }
 
-bool IsForCurrentCommander(CommanderName owner) {
-  return owner == CommanderName::None || RunChoice::Current().HasCurrentCommander(owner);
+bool IsForCurrentCommander(CommanderName owner, const RunChoice& choice = RunChoice::Current()) {
+  return owner == CommanderName::None || choice.HasCurrentCommander(owner);
 }
 
 template <NestedTooltipName Topic>
@@ -344,9 +344,7 @@ bool GettableArtifacts::Contains(const ArtifactModel& artifact) const {
   const ArtifactName name = artifact.ArtifactName;
   if (std::ranges::any_of(_bans, [&](BanTest bans) { return bans(artifact); }) || IsIncomeToken(name)) return false;
   if (artifact.ConstellationUnique != ArtifactName::None) return _model.HasArtifact(artifact.ConstellationUnique);
-  const CommanderName owner = artifact.CommanderUnique;
-  return (owner == CommanderName::None || _choice.HasCurrentCommander(owner)) &&
-         (_isAllUnlocked || IsArtifactUnlocked(name));
+  return IsForCurrentCommander(artifact.CommanderUnique, _choice) && (_isAllUnlocked || IsArtifactUnlocked(name));
 }
 
 bool IsArtifactChallengeLocked(ArtifactName name, const EncounterModel& model) {
