@@ -138,8 +138,8 @@ class CloneableDict {
   static constexpr std::uint32_t Vacant = UINT32_MAX;
 
   /// The place of a named enum's member among all of its members, or their count for a number that is none. The
-  /// numbers of a named enum may leave gaps, so the table of slots goes by these places. The count is a constant, as
-  /// `Members` is only reached through a call.
+  /// numbers of a named enum may leave gaps, so the table of slots goes by these places. Their count is read from
+  /// `MemberCount`, a constant, rather than from `Members`, which is a call.
   static std::size_t PlaceOf(const K& key)
     requires NamedEnum<K>
   {

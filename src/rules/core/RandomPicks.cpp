@@ -29,19 +29,8 @@ std::size_t ShuffledFirst(std::size_t count, Random& random) {
   return first;
 }
 
-std::ptrdiff_t DrawWeightedIndex(std::span<const float> weights, Random& random) {
-  const auto total = static_cast<float>(std::accumulate(weights.begin(), weights.end(), 0.0));
-  const float threshold = total * static_cast<float>(random.NextDouble());
-
-  float running = 0;
-  for (auto weight = weights.begin(); weight != weights.end(); ++weight) {
-    if (*weight == 0) throw std::invalid_argument("Weighted random shouldn't have weights of 0");
-    running += *weight;
-    if (running > threshold) return weight - weights.begin();
-  }
-  return std::ssize(weights) - 1;  // A draw just below 1 rounds up to the whole total.
-}
-
 void ThrowNothingToPick() { throw std::out_of_range("There is nothing to pick from"); }
+
+void ThrowZeroWeight() { throw std::invalid_argument("Weighted random shouldn't have weights of 0"); }
 
 }  // namespace Trovane::Detail

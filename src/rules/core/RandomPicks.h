@@ -4,8 +4,8 @@
 #include <concepts>
 #include <cstddef>
 #include <functional>
+#include <numeric>
 #include <ranges>
-#include <span>
 #include <utility>
 #include <vector>
 
@@ -24,8 +24,23 @@ namespace Detail {
 std::vector<std::size_t> ShuffledOrder(std::size_t count, Random& random);
 /// The first index of `ShuffledOrder`, from the same draws, without sorting the others.
 std::size_t ShuffledFirst(std::size_t count, Random& random);
-std::ptrdiff_t DrawWeightedIndex(std::span<const float> weights, Random& random);
 [[noreturn]] void ThrowNothingToPick();
+[[noreturn]] void ThrowZeroWeight();
+
+/// The index that one draw picks among `count` weights, `weightAt(index)` each, which add up to `sum`: the first at
+/// which the running total passes the drawn share of `sum`. Throws on a weight of 0 that it meets on the way.
+template <class WeightAt>
+std::size_t DrawWeightedIndex(std::size_t count, WeightAt weightAt, double sum, Random& random) {
+  const float threshold = static_cast<float>(sum) * static_cast<float>(random.NextDouble());
+  float running = 0;
+  for (std::size_t index = 0; index < count; ++index) {
+    const float weight = weightAt(index);
+    if (weight == 0) ThrowZeroWeight();
+    running += weight;
+    if (running > threshold) return index;
+  }
+  return count - 1;  // A draw just below 1 rounds up to the whole total.
+}
 
 template <class Range>
 ListOf<Range> ToList(Range&& source) {
@@ -95,7 +110,10 @@ ListOf<Range> WeightedRandomize(Range&& source, Weight weightOf, Random& random)
 
   ListOf<Range> shuffled;
   while (!remaining.empty()) {
-    auto picked = remaining.begin() + Detail::DrawWeightedIndex(weights, random);
+    const double sum = std::accumulate(weights.begin(), weights.end(), 0.0);
+    const std::size_t index =
+        Detail::DrawWeightedIndex(weights.size(), [&](std::size_t at) { return weights[at]; }, sum, random);
+    auto picked = remaining.begin() + static_cast<std::ptrdiff_t>(index);
     // Where an item is listed twice it is its first entry that goes, whichever entry the draw hit.
     if constexpr (std::equality_comparable<std::ranges::range_value_t<Range>>) {
       picked = std::find(remaining.begin(), picked, *picked);
@@ -115,30 +133,23 @@ std::ranges::range_value_t<Range> PickRandomWeighted(Range&& source, Weight weig
     return PickRandomWeighted(Detail::ToList(source), weightOf, random);
   } else {
     // A list that can be indexed is picked from in place, without a copy and without a list of its weights: one walk
-    // adds them up as `DrawWeightedIndex` does, and a second finds the pick. So `weightOf` is asked twice of some.
-    const auto weightAt = [&](const auto& item) { return static_cast<float>(std::invoke(weightOf, item)); };
+    // adds them up, and the draw's walk finds the pick. So `weightOf` is asked twice of some.
+    const auto first = std::ranges::begin(source);
+    const auto weightAt = [&](std::size_t index) {
+      return static_cast<float>(std::invoke(weightOf, first[static_cast<std::ptrdiff_t>(index)]));
+    };
+    const auto count = static_cast<std::size_t>(std::ranges::size(source));
     double sum = 0;
     bool hasZero = false;
-    for (const auto& item : source) {
-      const float weight = weightAt(item);
+    for (std::size_t index = 0; index < count; ++index) {
+      const float weight = weightAt(index);
       hasZero = hasZero || weight == 0;
       sum += weight;
     }
     // A weight of 0 throws partway through the shuffle, after some of its draws: the shuffle itself takes that case.
-    const auto count = static_cast<std::size_t>(std::ranges::size(source));
     if (count == 0 || hasZero) return Detail::FirstOf(WeightedRandomize(source, weightOf, random));
 
-    const float threshold = static_cast<float>(sum) * static_cast<float>(random.NextDouble());
-    const auto first = std::ranges::begin(source);
-    auto picked = first + static_cast<std::ptrdiff_t>(count - 1);  // A draw just below 1 rounds up to the whole total.
-    float running = 0;
-    for (auto item = first; item != picked; ++item) {
-      running += weightAt(*item);
-      if (running > threshold) {
-        picked = item;
-        break;
-      }
-    }
+    auto picked = first + static_cast<std::ptrdiff_t>(Detail::DrawWeightedIndex(count, weightAt, sum, random));
     if constexpr (std::equality_comparable<std::ranges::range_value_t<Range>>)
       picked = std::find(first, picked, *picked);
     random.Skip(count - 1);

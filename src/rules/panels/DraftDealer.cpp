@@ -66,7 +66,8 @@ struct DealLists {
 /// means.
 class Dealer {
  public:
-  Dealer(EncounterModel& model, const HeldCards& held) : _model(model), _held(held), _gettable(model), _lists(Lists()) {
+  Dealer(EncounterModel& model, const HeldCards& held)
+      : _model(model), _held(held), _gettable(model), _lists(KeptLists()) {
     _lists.IsKnown.fill(false);
   }
 
@@ -87,7 +88,8 @@ class Dealer {
   std::span<const ArtifactName> Artifacts() const { return _artifacts; }
 
  private:
-  static DealLists& Lists() {
+  /// A thread deals one row at a time, so each thread's deals can share one set of lists.
+  static DealLists& KeptLists() {
     thread_local DealLists lists;
     return lists;
   }

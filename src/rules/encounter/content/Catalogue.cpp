@@ -34,8 +34,8 @@ bool NameHolds(NamedEnum auto member, std::string_view part) {
   return NameOf(member).find(part) != std::string_view::npos;
 }
 
-bool IsForCurrentCommander(CommanderName owner) {
-  return owner == CommanderName::None || RunChoice::Current().HasCurrentCommander(owner);
+bool IsForCurrentCommander(CommanderName owner, const RunChoice& choice = RunChoice::Current()) {
+  return owner == CommanderName::None || choice.HasCurrentCommander(owner);
 }
 
 template <NestedTooltipName Topic>
@@ -237,22 +237,22 @@ const EntityModel& GetCatalogueModel(EntityName name) {
 
 namespace {
 
-/// The catalogue's artifacts that `takes`, gathered once into lists by the number of `keyOf`, in catalogue order.
-template <class Takes, class KeyOf>
-std::vector<ArtifactList> GroupArtifacts(Takes takes, KeyOf keyOf) {
-  std::vector<ArtifactList> lists;
-  for (const ArtifactModel& artifact : ArtifactCatalogue()) {
-    if (!takes(artifact)) continue;
-    const auto number = static_cast<std::size_t>(keyOf(artifact));
+/// The models of `catalogue` that `takes`, gathered once into lists by the number of `keyOf`, in catalogue order.
+template <class Model, class Takes, class KeyOf>
+std::vector<std::vector<const Model*>> Group(std::span<const Model> catalogue, Takes takes, KeyOf keyOf) {
+  std::vector<std::vector<const Model*>> lists;
+  for (const Model& model : catalogue) {
+    if (!takes(model)) continue;
+    const auto number = static_cast<std::size_t>(keyOf(model));
     if (number >= lists.size()) lists.resize(number + 1);
-    lists[number].push_back(&artifact);
+    lists[number].push_back(&model);
   }
   return lists;
 }
 
-template <class Key>
-const ArtifactList& ListUnder(const std::vector<ArtifactList>& lists, Key key) {
-  static const ArtifactList none;
+template <class List, class Key>
+const List& ListUnder(const std::vector<List>& lists, Key key) {
+  static const List none;
   const auto number = static_cast<std::size_t>(key);  // A negative number wraps round, past the end.
   return number < lists.size() ? lists[number] : none;
 }
@@ -260,7 +260,8 @@ const ArtifactList& ListUnder(const std::vector<ArtifactList>& lists, Key key) {
 }  // namespace
 
 const ArtifactList& GetAllArtifactsOfType(ArtifactType type) {
-  static const auto byType = GroupArtifacts(
+  static const auto byType = Group(
+      ArtifactCatalogue(),
       [](const ArtifactModel& artifact) {
         const ArtifactName name = artifact.ArtifactName;
         return !NameHolds(name, "Locked") && !NameHolds(name, "Income") && !Lists(SetupArtifacts, name);
@@ -271,9 +272,9 @@ const ArtifactList& GetAllArtifactsOfType(ArtifactType type) {
 
 const ArtifactList& GetAllColumnArtifactsOfRarity(Rarity rarity) {
   // Every deal asks for these.
-  static const auto byRarity =
-      GroupArtifacts([](const ArtifactModel& artifact) { return artifact.ArtifactType == ArtifactType::Column; },
-                     [](const ArtifactModel& artifact) { return artifact.Rarity; });
+  static const auto byRarity = Group(
+      ArtifactCatalogue(), [](const ArtifactModel& artifact) { return artifact.ArtifactType == ArtifactType::Column; },
+      [](const ArtifactModel& artifact) { return artifact.Rarity; });
   return ListUnder(byRarity, rarity);
 }
 
@@ -300,21 +301,12 @@ void GatherGettableEntitiesOfRarity(Rarity rarity, const EncounterModel& model, 
 
   // Then each invader counts as what it prints, so only the lists of those printed rarities need a look. The models
   // lie in one array in catalogue order, so the order of their addresses is that order.
-  static const auto byPrinted = [] {
-    std::vector<EntityList> lists(MemberCount<Rarity>);
-    for (const EntityModel& entity : EntityCatalogue()) {
-      lists.at(static_cast<std::size_t>(entity.Rarity)).push_back(&entity);
-    }
-    return lists;
-  }();
-  static const EntityList none;
-  const auto printed = [&](Rarity each) -> const EntityList& {
-    const auto number = static_cast<std::size_t>(each);  // A negative number wraps round, past the end.
-    return number < byPrinted.size() ? byPrinted[number] : none;
-  };
-  const EntityList& own = printed(rarity);
+  static const auto byPrinted = Group(
+      EntityCatalogue(), [](const EntityModel&) { return true; },
+      [](const EntityModel& entity) { return entity.Rarity; });
+  const EntityList& own = ListUnder(byPrinted, rarity);
   if (rarity == Rarity::Uncommon && rarities.HasCommonwealth()) {
-    const EntityList& commons = printed(Rarity::Common);
+    const EntityList& commons = ListUnder(byPrinted, Rarity::Common);
     std::ranges::merge(own, commons, std::back_inserter(into), std::less<>());
     std::erase_if(into, [&](const EntityModel* entity) { return !isGettable(entity); });
   } else {
@@ -352,9 +344,7 @@ bool GettableArtifacts::Contains(const ArtifactModel& artifact) const {
   const ArtifactName name = artifact.ArtifactName;
   if (std::ranges::any_of(_bans, [&](BanTest bans) { return bans(artifact); }) || IsIncomeToken(name)) return false;
   if (artifact.ConstellationUnique != ArtifactName::None) return _model.HasArtifact(artifact.ConstellationUnique);
-  const CommanderName owner = artifact.CommanderUnique;
-  return (owner == CommanderName::None || _choice.HasCurrentCommander(owner)) &&
-         (_isAllUnlocked || IsArtifactUnlocked(name));
+  return IsForCurrentCommander(artifact.CommanderUnique, _choice) && (_isAllUnlocked || IsArtifactUnlocked(name));
 }
 
 bool IsArtifactChallengeLocked(ArtifactName name, const EncounterModel& model) {

@@ -76,7 +76,8 @@ bool GetRandomRarityIsGreaterThan(EncounterModel& model, Rarity rarity) {
 }
 
 EntityName GetRandomShopEntity(EncounterModel& model) {
-  thread_local EntityList candidates;  // Kept from one card to the next, for its room.
+  // Kept from one card to the next, for its room: a thread deals one card at a time.
+  thread_local EntityList candidates;
   GatherGettableEntitiesOfRarity(RawOdds(model).Roll(model.Random), model, candidates);
   if (candidates.empty()) GatherGettableEntitiesOfRarity(Rarity::Common, model, candidates);
   return PickRandomWeighted(candidates, EntityWeight, model.Random)->EntityName();
