@@ -3,15 +3,26 @@
 #include <numeric>
 #include <stdexcept>
 
-namespace Trovane::Detail {
+namespace Trovane {
+
+void ShuffleHeadInPlace(std::span<double> keys, std::span<std::size_t> order, std::size_t head, Random& random) {
+  for (std::size_t index = 0; index < order.size(); ++index) keys[index] = random.NextDouble();
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  // Every index differs, so no two pairs are equal and any sort puts them in the same order.
+  const auto keyOf = [&](std::size_t index) { return std::pair(keys[index], index); };
+  if (head >= order.size()) {
+    std::ranges::sort(order, {}, keyOf);
+  } else {
+    std::ranges::partial_sort(order, order.begin() + static_cast<std::ptrdiff_t>(head), {}, keyOf);
+  }
+}
+
+namespace Detail {
 
 std::vector<std::size_t> ShuffledOrder(std::size_t count, Random& random) {
   std::vector<double> keys(count);
-  for (double& key : keys) key = random.NextDouble();
-
   std::vector<std::size_t> order(count);
-  std::iota(order.begin(), order.end(), std::size_t{0});
-  std::ranges::sort(order, {}, [&](std::size_t index) { return std::pair(keys[index], index); });
+  ShuffleHeadInPlace(keys, order, count, random);
   return order;
 }
 
@@ -33,4 +44,5 @@ void ThrowNothingToPick() { throw std::out_of_range("There is nothing to pick fr
 
 void ThrowZeroWeight() { throw std::invalid_argument("Weighted random shouldn't have weights of 0"); }
 
-}  // namespace Trovane::Detail
+}  // namespace Detail
+}  // namespace Trovane

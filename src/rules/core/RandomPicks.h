@@ -6,6 +6,7 @@
 #include <functional>
 #include <numeric>
 #include <ranges>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,11 @@ namespace Trovane {
 
 template <std::ranges::input_range Range>
 using ListOf = std::vector<std::ranges::range_value_t<Range>>;
+
+/// The shuffle behind `Randomize`, done in place: one key drawn for each of `order.size()` items into `keys` (as many),
+/// and in the first `head` places of `order` the indices of the least keys, least first, the earlier index first among
+/// equal keys. The places after `head` hold the other indices in no order.
+void ShuffleHeadInPlace(std::span<double> keys, std::span<std::size_t> order, std::size_t head, Random& random);
 
 namespace Detail {
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <numeric>
 #include <utility>
 
 #include "base/InlineList.h"
@@ -185,16 +184,12 @@ class Dealer {
     if (ContentGetter::GetRandomRarity(_model) == Rarity::Legendary) AddUnlessSkipped(Clone);
   }
 
-  /// The first five of `PickRandom(_candidates, RowSize)`, from the same draws: a key for each candidate, and the
-  /// least keys first, the earlier candidate first among equal keys. Only the five are put in order.
+  /// The first five of `PickRandom(_candidates, RowSize)`, from the same draws, without a list.
   Kinds DealFive() {
     const std::size_t count = _candidates.size();
     std::array<double, MostCandidates> keys{};
-    for (std::size_t index = 0; index < count; ++index) keys[index] = _model.Random.NextDouble();
     std::array<std::size_t, MostCandidates> order{};
-    std::iota(order.begin(), order.begin() + count, std::size_t{0});
-    std::partial_sort(order.begin(), order.begin() + RowSize, order.begin() + count,
-                      [&](std::size_t a, std::size_t b) { return std::pair(keys[a], a) < std::pair(keys[b], b); });
+    ShuffleHeadInPlace(std::span(keys).first(count), std::span(order).first(count), RowSize, _model.Random);
     Kinds row{};
     for (std::size_t slot = 0; slot < row.size(); ++slot) row[slot] = _candidates[order[slot]];
     return row;
