@@ -81,9 +81,9 @@ ArmedEffects::Frozen::Plan ArmedEffects::Frozen::MakePlan(Trigger trigger, const
     std::size_t End;
     std::size_t Last;
   };
-  // Plans are made often, as every change to the list and every copy of it starts afresh, so the lists that they are
-  // gathered in are kept from one plan to the next, and each plan's own lists are made at their final size. They hold
-  // the tests, each pair's range of tests, and each watch's ranges of pairs.
+  // Plans are made often, as every change to the list starts afresh, so the lists that they are gathered in are kept
+  // from one plan to the next, and each plan's own lists are made at their final size. They hold the tests, each pair's
+  // range of tests, and each watch's ranges of pairs.
   thread_local std::vector<const ACondition*> tests;
   thread_local std::vector<std::pair<std::size_t, std::size_t>> pairs;
   thread_local std::vector<Listed> listed;
