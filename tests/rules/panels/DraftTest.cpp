@@ -2,7 +2,7 @@
 #include <map>
 #include <set>
 
-#include "rules/core/RandomPicks.h"
+#include "rules/core/Random.h"
 #include "rules/effects/ArtifactSlotTasks.h"
 #include "rules/encounter/ContentGetter.h"
 #include "rules/encounter/DraftTasks.h"
