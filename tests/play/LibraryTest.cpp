@@ -63,7 +63,7 @@ class LibraryByHandTest : public LibraryTest, public testing::WithParamInterface
 };
 
 INSTANTIATE_TEST_SUITE_P(Devices, LibraryByHandTest, testing::ValuesIn(Members<Hands>()),
-                         [](const auto& test) { return std::string(NameOf(test.param)); });
+                         testing::PrintToStringParamName());
 
 TEST_P(LibraryByHandTest, TheCompendiumIsBrowsedAndLeft) {
   Progress.UnlockAllMode = true;

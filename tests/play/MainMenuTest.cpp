@@ -61,7 +61,7 @@ class MenuDeviceTest : public MenuPlayTest, public testing::WithParamInterface<H
 };
 
 INSTANTIATE_TEST_SUITE_P(, MenuDeviceTest, testing::ValuesIn(Members<Hands>().begin(), Members<Hands>().end()),
-                         [](const auto& each) { return std::string(NameOf(each.param)); });
+                         testing::PrintToStringParamName());
 
 TEST_P(MenuDeviceTest, ANewcomerPicksALanguageOnceAndStartsTheTutorial) {
   Open(BootupScene);

@@ -79,8 +79,7 @@ TEST_P(NewcomerTest, LearnsLosesChoosesACommanderQuitsAndContinues) {
   EXPECT_EQ(Find<Trovane::EncounterScene>().Encounter().Model().Choice.CurrentCommander, CommanderName::Kraken);
 }
 
-INSTANTIATE_TEST_SUITE_P(, NewcomerTest, testing::ValuesIn(Members<Hands>()),
-                         [](const auto& test) { return fmt::format("{}", test.param); });
+INSTANTIATE_TEST_SUITE_P(, NewcomerTest, testing::ValuesIn(Members<Hands>()), testing::PrintToStringParamName());
 
 }  // namespace
 

@@ -47,7 +47,7 @@ class PauseDeviceTest : public PauseMenuTest, public testing::WithParamInterface
 };
 
 INSTANTIATE_TEST_SUITE_P(, PauseDeviceTest, testing::ValuesIn(Members<Hands>().begin(), Members<Hands>().end()),
-                         [](const auto& each) { return std::string(NameOf(each.param)); });
+                         testing::PrintToStringParamName());
 
 TEST_P(PauseDeviceTest, ThePlayerSetsTheSpeedPagesTheDetailsResumesAndLeaves) {
   EncounterScene& scene = OpenEncounter(*this);

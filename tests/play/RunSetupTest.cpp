@@ -45,7 +45,7 @@ class RunSetupDeviceTest : public RunSetupPlayTest, public testing::WithParamInt
 };
 
 INSTANTIATE_TEST_SUITE_P(, RunSetupDeviceTest, testing::ValuesIn(Members<Hands>().begin(), Members<Hands>().end()),
-                         [](const auto& each) { return std::string(NameOf(each.param)); });
+                         testing::PrintToStringParamName());
 
 TEST_P(RunSetupDeviceTest, AGraduateOpensTheFirstChapterAndStartsARun) {
   Choice = {.CurrentCommander = Prospect, .CurrentDifficulty = DifficultyName::Tutorial};

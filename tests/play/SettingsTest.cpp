@@ -75,7 +75,7 @@ class SettingsDeviceTest : public SettingsTest, public testing::WithParamInterfa
 };
 
 INSTANTIATE_TEST_SUITE_P(, SettingsDeviceTest, testing::ValuesIn(Members<Hands>().begin(), Members<Hands>().end()),
-                         [](const auto& each) { return std::string(NameOf(each.param)); });
+                         testing::PrintToStringParamName());
 
 TEST_P(SettingsDeviceTest, OptionsOfEveryTabTakeEffectAndSurviveARestart) {
   OpenSettings();

@@ -95,7 +95,8 @@ TEST_P(TutorialTipTest, LeadsThroughAnUndisturbedShopToFreePlay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, TutorialTipTest,
-                         testing::Values(Hands::Mouse, Hands::Touch, Hands::Keyboard, Hands::Gamepad));
+                         testing::Values(Hands::Mouse, Hands::Touch, Hands::Keyboard, Hands::Gamepad),
+                         testing::PrintToStringParamName());
 
 class TipBoxTest : public TipFixture, public testing::WithParamInterface<const char*> {
  protected:

@@ -74,8 +74,7 @@ TEST_P(EveryDeviceTest, UncoversTheConstellations) {
   EXPECT_TRUE(std::ranges::all_of(encounter.Constellations().Slots(), &ConstellationSlot::IsRevealed));
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryDeviceTest, testing::ValuesIn(Members<Hands>()),
-                         [](const auto& test) { return fmt::format("{}", test.param); });
+INSTANTIATE_TEST_SUITE_P(, EveryDeviceTest, testing::ValuesIn(Members<Hands>()), testing::PrintToStringParamName());
 
 /// Presses, holds and drags anything on any device. It keeps off the pause menu's ways out of the run.
 void Fumble(GameSession& game, Random& random) {

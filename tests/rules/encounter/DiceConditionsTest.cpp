@@ -59,7 +59,9 @@ TEST_F(DiceConditions, ArtifactsAndStarDiceMakeSetsSmaller) {
       {{Shamby, Monocle, BrokenLens}, 2, true, {2, 2, 4}},
   };
   const EncounterModel start = Model();
-  for (int number = 0; const Case& test : cases) {
+  for (const Case& test : cases) {
+    SCOPED_TRACE(testing::Message() << testing::PrintToString(test.Artifacts) << ", " << test.Stars << " star dice"
+                                    << (test.IsMini ? ", mini dice" : ""));
     Model() = start;
     for (int position = 7; const ArtifactName name : test.Artifacts) Hold(name, position++);
     Model().PhantomDices.assign(test.Stars, Dice::StarFace);
@@ -67,7 +69,7 @@ TEST_F(DiceConditions, ArtifactsAndStarDiceMakeSetsSmaller) {
     const std::array needed{DiceNeededFor(Make<PairOfDiceCondition>(Arg())),
                             DiceNeededFor(Make<TripleOfDiceCondition>(Arg())),
                             DiceNeededFor(Make<QuadrupleOfDiceCondition>(Arg()))};
-    EXPECT_EQ(needed, test.PairTripleQuadruple) << "Case " << number++;
+    EXPECT_EQ(needed, test.PairTripleQuadruple);
   }
 }
 

@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <map>
+#include <set>
 
-#include "rules/core/RandomPicks.h"
+#include "rules/core/Random.h"
 #include "rules/effects/ArtifactSlotTasks.h"
 #include "rules/encounter/ContentGetter.h"
 #include "rules/encounter/DraftTasks.h"
@@ -110,41 +112,113 @@ TEST_F(Shop, ModifiersAndWhatTheRunOwnsSetTheOddsOfMutations) {
   EXPECT_FALSE(DraftCard::Roll(comet, Model(), false).IsAstral());
 }
 
-TEST_F(Shop, ARowDrawsItsSpellsThenItsArtifactsThenTheCloneAndThenItsOrder) {
+TEST_F(Shop, EveryRowHoldsOnlyWhatTheBoardAndTheRunAllow) {
   using enum DraftType;
-  using namespace ContentGetter;
-  Stand(EntityName::Migo, {0, 0});
-  Grid().SetCoordBuilt({1, 0}, true);
-  Model().SetValue(BudgeToken, 1);
-  Model().SetValue(ChronoToken, 1);
-  Model().SetValue(ShopRarity, 40);
-  int compared = 0;
-  for (int seed = 0; seed < 40; ++seed) {
-    EncounterModel twin = Model();
-    twin.Random = Random(seed);
-    std::vector candidates{BuildTile, BuildTile};
-    if (GetRandomRarity(twin) != Rarity::Common) candidates.push_back(ShieldInvader);
-    candidates.insert(candidates.end(), {GiveArtifactXP, Swap, Sacrifice});
-    candidates.push_back(PickRandom(std::array{GainReroll, GainBudge}, twin.Random));
-    ArtifactList picked;
-    while (picked.size() < 3) {
-      ArtifactList pool = GetAllColumnArtifactsOfRarity(GetRandomRarity(twin));
-      std::erase_if(pool, [&](const ArtifactModel* artifact) {
-        return std::ranges::count(picked, artifact) > 0 ||
-               !IsArtifactGettableInCurrentRun(artifact->ArtifactName, twin);
-      });
-      picked.push_back(PickRandomWeighted(pool, ArtifactWeight, twin.Random));
-    }
-    candidates.insert(candidates.end(), {Artifact, Artifact, Artifact, Entity, Entity});
-    if (GetRandomRarity(twin) == Rarity::Legendary) candidates.push_back(Clone);
-    const auto expected = PickRandom(candidates, 5, twin.Random);
-    if (expected.back() == Artifact || expected.back() == Entity) continue;  // Such a row is rearranged.
+  struct Case {
+    std::string_view Name;
+    std::vector<Coord> Invaders;
+    std::vector<Coord> EmptyBuilt;
+    int Budges;
+    int Chronos;
+    HeldCards Held;
+  };
+  const std::vector<Case> cases{
+      {"a bare board out of tokens", {}, {}, 0, 0, {}},
+      {"one invader and one free cell", {{0, 0}}, {{1, 0}}, 1, 1, {}},
+      {"three free cells", {}, {{0, 0}, {1, 0}, {2, 0}}, 1, 1, {}},
+      {"a reroll that holds four cards",
+       {{0, 0}},
+       {{1, 0}, {2, 0}},
+       1,
+       0,
+       {.SkippedTypes = {BuildTile, ShieldInvader, Clone},
+        .Artifacts = {ArtifactName::Comet, ArtifactName::Pyramid},
+        .UnitsAndArtifacts = 4}},
+  };
+  constexpr std::array offered{BuildTile,  ShieldInvader, GiveArtifactXP, Swap,   Sacrifice,
+                               GainReroll, GainBudge,     Artifact,       Entity, Clone};
+  Hold(ArtifactName::Boombox, 1);
+  Model().SetValue(ShopRarity, 100);
+  const EncounterModel start = Model();
+  std::set<DraftType> seen;
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.Name);
+    Model() = start;
+    for (const Coord cell : test.Invaders) Stand(EntityName::Migo, cell);
+    for (const Coord cell : test.EmptyBuilt) Grid().SetCoordBuilt(cell, true);
+    Model().SetValue(BudgeToken, test.Budges);
+    Model().SetValue(ChronoToken, test.Chronos);
+    const auto buildable =
+        std::ranges::count_if(Grid().AllCells(), [&](Coord cell) { return Grid().IsBuildableCoord(cell, Model()); });
+    const auto freeCells = static_cast<long>(test.EmptyBuilt.size());
+    const long attempts = test.Held.UnitsAndArtifacts >= 4 ? 1 : 3;
+    const auto isSkipped = [&](DraftType type) { return std::ranges::count(test.Held.SkippedTypes, type) > 0; };
+    const EncounterModel board = Model();
+    for (int seed = 0; seed < 60; ++seed) {
+      Model() = board;
+      Model().Random = Random(seed);
+      const auto row = ChooseDraftRow(Model(), test.Held);
+      std::vector<DraftType> kinds;
+      std::vector<ArtifactName> artifacts;
+      for (const DraftDeal& deal : row) {
+        kinds.push_back(deal.Type);
+        if (deal.Type == Artifact) {
+          artifacts.push_back(deal.Artifact);
+        } else {
+          EXPECT_EQ(deal.Artifact, ArtifactName::None) << seed;
+        }
+      }
+      SCOPED_TRACE(testing::Message() << "seed " << seed << ": " << testing::PrintToString(kinds));
+      seen.insert(kinds.begin(), kinds.end());
 
-    ++compared;
-    EXPECT_EQ(ChooseRow(seed), expected) << seed;
-    EXPECT_EQ(Model().Random, twin.Random) << seed;
+      EXPECT_THAT(kinds, testing::Each(testing::AnyOfArray(offered)));
+      EXPECT_THAT(kinds.back(), Not(testing::AnyOf(Artifact, Entity)));
+      EXPECT_LE(std::ranges::count(kinds, BuildTile), isSkipped(BuildTile) ? 0 : std::min(buildable, 2L));
+      EXPECT_LE(std::ranges::count(kinds, Entity), std::min(attempts, freeCells == 0 ? 0 : freeCells + 1));
+      EXPECT_LE(std::ranges::count(kinds, Clone), freeCells == 0 || isSkipped(Clone) ? 0 : 1);
+      EXPECT_LE(std::ranges::count(kinds, ShieldInvader), test.Invaders.empty() || isSkipped(ShieldInvader) ? 0 : 1);
+      if (test.Chronos == 0) EXPECT_THAT(kinds, Contains(GainReroll));
+
+      EXPECT_LE(static_cast<long>(artifacts.size()), attempts);
+      EXPECT_EQ(std::set(artifacts.begin(), artifacts.end()).size(), artifacts.size()) << "No artifact twice";
+      for (const ArtifactName name : artifacts) {
+        const ArtifactModel& artifact = ContentGetter::GetCatalogueModel(name);
+        EXPECT_EQ(artifact.ArtifactType, ArtifactType::Column) << NameOf(name);
+        EXPECT_FALSE(Model().HasArtifact(name)) << NameOf(name);
+        EXPECT_THAT(test.Held.Artifacts, Not(Contains(name)));
+        EXPECT_TRUE(ContentGetter::IsArtifactGettableInCurrentRun(name, Model())) << NameOf(name);
+      }
+    }
   }
-  EXPECT_GT(compared, 10);
+  EXPECT_THAT(seen, testing::UnorderedElementsAreArray(offered)) << "Each kind is dealt somewhere";
+}
+
+TEST_F(Shop, TheShopsRarityDecidesHowRareItsArtifactsAre) {
+  const auto artifactsOver = [&](int shopRarity) {
+    Model().SetValue(ShopRarity, shopRarity);
+    std::map<Rarity, int> rarities;
+    for (int seed = 0; seed < 200; ++seed) {
+      for (const DraftDeal& deal : ChooseDraftRow(Model(), {})) {
+        if (deal.Type == DraftType::Artifact) ++rarities[ContentGetter::GetCatalogueModel(deal.Artifact).Rarity];
+      }
+    }
+    return rarities;
+  };
+  const auto plain = artifactsOver(0);
+  const auto rich = artifactsOver(100);
+  for (const auto& rarities : {plain, rich}) {
+    for (const auto& [rarity, count] : rarities) {
+      EXPECT_THAT(rarity, testing::AnyOf(Rarity::Common, Rarity::Uncommon, Rarity::Rare, Rarity::Legendary));
+    }
+  }
+  const auto share = [](const std::map<Rarity, int>& rarities, Rarity rarity) {
+    int all = 0;
+    for (const auto& [each, count] : rarities) all += count;
+    return rarities.contains(rarity) ? static_cast<double>(rarities.at(rarity)) / all : 0.0;
+  };
+  EXPECT_GT(share(plain, Rarity::Common), share(plain, Rarity::Rare));
+  EXPECT_GT(share(rich, Rarity::Legendary), share(plain, Rarity::Legendary));
+  EXPECT_LT(share(rich, Rarity::Common), share(plain, Rarity::Common));
 }
 
 TEST_F(Shop, ASpellHeldThroughARerollStaysAwayUntilItIsBoughtOrTheTurnEnds) {
