@@ -223,9 +223,14 @@ TEST_F(PanelsTest, TheTurnsLeftStandApartAndTheBossesSpentOnesShowEmpty) {
   EXPECT_THAT(hourglasses(2), testing::ElementsAre("full", "full", "empty", "empty"));
   EXPECT_THAT(hourglasses(6), testing::Each("full"));
 
+  // The boss's seven turns are counted out before the boss is set up, as the tribute's setup does it.
+  EXPECT_THAT(hourglasses(7), testing::AllOf(testing::SizeIs(7), testing::Each("full")));
   model.IsFinalBoss = true;
   EXPECT_THAT(hourglasses(7), testing::AllOf(testing::SizeIs(7), testing::Each("full")));
+  EXPECT_THAT(hourglasses(6), testing::ElementsAre("full", "full", "full", "full", "full", "full", "empty"));
   EXPECT_THAT(hourglasses(3), testing::ElementsAre("full", "full", "full", "empty", "empty", "empty", "empty"));
+  // The row's length does not hang on the turns that the panel has seen, so a resumed fight shows it whole too.
+  EXPECT_THAT(hourglasses(4), testing::ElementsAre("full", "full", "full", "full", "empty", "empty", "empty"));
   EXPECT_THAT(FindBlemishes(), testing::IsEmpty());
 }
 
