@@ -21,7 +21,8 @@ class KeyInputController {
   virtual void OnCancel() {}
   /// A right click that no item took. In most menus it means what cancel does.
   virtual void OnMouseRightClick() { OnCancel(); }
-  virtual void OnMenu() { OnCancel(); }
+  /// Nothing, unless a scene gives the menu key a meaning of its own.
+  virtual void OnMenu() {}
   virtual void OnProceed() {}
   virtual void OnReroll() {}
   virtual void OnIncrement() {}
@@ -48,6 +49,7 @@ class GenericKeyInputController : public KeyInputController {
  public:
   struct Events {
     std::function<void()> OnCancel{};
+    std::function<void()> OnMenu{};
     std::function<void()> OnProceed{};
     std::function<void()> OnIncrement{};
     std::function<void()> OnDecrement{};
@@ -58,6 +60,7 @@ class GenericKeyInputController : public KeyInputController {
   explicit GenericKeyInputController(Events events) : _events(std::move(events)) {}
 
   void OnCancel() override { Raise(_events.OnCancel); }
+  void OnMenu() override { Raise(_events.OnMenu); }
   void OnProceed() override { Raise(_events.OnProceed); }
   void OnIncrement() override { Raise(_events.OnIncrement); }
   void OnDecrement() override { Raise(_events.OnDecrement); }

@@ -11,6 +11,7 @@ class SettingsKeyInputController : public KeyInputController {
   explicit SettingsKeyInputController(SettingsSceneController& settings) : _settings(settings) {}
 
   void OnCancel() override { _settings.SaveAndExit(); }
+  void OnMenu() override { OnCancel(); }
   void OnReroll() override { _settings.OnResetDataPressed(); }
   void OnUINavigation() override { OnIncrement(); }
 
