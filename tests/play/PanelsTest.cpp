@@ -21,6 +21,7 @@
 #include "screens/panels/OfferCard.h"
 #include "screens/panels/TippyController.h"
 #include "screens/panels/result/Playback.h"
+#include "screens/panels/result/VictoryPanelView.h"
 #include "screens/presentation/ActionButtons.h"
 #include "screens/presentation/EncounterLayout.h"
 #include "screens/presentation/TooltipView.h"
@@ -149,6 +150,29 @@ TEST_F(PanelsTest, TheBestTurnKeepsTheTenthsOfItsMultiplier) {
   Advance(VictoryPanel::ShowTime + 0.5);
   EXPECT_THAT(GetStage().Root().FindAll<Label>(),
               testing::Contains(testing::Property(&Label::Text, testing::HasSubstr("X 3.5"))));
+}
+
+TEST_F(PanelsTest, AHideAskedForAsTheVictoryBurstsInPutsOutTheFireworks) {
+  EncounterScene& staged = OpenEncounter(*this);
+  VictoryPanel& panel = staged.Encounter().Victory();
+  auto& view = Find<VictoryPanelView>();
+  const auto fireworks = [&] {
+    const int before = SoundPlayer::TimesPlayed(SoundName::D_VictoryPanelFirework);
+    view.DoFirework();
+    return SoundPlayer::TimesPlayed(SoundName::D_VictoryPanelFirework) - before;
+  };
+  panel.ShowPanel();
+  Advance(VictoryPanel::ShowTime + 0.1);
+  EXPECT_EQ(fireworks(), 1);
+  panel.HidePanel();
+  Advance(VictoryPanel::HideTime + 0.1);
+
+  panel.ShowPanel();
+  Advance(VictoryPanel::ShowTime - 0.05);  // The colour has burst, and the panel is still on its way in.
+  panel.OnPressHide();
+  Advance(0.5);
+  EXPECT_TRUE(panel.IsShown());
+  EXPECT_EQ(fireworks(), 0);
 }
 
 TEST_F(PanelsTest, TheBestTurnFitsItsPlateAtAnySize) {
