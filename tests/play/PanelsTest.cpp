@@ -389,6 +389,13 @@ TEST_F(PanelsTest, TheMiniDiceJarHoldsAtMostItsFillAndOwesTheRest) {
   setCount(400);
   EXPECT_EQ(jar.PileCount(), 301);
   EXPECT_EQ(jar.OwedCount(), 99);
+  // The count is written out whole, however large, and shrinks to fit under the jar.
+  const Label& number = *jar.Find<Label>();
+  EXPECT_EQ(number.PlainText(), "400");
+  setCount(123'456);
+  EXPECT_EQ(number.PlainText(), "123456");
+  EXPECT_FALSE(number.Overflows());
+  setCount(400);
   setCount(350);
   EXPECT_EQ(jar.PileCount(), 301) << "An owed die takes the place of each one that goes";
   EXPECT_EQ(jar.OwedCount(), 49);
