@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "base/Archive.h"
 #include "harness/Player.h"
 #include "harness/StagedEncounter.h"
 #include "rules/core/DataManager.h"
+#include "rules/core/RandomPicks.h"
 #include "rules/encounter/ContentGetter.h"
 #include "rules/encounter/DraftTasks.h"
 #include "rules/encounter/TributeTasks.h"
@@ -25,6 +27,8 @@
 #include "screens/presentation/ActionButtons.h"
 #include "screens/presentation/EncounterLayout.h"
 #include "screens/presentation/TooltipView.h"
+#include "screens/presentation/board/GridView.h"
+#include "screens/presentation/board/TileView.h"
 #include "screens/presentation/score/BigCounter.h"
 #include "screens/presentation/score/ScorePanel.h"
 #include "support/PlayFixture.h"
@@ -294,6 +298,53 @@ TEST_F(PanelsTest, ACardThatWaitsForItsTargetKeepsItsTooltipOffTheBoard) {
   Advance(0.3);
   ASSERT_TRUE(encounter.Selection().IsSelecting());
   EXPECT_FALSE(coversBoard());
+}
+
+TEST_F(PanelsTest, ACandidateUnderThePointerShowsWhatPickingItWouldDoAndChangesNothing) {
+  EncounterController& encounter =
+      OpenEncounter(*this, {.Invaders = {{EntityName::Migo, {2, 0}}, {EntityName::Migo, {2, 1}}}}).Encounter();
+  encounter.OnPressScoreButton();
+  AdvanceToPhase(*this, Phase::Draft);
+  EncounterModel& model = encounter.Model();
+  model.SetValue(EncounterValue::ShopToken, 20);
+  const EntityID heir = model.GridModel.GetEntityAtCoord({2, 1});
+  const BigValue attack = model.GetEntity(heir).AddedValue;
+  DraftChoice& sacrifice = encounter.Draft().GetChoice(0);
+  sacrifice.Initialize({DraftType::Sacrifice});
+  Advance(1);
+  const EncounterModel before = model;
+  const Random shared = SharedRandom();
+
+  Player player(*this, Hands::Mouse);
+  player.Choose(Player::Find("Card0"));
+  Advance(0.3);
+  ASSERT_TRUE(encounter.Selection().IsSelecting());
+  const int rises = SoundPlayer::TimesPlayed(SoundName::D_GainSTR);
+  auto& board = Find<GridView>();
+  player.PointAt(board.GetTileView({2, 0}));
+  Advance(1.5);
+  // The invader above the victim would take its attack: the gain rises over it, on the board as it is.
+  EXPECT_EQ(SoundPlayer::TimesPlayed(SoundName::D_GainSTR), rises + 1);
+  EXPECT_TRUE(encounter.Preview().HasPreview());
+  EXPECT_TRUE(encounter.Selection().IsSelecting());
+  EXPECT_EQ(Archive::Digest(model), Archive::Digest(before));
+  EXPECT_EQ(SharedRandom(), shared);
+  EXPECT_NE(board.FindEntityView(model.GridModel.GetEntityAtCoord({2, 0})), nullptr);
+
+  const std::vector<TileView*> tiles = board.GetTileViews();
+  const auto elsewhere = std::ranges::find_if(tiles, [&](const TileView* tile) {
+    return tile->IsHoverable() && !encounter.Selection().AcceptedOrOccupant(*tile->ItemID());
+  });
+  ASSERT_NE(elsewhere, tiles.end());
+  player.PointAt(**elsewhere);  // No invader to sacrifice there.
+  Advance(0.3);
+  EXPECT_FALSE(encounter.Preview().HasPreview());
+
+  player.PointAt(board.GetTileView({2, 0}));
+  player.Choose(board.GetTileView({2, 0}));
+  Advance(2);
+  EXPECT_FALSE(model.GridModel.IsEntityOnGrid(before.GridModel.GetEntityAtCoord({2, 0})));
+  EXPECT_GT(model.GetEntity(heir).AddedValue, attack);
 }
 
 TEST_F(PanelsTest, EveryConstellationHasAShapeAndFitsItsPanel) {
