@@ -124,12 +124,14 @@ TEST_P(MenuDeviceTest, ReadingTheGuideToItsEndSkipsTheLessons) {
   EXPECT_TRUE(DataManager::LoggerDataSO().IsTutorialComplete);
 }
 
-// The menu key means nothing where no scene gives it a meaning, and the guide is closed by its own button only.
-TEST_F(MenuPlayTest, NeitherThePromptNorTheGuideHeedsTheMenuKey) {
+// The menu key and a right click mean nothing where no scene gives them a meaning, and the guide is closed by its own
+// button only.
+TEST_F(MenuPlayTest, NeitherThePromptNorTheGuideHeedsTheMenuKeyOrARightClick) {
   std::vector<bool> answers;
   GetStage().Root().Start(
       ConfirmPromptController::OpenAndWait("AbandonRunConfirmPrompt", [&](bool isYes) { answers.push_back(isYes); }));
   Advance(0.5);
+  Someone.Click({0, -400}, SDL_BUTTON_RIGHT);
   for (const SDL_Scancode key : {SDL_SCANCODE_ESCAPE, SDL_SCANCODE_BACKSPACE}) {
     Someone.Press(key);
     Advance(0.5);

@@ -19,8 +19,8 @@ class KeyInputController {
   /// Clicks the focus; with none, it focuses the start item and clicks that.
   virtual void OnClick();
   virtual void OnCancel() {}
-  /// A right click that no item took. In most menus it means what cancel does.
-  virtual void OnMouseRightClick() { OnCancel(); }
+  /// A right click that no item took. Most menus say that it means what cancel does.
+  virtual void OnMouseRightClick() {}
   /// Nothing, unless a scene gives the menu key a meaning of its own.
   virtual void OnMenu() {}
   virtual void OnProceed() {}
@@ -50,6 +50,7 @@ class GenericKeyInputController : public KeyInputController {
   struct Events {
     std::function<void()> OnCancel{};
     std::function<void()> OnMenu{};
+    std::function<void()> OnMouseRightClick{};
     std::function<void()> OnProceed{};
     std::function<void()> OnIncrement{};
     std::function<void()> OnDecrement{};
@@ -61,6 +62,7 @@ class GenericKeyInputController : public KeyInputController {
 
   void OnCancel() override { Raise(_events.OnCancel); }
   void OnMenu() override { Raise(_events.OnMenu); }
+  void OnMouseRightClick() override { Raise(_events.OnMouseRightClick); }
   void OnProceed() override { Raise(_events.OnProceed); }
   void OnIncrement() override { Raise(_events.OnIncrement); }
   void OnDecrement() override { Raise(_events.OnDecrement); }
