@@ -132,12 +132,11 @@ int BigValue::ToInt() const {
 
 std::string BigValue::ToFixed(int decimals) const {
   if (IsNaN()) return "NaN";
-  const double value = ToDouble();
+  double value = ToDouble();
   if (std::isinf(value)) return ToExponential(decimals);
-  std::string text = fmt::format("{:.{}f}", value, decimals);
-  const bool isNegativeZero = value < 0 && text.find_first_not_of("-0.") == std::string::npos;
-  if (isNegativeZero) text.erase(0, 1);
-  return text;
+  // A negative keeps its sign however near zero it rounds, but zero itself has none.
+  if (value == 0) value = 0;
+  return fmt::format("{:.{}f}", value, decimals);
 }
 
 std::string BigValue::ToExponential(int decimals) const {

@@ -95,7 +95,9 @@ TEST(BigValue, RoundsHalvesToEvenAndSaturates) {
 TEST(BigValue, WritesFixedAndExponentialText) {
   EXPECT_EQ(BigValue(-1234.56).ToFixed(1), "-1234.6");
   EXPECT_EQ(BigValue(999'999'999).ToFixed(0), "999999999");
-  EXPECT_EQ(BigValue(-0.2).ToFixed(0), "0");
+  EXPECT_EQ(BigValue(-0.2).ToFixed(0), "-0");
+  EXPECT_EQ(BigValue(-0.04).ToFixed(1), "-0.0");
+  EXPECT_EQ(BigValue(-0.0).ToFixed(0), "0");
   EXPECT_EQ(BigValue(1'234'567'890).ToExponential(3), "1.235e9");
   EXPECT_EQ(BigValue(-1'250'000'000).ToExponential(1), "-1.2e9");
   EXPECT_EQ(BigValue(9.9996, 12).ToExponential(3), "10.000e12");

@@ -5,11 +5,14 @@
 
 #include "harness/Player.h"
 #include "rules/core/DataManager.h"
+#include "rules/core/SlotLayout.h"
 #include "rules/effects/ArtifactSlotTasks.h"
 #include "rules/effects/ExperienceTasks.h"
 #include "rules/encounter/EncounterController.h"
+#include "screens/common/SoundPlayer.h"
 #include "screens/encounter/EncounterScene.h"
 #include "screens/presentation/cards/ArtifactSlots.h"
+#include "stage/Particles.h"
 #include "support/PlayFixture.h"
 
 namespace Trovane {
@@ -71,6 +74,15 @@ TEST_F(ArtifactSlotsTest, DestroyingAHoveredArtifactClearsItsHighlightsAndToolti
   EXPECT_TRUE(Slot(6).IsEmpty());
   EXPECT_FALSE(ribbon.IsActive());
   EXPECT_EQ(Screen().CurrentlyShowingTooltip(), nullptr);
+}
+
+TEST_F(ArtifactSlotsTest, AnArtifactThatAnotherPanelShowsStillBreaksWithASoundAndSparks) {
+  const ArtifactID pilots = Give(ArtifactName::Universe, SlotLayout::Pilot);
+  const int strikes = SoundPlayer::TimesPlayed(SoundName::P_StrikeTile);
+  Screen().Encounter().Engine().Queue<DestroyArtifactTask>(pilots);
+  Advance(0.1);
+  EXPECT_EQ(SoundPlayer::TimesPlayed(SoundName::P_StrikeTile), strikes + 1);
+  EXPECT_NE(Slot(SlotLayout::Pilot).Find<Particles>(), nullptr);
 }
 
 TEST_F(ArtifactSlotsTest, AHoveredCardWearsItsFrameUntilThePointerLeaves) {

@@ -11,7 +11,9 @@
 #include "screens/common/LocalizationUtils.h"
 #include "screens/common/SoundPlayer.h"
 #include "screens/input/ConfirmPromptController.h"
+#include "screens/input/KeyPrompt.h"
 #include "screens/shell/MainMenuController.h"
+#include "screens/shell/TutorialGuideController.h"
 #include "support/LogCapture.h"
 #include "support/PlayFixture.h"
 #include "support/SampleRun.h"
@@ -120,6 +122,34 @@ TEST_P(MenuDeviceTest, ReadingTheGuideToItsEndSkipsTheLessons) {
   for (const auto* button : {"MenuHowToPlay", "GuideNext", "GuideNext", "GuideNext", "GuideQuickStart"}) Choose(button);
   EXPECT_EQ(SceneLoader::GetActiveSceneName(), EncounterScene);
   EXPECT_TRUE(DataManager::LoggerDataSO().IsTutorialComplete);
+}
+
+// The menu key and a right click mean nothing where no scene gives them a meaning, and the guide is closed by its own
+// button only.
+TEST_F(MenuPlayTest, NeitherThePromptNorTheGuideHeedsTheMenuKeyOrARightClick) {
+  std::vector<bool> answers;
+  GetStage().Root().Start(
+      ConfirmPromptController::OpenAndWait("AbandonRunConfirmPrompt", [&](bool isYes) { answers.push_back(isYes); }));
+  Advance(0.5);
+  Someone.Click({0, -400}, SDL_BUTTON_RIGHT);
+  for (const SDL_Scancode key : {SDL_SCANCODE_ESCAPE, SDL_SCANCODE_BACKSPACE}) {
+    Someone.Press(key);
+    Advance(0.5);
+    EXPECT_EQ(answers.size(), key == SDL_SCANCODE_BACKSPACE ? 1 : 0) << key;
+  }
+
+  OpenMenu();
+  Choose("MenuHowToPlay");
+  auto& menu = *dynamic_cast<MainMenuController*>(SceneLoader::GetActiveScene());
+  ASSERT_NE(menu.TutorialGuide(), nullptr);
+  EXPECT_EQ(menu.TutorialGuide()->Find<KeyPrompt>(), nullptr) << "No key acts on its buttons";
+  Someone.Press(SDL_SCANCODE_ESCAPE);
+  Someone.Press(SDL_SCANCODE_BACKSPACE);
+  Someone.Click({0, -400}, SDL_BUTTON_RIGHT);
+  Advance(0.5);
+  EXPECT_NE(menu.TutorialGuide(), nullptr);
+  Choose("GuideClose");
+  EXPECT_EQ(menu.TutorialGuide(), nullptr);
 }
 
 // The names are what the settings have always stored, and the picker reads them row by row in this order.

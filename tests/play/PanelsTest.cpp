@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "base/Archive.h"
 #include "harness/Player.h"
 #include "harness/StagedEncounter.h"
 #include "rules/core/DataManager.h"
+#include "rules/core/RandomPicks.h"
 #include "rules/encounter/ContentGetter.h"
 #include "rules/encounter/DraftTasks.h"
 #include "rules/encounter/TributeTasks.h"
@@ -21,9 +23,12 @@
 #include "screens/panels/OfferCard.h"
 #include "screens/panels/TippyController.h"
 #include "screens/panels/result/Playback.h"
+#include "screens/panels/result/VictoryPanelView.h"
 #include "screens/presentation/ActionButtons.h"
 #include "screens/presentation/EncounterLayout.h"
 #include "screens/presentation/TooltipView.h"
+#include "screens/presentation/board/GridView.h"
+#include "screens/presentation/board/TileView.h"
 #include "screens/presentation/score/BigCounter.h"
 #include "screens/presentation/score/ScorePanel.h"
 #include "support/PlayFixture.h"
@@ -151,6 +156,29 @@ TEST_F(PanelsTest, TheBestTurnKeepsTheTenthsOfItsMultiplier) {
               testing::Contains(testing::Property(&Label::Text, testing::HasSubstr("X 3.5"))));
 }
 
+TEST_F(PanelsTest, AHideAskedForAsTheVictoryBurstsInPutsOutTheFireworks) {
+  EncounterScene& staged = OpenEncounter(*this);
+  VictoryPanel& panel = staged.Encounter().Victory();
+  auto& view = Find<VictoryPanelView>();
+  const auto fireworks = [&] {
+    const int before = SoundPlayer::TimesPlayed(SoundName::D_VictoryPanelFirework);
+    view.DoFirework();
+    return SoundPlayer::TimesPlayed(SoundName::D_VictoryPanelFirework) - before;
+  };
+  panel.ShowPanel();
+  Advance(VictoryPanel::ShowTime + 0.1);
+  EXPECT_EQ(fireworks(), 1);
+  panel.HidePanel();
+  Advance(VictoryPanel::HideTime + 0.1);
+
+  panel.ShowPanel();
+  Advance(VictoryPanel::ShowTime - 0.05);  // The colour has burst, and the panel is still on its way in.
+  panel.OnPressHide();
+  Advance(0.5);
+  EXPECT_TRUE(panel.IsShown());
+  EXPECT_EQ(fireworks(), 0);
+}
+
 TEST_F(PanelsTest, TheBestTurnFitsItsPlateAtAnySize) {
   EncounterScene& staged = OpenEncounter(*this);
   EncounterModel& model = staged.Encounter().Model();
@@ -223,9 +251,14 @@ TEST_F(PanelsTest, TheTurnsLeftStandApartAndTheBossesSpentOnesShowEmpty) {
   EXPECT_THAT(hourglasses(2), testing::ElementsAre("full", "full", "empty", "empty"));
   EXPECT_THAT(hourglasses(6), testing::Each("full"));
 
+  // The boss's seven turns are counted out before the boss is set up, as the tribute's setup does it.
+  EXPECT_THAT(hourglasses(7), testing::AllOf(testing::SizeIs(7), testing::Each("full")));
   model.IsFinalBoss = true;
   EXPECT_THAT(hourglasses(7), testing::AllOf(testing::SizeIs(7), testing::Each("full")));
+  EXPECT_THAT(hourglasses(6), testing::ElementsAre("full", "full", "full", "full", "full", "full", "empty"));
   EXPECT_THAT(hourglasses(3), testing::ElementsAre("full", "full", "full", "empty", "empty", "empty", "empty"));
+  // The row's length does not hang on the turns that the panel has seen, so a resumed fight shows it whole too.
+  EXPECT_THAT(hourglasses(4), testing::ElementsAre("full", "full", "full", "full", "empty", "empty", "empty"));
   EXPECT_THAT(FindBlemishes(), testing::IsEmpty());
 }
 
@@ -265,6 +298,53 @@ TEST_F(PanelsTest, ACardThatWaitsForItsTargetKeepsItsTooltipOffTheBoard) {
   Advance(0.3);
   ASSERT_TRUE(encounter.Selection().IsSelecting());
   EXPECT_FALSE(coversBoard());
+}
+
+TEST_F(PanelsTest, ACandidateUnderThePointerShowsWhatPickingItWouldDoAndChangesNothing) {
+  EncounterController& encounter =
+      OpenEncounter(*this, {.Invaders = {{EntityName::Migo, {2, 0}}, {EntityName::Migo, {2, 1}}}}).Encounter();
+  encounter.OnPressScoreButton();
+  AdvanceToPhase(*this, Phase::Draft);
+  EncounterModel& model = encounter.Model();
+  model.SetValue(EncounterValue::ShopToken, 20);
+  const EntityID heir = model.GridModel.GetEntityAtCoord({2, 1});
+  const BigValue attack = model.GetEntity(heir).AddedValue;
+  DraftChoice& sacrifice = encounter.Draft().GetChoice(0);
+  sacrifice.Initialize({DraftType::Sacrifice});
+  Advance(1);
+  const EncounterModel before = model;
+  const Random shared = SharedRandom();
+
+  Player player(*this, Hands::Mouse);
+  player.Choose(Player::Find("Card0"));
+  Advance(0.3);
+  ASSERT_TRUE(encounter.Selection().IsSelecting());
+  const int rises = SoundPlayer::TimesPlayed(SoundName::D_GainSTR);
+  auto& board = Find<GridView>();
+  player.PointAt(board.GetTileView({2, 0}));
+  Advance(1.5);
+  // The invader above the victim would take its attack: the gain rises over it, on the board as it is.
+  EXPECT_EQ(SoundPlayer::TimesPlayed(SoundName::D_GainSTR), rises + 1);
+  EXPECT_TRUE(encounter.Preview().HasPreview());
+  EXPECT_TRUE(encounter.Selection().IsSelecting());
+  EXPECT_EQ(Archive::Digest(model), Archive::Digest(before));
+  EXPECT_EQ(SharedRandom(), shared);
+  EXPECT_NE(board.FindEntityView(model.GridModel.GetEntityAtCoord({2, 0})), nullptr);
+
+  const std::vector<TileView*> tiles = board.GetTileViews();
+  const auto elsewhere = std::ranges::find_if(tiles, [&](const TileView* tile) {
+    return tile->IsHoverable() && !encounter.Selection().AcceptedOrOccupant(*tile->ItemID());
+  });
+  ASSERT_NE(elsewhere, tiles.end());
+  player.PointAt(**elsewhere);  // No invader to sacrifice there.
+  Advance(0.3);
+  EXPECT_FALSE(encounter.Preview().HasPreview());
+
+  player.PointAt(board.GetTileView({2, 0}));
+  player.Choose(board.GetTileView({2, 0}));
+  Advance(2);
+  EXPECT_FALSE(model.GridModel.IsEntityOnGrid(before.GridModel.GetEntityAtCoord({2, 0})));
+  EXPECT_GT(model.GetEntity(heir).AddedValue, attack);
 }
 
 TEST_F(PanelsTest, EveryConstellationHasAShapeAndFitsItsPanel) {
@@ -360,6 +440,13 @@ TEST_F(PanelsTest, TheMiniDiceJarHoldsAtMostItsFillAndOwesTheRest) {
   setCount(400);
   EXPECT_EQ(jar.PileCount(), 301);
   EXPECT_EQ(jar.OwedCount(), 99);
+  // The count is written out whole, however large, and shrinks to fit under the jar.
+  const Label& number = *jar.Find<Label>();
+  EXPECT_EQ(number.PlainText(), "400");
+  setCount(123'456);
+  EXPECT_EQ(number.PlainText(), "123456");
+  EXPECT_FALSE(number.Overflows());
+  setCount(400);
   setCount(350);
   EXPECT_EQ(jar.PileCount(), 301) << "An owed die takes the place of each one that goes";
   EXPECT_EQ(jar.OwedCount(), 49);

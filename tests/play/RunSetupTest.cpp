@@ -127,6 +127,16 @@ TEST_F(RunSetupPlayTest, OnlyTheGauntletLocksTheStartButtonAndALockedChoiceIsRef
   Screen->OnPressSpecificIndex(RunSelection::IndexOf(*barred));
   Advance(1);
   EXPECT_NE(startCaption(), LocalizeMisc("SetupStart"));
+
+  // A commander still locked is barred from the gauntlet all the same.
+  Record.UnlockAllMode = false;
+  const auto lockedAndBarred = std::ranges::find_if(ContentGetter::CommanderNames, [](CommanderName commander) {
+    return !ContentGetter::IsCommanderUnlocked(commander) && RunSelection::IsBarredFromGauntlet(commander);
+  });
+  ASSERT_NE(lockedAndBarred, ContentGetter::CommanderNames.end());
+  Screen->OnPressSpecificIndex(RunSelection::IndexOf(*lockedAndBarred));
+  Advance(1);
+  EXPECT_NE(startCaption(), LocalizeMisc("SetupStart"));
 }
 
 TEST_F(RunSetupPlayTest, ASecondProceedSkipsNoChapter) {

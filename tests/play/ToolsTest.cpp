@@ -7,11 +7,13 @@
 #include "harness/Player.h"
 #include "harness/StagedEncounter.h"
 #include "rules/core/DataManager.h"
+#include "screens/input/Cursors.h"
 #include "screens/panels/DraftChoiceView.h"
 #include "screens/presentation/board/TileView.h"
 #include "screens/tools/ConsoleLogPage.h"
 #include "screens/tools/DebugPanel.h"
 #include "services/Services.h"
+#include "stage/Image.h"
 #include "support/LoopbackServer.h"
 #include "support/PlayFixture.h"
 
@@ -60,8 +62,11 @@ TEST_F(ToolsTest, AReportTypedWithKeysAloneReachesTheServer) {
   OpenMenu();
   User.Uses = Hands::Keyboard;
   User.Press(SDL_SCANCODE_DOWN);  // The chord is no action of the game, so it is the keys used before it that count.
+  const Image& focusArrow = *GetStage().Root().Find<CursorManager>()->Find<Image>();
+  EXPECT_TRUE(focusArrow.IsActiveInHierarchy());
   PressChord({SDL_SCANCODE_LSHIFT, SDL_SCANCODE_LALT, SDL_SCANCODE_B});
   EXPECT_THAT(FindBlemishes(), testing::IsEmpty());
+  EXPECT_FALSE(focusArrow.IsActiveInHierarchy()) << "The form keeps the focus arrow away";
 
   Type("dice!");
   for (const SDL_Scancode key : {SDL_SCANCODE_BACKSPACE, SDL_SCANCODE_ESCAPE, SDL_SCANCODE_BACKSPACE}) User.Press(key);

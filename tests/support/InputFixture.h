@@ -23,6 +23,7 @@ class InputFixture : public PlayFixture {
     explicit NotingKeys(Notes& notes) : _notes(notes) {}
 
     void OnCancel() override { _notes.emplace_back("cancel"); }
+    void OnMouseRightClick() override { _notes.emplace_back("right click"); }
     void OnProceed() override { _notes.emplace_back("proceed"); }
 
    private:

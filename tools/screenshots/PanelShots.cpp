@@ -13,6 +13,8 @@
 #include "rules/panels/Panels.h"
 #include "screens/encounter/EncounterScene.h"
 #include "screens/presentation/EncounterView.h"
+#include "screens/presentation/board/GridView.h"
+#include "screens/presentation/board/TileView.h"
 #include "screenshots/Shots.h"
 
 namespace Trovane {
@@ -138,6 +140,20 @@ const ShotList Shots{
     {"play-selection",
      [](GameSession& game) {
        PlayTo(game, [](EncounterController& encounter) { return encounter.Selection().IsSelecting(); });
+     }},
+    {"play-selection-preview",
+     [](GameSession& game) {
+       EncounterController& encounter =
+           OpenEncounter(game, {.Invaders = {{EntityName::Migo, {2, 0}}, {EntityName::Migo, {2, 1}}}}).Encounter();
+       encounter.OnPressScoreButton();
+       AdvanceToPhase(game, Phase::Draft);
+       encounter.Draft().GetChoice(0).Initialize({DraftType::Sacrifice});
+       game.Advance(1);
+       Player player(game);
+       player.Choose("Card0");
+       game.Advance(0.3);
+       player.PointAt(game.Find<GridView>().GetTileView({2, 0}));
+       game.Advance(0.9);
      }},
     {"play-selection-tooltip",
      [](GameSession& game) {

@@ -195,7 +195,7 @@ void EncounterModel::Serialize(Archive& archive) {
   archive(PilotOrder, DefeatedPilots, PilotsDefeatedCount, PilotDiceNumber, PilotDiceIsCracked, XennLunaPosition,
           XennSolPosition, TippyArea);
   archive(HoneySlots, PhantomDices, NextTurnPhantomDices, MultPerCol, AtkPerCol, BestTurnScore, BestTurnMult);
-  archive(FrozenDrafts, FrozenEntities, FrozenArtifacts, FrozenDraftRarity, FrozenDraftCursed);
+  archive(FrozenDrafts, FrozenEntities, FrozenArtifacts, FrozenDraftRarity, FrozenDraftCursed, DraftArtifacts);
 }
 
 void EncounterModel::ThrowNotFound(const ID& id) {

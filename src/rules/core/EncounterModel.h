@@ -174,6 +174,9 @@ class EncounterModel {
   std::array<std::optional<ArtifactModel>, DraftSlotCount> FrozenArtifacts;
   std::array<Rarity, DraftSlotCount> FrozenDraftRarity{};
   std::array<bool, DraftSlotCount> FrozenDraftCursed{};
+  /// The artifact of the last artifact card dealt into each slot, which the slot keeps while it offers something else.
+  /// While the slot is frozen, it is kept out of the row, whatever the card offers now.
+  std::array<ArtifactName, DraftSlotCount> DraftArtifacts{};
 
  private:
   [[noreturn]] static void ThrowNotFound(const ID& id);

@@ -20,15 +20,24 @@ void CreditDefeatedPilots(const EncounterModel& run) {
   if (commander == CommanderName::Prospect) defeated[CommanderName::Mothership] += run.PilotsDefeatedCount;
 }
 
+void BreakWinStreaks(const EncounterModel& run) {
+  if (run.IsEndlessMode) return;
+  LoggerDataSO& progress = DataManager::LoggerDataSO();
+  progress.WinStreak = 0;
+  if (run.Choice.IsChallenge(ChallengeName::Gauntlet)) {
+    progress.GauntletCurrentStreak = 0;
+    progress.GauntletSeed = SharedRandom().Next(0, GauntletSeedCount);  // New seeds come from the shared generator.
+  }
+}
+
+// Nothing else would ever break the streaks of these two challenges, so that each would only count wins; a lost run
+// breaks them as it breaks the others.
 void BreakStreaks(const EncounterModel& run) {
+  BreakWinStreaks(run);
   if (run.IsEndlessMode) return;
   LoggerDataSO& progress = DataManager::LoggerDataSO();
   const RunChoice& choice = run.Choice;
-  progress.WinStreak = 0;
-  if (choice.IsChallenge(ChallengeName::Gauntlet)) {
-    progress.GauntletCurrentStreak = 0;
-    progress.GauntletSeed = SharedRandom().Next(0, GauntletSeedCount);  // New seeds come from the shared generator.
-  } else if (choice.IsChallenge(ChallengeName::UltimateEnding)) {
+  if (choice.IsChallenge(ChallengeName::UltimateEnding)) {
     progress.CommanderUltimateCurrentStreak[choice.CurrentCommander] = 0;
   } else if (choice.IsChallenge(ChallengeName::ChapterX)) {
     progress.CommanderXCurrentStreak[choice.CurrentCommander] = 0;
@@ -41,7 +50,7 @@ void RenewCurrentSeed() { DataManager::LoggerDataSO().CurrentSeed = SharedRandom
 void AbandonRun(const EncounterModel& run) {
   RenewCurrentSeed();
   if (const auto& saved = DataManager::EncounterModels()[SavePoint::Continuous]) CreditDefeatedPilots(*saved);
-  BreakStreaks(run);
+  BreakWinStreaks(run);
   ++DataManager::LoggerDataSO().RunsPlayed;
   DataManager::ClearEncounterModels();
   SaveManager::SaveGame();

@@ -8,7 +8,10 @@ class EncounterModel;
 
 /// The Prospect is the Mothership in training, so its pilots count for both.
 void CreditDefeatedPilots(const EncounterModel& run);
-/// For a run that is lost or given up. One in endless mode has been won already, and breaks nothing.
+/// For a run that is given up: it breaks the win streak, and the Gauntlet's. One in endless mode has been won already,
+/// and breaks nothing.
+void BreakWinStreaks(const EncounterModel& run);
+/// For a run that is lost: the same, and the streak of its own challenge.
 void BreakStreaks(const EncounterModel& run);
 /// Deals the menus a new backdrop and new commanders on offer.
 void RenewCurrentSeed();

@@ -37,7 +37,11 @@ Routine FollowAstroflora(const ATask& task, float valueBefore) {
                                                GetAstrofloraValue(task.Model()) - valueBefore);
 }
 
-/// The tallies and the `Used` flag carry over from its earlier life.
+/// Its level, its experience and its rarity start afresh; the tallies and the `Used` flag carry over from its earlier
+/// life. Two more things are put right, or its new life would be marred by the old one: a power takes no experience,
+/// so it keeps the -1 that shows none rather than a 0 that its card would show as an empty bar; and the blocks go,
+/// since no block reaches an artifact out of its slot, so one kept from before it was destroyed would stop what it
+/// does on arrival, though the pilot that blocked it may be long gone.
 ArtifactModel& Revive(ArtifactModel& artifact) {
   artifact.IsDestroyed = false;
   artifact.Level = 1;

@@ -50,10 +50,11 @@ Routine GiveEntityAddedValueTask::Execute() {
   Model().GetEntity(*id).AddedValue += attack;
 
   Hud().UpdateDetails();
+  // A preview shows the gain as it would come: the bullet and the word rise on the live board.
   if (const auto source = GetEffectSource(*this); source && TryGetArg<EntityID>(ArgKey::SourceCoord) != id) {
-    Board().CreateBullet(*source, *id, BulletType::Attack);
+    ShownBoard().CreateBullet(*source, *id, BulletType::Attack);
   }
-  Board().StartFloatingUpTextAtCoord(Grid().GetEntityCoord(*id, true), FloatingUpType::AttackUp);
+  ShownBoard().StartFloatingUpTextAtCoord(Grid().GetEntityCoord(*id, true), FloatingUpType::AttackUp);
   Board().UpdateTooltip(*id);
   return {};
 }

@@ -60,8 +60,10 @@ AssassinTask::AssassinTask(Arg modelID, bool isGuillotine)
 Routine AssassinTask::Execute() {
   const auto victim = GetArg<EntityID>(ArgKey::ModelID);
   const Coord above = Grid().GetEntityCoord(victim, true) + Coord{0, 1};
-  // Only a look, yet drawn from the shared generator in every mode: the shared draws after it count on that.
-  co_await Slay(*this, victim, PickRandom(SacrificeEffects, SharedRandom()));
+  // Only a look, yet drawn from the shared generator in every live mode: the shared draws after it count on that. A
+  // preview draws from a copy, so that it leaves them as they would have been.
+  Random copy = SharedRandom();
+  co_await Slay(*this, victim, PickRandom(SacrificeEffects, Engine().IsPreviewMode() ? copy : SharedRandom()));
 
   if (const auto heir = Grid().TryGetEntityAtCoord(above)) {
     float share = WholeShare;

@@ -24,6 +24,7 @@ BuildTileTask::BuildTileTask(Arg coord, bool withRandomStart)
 Routine BuildTileTask::Execute() {
   const auto cell = GetArg<Coord>(ArgKey::Coord);
   Grid().SetCoordBuilt(cell, true);
+  // Not in a preview: a raised tile is no mark that the end of the preview takes back, and would stand on the board.
   Board().BuildTile(cell, _withRandomStart);
   return {};
 }

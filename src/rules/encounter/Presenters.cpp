@@ -26,6 +26,10 @@ BoardPresenter& ATask::Board() const { return LiveIf(IsNormalModeView(), Control
 
 BoardPresenter& ATask::PreviewBoard() const { return LiveIf(IsPreviewModeView(), Controller().Show.Board); }
 
+BoardPresenter& ATask::ShownBoard() const {
+  return LiveIf(IsNormalModeView() || IsPreviewModeView(), Controller().Show.Board);
+}
+
 ArtifactPresenter& ATask::Cards() const { return LiveIf(IsNormalModeView(), Controller().Show.Cards); }
 
 HudPresenter& ATask::Hud() const { return LiveIf(IsNormalModeView(), Controller().Show.Hud); }

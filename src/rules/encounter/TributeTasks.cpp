@@ -39,6 +39,8 @@ std::optional<ArtifactName> GetPilotArtifact(PilotName pilot) {
 
 int GetTurnsPerTribute(const EncounterModel& model) { return model.HasRunMod(RunModName::LightspeedMod) ? 3 : 4; }
 
+int GetFinalBossTurns(const EncounterModel& model) { return GetTurnsPerTribute(model) + FinalBossExtraTurns; }
+
 Routine SetupNewTributeTask::Execute() {
   const int turns = GetTurnsPerTribute(Model());
   for (const RunModName hardship : {RunModName::LightspeedMod, RunModName::CataclysmMod}) {
@@ -50,7 +52,7 @@ Routine SetupNewTributeTask::Execute() {
 
   const int round = Model().GetIntValue(EncounterValue::RoundNumber);
   if (Model().IsFinalBossNext()) {
-    co_await EnterFinalBoss(turns + FinalBossExtraTurns);
+    co_await EnterFinalBoss(GetFinalBossTurns(Model()));
   } else if (round == PilotRound) {
     co_await EnterNewAct(turns);
   } else if (round == PilotRound - 1) {

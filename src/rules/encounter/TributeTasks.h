@@ -7,6 +7,8 @@
 namespace Trovane {
 
 int GetTurnsPerTribute(const EncounterModel& model);
+/// The turns that the final boss gives, all of them, however many are left.
+int GetFinalBossTurns(const EncounterModel& model);
 
 /// Moves on from a won tribute to the next round, the act's pilot, a new act or the final boss.
 class SetupNewTributeTask final : public Task<SetupNewTributeTask> {

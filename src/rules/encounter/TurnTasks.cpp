@@ -215,8 +215,11 @@ Routine SpawnEchoDiceInRandomColumnTask::Execute() {
   for (int face = 1 + margin; face <= ColumnCount - margin; ++face) {
     if (std::ranges::count(echoes, face) < MostEchoesOfAFace) faces.push_back(face);
   }
-  // The column is drawn from the shared generator, not the run's: a resumed turn may place the echo elsewhere.
-  return faces.empty() ? Routine() : Run<SpawnEchoDiceInColumnTask>(PickRandom(faces, SharedRandom()));
+  // The column is drawn from the shared generator, not the run's: a resumed turn may place the echo elsewhere. A
+  // preview draws from a copy, and so leaves the shared draws to come as they were.
+  Random copy = SharedRandom();
+  Random& random = Engine().IsPreviewMode() ? copy : SharedRandom();
+  return faces.empty() ? Routine() : Run<SpawnEchoDiceInColumnTask>(PickRandom(faces, random));
 }
 
 Routine SavePreviousTurnTask::Execute() {

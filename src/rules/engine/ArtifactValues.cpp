@@ -18,6 +18,8 @@ Arg ArtifactCurrentValue::Get(TaskEngine& engine) const {
 
 Arg ArtifactValuePerLevelValue::Get(TaskEngine& engine) const {
   const auto& [artifact] = GetOperands();
+  // Doubled once for an astral artifact, by the model, as its value grows and as its card says; twice would be four
+  // times what a level adds to it.
   return ArtifactOf(artifact, engine).ValuePerLevel();
 }
 

@@ -51,6 +51,7 @@ Routine SelectionController::RunSelection(Selection selection, std::optional<ID>
   _justCancelled = false;
   _previousSelector = selection.Selector;
   _current = std::move(selection);
+  ++_startedSelections;
   _pick.reset();
   _hadValidChoices = HasValidChoices();
   host.SelectionView().OnSelectionStarted();
@@ -107,11 +108,17 @@ bool SelectionController::Select(const ID& item) {
   return true;
 }
 
-bool SelectionController::SelectOrOccupant(const ID& item) {
-  if (Select(item)) return true;
+std::optional<ID> SelectionController::AcceptedOrOccupant(const ID& item) const {
+  if (IsSatisfied(item)) return item;
   const auto* cell = std::get_if<Coord>(&item);
   const auto occupant = cell != nullptr ? _engine.Model().GridModel.TryGetEntityAtCoord(*cell) : std::nullopt;
-  return occupant && Select(*occupant);
+  if (occupant && IsSatisfied(*occupant)) return ID(*occupant);
+  return std::nullopt;
+}
+
+bool SelectionController::SelectOrOccupant(const ID& item) {
+  const auto accepted = AcceptedOrOccupant(item);
+  return accepted && Select(*accepted);
 }
 
 void SelectionController::SelectRandomTarget() {
@@ -120,6 +127,11 @@ void SelectionController::SelectRandomTarget() {
   } else {
     Select(PickRandom(candidates, _engine.Model().Random));
   }
+}
+
+void SelectionController::PreviewSelectViewItem(const ID& item, bool withReset) {
+  if (!IsSelecting() || _current->PreviewTaskList.empty()) return;
+  _engine.Host().Preview().RunPreview(_current->PreviewTaskList, item, withReset);
 }
 
 void SelectionController::Cancel() {

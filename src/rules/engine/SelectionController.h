@@ -47,12 +47,21 @@ class SelectionController {
   /// The same into `candidates`, which it empties first, so that a caller who asks often can keep the room.
   void Candidates(std::vector<ID>& candidates) const;
 
+  /// `item` if the running selection accepts it, else the invader on it if `item` is a cell whose invader it accepts.
+  std::optional<ID> AcceptedOrOccupant(const ID& item) const;
+  /// Counts the selections started, so that a view can tell one from the next.
+  int StartedSelections() const { return _startedSelections; }
+
   /// Picks `item`, if the running selection accepts it and still waits.
   bool Select(const ID& item);
   /// As `Select`, but a cell that cannot be picked gives way to the invader on it.
   bool SelectOrOccupant(const ID& item);
   /// Picks a candidate with the run's generator, or cancels if there is none.
   void SelectRandomTarget();
+  /// Shows on the board what picking `item` would do: the running selection's preview runs on a copy of the run, with
+  /// `item` as the latest pick. The caller offers only candidates. No preview is shown before a pick: that belongs to
+  /// a selector on the board, and ours are all cards of the draft.
+  void PreviewSelectViewItem(const ID& item, bool withReset = true);
   void Cancel();
 
   // Set by a draft card before it asks, so that slots can show what a pick would bring. Cleared when a selection ends.
@@ -72,6 +81,7 @@ class SelectionController {
   std::optional<int> _previousSelector;
   bool _justCancelled = false;
   bool _hadValidChoices = true;
+  int _startedSelections = 0;
 };
 
 }  // namespace Trovane

@@ -87,6 +87,9 @@ class ATask : public RuleNode {
   SoundPresenter& Sound() const;
   /// The live board in a preview, to paint marks on, and a silent one otherwise.
   BoardPresenter& PreviewBoard() const;
+  /// The live board in normal view mode and in a preview alike, for what a preview shows as it is; silent when views
+  /// are skipped.
+  BoardPresenter& ShownBoard() const;
 
   /// Runs another task at once, inside this one, with trigger points of its own.
   template <std::derived_from<ATask> T, class... Arguments>

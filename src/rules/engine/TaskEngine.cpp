@@ -174,10 +174,11 @@ Routine TaskEngine::Wait(float duration) {
   return WaitForEndOfFrame();
 }
 
+// The pace is the encounter's, so a preview, which only shows what might be, leaves it as it was.
 Routine TaskEngine::WaitAndQuicken(float seconds) {
   co_await WaitForSeconds(seconds);
   _frameWaiter = 0;
-  _host.SpeedUp *= Acceleration(_host.SpeedUp);
+  if (!IsPreviewMode()) _host.SpeedUp *= Acceleration(_host.SpeedUp);
 }
 
 Routine TaskEngine::WaitForEndOfFrame() {

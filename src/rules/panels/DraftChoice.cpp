@@ -115,6 +115,8 @@ void DraftChoice::Initialize(const DraftDeal& deal) {
 }
 
 void DraftChoice::Offer(DraftCard card, bool extraDelay) {
+  if (_index >= 0 && card.Artifact)
+    Encounter().Model().DraftArtifacts.at(static_cast<std::size_t>(_index)) = card.Artifact->ArtifactName;
   _card = std::move(card);
   _pending.reset();
   _isActive = true;

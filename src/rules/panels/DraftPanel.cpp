@@ -118,7 +118,9 @@ HeldCards DraftPanel::RememberHeldCards(bool isFirstDraftOfTurn) {
   for (const DraftChoice& choice : _choices) {
     if (!choice.IsLocked()) continue;
     const DraftCard& card = choice.Card();
-    if (card.Artifact) held.Artifacts.push_back(card.Artifact->ArtifactName);
+    // The slot's last artifact, even under a card that offers something else now.
+    const ArtifactName artifact = Encounter().Model().DraftArtifacts.at(static_cast<std::size_t>(choice.Index()));
+    if (artifact != ArtifactName::None) held.Artifacts.push_back(artifact);
     if (isFirstDraftOfTurn) continue;
     ThisTurnSkippedDraft.push_back(card.Type);
     if (!card.IsSpell()) ++held.UnitsAndArtifacts;

@@ -36,7 +36,9 @@ void VictoryPanel::ShowPanel() {
   Encounter().SetPhase(Phase::VictoryPanel);
 }
 
+// A hide asked for while the panel is on its way in is ignored, but it still puts out the fireworks.
 void VictoryPanel::HidePanel() {
+  View().OnHideAsked();
   if (!_isShown || _isTransitioning) return;
   _isShown = false;
   BeginTransition(HideTime);

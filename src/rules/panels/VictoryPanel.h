@@ -16,6 +16,8 @@ class VictoryPanelPresenter {
   virtual void OnShown() {}
   /// Starts the exit, which takes `VictoryPanel::HideTime`.
   virtual void OnHidden() {}
+  /// A hide was asked for, even one that cannot begin yet: the fireworks stop.
+  virtual void OnHideAsked() {}
 };
 
 /// The screen of a won run, from which the player leaves or goes on in endless mode.

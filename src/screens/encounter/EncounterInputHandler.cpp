@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "base/Log.h"
 #include "rules/encounter/EncounterController.h"
@@ -84,6 +86,29 @@ bool EncounterInputHandler::WantsAutomaticFocus() const {
 void EncounterInputHandler::Update(float deltaTime) {
   ChooseStartItems();
   InputHandler::Update(deltaTime);
+  PreviewHoveredTarget();
+}
+
+// While a card waits for its target, the board shows what the candidate under the pointer or the focus would do. The
+// marks go when the hover moves off the candidates, as the input has changed.
+void EncounterInputHandler::PreviewHoveredTarget() {
+  SelectionController& selection = _encounter.Selection();
+  if (!selection.IsSelecting() || selection.IsSelected()) {
+    _previewedTarget.reset();
+    return;
+  }
+  const auto* item = FirstOf<AEncounterViewItem>(CurrentHoveredViewItems());
+  const std::optional<ID> target =
+      item != nullptr && item->ItemID() ? selection.AcceptedOrOccupant(*item->ItemID()) : std::nullopt;
+  const bool isNewSelection = _previewedSelection != selection.StartedSelections();
+  _previewedSelection = selection.StartedSelections();
+  if (!isNewSelection && target == _previewedTarget) return;
+  const bool hadTarget = std::exchange(_previewedTarget, target).has_value();
+  if (target) {
+    selection.PreviewSelectViewItem(*target);
+  } else if (hadTarget && !isNewSelection) {
+    _encounter.Preview().ResetAllPreviews();
+  }
 }
 
 // Dice and cards come and go within a phase, so the list is kept fresh. The pause menu keeps its own.

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include "rules/core/Ids.h"
 #include "rules/core/Phase.h"
 #include "screens/input/InputHandler.h"
 
@@ -44,6 +46,8 @@ class EncounterInputHandler : public InputHandler {
   bool ShouldHideMobileSelectionTooltip() const;
   Routine ClickWhenReady(Handle<AViewItem> item);
 
+  void PreviewHoveredTarget();
+
   bool TryToggleHoveredDraftFreeze();
   void ResetMobileTapSelection();
   void TryResetTippyOnBackgroundTap(const Items& items);
@@ -51,6 +55,9 @@ class EncounterInputHandler : public InputHandler {
 
   EncounterScene& _scene;
   EncounterController& _encounter;
+  /// The candidate whose preview was asked for last, and in which selection.
+  std::optional<ID> _previewedTarget;
+  int _previewedSelection = 0;
 };
 
 }  // namespace Trovane

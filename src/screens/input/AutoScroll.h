@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "screens/input/DeviceManager.h"
 #include "screens/input/InputHandler.h"
@@ -11,7 +10,7 @@
 namespace Trovane {
 
 /// Brings the item that keys or a pad have hovered into sight, with some room round it, or into the middle. Add it to a
-/// scroll view. It takes over from the glide that the hub starts for the same item.
+/// scroll view whose items the keys can reach: nothing else scrolls a list after the focus.
 class AutoScroll : public Node {
  public:
   explicit AutoScroll(float padding, bool centerOnTarget = false)
@@ -26,16 +25,13 @@ class AutoScroll : public Node {
 
  protected:
   void Update(float /*deltaTime*/) override {
-    const float previousOffset = std::exchange(_offsetSeen, _view.Offset());
     if (DeviceManager::IsMouse()) return;
     // The hub keeps the item hovered last at the front of its list.
     AViewItem* item = FindInParents<SceneController>()->Hub().Focus();
     if (item == nullptr || _lastSelected == item || !item->IsWithin(_view.Content())) return;
     _lastSelected = item;
     _currentScrollTween.Kill();
-    // Back to where the view stood before the hub's glide began, laid out there.
-    _view.ScrollTo(previousOffset, true);
-    _offsetSeen = previousOffset;
+    _view.ScrollTo(_view.Offset(), true);  // Laid out where it stands, so that the item's place is up to date.
 
     const Rect shown = item->WorldRect();
     const Rect viewport = _view.WorldRect();
@@ -60,7 +56,6 @@ class AutoScroll : public Node {
   ScrollView& _view;
   Handle<AViewItem> _lastSelected;
   Tween _currentScrollTween;
-  float _offsetSeen = 0;
 };
 
 }  // namespace Trovane

@@ -52,8 +52,14 @@ void CursorManager::SetCursor(CursorType type) {
   GetStage().GetWindow().SetCursor(GetStage().Art().Get(PictureIn("cursors", type)), SystemCursorWidth, hotSpot);
 }
 
+bool CursorManager::IsUserReportOpen() {
+  return std::ranges::count(SceneLoader::LoadedSceneNames(), SceneName::UserReportSceneAdditive) > 0;
+}
+
+// The focus arrow stays away while the bug-report form is open, wherever the focus goes.
 void CursorManager::UpdateHoverCursor(const InputHandler* hub) {
-  const AViewItem* focus = hub != nullptr && DeviceManager::IsGamepadOrOnlyKeyboard() ? hub->Focus() : nullptr;
+  const bool isShown = hub != nullptr && DeviceManager::IsGamepadOrOnlyKeyboard() && !IsUserReportOpen();
+  const AViewItem* focus = isShown ? hub->Focus() : nullptr;
   _hoverCursor.SetActive(focus != nullptr && focus->ShowCursor);
   if (!_hoverCursor.IsActive()) return;
 

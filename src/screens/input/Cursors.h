@@ -20,6 +20,7 @@ class CursorManager : public Node {
   CursorManager();
 
   CursorType Current() const { return _cursor.value_or(CursorType::Normal); }
+  static bool IsUserReportOpen();
 
  protected:
   void LateUpdate() override;

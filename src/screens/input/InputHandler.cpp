@@ -14,7 +14,6 @@
 #include "screens/common/SoundPlayer.h"
 #include "screens/input/DeviceManager.h"
 #include "screens/input/MobileTapConfirmGroup.h"
-#include "stage/ScrollView.h"
 #include "stage/Stage.h"
 
 namespace Trovane {
@@ -173,10 +172,8 @@ void InputHandler::Hover(const std::vector<AViewItem*>& items) {
   std::ranges::stable_sort(_hovered, {}, [&](const auto& item) { return std::ranges::find(items, item.Get()); });
 }
 
-void InputHandler::OnHoverViewItemByKey(AViewItem& item) {
-  Hover({&item});
-  if (auto* list = item.FindInParents<ScrollView>()) list->Reveal(item);
-}
+// A list that should follow the focus carries an `AutoScroll`; the hub scrolls none itself.
+void InputHandler::OnHoverViewItemByKey(AViewItem& item) { Hover({&item}); }
 
 void InputHandler::OnViewItemHoverExit(AViewItem& item) {
   if (std::erase_if(_hovered, [&](const auto& hovered) { return hovered == &item; }) > 0) item.OnHoverExit();

@@ -19,9 +19,10 @@ class KeyInputController {
   /// Clicks the focus; with none, it focuses the start item and clicks that.
   virtual void OnClick();
   virtual void OnCancel() {}
-  /// A right click that no item took. In most menus it means what cancel does.
-  virtual void OnMouseRightClick() { OnCancel(); }
-  virtual void OnMenu() { OnCancel(); }
+  /// A right click that no item took. Most menus say that it means what cancel does.
+  virtual void OnMouseRightClick() {}
+  /// Nothing, unless a scene gives the menu key a meaning of its own.
+  virtual void OnMenu() {}
   virtual void OnProceed() {}
   virtual void OnReroll() {}
   virtual void OnIncrement() {}
@@ -48,6 +49,8 @@ class GenericKeyInputController : public KeyInputController {
  public:
   struct Events {
     std::function<void()> OnCancel{};
+    std::function<void()> OnMenu{};
+    std::function<void()> OnMouseRightClick{};
     std::function<void()> OnProceed{};
     std::function<void()> OnIncrement{};
     std::function<void()> OnDecrement{};
@@ -58,6 +61,8 @@ class GenericKeyInputController : public KeyInputController {
   explicit GenericKeyInputController(Events events) : _events(std::move(events)) {}
 
   void OnCancel() override { Raise(_events.OnCancel); }
+  void OnMenu() override { Raise(_events.OnMenu); }
+  void OnMouseRightClick() override { Raise(_events.OnMouseRightClick); }
   void OnProceed() override { Raise(_events.OnProceed); }
   void OnIncrement() override { Raise(_events.OnIncrement); }
   void OnDecrement() override { Raise(_events.OnDecrement); }

@@ -12,6 +12,8 @@ class CompendiumKeyInputController : public KeyInputController {
   explicit CompendiumKeyInputController(CompendiumController& compendium) : _compendium(compendium) {}
 
   void OnCancel() override;
+  void OnMouseRightClick() override { OnCancel(); }
+  void OnMenu() override { OnCancel(); }
   void OnProceed() override;
   void OnIncrement() override;
   void OnDecrement() override;

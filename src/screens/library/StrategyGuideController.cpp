@@ -24,6 +24,8 @@ class StrategyGuideKeyInputController : public KeyInputController {
   explicit StrategyGuideKeyInputController(StrategyGuideController& guide) : _guide(guide) {}
 
   void OnCancel() override { StrategyGuideController::OnExitPressed(); }
+  void OnMouseRightClick() override { OnCancel(); }
+  void OnMenu() override { OnCancel(); }
 
   void OnIncrement() override {
     _guide.OnPressRightButton();

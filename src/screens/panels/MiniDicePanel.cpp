@@ -12,7 +12,6 @@
 #include <glm/trigonometric.hpp>
 
 #include "base/Log.h"
-#include "rules/core/BigDoubleFormatter.h"
 #include "rules/encounter/EncounterController.h"
 #include "screens/common/LocalizationUtils.h"
 #include "screens/common/Theme.h"
@@ -212,7 +211,8 @@ MiniDicePanel::MiniDicePanel(EncounterView& view)
       _pile(std::make_unique<Pile>()),
       _jar(Add<Panel>(Look::Bordered(Look::Well, Palette::Border, 2)).Sized(JarSize).Dock(Align::Top)),
       _glow(_jar.Add<Panel>(Look::Ring(Palette::Attack, 10)).Stretched().Faded(0)),
-      _number(Add<Label>("", Look::Number.WithSize(22)).Sized({JarSize.x + 8, 32}).Dock(Align::Bottom)) {
+      _number(
+          Add<Label>("", Look::Number.WithSize(22).WithMinSize(11)).Sized({JarSize.x + 8, 32}).Dock(Align::Bottom)) {
   At(EncounterLayout::MiniDice.Center).Sized(EncounterLayout::MiniDice.Size).Named("MiniDice");
   PreserveSelectionOnClick = false;  // It does more than explain, so a press on it ends a selection as others do.
   Tooltip =
@@ -259,7 +259,7 @@ void MiniDicePanel::SetMiniDice(int count) {
   for (int lost = count; lost < previous; ++lost) LoseBlob();
   _number.CompleteTweens();
   _number.Sequence().Append(_number.TweenScale(1.1F, 0.1F)).Append(_number.TweenScale(1, 0.1F));
-  _number.SetText(fmt::format("<sprite name=MiniDice>{}", BigDoubleFormatter::FormatK(count, false)));
+  _number.SetText(fmt::format("<sprite name=MiniDice>{}", count));
 }
 
 void MiniDicePanel::GainBlob() {

@@ -13,6 +13,8 @@ class CharacterSelectKeyInputController : public KeyInputController {
     _screen.IsInDifficultyPanel() ? _screen.HideDifficultyPanel() : CharacterSelectionController::OnExitPressed();
   }
 
+  void OnMouseRightClick() override { OnCancel(); }
+  void OnMenu() override { OnCancel(); }
   void OnProceed() override {
     if (_screen.IsChapterUnlockButtonVisible()) {
       _screen.OnPressCompleteMission();

@@ -183,8 +183,9 @@ void CharacterSelectionController::ShowDifficulty() {
 }
 
 void CharacterSelectionController::RefreshStartButton() {
-  // Only a commander outside the gauntlet trio locks the button; any other refusal leaves it as it is.
-  const bool isLocked = RunSelection::CheckStart() == StartVerdict::NotInGauntlet;
+  // Only a commander outside the gauntlet trio locks the button, even one that is locked itself or under a locked
+  // challenge; any other refusal leaves it as it is.
+  const bool isLocked = RunSelection::IsBarredFromGauntlet(RunChoice::Current().CurrentCommander);
   _startButton->SetStyle(isLocked ? Buttons::Quiet : Buttons::Gold);
   _startButton->SetCaption((isLocked ? "<sprite name=Lock> " : "") + LocalizeMisc("SetupStart"));
 }

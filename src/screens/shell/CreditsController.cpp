@@ -72,6 +72,8 @@ void FillThanksPage(Node& page) {
 CreditsController::CreditsController() : _backgroundMover(Add()), _buttons(Add()) {
   TakeInput(std::make_unique<GenericKeyInputController>(
       GenericKeyInputController::Events{.OnCancel = [this] { OnPressExitButton(); },
+                                        .OnMenu = [this] { OnPressExitButton(); },
+                                        .OnMouseRightClick = [this] { OnPressExitButton(); },
                                         .OnIncrement = [this] { OnPressNextPageButton(); },
                                         .OnDecrement = [this] { OnPressPreviousPageButton(); },
                                         .OnMoveHoverTowards = [this](Coord step) { TurnPage(-step.y); }}));

@@ -173,14 +173,13 @@ void MainMenuController::FocusFirst(AViewItem* item) {
   Hub().ClearViewItems();
 }
 
+// The how-to-play guide is closed by its own button only.
 bool MainMenuController::ClosePanel() {
-  const bool isOpen = _languageSelector || _newsPopup || _tutorialGuide;
+  const bool isOpen = _languageSelector || _newsPopup;
   if (_languageSelector) {
     _languageSelector->ApplyAndExit();
   } else if (_newsPopup) {
     ClosePopupCanvas();
-  } else if (_tutorialGuide) {
-    _tutorialGuide->OnPressCloseButton();
   }
   return isOpen;
 }

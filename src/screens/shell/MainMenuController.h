@@ -39,7 +39,7 @@ class MainMenuController : public SceneController {
   bool IsCompendiumOffered() const { return _offer.CompendiumPercent.has_value(); }
   /// Null unless it is open.
   TutorialGuideController* TutorialGuide() const { return _tutorialGuide.Get(); }
-  /// Leaves the language picker, the news or the guide. False if none is open.
+  /// Leaves the language picker or the news. False if neither is open.
   bool ClosePanel();
 
  private:

@@ -7,7 +7,6 @@
 #include "screens/common/LocalizationUtils.h"
 #include "screens/common/SceneLoader.h"
 #include "screens/input/Dialog.h"
-#include "screens/input/KeyPrompt.h"
 #include "stage/Ui.h"
 
 namespace Trovane {
@@ -50,9 +49,8 @@ void StartTutorial(bool isQuick) {
 TutorialGuideController::TutorialGuideController() {
   AddDimmer(*this);
   Node& plate = AddDialogPlate(*this, {860, 570});
-  Node& close = AddIconButton(plate, "Cross", [this] { OnPressCloseButton(); }).Dock(Align::TopRight, {-18, -22});
-  // Beside the button: on its corner, a long key name would hang over the plate's edge.
-  close.Add<KeyPrompt>("Cancel").Dock(Align::Left, {-10, 0}).Pivoted(Align::Right);
+  // No key closes the guide, nor turns its pages, so its buttons show none.
+  AddIconButton(plate, "Cross", [this] { OnPressCloseButton(); }).Dock(Align::TopRight, {-18, -22}).Named("GuideClose");
 
   Node& numbers = plate.Add<RowLayout>(14).At({0, -138});
   for (int page = 0; const Page& content : Pages) {
@@ -64,11 +62,11 @@ TutorialGuideController::TutorialGuideController() {
   constexpr Vec2 Size{230, 64};
   _previous =
       &plate.Add<Button>(LocalizeMisc("GuideBack"), Size, Buttons::Quiet, [this] { OnPressPreviousPageButton(); });
-  _previous->WithPrompt("Decrement").At({-275, -224});
+  _previous->At({-275, -224});
   _lessons = &plate.Add<Button>(LocalizeMisc("GuideLongStart"), Vec2{280, 64}, Buttons::Green, OnStartLongTutorial)
                   .At({0, -224});
   _next = &plate.Add<Button>("", Size, Buttons::Gold, [this] { OnPressNextPageButton(); });
-  _next->WithPrompt("Increment").At({275, -224});
+  _next->At({275, -224});
   OnPressPageButton(0);
 }
 

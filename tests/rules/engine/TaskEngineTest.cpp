@@ -229,6 +229,34 @@ TEST_F(TaskEngineTest, ASelectionSendsTheFocusBackUnlessItIsCancelled) {
   EXPECT_THAT(TakeNotes(), ElementsAre("focus"));
 }
 
+TEST_F(TaskEngineTest, AHoveredCandidatePreviewsTheLastPickOnACopyOfTheRun) {
+  SelectionController& selection = Encounter.Selection();
+  const TaskPtr gain = Make<EncounterValueOperationTask>(EncounterValue::ShopRarity, Operation::Replace, 7);
+  const ConditionPtr inOrder = AllOf({Equals(Target(1), Coord{0, 0}), Equals(Target(0), Coord{1, 0})});
+  const TaskPtr ask = Make<SelectionTask>(std::vector{TargetIs<Coord>(), TargetIs<Coord>()},
+                                          TaskList{gain, Make<ConditionalTask>(inOrder, TaskList{Note("in order")}),
+                                                   Note("rarity", CounterOf(EncounterValue::ShopRarity))});
+  Run({ask});
+  selection.PreviewSelectViewItem(Coord{1, 0});
+  Settle();
+  EXPECT_THAT(TakeNotes(), IsEmpty()) << "The first pick previews nothing";
+  EXPECT_FALSE(Encounter.Preview().HasPreview());
+
+  selection.Select(Coord{0, 0});
+  Settle();
+  selection.PreviewSelectViewItem(Coord{1, 0});
+  Settle();
+  EXPECT_THAT(TakeNotes(), ElementsAre("in order", "rarity 7"));
+  EXPECT_TRUE(Encounter.Preview().HasPreview());
+  EXPECT_EQ(Model().GetIntValue(EncounterValue::ShopRarity), 0);
+  EXPECT_TRUE(selection.IsSelecting() && !selection.IsSelected());
+
+  selection.Select(Coord{1, 0});
+  Settle();
+  EXPECT_THAT(TakeNotes(), ElementsAre("in order", "rarity 7"));
+  EXPECT_EQ(Model().GetIntValue(EncounterValue::ShopRarity), 7);
+}
+
 TEST_F(TaskEngineTest, APreviewIsRememberedUntilItIsReset) {
   PreviewController& preview = Encounter.Preview();
   preview.RunPreview({});

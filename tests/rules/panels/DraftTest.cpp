@@ -322,6 +322,27 @@ TEST_F(Shop, AFrozenCardOutlastsRerollsTheTurnAndAResume) {
   EXPECT_EQ(restored.DraftCost(), choice.DraftCost());
 }
 
+TEST_F(Shop, AFrozenSlotKeepsItsLastArtifactOutOfTheRowWhateverItOffersNow) {
+  Offer({DraftType::Artifact, ArtifactName::Comet});
+  Offer({DraftType::Swap}).OnPressLocked();
+  ASSERT_EQ(Model().DraftArtifacts[0], ArtifactName::Comet);
+  const auto offersComet = [&](int seed, ArtifactName remembered) {
+    Model().DraftArtifacts[0] = remembered;
+    Model().Random = Random(seed);
+    Draft().ThisTurnSkippedDraft.clear();
+    Draft().CreateNewDraft(false);
+    Settle();
+    return std::ranges::count(Draft().GetShopArtifacts(), ArtifactName::Comet) > 0;
+  };
+  int compared = 0;
+  for (int seed = 0; seed < 400 && compared < 3; ++seed) {
+    if (!offersComet(seed, ArtifactName::None)) continue;
+    ++compared;
+    EXPECT_FALSE(offersComet(seed, ArtifactName::Comet)) << seed;
+  }
+  EXPECT_GT(compared, 0);
+}
+
 TEST_F(Shop, EachSpellActsOnItsTargets) {
   const EntityID migo = Stand(EntityName::Migo, {0, 0}).ID;
   Buy({DraftType::BuildTile}, {Coord{1, 0}});

@@ -61,7 +61,7 @@ TEST_F(MainMenuTest, StartsWithTheTutorialUntilItIsComplete) {
   EXPECT_EQ(MainMenu::StartGame(), MainMenu::Destination::CharacterSelection);
 }
 
-TEST_F(MainMenuTest, AbandoningBreaksTheStreakOfItsChallengeUnlessTheRunIsEndless) {
+TEST_F(MainMenuTest, AbandoningBreaksTheWinAndGauntletStreaksUnlessTheRunIsEndless) {
   const std::pair<ChallengeName, int*> streaks[] = {
       {ChallengeName::Gauntlet, &Progress().GauntletCurrentStreak},
       {ChallengeName::UltimateEnding, &Progress().CommanderUltimateCurrentStreak[Kraken]},
@@ -74,7 +74,10 @@ TEST_F(MainMenuTest, AbandoningBreaksTheStreakOfItsChallengeUnlessTheRunIsEndles
       MainMenu::AbandonSavedRun();
 
       EXPECT_EQ(Progress().WinStreak, isEndless ? 3 : 0);
-      for (const auto& [challenge, streak] : streaks) EXPECT_EQ(*streak, challenge == abandoned && !isEndless ? 0 : 3);
+      for (const auto& [challenge, streak] : streaks) {
+        const bool isBroken = challenge == ChallengeName::Gauntlet && abandoned == challenge && !isEndless;
+        EXPECT_EQ(*streak, isBroken ? 0 : 3) << NameOf(abandoned) << " " << NameOf(challenge);
+      }
     }
   }
 }

@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "screens/input/AutoScroll.h"
 #include "screens/input/Dialog.h"
 #include "screens/input/GridLayoutUtils.h"
 #include "screens/input/ViewItemGroup.h"
@@ -77,7 +78,7 @@ TEST_F(NavigationTest, GridLinksFollowReadingOrder) {
 }
 
 TEST_F(NavigationTest, KeysWalkAListToItsEndBeforeLeavingIt) {
-  const ScrollView& list = AddList(9);
+  ScrollView& list = AddList(9);
   AddButton("back", {0, -150});
   player.Press(SDL_SCANCODE_DOWN);
   for (int index = 0; index < 9; ++index) {
@@ -85,6 +86,23 @@ TEST_F(NavigationTest, KeysWalkAListToItsEndBeforeLeavingIt) {
     player.Press(SDL_SCANCODE_DOWN);
   }
   EXPECT_EQ(FocusName(), "back");
+  Advance(1);
+  EXPECT_EQ(list.Offset(), 0) << "Only a list that is told to follows the focus";
+
+  list.Add<AutoScroll>(3);
+  player.Press(SDL_SCANCODE_UP);
+  for (int step = 0; step < 9 && FocusName() != "8"; ++step) player.Press(SDL_SCANCODE_DOWN);
+  ASSERT_EQ(FocusName(), "8");
+  Advance(1);
+  EXPECT_EQ(list.Offset(), list.MaxOffset());
+  for (int index = 8; index > 0; --index) player.Press(SDL_SCANCODE_UP);
+  ASSERT_EQ(FocusName(), "0");
+  Advance(1);
+  EXPECT_EQ(list.Offset(), 0);
+
+  // A pointer moves no list.
+  list.ScrollTo(list.MaxOffset(), true);
+  player.PointAt(*list.FindAll<AViewItem>()[4]);
   Advance(1);
   EXPECT_EQ(list.Offset(), list.MaxOffset());
 }

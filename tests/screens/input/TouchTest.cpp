@@ -83,7 +83,7 @@ TEST_F(TouchTest, AHoldIsARightClickThatNeverCancels) {
   Check({{"on a card", {0, 0}, {0, 0}, 0.45, {"freeze"}}, {"on nothing", {300, 0}, {0, 0}, 0.45, {}}});
   player.Click({0, 0}, SDL_BUTTON_RIGHT);
   player.Click({300, 0}, SDL_BUTTON_RIGHT);
-  EXPECT_EQ(TakePressed(), (Notes{"freeze", "cancel"}));
+  EXPECT_EQ(TakePressed(), (Notes{"freeze", "right click"}));
 }
 
 TEST_F(TouchTest, TouchesThatCloseOrReopenATooltipDoNotClick) {

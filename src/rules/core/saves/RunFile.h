@@ -8,7 +8,7 @@
 namespace Trovane {
 
 /// Raise this whenever a model, task, value or condition changes what it writes. Runs of another version are refused.
-inline constexpr int RunFileVersion = 1;
+inline constexpr int RunFileVersion = 2;
 
 std::string EncodeRunFile(const SavedRuns& runs);
 

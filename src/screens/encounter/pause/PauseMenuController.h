@@ -17,6 +17,8 @@ class PauseMenuKeyInputController : public KeyInputController {
   explicit PauseMenuKeyInputController(PauseMenuController& menu) : _menu(menu) {}
 
   void OnCancel() override;
+  void OnMouseRightClick() override { OnCancel(); }
+  void OnMenu() override { OnCancel(); }
   void OnIncrement() override;
   void OnDecrement() override;
   void OnUINavigation() override;

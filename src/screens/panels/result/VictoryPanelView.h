@@ -17,6 +17,9 @@ class VictoryPanelView : public Node, public VictoryPanelPresenter {
 
   void OnShown() override;
   void OnHidden() override;
+  void OnHideAsked() override { _isShowing = false; }
+  /// A pair of fireworks, while the panel is shown. The encounter view sets them off on the fourth beat of a bar.
+  void DoFirework();
 
  private:
   Routine Reveal(Node& bestTurn, Node& details);
@@ -24,7 +27,6 @@ class VictoryPanelView : public Node, public VictoryPanelPresenter {
   Node& AddBestTurn();
   Node& AddDetails();
   Node& AddButtons();
-  void DoFirework();
   void LightGems();
 
   VictoryPanel& _victory;

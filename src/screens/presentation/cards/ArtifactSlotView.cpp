@@ -129,7 +129,8 @@ Routine ArtifactSlotView::FlyIn(Vec2 spawn) {
 }
 
 void ArtifactSlotView::OnDestroyView() {
-  if (IsEmpty() || !_mover.IsActive()) return;
+  // A slot whose card another panel shows still sounds and sparks, where that panel stands.
+  if (IsEmpty()) return;
   if (NameOf(Model().ArtifactName).find("Locked") != std::string::npos) return BreakLock();
   SoundPlayer::PlaySound(SoundName::P_StrikeTile);
   const float side = _card.Size().x;

@@ -9,6 +9,7 @@
 #include "rules/core/BigDoubleFormatter.h"
 #include "rules/encounter/EncounterController.h"
 #include "rules/encounter/TributeTargets.h"
+#include "rules/encounter/TributeTasks.h"
 #include "screens/common/LocalizationUtils.h"
 #include "screens/common/SoundPlayer.h"
 #include "screens/common/Theme.h"
@@ -118,8 +119,9 @@ void ScorePanel::UpdateUI(EncounterValue counter) {
 void ScorePanel::UpdateTextEverywhere() {
   _title.SetText(_model.IsFinalBoss ? LocalizeMisc("FinalBossCaption")
                                     : LocalizeMisc("TributeCaption", GetCurrentTribute(_model)));
-  const int turns = _model.GetIntValue(EncounterValue::TurnsRemaining);
-  if (std::exchange(_shownTurns, turns) != turns) UpdateTurns(turns);
+  // The boss is set up after its turns are counted out, so its row is drawn again when it arrives.
+  const ShownTurns shown{_model.GetIntValue(EncounterValue::TurnsRemaining), _model.IsFinalBoss};
+  if (std::exchange(_shownTurns, shown) != shown) UpdateTurns(shown.Turns);
 }
 
 void ScorePanel::UpdateFlames() {
@@ -142,8 +144,8 @@ void ScorePanel::UpdateTurns(int turns) {
   constexpr int UsualTurns = 4;
   constexpr int MostHourglasses = 10;
   constexpr int MostInOneRow = 4;
-  if (_model.IsFinalBoss) _bossTurns = std::max(_bossTurns, turns);
-  const int count = std::clamp(_model.IsFinalBoss ? _bossTurns : turns, UsualTurns, MostHourglasses);
+  // The boss's row is as long as all its turns, so that its spent turns show empty, on a resumed run too.
+  const int count = std::clamp(_model.IsFinalBoss ? GetFinalBossTurns(_model) : turns, UsualTurns, MostHourglasses);
   // More than a row's worth stand in two shorter rows, the first the longer, so that none overlaps another.
   const bool isTwoRows = count > MostInOneRow;
   const int perRow = isTwoRows ? (count + 1) / 2 : count;

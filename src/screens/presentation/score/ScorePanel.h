@@ -55,9 +55,12 @@ class ScorePanel : public TooltipTriggerView, public HudPresenter {
   Label& _turnsText;
   BigCounter _attack;
   BigCounter _defense;
-  std::optional<int> _shownTurns;
-  /// The final boss keeps a row as long as its turns were at the start, and its spent turns show empty.
-  int _bossTurns = 0;
+  struct ShownTurns {
+    int Turns = 0;
+    bool IsFinalBoss = false;
+    bool operator==(const ShownTurns&) const = default;
+  };
+  std::optional<ShownTurns> _shownTurns;
 };
 
 }  // namespace Trovane

@@ -11,6 +11,8 @@ class SettingsKeyInputController : public KeyInputController {
   explicit SettingsKeyInputController(SettingsSceneController& settings) : _settings(settings) {}
 
   void OnCancel() override { _settings.SaveAndExit(); }
+  void OnMouseRightClick() override { OnCancel(); }
+  void OnMenu() override { OnCancel(); }
   void OnReroll() override { _settings.OnResetDataPressed(); }
   void OnUINavigation() override { OnIncrement(); }
 
