@@ -24,9 +24,18 @@ TEST(EmphasisTest, SetsLatinRunsApart) {
       {"获得10%倍率", "获得 «10%» 倍率"},
       {"获得+1.5。", "获得 «+1.5»。"},
       {"[#]点，共[X]x", "«[#]» 点，共 «[X]x»"},
-      {"<k>2</k>", "<k> «2» </k>"},
+      {"<k>2</k>", "<k>«2»</k>"},
+      {"得<k>2</k>次", "得<k> «2» </k>次"},
       {"共\u202f3\r\n次", "共\u202f«3»\r\n次"},
       {"<SIZE=50%>有 XP</Size>和 3.", "<SIZE=50%>有 <font-weight=700>XP</font-weight> </Size>和 «3»."},
+      // Punctuation, Latin signs and a space that is already there, even behind a tag, keep to the number.
+      {"<k>1微调</k>、<c>1时砂</c>，0次", "<k>«1» 微调</k>、<c>«1» 时砂</c>，«0» 次"},
+      {"一击 <k>KO</k>！（3）×2/5~6", "一击 <k>«KO»</k>！（«3»）×«2»/«5»~«6»"},
+      {"第[#]幕-[X]，价值-1000的", "第 «[#]» 幕«-[X]»，价值«-1000» 的"},
+      {"<sprite name=Budge><g>1微调", "<sprite name=Budge><g> «1» 微调"},
+      // Korean spaces its own words, and a particle or a counter belongs to the number before it.
+      {"보호막과 <a>50</a>을 3개, 원턴 KO! 챕터 [#]: 엔지-89",
+       "보호막과 <a>«50»</a>을 «3»개, 원턴 «KO»! 챕터 «[#]»: 엔지«-89»"},
   };
   for (const auto& [text, marked] : cases) {
     EXPECT_EQ(LocalizationUtils::WrapNumbersAndTextWithConditionalSpaces(text),
