@@ -41,6 +41,8 @@ ArtifactCard::ArtifactCard(Vec2 size)
       _hoverFrame(Add<Panel>(Look::Ring(Palette::Text, 14)).Sized(size + 6.0F).Hidden()) {
   Sized(size);
   _badge.Dock(Align::TopRight, {6, 10});
+  // Over the frame that rings a swollen card, which would otherwise cut across the badge's top.
+  _badge.Order = 1;
 }
 
 ArtifactCard::ArtifactCard(const ArtifactModel& artifact, Vec2 size) : ArtifactCard(size) { SetModel(artifact); }
