@@ -147,18 +147,27 @@ bool StrandsCharacter(const Label& label) {
 }
 
 /// A badge is a small bordered panel named "...Badge" with its text inside: the text must keep off its border, and the
-/// badge must not be cut off by what it is drawn within.
+/// badge must neither be cut off by what it is drawn within nor lie under another panel of the thing that it is on.
 std::vector<std::string> FindBadgeFaults(const std::vector<Stage::Drawn>& drawn, const std::vector<Label*>& labels) {
   constexpr float Tolerance = 1;
   /// The ink of a character from its baseline, as shares of its size: digits sit on the baseline, ideographs dip below.
   constexpr float Descent = 0.1F;
   constexpr float Ascent = 0.72F;
   std::vector<std::string> problems;
-  for (const Stage::Drawn& each : drawn) {
+  for (std::size_t turn = 0; turn < drawn.size(); ++turn) {
+    const Stage::Drawn& each = drawn[turn];
     const auto* badge = dynamic_cast<const Panel*>(each.Target);
     if (badge == nullptr || !badge->Name.ends_with("Badge") || !IsOnShow(*badge)) continue;
     const Rect area = badge->WorldRect();
     if (!each.Clip.Grown({Tolerance, Tolerance}).Contains(area)) problems.push_back("badge cut off: " + badge->Name);
+    const bool isCovered =
+        std::any_of(drawn.begin() + static_cast<std::ptrdiff_t>(turn) + 1, drawn.end(), [&](auto& later) {
+          const auto* panel = dynamic_cast<const Panel*>(later.Target);
+          return panel != nullptr && badge->Parent() != nullptr && IsWithin(*panel, *badge->Parent()) &&
+                 !IsWithin(*panel, *badge) && IsOnShow(*panel) && later.Opacity > 0 &&
+                 panel->WorldRect().Intersection(area).Grown({-Tolerance, -Tolerance}).IsEmpty() == false;
+        });
+    if (isCovered) problems.push_back("badge under another panel: " + badge->Name);
     const float border = badge->Style.Border * badge->ToCanvas().Scale().y;
     const Rect inside = area.Grown({-border + Tolerance, -border + Tolerance});
     for (const Label* label : labels) {
