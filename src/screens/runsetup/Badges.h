@@ -8,8 +8,8 @@
 
 namespace Trovane {
 
-/// The tag on something that the player has not yet looked at. Above 0, `widest` bounds its width, so that tags on a
-/// row of pictures keep apart (it swells a tenth wider and back).
+/// The tag on something that the player has not yet looked at. Above 0, `widest` bounds its width, so that the tags on
+/// a row of pictures keep within them and apart.
 Node& AddNewBadge(Node& parent, float widest = 0);
 
 /// One step of a goal: a picture with a tick or a cross.

@@ -17,8 +17,6 @@ namespace Trovane {
 namespace {
 
 constexpr float OutsideGauntletGrey = 0.6F;
-/// The new badge keeps within the portrait even as it swells, so that the badges of neighbours stay apart.
-constexpr float NewBadgeShare = 0.9F;
 constexpr PanelStyle Frame{.Fill = Palette::Tile, .Radius = 12, .Border = 2, .BorderColor = Palette::BrightBorder};
 constexpr PanelStyle SelectedFrame{.Fill = Palette::ChronoShade,
                                    .Radius = 12,
@@ -38,7 +36,7 @@ CommanderIconView::CommanderIconView(CommanderName commander, float side, std::f
       _star(Face().Add<Image>("icons/Star", 26).Dock(Align::TopLeft, {-6, 6}).Hidden()),
       _gauntletBadge(
           Face().Add<Image>(PictureOf(ChallengeName::Gauntlet), 32).Dock(Align::BottomRight, {5, -5}).Hidden()),
-      _newBadge(AddNewBadge(Face(), NewBadgeShare * side).Dock(Align::Top, {0, 14}).Hidden()) {
+      _newBadge(AddNewBadge(Face(), side).Dock(Align::Top, {0, 14}).Hidden()) {
   Face().Add<Panel>(Frame).Stretched().Order = -1;
   Named(std::string(NameOf(commander))).Hidden();
   Tooltip = [this](AViewItem&) { Explain(); };
