@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -102,8 +103,8 @@ std::u32string DrawnCodes(const Label& label) {
   return codes;
 }
 
-/// What the spacing of a label does wrong: a doubled space (a wider gap is meant), a space beside a full-width mark,
-/// and in the languages whose numbers the game spaces itself, a space before a mark that closes.
+/// What the spacing of a label does wrong: two spaces in a row (three or more are a gap that is meant), a space beside
+/// a full-width mark, and in the languages whose numbers the game spaces itself, a space before a mark that closes.
 std::vector<std::string> FindBadSpacing(const Label& label) {
   constexpr std::u32string_view Closers = U"!?:;),.";
   const std::u32string codes = DrawnCodes(label);
@@ -117,7 +118,7 @@ std::vector<std::string> FindBadSpacing(const Label& label) {
   std::vector<std::string> problems;
   const std::string text = label.PlainText();
   if (find([&](std::size_t i) {
-        return codes[i] == ' ' && at(i - 1) == ' ' && (i < 2 || at(i - 2) != ' ') && at(i + 1) != ' ';
+        return codes[i] == ' ' && codes[i - 1] == ' ' && (i < 2 || codes[i - 2] != ' ') && at(i + 1) != ' ';
       })) {
     problems.push_back("doubled space: " + text);
   }
@@ -160,13 +161,13 @@ std::vector<std::string> FindBadgeFaults(const std::vector<Stage::Drawn>& drawn,
     if (badge == nullptr || !badge->Name.ends_with("Badge") || !IsOnShow(*badge)) continue;
     const Rect area = badge->WorldRect();
     if (!each.Clip.Grown({Tolerance, Tolerance}).Contains(area)) problems.push_back("badge cut off: " + badge->Name);
-    const bool isCovered =
-        std::any_of(drawn.begin() + static_cast<std::ptrdiff_t>(turn) + 1, drawn.end(), [&](auto& later) {
-          const auto* panel = dynamic_cast<const Panel*>(later.Target);
-          return panel != nullptr && badge->Parent() != nullptr && IsWithin(*panel, *badge->Parent()) &&
-                 !IsWithin(*panel, *badge) && IsOnShow(*panel) && later.Opacity > 0 &&
-                 panel->WorldRect().Intersection(area).Grown({-Tolerance, -Tolerance}).IsEmpty() == false;
-        });
+    const auto afterwards = std::span(drawn).subspan(turn + 1);
+    const bool isCovered = std::ranges::any_of(afterwards, [&](const Stage::Drawn& later) {
+      const auto* panel = dynamic_cast<const Panel*>(later.Target);
+      return panel != nullptr && badge->Parent() != nullptr && IsWithin(*panel, *badge->Parent()) &&
+             !IsWithin(*panel, *badge) && IsOnShow(*panel) && later.Opacity > 0 &&
+             !panel->WorldRect().Intersection(area).Grown({-Tolerance, -Tolerance}).IsEmpty();
+    });
     if (isCovered) problems.push_back("badge under another panel: " + badge->Name);
     const float border = badge->Style.Border * badge->ToCanvas().Scale().y;
     const Rect inside = area.Grown({-border + Tolerance, -border + Tolerance});
