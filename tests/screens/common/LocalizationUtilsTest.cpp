@@ -1,4 +1,5 @@
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -129,6 +130,41 @@ TEST_F(LocalizationUtilsTest, TextOverTextAndTextShrunkTooSmallAreBlemishes) {
   EXPECT_THAT(FindBlemishes(), testing::ElementsAre(testing::StartsWith("shrunk to 1")));
   squeezed.Sized({120, 30});
   EXPECT_THAT(FindBlemishes(), testing::IsEmpty());
+}
+
+TEST_F(LocalizationUtilsTest, BadSpacingAndJapaneseWordsInPiecesAreBlemishes) {
+  Scene& scene = GetStage().Load();
+  const std::tuple<std::string, float, std::string> cases[] = {
+      {"two  spaces", 0, "doubled space: two  spaces"},
+      {"a gap   that is meant", 0, ""},
+      {"1、 2", 0, "space beside a full-width mark: 1、 2"},
+      {"KO ！", 0, "space beside a full-width mark: KO ！"},
+      {"<mspace=10>ピッチフォーク", 60, ""},
+      {"<mspace=10>アイ", 15, "one character of a word on a line: アイ"},
+  };
+  for (const auto& [text, width, blemish] : cases) {
+    auto& label = scene.Add<Label>(text).Sized({width, 0});
+    const std::vector<std::string> expected = blemish.empty() ? std::vector<std::string>{} : std::vector{blemish};
+    EXPECT_EQ(FindBlemishes(), expected) << text;
+    label.Destroy();
+    Step();
+  }
+  LocalizationUtils::SelectLocale("Korean (ko)");
+  scene.Add<Label>("원턴 KO !");
+  EXPECT_THAT(FindBlemishes(), testing::ElementsAre("space before a mark: 원턴 KO !"));
+}
+
+TEST_F(LocalizationUtilsTest, ABadgeWithTextOverItsBorderOrUnderItsCardIsABlemish) {
+  Scene& scene = GetStage().Load();
+  Node& card = scene.Add<Panel>(Color::Black).Sized({100, 100});
+  Node& badge = card.Add<Panel>(PanelStyle{.Fill = Color::White, .Border = 2}).Named("LevelBadge").Sized({40, 25});
+  Label& level = badge.Add<Label>("Lv2", TextStyle{.Size = 15});
+  EXPECT_THAT(FindBlemishes(), testing::IsEmpty());
+  level.At({0, -8});
+  EXPECT_THAT(FindBlemishes(), testing::ElementsAre("text over a badge's border: Lv2"));
+  level.At({0, 0});
+  card.Add<Panel>(PanelStyle{.Border = 3, .BorderColor = Color::White}).Sized({100, 100});
+  EXPECT_THAT(FindBlemishes(), testing::ElementsAre("badge under another panel: LevelBadge"));
 }
 
 }  // namespace
