@@ -65,11 +65,11 @@ TEST_F(TextTest, WrapsAtSpacesAndKeepsPunctuationWithItsCharacter) {
 // Every character is 10 wide, so that the width says how many fit on a line.
 TEST_F(TextTest, JapaneseBreaksBetweenCharactersAndKoreanBetweenWords) {
   const std::tuple<std::string, float, std::vector<std::string>> cases[] = {
-      {"あいうえお", 20, {"あい", "うえ", "お"}},
+      {"一二三四五", 20, {"一二", "三四", "五"}},
       {"あい。うえ", 20, {"あ", "い。", "うえ"}},
       {"すごい！？", 40, {"すご", "い！？"}},
-      {"かっこいい", 20, {"かっ", "こい", "い"}},
-      {"ゲームをする", 20, {"ゲー", "ムを", "する"}},
+      {"かっこいい", 20, {"かっ", "こ", "いい"}},
+      {"ゲームをする", 30, {"ゲーム", "をする"}},
       {"一二ヵ月", 20, {"一", "二ヵ", "月"}},
       {"あい「う」", 30, {"あい", "「う」"}},
       {"あ（い）、う", 40, {"あ", "（い）、", "う"}},
@@ -82,6 +82,42 @@ TEST_F(TextTest, JapaneseBreaksBetweenCharactersAndKoreanBetweenWords) {
     EXPECT_EQ(LinesOf(label), lines) << text;
     EXPECT_FALSE(label.Overflows()) << text;
   }
+}
+
+// A line may end inside a Japanese word, but not on its first character, nor start with its last one.
+TEST_F(TextTest, JapaneseLeavesNoCharacterOfAWordOnItsOwn) {
+  const std::tuple<std::string, float, std::vector<std::string>> cases[] = {
+      {"ピッチフォーク", 60, {"ピッチ", "フォーク"}},
+      {"値は4を上に", 40, {"値は4を", "上に"}},
+      {"ずらしか、リロールか", 60, {"ずらしか、", "リロールか"}},
+      {"ずらし1", 20, {"ずら", "し1"}},
+  };
+  for (const auto& [text, width, lines] : cases) {
+    auto& label = scene.Add<Label>("<mspace=10>" + text).Sized({width, 0});
+    EXPECT_EQ(LinesOf(label), lines) << text;
+  }
+
+  const std::tuple<std::u32string, std::size_t, bool, bool> breaks[] = {
+      {U"ピッチフォーク", 6, true, true}, {U"ピッチフォーク", 3, true, false}, {U"ずらし", 1, true, true},
+      {U"リロールか", 4, true, true},     {U"4を上に", 1, true, true},         {U"値は4を上に", 4, false, false},
+      {U"ゲームをする", 3, false, false}, {U"一二", 1, false, false},          {U"アイ、ウ", 3, false, false},
+  };
+  for (const auto& [text, at, splits, strands] : breaks) {
+    const JapaneseBreak parting = JapaneseBreakAt(text, at);
+    EXPECT_EQ(parting.SplitsWord, splits) << Utf8::Encode(text) << " " << at;
+    EXPECT_EQ(parting.StrandsCharacter, strands) << Utf8::Encode(text) << " " << at;
+  }
+}
+
+// A short label shrinks, as far as it may, rather than part a word; if it may not, it keeps its size.
+TEST_F(TextTest, AShortJapaneseLabelShrinksToKeepAWordWhole) {
+  auto& label = scene.Add<Label>("<mspace=10>アップグレード", TextStyle{.MinSize = 18}).Sized({60, 0});
+  EXPECT_THAT(LinesOf(label), ElementsAre("アップグ", "レード"));
+  EXPECT_FLOAT_EQ(label.FittedSize(), 20);
+  label.Style.MinSize = 10;
+  label.Sized({60, 0});
+  EXPECT_THAT(LinesOf(label), ElementsAre("アップグレード"));
+  EXPECT_FLOAT_EQ(label.FittedSize(), 17);
 }
 
 TEST_F(TextTest, KeepsANobrRunOnOneLineUnlessItIsLongerThanALine) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -16,6 +17,7 @@
 #include "stage/Label.h"
 #include "stage/Panel.h"
 #include "stage/text/TextLayout.h"
+#include "stage/text/Utf8.h"
 
 namespace Trovane {
 namespace {
@@ -86,6 +88,105 @@ bool IsWithin(const Node& node, const Node& ancestor) {
     if (each == &ancestor) return true;
   }
   return false;
+}
+
+/// Full-width punctuation, which carries its own room: a space beside it is a gap too many.
+bool IsFullWidthMark(char32_t code) {
+  return (code >= 0x3001 && code <= 0x301f) || (code >= 0xff01 && code <= 0xff0f) ||
+         (code >= 0xff1a && code <= 0xff20) || (code >= 0xff3b && code <= 0xff40) || (code >= 0xff5b && code <= 0xff65);
+}
+
+/// The characters of a label as it is drawn, with its pictures.
+std::u32string DrawnCodes(const Label& label) {
+  std::u32string codes;
+  for (const PlacedCharacter& character : label.Layout().Characters) codes += character.Glyph.Code;
+  return codes;
+}
+
+/// What the spacing of a label does wrong: two spaces in a row (three or more are a gap that is meant), a space beside
+/// a full-width mark, and in the languages whose numbers the game spaces itself, a space before a mark that closes.
+std::vector<std::string> FindBadSpacing(const Label& label) {
+  constexpr std::u32string_view Closers = U"!?:;),.";
+  const std::u32string codes = DrawnCodes(label);
+  const auto find = [&](auto isBad) {
+    for (std::size_t i = 1; i < codes.size(); ++i) {
+      if (isBad(i)) return true;
+    }
+    return false;
+  };
+  const auto at = [&](std::size_t i) { return i < codes.size() ? codes[i] : U'\0'; };
+  std::vector<std::string> problems;
+  const std::string text = label.PlainText();
+  if (find([&](std::size_t i) {
+        return codes[i] == ' ' && codes[i - 1] == ' ' && (i < 2 || codes[i - 2] != ' ') && at(i + 1) != ' ';
+      })) {
+    problems.push_back("doubled space: " + text);
+  }
+  if (find([&](std::size_t i) {
+        return (codes[i - 1] == ' ' && IsFullWidthMark(codes[i])) || (IsFullWidthMark(codes[i - 1]) && codes[i] == ' ');
+      })) {
+    problems.push_back("space beside a full-width mark: " + text);
+  }
+  if (DataManager::IsAlternateLanguageSelected() &&
+      find([&](std::size_t i) { return codes[i - 1] == ' ' && Closers.find(codes[i]) != std::u32string_view::npos; })) {
+    problems.push_back("space before a mark: " + text);
+  }
+  return problems;
+}
+
+/// Whether a line of the label ends on the first character of a Japanese word, or starts with its last one.
+bool StrandsCharacter(const Label& label) {
+  const std::vector<PlacedCharacter>& characters = label.Layout().Characters;
+  const std::u32string codes = DrawnCodes(label);
+  for (std::size_t i = 1; i < characters.size(); ++i) {
+    if (characters[i].Line != characters[i - 1].Line && codes[i - 1] != '\n' &&
+        JapaneseBreakAt(codes, i).StrandsCharacter) {
+      return true;
+    }
+  }
+  return false;
+}
+
+/// A badge is a small bordered panel named "...Badge" with its text inside: the text must keep off its border, and the
+/// badge must neither be cut off by what it is drawn within nor lie under another panel of the thing that it is on.
+std::vector<std::string> FindBadgeFaults(const std::vector<Stage::Drawn>& drawn, const std::vector<Label*>& labels) {
+  constexpr float Tolerance = 1;
+  /// The ink of a character from its baseline, as shares of its size: digits sit on the baseline, ideographs dip below.
+  constexpr float Descent = 0.1F;
+  constexpr float Ascent = 0.72F;
+  std::vector<std::string> problems;
+  for (std::size_t turn = 0; turn < drawn.size(); ++turn) {
+    const Stage::Drawn& each = drawn[turn];
+    const auto* badge = dynamic_cast<const Panel*>(each.Target);
+    if (badge == nullptr || !badge->Name.ends_with("Badge") || !IsOnShow(*badge)) continue;
+    const Rect area = badge->WorldRect();
+    if (!each.Clip.Grown({Tolerance, Tolerance}).Contains(area)) problems.push_back("badge cut off: " + badge->Name);
+    const auto afterwards = std::span(drawn).subspan(turn + 1);
+    const bool isCovered = std::ranges::any_of(afterwards, [&](const Stage::Drawn& later) {
+      const auto* panel = dynamic_cast<const Panel*>(later.Target);
+      return panel != nullptr && badge->Parent() != nullptr && IsWithin(*panel, *badge->Parent()) &&
+             !IsWithin(*panel, *badge) && IsOnShow(*panel) && later.Opacity > 0 &&
+             !panel->WorldRect().Intersection(area).Grown({-Tolerance, -Tolerance}).IsEmpty();
+    });
+    if (isCovered) problems.push_back("badge under another panel: " + badge->Name);
+    const float border = badge->Style.Border * badge->ToCanvas().Scale().y;
+    const Rect inside = area.Grown({-border + Tolerance, -border + Tolerance});
+    for (const Label* label : labels) {
+      if (!IsWithin(*label, *badge) || !IsOnShow(*label)) continue;
+      const Affine toCanvas = label->ToCanvas();
+      for (const PlacedCharacter& character : label->Layout().Characters) {
+        if (character.Glyph.Code == ' ' || character.Glyph.Code == '\n') continue;
+        const float size = character.Glyph.Size;
+        const Rect ink = toCanvas.Bounds({{character.Cell.Min.x, character.Pen.y - size * Descent},
+                                          {character.Cell.Max.x, character.Pen.y + size * Ascent}});
+        if (!inside.Contains(ink)) {
+          problems.push_back("text over a badge's border: " + label->PlainText());
+          break;
+        }
+      }
+    }
+  }
+  return problems;
 }
 
 /// The pairs of texts that are drawn over one another with nothing solid drawn between them.
@@ -188,7 +289,8 @@ bool GameSession::AdvanceToScene(SceneName scene, double timeout) {
 
 std::vector<std::string> GameSession::FindBlemishes() {
   std::vector<std::string> blemishes;
-  for (const Label* label : GetStage().Root().FindAll<Label>()) {
+  const std::vector<Label*> labels = GetStage().Root().FindAll<Label>();
+  for (const Label* label : labels) {
     if (!IsOnShow(*label)) continue;
     const std::string text = label->PlainText();
     if (label->Overflows()) blemishes.push_back("overflow: " + text);
@@ -198,8 +300,12 @@ std::vector<std::string> GameSession::FindBlemishes() {
     }
     if (label->HasMissingGlyphs()) blemishes.push_back("missing glyph: " + text);
     if (IsRaw(text)) blemishes.push_back("raw text: " + text);
+    std::ranges::move(FindBadSpacing(*label), std::back_inserter(blemishes));
+    if (StrandsCharacter(*label)) blemishes.push_back("one character of a word on a line: " + text);
   }
-  std::ranges::move(FindOverlaps(GetStage().DrawingOrder()), std::back_inserter(blemishes));
+  const std::vector<Stage::Drawn> drawn = GetStage().DrawingOrder();
+  std::ranges::move(FindOverlaps(drawn), std::back_inserter(blemishes));
+  std::ranges::move(FindBadgeFaults(drawn, labels), std::back_inserter(blemishes));
   for (const std::string& picture : GetStage().Art().Missing()) blemishes.push_back("missing picture: " + picture);
   return blemishes;
 }

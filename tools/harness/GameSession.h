@@ -67,7 +67,8 @@ class GameSession {
   void Restart(const std::function<void()>& meanwhile = {});
 
   /// What a player should never see, among what is on show: text that overflows, is shrunk too small to read, lacks
-  /// a glyph, is a raw key or lies over other text, and pictures that are missing.
+  /// a glyph, is a raw key, lies over other text, is spaced wrongly or leaves one character of a Japanese word on a
+  /// line; badges that are cut off or whose text lies over their border; and pictures that are missing.
   std::vector<std::string> FindBlemishes();
 
   /// Everything that has been logged as an error.

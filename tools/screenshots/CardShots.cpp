@@ -92,6 +92,21 @@ void PointAtCard(GameSession& game, int position) {
   game.Advance(0.5);
 }
 
+/// A levelled card in the top row, swollen under the pointer: its badge must stay whole.
+void RaiseLevelledCard(GameSession& game) {
+  DataManager::LoggerDataSO().IsTutorialComplete = true;
+  DataManager::LoggerDataSO().TipsPlayed = {TipName::TipTrigger, TipName::TipMult};
+  auto& scene = game.Open<EncounterScene>(SceneName::EncounterScene);
+  game.Advance(4);
+  scene.Encounter().Engine().Queue<CreateArtifactTask>(ArtifactName::Comet, 6);
+  game.Advance(3);
+  scene.Encounter().Model().GetArtifact(ArtifactName::Comet).Level = 12;
+  auto& slots = game.Find<ArtifactSlots>();
+  slots.UpdateArtifactViews();
+  Player(game).PointAt(*slots.Views()[5]);
+  game.Advance(0.5);
+}
+
 const ShotList Shots{
     TipShot(TipName::Tip01),
     TipShot(TipName::Tip03),
@@ -103,6 +118,7 @@ const ShotList Shots{
     {"cards-slots", MarkSlots},
     {"cards-tooltip-beside-score", [](GameSession& game) { PointAtCard(game, 5); }},
     {"cards-tooltip-left-card", [](GameSession& game) { PointAtCard(game, 2); }},
+    {"cards-raised-level", RaiseLevelledCard},
     {"cards-artifact-tooltip",
      [](GameSession& game) {
        ArtifactModel artifact = ArtifactFactory().CreateArtifactModel(ArtifactName::MeteorShower);

@@ -46,27 +46,63 @@ std::size_t RunLength(std::string_view text) {
   return at(end) == '%' ? end + 1 : end;
 }
 
-/// Every space of Unicode, with the line and paragraph separators and the control characters that break or indent.
-bool IsWhiteSpace(char32_t code) {
-  return (code >= 0x09 && code <= 0x0d) || code == 0x20 || code == 0x85 || code == 0xa0 || code == 0x1680 ||
-         (code >= 0x2000 && code <= 0x200a) || code == 0x2028 || code == 0x2029 || code == 0x202f || code == 0x205f ||
-         code == 0x3000;
+/// The letters of Chinese and Japanese, and the Korean syllables: what a number or a Latin word is set apart from.
+/// Their punctuation is not among them, and neither are the spaces, the Latin marks and signs such as "×" or "~", which
+/// keep to the number that they stand against.
+bool IsSpacedLetter(char32_t code) {
+  return (code >= 0x2e80 && code <= 0x2fdf) || (code >= 0x3040 && code <= 0x30ff && code != 0x30fb) ||
+         (code >= 0x3400 && code <= 0x4dbf) || (code >= 0x4e00 && code <= 0x9fff) ||
+         (code >= 0xac00 && code <= 0xd7a3) || (code >= 0xf900 && code <= 0xfaff) || code >= 0x20000;
 }
 
-bool NeedsSpaceAfter(std::string_view before) {
-  if (before.empty()) return false;
-  std::size_t start = before.size() - 1;
-  while (start > 0 && (static_cast<unsigned char>(before[start]) & 0xc0) == 0x80) --start;
-  std::string_view last = before.substr(start);
-  const char32_t code = Utf8::PopFront(last);
-  return !IsWhiteSpace(code) && code != '{' && code != '<';
+/// Stands for a picture drawn in the line, which is set apart like a letter.
+constexpr char32_t Picture = 0xfffc;
+
+bool IsPictureTag(std::string_view tag) { return tag.starts_with("<sprite"); }
+
+/// The last character that is seen before the end of `text`, looking through tags: 0 when there is none.
+char32_t LastShown(std::string_view text) {
+  while (!text.empty()) {
+    if (text.back() == '>') {
+      const auto open = text.rfind('<');
+      if (open != std::string_view::npos && text.find('>', open) == text.size() - 1) {
+        if (IsPictureTag(text.substr(open))) return Picture;
+        text = text.substr(0, open);
+        continue;
+      }
+    }
+    std::size_t start = text.size() - 1;
+    while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xc0) == 0x80) --start;
+    std::string_view last = text.substr(start);
+    return Utf8::PopFront(last);
+  }
+  return 0;
 }
+
+/// The first character that is seen in `text`, looking through tags: 0 when there is none.
+char32_t FirstShown(std::string_view text) {
+  while (!text.empty()) {
+    const std::size_t markup = text[0] == '<' ? MarkupLength(text) : 0;
+    if (markup == 0) return Utf8::PopFront(text);
+    if (IsPictureTag(text)) return Picture;
+    text.remove_prefix(markup);
+  }
+  return 0;
+}
+
+/// A run is set apart only from a letter or a picture right beside it: a space that the text already has is enough
+/// (even with a tag between), punctuation keeps to its number, and a Korean particle or counter belongs to the number
+/// before it. A minus straight after a letter may be a dash that joins the two ("第1幕-2"), so it stays joined.
+bool NeedsSpaceAfter(std::string_view before, std::string_view run) {
+  const char32_t last = LastShown(before);
+  return run[0] != '-' && (last == Picture || IsSpacedLetter(last));
+}
+
+bool IsKoreanSyllable(char32_t code) { return code >= 0xac00 && code <= 0xd7a3; }
 
 bool NeedsSpaceBefore(std::string_view after) {
-  if (after.empty()) return false;
-  constexpr std::u32string_view Closers = U"}>,.、。，";
-  const char32_t code = Utf8::PopFront(after);
-  return !IsWhiteSpace(code) && Closers.find(code) == std::u32string_view::npos;
+  const char32_t next = FirstShown(after);
+  return next == Picture || (IsSpacedLetter(next) && !IsKoreanSyllable(next));
 }
 
 bool StartsWithTag(std::string_view text, std::string_view tag) {
@@ -152,7 +188,7 @@ std::string LocalizationUtils::WrapNumbersAndTextWithConditionalSpaces(std::stri
       index += markup;
     } else if (const std::size_t run = RunLength(rest); run > 0) {
       const std::string bold = fmt::format("<font-weight=700>{}</font-weight>", rest.substr(0, run));
-      if (NeedsSpaceAfter(text.substr(0, index))) result += ' ';
+      if (NeedsSpaceAfter(text.substr(0, index), rest.substr(0, run))) result += ' ';
       result += isInsideSizeTag ? bold : fmt::format("<size=120%>{}</size>", bold);
       if (NeedsSpaceBefore(rest.substr(run))) result += ' ';
       index += run;

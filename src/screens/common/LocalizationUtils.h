@@ -43,7 +43,8 @@ class LocalizationUtils : public Ambient<LocalizationUtils> {
   static bool HasText(const std::string& key) { return Instance()._table.contains(key); }
 
   static std::string ModifyForKeyBinds(std::string text);
-  /// Sets Latin letters and numbers apart from the Chinese or Korean around them.
+  /// Makes Latin letters and numbers bold and larger, and sets them apart with a space from the Chinese or Korean
+  /// letters right beside them.
   static std::string WrapNumbersAndTextWithConditionalSpaces(std::string_view text);
 
  private:

@@ -87,7 +87,8 @@ void InvaderCompendiumEntry::OnHoverEnter() {
 std::string CompendiumPages::TitleOf(int index) {
   if (index < FirstPowerPage) return LocalizeMisc("CompendiumStatistics");
   if (index < FirstColumnPage) return LocalizeMisc("CompendiumPowers", index, Compendium::PowerPageCount);
-  if (index < InvaderPage) return LocalizeMisc("CompendiumArtifacts", Localize(RarityOfPage(index), "_Misc"));
+  // Each rarity has a title of its own, so that the word for "artifacts" and the rarity agree in every language.
+  if (index < InvaderPage) return LocalizeMisc(fmt::format("Compendium{}Artifacts", RarityOfPage(index)));
   return LocalizeMisc(index == InvaderPage ? "CompendiumInvaders" : "CompendiumWarped");
 }
 

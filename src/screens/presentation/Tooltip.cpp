@@ -82,7 +82,12 @@ std::string ScalingLineOf(const ArtifactModel& artifact) {
   if (artifact.ValuePerLevelType() == ValuePerLevelType::None) return {};
   const std::string line =
       LocalizeMisc(fmt::format("{}_Scaling", artifact.ValuePerLevelType()), artifact.ValuePerLevel());
-  return artifact.Rarity == Rarity::Astral ? fmt::format("<color=#FFC536>{} !", line) : line;
+  if (artifact.Rarity != Rarity::Astral) return line;
+  // Chinese closes with its own full-width mark, and neither it nor Korean puts a space before one.
+  const std::string_view mark = DataManager::IsChineseLanguageSelected()     ? "！"
+                                : DataManager::IsAlternateLanguageSelected() ? "!"
+                                                                             : " !";
+  return fmt::format("<color=#FFC536>{}{}", line, mark);
 }
 
 /// What a constellation adds, under a dashed rule and on its green mark. The rule is set a little smaller, so that its

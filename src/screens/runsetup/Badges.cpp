@@ -12,15 +12,21 @@
 
 namespace Trovane {
 
-Node& AddNewBadge(Node& parent) {
+Node& AddNewBadge(Node& parent, float widest) {
   constexpr PanelStyle Tag{.Fill = Palette::Danger, .Radius = 8, .Border = 2, .BorderColor = Palette::Ink};
   constexpr Vec2 Smallest{54, 26};
-  constexpr float Margin = 12;
+  // A tag that must keep within a picture is a little smaller, with narrower margins, and swells less, so that the tags
+  // of neighbouring pictures stay apart.
+  const bool isBounded = widest > 0;
+  const float margin = isBounded ? 8 : 12;
+  const float swell = isBounded ? 1.05F : 1.1F;
   Node& badge = parent.Add<Panel>(Tag).Named("NewBadge");
-  const Label& label = badge.Add<Label>(LocalizeMisc("SetupNew"), Look::Number.WithSize(18));
-  // A longer word than "NEW" widens the tag instead of spilling over its edges.
-  badge.Sized({std::max(Smallest.x, label.TextSize().x + Margin), Smallest.y});
-  badge.TweenScale(1.1F, 0.5F).Ease(InOutSine).Loops(Tween::Forever, LoopMode::Yoyo);
+  Label& label = badge.Add<Label>(LocalizeMisc("SetupNew"), Look::Number.WithSize(isBounded ? 16 : 18));
+  // A longer word than "NEW" widens the tag instead of spilling over its edges, up to the widest it may be; beyond that
+  // the word shrinks.
+  if (isBounded && label.TextSize().x + margin > widest) label.Sized({widest - margin, 0});
+  badge.Sized({std::max(Smallest.x, label.TextSize().x + margin), Smallest.y});
+  badge.TweenScale(swell, 0.5F).Ease(InOutSine).Loops(Tween::Forever, LoopMode::Yoyo);
   return badge;
 }
 

@@ -8,8 +8,9 @@
 
 namespace Trovane {
 
-/// The tag on something that the player has not yet looked at.
-Node& AddNewBadge(Node& parent);
+/// The tag on something that the player has not yet looked at. Above 0, `widest` bounds its width, so that the tags on
+/// a row of pictures keep within them and apart.
+Node& AddNewBadge(Node& parent, float widest = 0);
 
 /// One step of a goal: a picture with a tick or a cross.
 Node& AddGoalMark(Node& parent, const std::string& picture, bool isMet, float side);

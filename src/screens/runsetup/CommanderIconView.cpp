@@ -36,7 +36,7 @@ CommanderIconView::CommanderIconView(CommanderName commander, float side, std::f
       _star(Face().Add<Image>("icons/Star", 26).Dock(Align::TopLeft, {-6, 6}).Hidden()),
       _gauntletBadge(
           Face().Add<Image>(PictureOf(ChallengeName::Gauntlet), 32).Dock(Align::BottomRight, {5, -5}).Hidden()),
-      _newBadge(AddNewBadge(Face()).Dock(Align::Top, {0, 14}).Hidden()) {
+      _newBadge(AddNewBadge(Face(), side).Dock(Align::Top, {0, 14}).Hidden()) {
   Face().Add<Panel>(Frame).Stretched().Order = -1;
   Named(std::string(NameOf(commander))).Hidden();
   Tooltip = [this](AViewItem&) { Explain(); };

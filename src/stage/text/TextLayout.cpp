@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <span>
+#include <tuple>
+#include <utility>
 
 #include "stage/draw/Pictures.h"
 #include "stage/text/Utf8.h"
@@ -22,6 +25,21 @@ constexpr std::u32string_view NeverEndsLine = U"([{（［｛〔「『【《〈�
 
 bool IsBlank(char32_t code) { return code == ' ' || code == '\n'; }
 
+/// What a Japanese word is made of, as far as its letters tell without a dictionary.
+enum class Script { Other, Hiragana, Katakana, Kanji, Latin };
+
+Script ScriptOf(char32_t code) {
+  if ((code >= 0x3041 && code <= 0x3096) || (code >= 0x309d && code <= 0x309f)) return Script::Hiragana;
+  if ((code >= 0x30a1 && code <= 0x30ff && code != 0x30fb) || (code >= 0x31f0 && code <= 0x31ff)) {
+    return Script::Katakana;
+  }
+  if ((code >= 0x3400 && code <= 0x4dbf) || (code >= 0x4e00 && code <= 0x9fff) || code == U'々') return Script::Kanji;
+  if ((code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z')) {
+    return Script::Latin;
+  }
+  return Script::Other;
+}
+
 bool CanBreakBetween(char32_t before, char32_t after) {
   if (after == ' ' || before == RichCharacter::Icon || before == RichCharacter::Gap) return false;
   if (before == ' ') return !Utf8::IsIdeographic(after) || NeverStartsLine.find(after) == NeverStartsLine.npos;
@@ -37,8 +55,11 @@ struct Item {
   float Advance = 0;
   float Inset = 0;
   bool CanStartLine = false;
-  /// Where a line may start only when nothing else on it allows a break: inside a run that is kept together.
+  /// Where a line may start only when nothing else on it allows a break: inside a run that is kept together, or where
+  /// one character of a Japanese word would be left on its own.
   bool CanStartCrowdedLine = false;
+  /// A line that starts here parts a Japanese word (see `JapaneseBreakAt`).
+  bool SplitsWord = false;
 
   char32_t Code() const { return Character.Glyph.Code; }
 };
@@ -54,6 +75,7 @@ struct Paragraph {
   std::vector<TextLine> Lines;
   Vec2 Size{0, 0};
   bool HasCutWord = false;
+  bool HasSplitWord = false;
 };
 
 Item Measure(const RichCharacter& character, Fonts& fonts, Pictures& pictures) {
@@ -78,6 +100,32 @@ Item Measure(const RichCharacter& character, Fonts& fonts, Pictures& pictures) {
   return item;
 }
 
+/// How many characters of the script of `text[from]` stand together, going one way from it.
+std::size_t RunOf(std::u32string_view text, std::size_t from, int step) {
+  const Script script = ScriptOf(text[from]);
+  std::size_t count = 0;
+  for (auto i = static_cast<std::ptrdiff_t>(from); i >= 0 && i < std::ssize(text); i += step, ++count) {
+    if (ScriptOf(text[static_cast<std::size_t>(i)]) != script) break;
+  }
+  return count;
+}
+
+/// A line that would leave one character of a Japanese word on its own starts only where the line has no other break.
+void MarkJapaneseWords(std::span<Item> items) {
+  std::u32string codes;
+  for (const Item& item : items) codes += item.Code();
+  for (std::size_t i = 1; i < items.size(); ++i) {
+    Item& item = items[i];
+    if (!item.CanStartLine && !item.CanStartCrowdedLine) continue;
+    const JapaneseBreak parting = JapaneseBreakAt(codes, i);
+    item.SplitsWord = parting.SplitsWord;
+    if (parting.StrandsCharacter && item.CanStartLine) {
+      item.CanStartLine = false;
+      item.CanStartCrowdedLine = true;
+    }
+  }
+}
+
 std::vector<Item> Measure(std::span<const RichCharacter> characters, Fonts& fonts, Pictures& pictures) {
   std::vector<Item> items;
   items.reserve(characters.size());
@@ -97,6 +145,7 @@ std::vector<Item> Measure(std::span<const RichCharacter> characters, Fonts& font
     }
     items.push_back(item);
   }
+  MarkJapaneseWords(items);
   return items;
 }
 
@@ -124,6 +173,9 @@ Paragraph BreakLines(std::span<const Item> items, const TextStyle& style, float 
   while (!items.empty()) {
     TextLine line{items.first(FillLine(items, width, paragraph.HasCutWord))};
     items = items.subspan(line.Items.size());
+    if (!items.empty() && items.front().Code() != '\n' && line.Items.back().Code() != '\n') {
+      paragraph.HasSplitWord |= items.front().SplitsWord;
+    }
     float used = 0;
     for (const Item& item : line.Items) {
       used += item.Advance;
@@ -160,6 +212,17 @@ void Place(const Paragraph& paragraph, const TextStyle& style, Vec2 box, TextLay
 
 }  // namespace
 
+JapaneseBreak JapaneseBreakAt(std::u32string_view text, std::size_t at) {
+  const Script before = ScriptOf(text[at - 1]);
+  const Script after = ScriptOf(text[at]);
+  const bool isKana = before == Script::Hiragana || before == Script::Katakana;
+  const bool isOneWord = (before == after && isKana) || (after == Script::Hiragana && before != Script::Other);
+  if (!isOneWord) return {};
+  const bool leavesOne = RunOf(text, at, 1) == 1 || (before == after && RunOf(text, at - 1, -1) == 1);
+  return {.SplitsWord = leavesOne || (before == Script::Katakana && after == Script::Katakana),
+          .StrandsCharacter = leavesOne};
+}
+
 TextLayout LayOutText(std::string_view text, const TextStyle& style, Vec2 box, Fonts& fonts, Pictures& pictures) {
   constexpr float Unlimited = std::numeric_limits<float>::infinity();
   const Vec2 limit{box.x > 0 ? box.x : Unlimited, box.y > 0 ? box.y : Unlimited};
@@ -173,7 +236,13 @@ TextLayout LayOutText(std::string_view text, const TextStyle& style, Vec2 box, F
                                       : !pictures.Exists(character.IconName);
   });
 
+  // A short label that parts a Japanese word at full size is shrunk until the word is whole, if its smallest size
+  // allows and it stays easy to read; failing that it keeps the largest size that fitted.
+  constexpr std::size_t ShortLabelLines = 3;
+  constexpr float SmallestWholeWordSize = 15;
+  const float wholeWordFloor = std::max(style.MinSize, SmallestWholeWordSize);
   Paragraph paragraph;
+  std::optional<std::pair<Paragraph, float>> fitted;
   for (float size = style.Size;; size = std::max(size - 1, style.MinSize)) {
     layout.Shrink = size == style.Size ? 1 : size / style.Size;
     paragraph = BreakLines(items, style, style.Wraps ? limit.x / layout.Shrink : Unlimited);
@@ -182,7 +251,18 @@ TextLayout LayOutText(std::string_view text, const TextStyle& style, Vec2 box, F
     const float air = size * std::max(style.LineHeight - 1, 0.0f);
     layout.Overflows =
         paragraph.HasCutWord || layout.Size.x > limit.x + Tolerance || layout.Size.y - air > limit.y + Tolerance;
-    if (!layout.Overflows || style.MinSize <= 0 || size <= style.MinSize) break;
+    const bool canShrink = style.MinSize > 0 && size > style.MinSize;
+    const bool mayKeepWordWhole = canShrink && size - 1 >= wholeWordFloor;
+    if (!layout.Overflows && paragraph.HasSplitWord && paragraph.Lines.size() <= ShortLabelLines && mayKeepWordWhole) {
+      if (!fitted) fitted.emplace(paragraph, layout.Shrink);
+      continue;
+    }
+    if (fitted && (layout.Overflows || paragraph.HasSplitWord)) {
+      std::tie(paragraph, layout.Shrink) = *fitted;
+      layout.Size = paragraph.Size * layout.Shrink;
+      layout.Overflows = false;
+    }
+    if (!layout.Overflows || !canShrink) break;
   }
   Place(paragraph, style, box, layout);
   return layout;

@@ -34,6 +34,17 @@ struct TextLayout {
   bool HasMissingGlyphs = false;
 };
 
+/// What a line that starts at `text[at]` does to a Japanese word, as far as its letters tell without a dictionary: a
+/// word is a run of kana of one kind, or any word with the hiragana that follow it (its ending or its particle).
+/// Japanese may break between any two characters, but a line that ends on the first character of a word or starts
+/// with its last one reads badly ("ピッチフォー/ク", "ず/らし", "4/を"), and a short label is better for keeping even a
+/// long katakana word whole.
+struct JapaneseBreak {
+  bool SplitsWord = false;        ///< It parts a katakana word, or strands a character.
+  bool StrandsCharacter = false;  ///< It leaves one character of a word on its own.
+};
+JapaneseBreak JapaneseBreakAt(std::u32string_view text, std::size_t at);
+
 /// A side of the box that is 0 sets no limit.
 TextLayout LayOutText(std::string_view text, const TextStyle& style, Vec2 box, Fonts& fonts, Pictures& pictures);
 

@@ -1,4 +1,5 @@
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -24,9 +25,18 @@ TEST(EmphasisTest, SetsLatinRunsApart) {
       {"获得10%倍率", "获得 «10%» 倍率"},
       {"获得+1.5。", "获得 «+1.5»。"},
       {"[#]点，共[X]x", "«[#]» 点，共 «[X]x»"},
-      {"<k>2</k>", "<k> «2» </k>"},
+      {"<k>2</k>", "<k>«2»</k>"},
+      {"得<k>2</k>次", "得<k> «2» </k>次"},
       {"共\u202f3\r\n次", "共\u202f«3»\r\n次"},
       {"<SIZE=50%>有 XP</Size>和 3.", "<SIZE=50%>有 <font-weight=700>XP</font-weight> </Size>和 «3»."},
+      // Punctuation, Latin signs and a space that is already there, even behind a tag, keep to the number.
+      {"<k>1微调</k>、<c>1时砂</c>，0次", "<k>«1» 微调</k>、<c>«1» 时砂</c>，«0» 次"},
+      {"一击 <k>KO</k>！（3）×2/5~6", "一击 <k>«KO»</k>！（«3»）×«2»/«5»~«6»"},
+      {"第[#]幕-[X]，价值-1000的", "第 «[#]» 幕«-[X]»，价值«-1000» 的"},
+      {"<sprite name=Budge><g>1微调", "<sprite name=Budge><g> «1» 微调"},
+      // Korean spaces its own words, and a particle or a counter belongs to the number before it.
+      {"보호막과 <a>50</a>을 3개, 원턴 KO! 챕터 [#]: 엔지-89",
+       "보호막과 <a>«50»</a>을 «3»개, 원턴 «KO»! 챕터 «[#]»: 엔지«-89»"},
   };
   for (const auto& [text, marked] : cases) {
     EXPECT_EQ(LocalizationUtils::WrapNumbersAndTextWithConditionalSpaces(text),
@@ -120,6 +130,41 @@ TEST_F(LocalizationUtilsTest, TextOverTextAndTextShrunkTooSmallAreBlemishes) {
   EXPECT_THAT(FindBlemishes(), testing::ElementsAre(testing::StartsWith("shrunk to 1")));
   squeezed.Sized({120, 30});
   EXPECT_THAT(FindBlemishes(), testing::IsEmpty());
+}
+
+TEST_F(LocalizationUtilsTest, BadSpacingAndJapaneseWordsInPiecesAreBlemishes) {
+  Scene& scene = GetStage().Load();
+  const std::tuple<std::string, float, std::string> cases[] = {
+      {"two  spaces", 0, "doubled space: two  spaces"},
+      {"a gap   that is meant", 0, ""},
+      {"1、 2", 0, "space beside a full-width mark: 1、 2"},
+      {"KO ！", 0, "space beside a full-width mark: KO ！"},
+      {"<mspace=10>ピッチフォーク", 60, ""},
+      {"<mspace=10>アイ", 15, "one character of a word on a line: アイ"},
+  };
+  for (const auto& [text, width, blemish] : cases) {
+    auto& label = scene.Add<Label>(text).Sized({width, 0});
+    const std::vector<std::string> expected = blemish.empty() ? std::vector<std::string>{} : std::vector{blemish};
+    EXPECT_EQ(FindBlemishes(), expected) << text;
+    label.Destroy();
+    Step();
+  }
+  LocalizationUtils::SelectLocale("Korean (ko)");
+  scene.Add<Label>("원턴 KO !");
+  EXPECT_THAT(FindBlemishes(), testing::ElementsAre("space before a mark: 원턴 KO !"));
+}
+
+TEST_F(LocalizationUtilsTest, ABadgeWithTextOverItsBorderOrUnderItsCardIsABlemish) {
+  Scene& scene = GetStage().Load();
+  Node& card = scene.Add<Panel>(Color::Black).Sized({100, 100});
+  Node& badge = card.Add<Panel>(PanelStyle{.Fill = Color::White, .Border = 2}).Named("LevelBadge").Sized({40, 25});
+  Label& level = badge.Add<Label>("Lv2", TextStyle{.Size = 15});
+  EXPECT_THAT(FindBlemishes(), testing::IsEmpty());
+  level.At({0, -8});
+  EXPECT_THAT(FindBlemishes(), testing::ElementsAre("text over a badge's border: Lv2"));
+  level.At({0, 0});
+  card.Add<Panel>(PanelStyle{.Border = 3, .BorderColor = Color::White}).Sized({100, 100});
+  EXPECT_THAT(FindBlemishes(), testing::ElementsAre("badge under another panel: LevelBadge"));
 }
 
 }  // namespace

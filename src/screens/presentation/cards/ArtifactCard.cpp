@@ -19,6 +19,9 @@ constexpr int SpecialMark = -1;
 constexpr int MaxDiceMarks = 4;
 constexpr float DiceMarkSize = 22;
 constexpr float BadgeHeight = 25;
+/// The Chinese form lowers its digits below the word's line, and the badge centres what is drawn, not the line: lifted
+/// by this much, the digits clear the badge's lower border.
+constexpr float ChineseLift = 3.5F;
 
 std::string LevelText(int level) {
   const std::string word = LocalizeMisc("LevelShortened");
@@ -33,11 +36,13 @@ ArtifactCard::ArtifactCard(Vec2 size)
     : _plate(Add<Panel>().Sized(size)),
       _picture(Add<Image>("", std::min(size.x, size.y) * 0.8F)),
       _dice(Add<RowLayout>().At({0, 18 - size.y / 2})),
-      _badge(Add<Panel>(Look::Bordered(Look::Disc(Palette::Gold), Palette::Ink, 2)).Hidden()),
+      _badge(Add<Panel>(Look::Bordered(Look::Disc(Palette::Gold), Palette::Ink, 2)).Named("LevelBadge").Hidden()),
       _level(_badge.Add<Label>("", TextStyle{.Size = 15, .Color = Palette::Ink, .Bold = true})),
       _hoverFrame(Add<Panel>(Look::Ring(Palette::Text, 14)).Sized(size + 6.0F).Hidden()) {
   Sized(size);
   _badge.Dock(Align::TopRight, {6, 10});
+  // Over the frame that rings a swollen card, which would otherwise cut across the badge's top.
+  _badge.Order = 1;
 }
 
 ArtifactCard::ArtifactCard(const ArtifactModel& artifact, Vec2 size) : ArtifactCard(size) { SetModel(artifact); }
@@ -59,6 +64,7 @@ void ArtifactCard::SetModel(const ArtifactModel& artifact) {
 void ArtifactCard::SetLevel(int level) {
   _badge.SetActive(level > 1);
   _level.SetText(LevelText(level));
+  _level.At({0, DataManager::IsChineseLanguageSelected() ? ChineseLift : 0});
   _badge.Sized({_level.TextSize().x + 15, BadgeHeight});
 }
 
