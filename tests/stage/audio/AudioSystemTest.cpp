@@ -43,6 +43,15 @@ constexpr std::string_view Recipes = R"(
       tone : 1
     section Second : Am
       tone : 1
+  event Rounds loop tempo=480
+    section First : C
+      tone : 1
+    section Second : Am
+      tone rounds=2 : 1
+    section Third : F
+      tone : 1
+    order First Second Third
+    order Third First Second
 )";
 
 class AudioSystemTest : public testing::Test {
@@ -156,6 +165,27 @@ TEST_F(AudioSystemTest, BeatsAndMarkersComeAlikeFromTheMixAndFromTheClock) {
   }
 }
 
+TEST_F(AudioSystemTest, EachRoundPlaysItsOwnOrderAndReportsItsOwnMarkers) {
+  for (const AudioMode mode : {AudioMode::Memory, AudioMode::Silent}) {
+    AudioSystem audio(Folder(), mode);
+    std::string cues;
+    audio.SetTimelineCallbacks(audio.Start("event:/Rounds"),
+                               {.OnMarker = [&cues](const std::string& name) { cues += name; }});
+    for (int frame = 0; frame < 360; ++frame)
+      mode == AudioMode::Silent ? audio.Update(0.01f) : void(audio.Render(0.01f));
+    // A round lasts 1.5 s: the second round plays its own order, and then the cycle begins again.
+    EXPECT_EQ(cues, "FirstSecondThirdThirdFirstSecondFirstSecond");
+  }
+
+  // Second is silent in the first round and sounds in the second, at its new place.
+  AudioSystem audio(Folder(), AudioMode::Memory);
+  audio.Start("event:/Rounds");
+  std::vector<float> levels;
+  for (int bar = 0; bar < 6; ++bar) levels.push_back(Level(Side(audio.Render(0.5f), 0)));
+  EXPECT_LT(levels[1], levels[0] - 30);
+  EXPECT_GT(levels[5], levels[0] - 3);
+}
+
 // Whether or not this machine has a sound device, the beat goes on and nothing blocks.
 TEST_F(AudioSystemTest, TheBeatGoesOnWithTheDefaultDevice) {
   AudioSystem audio(Folder(), AudioMode::Device);
@@ -177,7 +207,10 @@ TEST_F(AudioSystemTest, MistakesAreReported) {
   for (const auto& [line, message] :
        {std::pair{"tone gian=2 : C4", "project.sound:4: unknown option gian"}, std::pair{"tone : H4", "not a note"},
         std::pair{"tone : C4 C4 | C4", "bar line"}, std::pair{"tuba : C4", "unknown instrument"},
-        std::pair{"event A", "a second A"}}) {
+        std::pair{"event A", "a second A"},
+        std::pair{"event B loop\nsection S : C\ntone : C4\nsection T : C C\ntone : C4\norder S", "not 12.00"},
+        std::pair{"event B loop\nsection S : C\ntone rounds=2 : C4\norder S", "beyond the cycle"},
+        std::pair{"event B loop\nsection S : C\ntone : C4\norder S S", "S twice"}}) {
     const auto folder = Folder(std::string("instrument tone\nsine\nevent A\n") + line);
     EXPECT_THAT([&] { SoundBank::Load(folder); }, ThrowsMessage<std::runtime_error>(HasSubstr(message)));
   }
