@@ -256,6 +256,9 @@ ChannelSettings AudioSystem::SettingsOf(const Instance& instance) const {
   for (const auto& [bus, volume] : _busVolumes) {
     if (IsWithin(recipe.Bus, bus)) settings.Gain *= volume;
   }
+  for (const auto& [bus, gain] : _bank->BusGains) {
+    if (IsWithin(recipe.Bus, bus)) settings.Gain *= gain;
+  }
   for (const ParameterCurve& curve : recipe.GainCurves) settings.Gain *= curve(settings.Parameters);
   for (const ParameterCurve& curve : recipe.MuffleCurves) {
     settings.Muffle = std::max(settings.Muffle, curve(settings.Parameters));

@@ -6,6 +6,8 @@ namespace Trovane {
 
 Performance::Performance(const SoundRecipe& recipe, Variation variation) : _recipe(recipe), _variation(variation) {
   if (recipe.Reverb > 0) _reverb.emplace(recipe.Reverb);
+  if (recipe.DipGain != 0 || recipe.ShelfGain != 0)
+    _equaliser.emplace(recipe.DipFrequency, recipe.DipGain, recipe.ShelfFrequency, recipe.ShelfGain);
   if (recipe.IsLoop) return;
   _due.reserve(recipe.Notes.size());
   for (const Note& note : recipe.Notes) _due.push_back({note.Start, &note});
@@ -19,6 +21,7 @@ void Performance::Render(std::span<float> samples, std::span<const float> parame
     for (Voice& voice : _voices) voice.AddTo(mix);
     std::erase_if(_voices, [](const Voice& voice) { return voice.IsFinished(); });
     if (_reverb) _reverb->Apply(mix);
+    if (_equaliser) _equaliser->Apply(mix);
 
     float* out = samples.data();
     for (int frame = 0; frame < BlockFrames; ++frame) {

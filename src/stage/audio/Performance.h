@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "stage/audio/Equaliser.h"
 #include "stage/audio/Recipe.h"
 #include "stage/audio/Reverb.h"
 #include "stage/audio/Voice.h"
@@ -45,6 +46,7 @@ class Performance {
   const SoundRecipe& _recipe;
   Variation _variation;
   std::optional<Reverb> _reverb;
+  std::optional<Equaliser> _equaliser;
   std::vector<Voice> _voices;
   std::int64_t _frames = 0;
   /// In order of time, from _nextDue on.

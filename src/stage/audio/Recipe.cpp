@@ -6,6 +6,7 @@
 #include <numeric>
 #include <ranges>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 
 #include <fmt/core.h>
@@ -121,7 +122,10 @@ class BankReader {
                                 .Labels = line.Pattern});
   }
 
-  void SelectBus(const RecipeLine& line) { _bus = "Bus:/" + line.Name(); }
+  void SelectBus(RecipeLine& line) {
+    _bus = "Bus:/" + line.Name();
+    if (const auto level = line.Take("level")) _bank.BusGains[_bus] = FromDecibels(RecipeLine::Number(*level));
+  }
 
   void AddSnapshot(RecipeLine& line) {
     _bank.Snapshots["snapshot:/" + line.Name()] = {.Bus = _bus,
@@ -167,6 +171,16 @@ class BankReader {
                                                        .Tempo = line.Take("tempo", 0),
                                                        .Vary = line.Take("vary", 0),
                                                        .Wander = static_cast<int>(line.Take("wander", 0))});
+    for (const auto& [key, frequency, gain] :
+         {std::tuple{"dip", &SoundRecipe::DipFrequency, &SoundRecipe::DipGain},
+          std::tuple{"shelf", &SoundRecipe::ShelfFrequency, &SoundRecipe::ShelfGain}}) {
+      const auto text = line.Take(key);
+      if (!text) continue;
+      const size_t comma = text->find(',');
+      if (comma == std::string::npos) throw std::runtime_error(std::string(key) + " needs a frequency and a gain");
+      (*_event).*frequency = RecipeLine::Number(std::string_view(*text).substr(0, comma));
+      (*_event).*gain = RecipeLine::Number(std::string_view(*text).substr(comma + 1));
+    }
     _passage = {.SecondsPerBeat = _event->Tempo > 0 ? 60.0 / _event->Tempo : 1};
     AddPath(line.Name());
   }

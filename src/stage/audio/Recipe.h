@@ -98,6 +98,11 @@ struct SoundRecipe {
   std::string Bus;
   float Gain = 1;
   float Reverb = 0;
+  /// A dip in the mix at a frequency and a shelf above another, in hertz and decibels; no gain, no filter.
+  float DipFrequency = 800;
+  float DipGain = 0;
+  float ShelfFrequency = 3000;
+  float ShelfGain = 0;
   float FadeOut = 0.06f;
   bool IsStereo = false;
   bool IsLoop = false;
@@ -164,6 +169,8 @@ struct SoundBank {
   std::map<std::string, std::shared_ptr<const Instrument>, std::less<>> Instruments;
   std::map<std::string, std::shared_ptr<const SoundRecipe>, std::less<>> Events;
   std::map<std::string, SnapshotRecipe, std::less<>> Snapshots;
+  /// The fader of each bus that has one, by its path ("Bus:/Master/Music"): a gain on everything within it.
+  std::map<std::string, float, std::less<>> BusGains;
 };
 
 }  // namespace Trovane
