@@ -150,7 +150,7 @@ std::vector<float> Play(const Options& options, const SoundRecipe& recipe, const
 
   std::vector<double> cues;
   if (!effects.empty()) {
-    for (const TimelineMarker& marker : recipe.Markers) cues.push_back(marker.Start + 2);
+    for (const TimelineMarker& marker : recipe.MarkersOfRound(0)) cues.push_back(marker.Start + 2);
   }
   std::vector<float> mix;
   double time = 0;
@@ -167,13 +167,13 @@ std::vector<float> Play(const Options& options, const SoundRecipe& recipe, const
   return mix;
 }
 
-std::string InstrumentsOf(const SoundBank& bank, const SoundRecipe& recipe, double from, double to,
+std::string InstrumentsOf(const SoundBank& bank, const SoundRecipe& recipe, size_t section,
                           std::span<const float> parameters) {
   std::map<const Instrument*, std::string> names;
   for (const auto& [name, instrument] : bank.Instruments) names[instrument.get()] = name;
   std::set<std::string> heard;
   for (const Note& note : recipe.Notes) {
-    if (note.Start < from || note.Start >= to) continue;
+    if (note.Section != static_cast<int>(section) || (note.Rounds != 0 && (note.Rounds & 1) == 0)) continue;
     if (note.Presence && (*note.Presence)(parameters) <= 0) continue;
     heard.insert(names[note.Sound]);
   }
@@ -337,22 +337,23 @@ int Report(const Options& options, const SoundBank& bank, const SoundRecipe& rec
 
   fmt::print("{}: {:.1f} s a round, {} rounds in its cycle, {:.2f} rounds in 40 minutes\n", options.Event, length,
              recipe.RoundsInCycle(), RunSeconds / length);
-  fmt::print("{:<11} {:>6} {:>4} {:>7} {:>7} {:>7} {:>6} {:>6}  {:<22} {:<5} {}\n", "section", "start", "bars",
-             "LUFS 0", "LUFS .5", "LUFS 1", "mids", "treble", "tunes", "at 0", "fill");
+  const float top = *std::ranges::max_element(byIntensity[0.5f]);
+  fmt::print("{:<11} {:>6} {:>4} {:>7} {:>7} {:>6} {:>7} {:>6} {:>6}  {:<22} {:<5} {}\n", "section", "start", "bars",
+             "LUFS 0", "LUFS .5", "under", "LUFS 1", "mids", "treble", "tunes", "at 0", "fill");
   for (size_t index = 0; index < firstRound.size(); ++index) {
     const SectionSpan& span = firstRound[index];
     const Spectrum spectrum = ThirdOctaves(Between(twoRounds, span.Start, span.End));
     const std::set<std::string> tunesAtZero = TunesOf(recipe, span.Section, 0, atZero);
-    fmt::print("{:<11} {:>6.1f} {:>4.0f} {:>7.1f} {:>7.1f} {:>7.1f} {:>+6.1f} {:>6.1f}  {:<22} {:<5} {}\n",
+    fmt::print("{:<11} {:>6.1f} {:>4.0f} {:>7.1f} {:>7.1f} {:>6.1f} {:>7.1f} {:>+6.1f} {:>6.1f}  {:<22} {:<5} {}\n",
                recipe.Markers[span.Section].Name, span.Start, (span.End - span.Start) / bar, byIntensity[0][index],
-               byIntensity[0.5f][index], byIntensity[1][index], MidBump(spectrum), TrebleShare(spectrum),
-               Join(TunesOf(recipe, span.Section, 0, atHalf)), tunesAtZero.empty() ? "none" : "tune",
-               FillOf(recipe, span.Section, 0, atHalf, bar));
+               byIntensity[0.5f][index], top - byIntensity[0.5f][index], byIntensity[1][index], MidBump(spectrum),
+               TrebleShare(spectrum), Join(TunesOf(recipe, span.Section, 0, atHalf)),
+               tunesAtZero.empty() ? "none" : "tune", FillOf(recipe, span.Section, 0, atHalf, bar));
   }
 
   // Loudness and its arc.
   const auto [quietest, loudest] = std::ranges::minmax_element(byIntensity[0.5f]);
-  fmt::print("round at Intensity 0.5: {:.1f} LUFS, loudness range {:.1f} LU (second round {:.1f} LUFS, {:.1f} LU)\n",
+  fmt::print("round at Intensity 0.5: {:.1f} LUFS, loudness range {:.2f} LU (second round {:.1f} LUFS, {:.2f} LU)\n",
              themeLoudness, LoudnessRange(Between(weighted, 0, length)),
              IntegratedLoudness(Between(weighted, length, 2 * length)),
              LoudnessRange(Between(weighted, length, 2 * length)));
@@ -361,6 +362,16 @@ int Report(const Options& options, const SoundBank& bank, const SoundRecipe& rec
              *loudest,
              recipe.Markers[firstRound[static_cast<size_t>(quietest - byIntensity[0.5f].begin())].Section].Name,
              *quietest, *loudest - *quietest);
+  // The five quietest sections are the breaths, the five loudest the climaxes.
+  std::vector<float> sorted = byIntensity[0.5f];
+  std::ranges::sort(sorted);
+  const auto count = std::min<size_t>(5, sorted.size() / 2);
+  double climaxPower = 0;
+  for (size_t index = sorted.size() - count; index < sorted.size(); ++index)
+    climaxPower += std::pow(10, sorted[index] / 10);
+  const double climaxes = 10 * std::log10(climaxPower / static_cast<double>(count));
+  fmt::print("the {} quietest sections lie {:.1f} to {:.1f} LU under the {} loudest ({:.1f} LUFS together)\n", count,
+             climaxes - sorted[count - 1], climaxes - sorted[0], count, climaxes);
   fmt::print(
       "Intensity: 0 {:.1f}, 0.5 {:.1f}, 0.75 {:.1f}, 1 {:.1f} LUFS; steps 0-0.5 {:+.1f}, 0.5-0.75 {:+.1f}, "
       "0.75-1 {:+.1f}, 0.5-1 {:+.1f} LU\n",
@@ -447,7 +458,14 @@ int Report(const Options& options, const SoundBank& bank, const SoundRecipe& rec
     const double bump = MidBump(ThirdOctaves(Between(twoRounds, span.Start, span.End)));
     if (bump > worstBump) worstBump = bump, worstSection = recipe.Markers[span.Section].Name;
   }
-  fmt::print("mids: the largest bump at 500 Hz-1 kHz over the trend is {:+.1f} dB, in {}\n", worstBump, worstSection);
+  fmt::print("mids: the largest bump at 500 Hz-1 kHz over the trend is {:+.1f} dB, in {}; its spectrum:", worstBump,
+             worstSection);
+  const auto worst = std::ranges::find(firstRound, worstSection,
+                                       [&](const SectionSpan& span) { return recipe.Markers[span.Section].Name; });
+  const Spectrum worstSpectrum = ThirdOctaves(Between(twoRounds, worst->Start, worst->End));
+  for (size_t index = 0; index < worstSpectrum.Centres.size(); ++index)
+    fmt::print(" {:.0f}:{:.0f}", worstSpectrum.Centres[index], worstSpectrum.Decibels[index]);
+  fmt::print("\n");
   const std::vector<float> slow = Theme(options, length, 0.5f, true);
   std::vector<double> kept;
   const std::vector<BarPrint> slowPrints = BarPrints(slow, bar);
@@ -500,18 +518,20 @@ int Run(const Options& options) {
              Peak(mix));
   fmt::print("{:<12} {:>7} {:>5} {:>7} {:>7} {:>7} {:>7}  {}\n", "section", "start", "bars", "dB", "peak", "Hz", "bass",
              "instruments");
-  for (size_t index = 0; index < recipe.Markers.size(); ++index) {
-    const TimelineMarker& marker = recipe.Markers[index];
-    const double end = index + 1 < recipe.Markers.size() ? recipe.Markers[index + 1].Start : recipe.Length;
+  // In the order in which the first round plays them.
+  const std::vector<TimelineMarker> markers = recipe.MarkersOfRound(0);
+  for (size_t index = 0; index < markers.size(); ++index) {
+    const TimelineMarker& marker = markers[index];
+    const double end = index + 1 < markers.size() ? markers[index + 1].Start : recipe.Length;
     const auto section = Between(mix, marker.Start, end);
     fmt::print("{:<12} {:>7.1f} {:>5.0f} {:>7.1f} {:>7.4f} {:>7.0f} {:>7.1f}  {}\n", marker.Name, marker.Start,
                (end - marker.Start) / secondsPerBar, Level(section), Peak(section), Brightness(section),
-               BassShare(section), InstrumentsOf(bank, recipe, marker.Start, end, parameters));
+               BassShare(section), InstrumentsOf(bank, recipe, recipe.OrderOfRound(0)[index], parameters));
   }
   if (recipe.IsLoop && !options.WithEffects &&
       mix.size() / 2 > static_cast<size_t>((recipe.Length + 0.5) * SampleRate)) {
     const auto around = [&](double time) { return LargestStep(Between(mix, time - SeamWindow, time + SeamWindow)); };
-    const double second = recipe.Markers.size() > 1 ? recipe.Markers[1].Start : recipe.Length / 2;
+    const double second = markers.size() > 1 ? markers[1].Start : recipe.Length / 2;
     fmt::print("seam: step {:.4f}, at the second section {:.4f}, largest anywhere {:.4f}, level {:.1f} dB\n",
                around(recipe.Length), around(second), LargestStep(mix),
                Level(Between(mix, recipe.Length - 0.05, recipe.Length + 0.05)));
