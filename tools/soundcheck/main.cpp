@@ -362,10 +362,10 @@ int Report(const Options& options, const SoundBank& bank, const SoundRecipe& rec
              *loudest,
              recipe.Markers[firstRound[static_cast<size_t>(quietest - byIntensity[0.5f].begin())].Section].Name,
              *quietest, *loudest - *quietest);
-  // The five quietest sections are the breaths, the five loudest the climaxes.
+  // The quietest sections are the breaths, as many of the loudest the climaxes.
   std::vector<float> sorted = byIntensity[0.5f];
   std::ranges::sort(sorted);
-  const auto count = std::min<size_t>(5, sorted.size() / 2);
+  const size_t count = std::max<size_t>(2, (sorted.size() * 5 + 9) / 18);  // Five of eighteen, two of six.
   double climaxPower = 0;
   for (size_t index = sorted.size() - count; index < sorted.size(); ++index)
     climaxPower += std::pow(10, sorted[index] / 10);
