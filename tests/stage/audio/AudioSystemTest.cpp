@@ -32,6 +32,15 @@ constexpr std::string_view Recipes = R"(
     tone step=1 gate=1 : A4
   event Loud level=9
     tone step=1 : C3
+  event Dipped dip=440,-12
+    tone step=1 gate=1 : A4
+  event ShelvedLow shelf=3000,12
+    tone step=1 gate=1 : A2
+  event ShelvedHigh shelf=3000,12
+    tone step=1 gate=1 : A8
+  bus Master/SFX/Faded level=-6
+  event Faded
+    tone step=1 gate=1 : A4
   bus Master/Music
   snapshot Dull muffle=1 fade=0.1
   event Hiss loop
@@ -163,6 +172,19 @@ TEST_F(AudioSystemTest, BeatsAndMarkersComeAlikeFromTheMixAndFromTheClock) {
       mode == AudioMode::Silent ? audio.Update(0.01f) : void(audio.Render(0.01f));
     EXPECT_EQ(cues, "First1234Second1234First12");
   }
+}
+
+TEST_F(AudioSystemTest, AFaderAndADipLowerAndAShelfRaisesOnlyWhatLiesAboveIt) {
+  const auto level = [&](std::string_view path) {
+    AudioSystem audio(Folder(), AudioMode::Memory);
+    audio.Start(path);
+    return Level(Listen(audio, 0.2f));
+  };
+  const float plain = level("event:/Tone");
+  EXPECT_NEAR(level("event:/Faded"), plain - 6, 0.3f);
+  EXPECT_NEAR(level("event:/Dipped"), plain - 12, 1);
+  EXPECT_NEAR(level("event:/ShelvedLow"), plain, 1);
+  EXPECT_NEAR(level("event:/ShelvedHigh"), plain + 12, 1.5f);
 }
 
 TEST_F(AudioSystemTest, EachRoundPlaysItsOwnOrderAndReportsItsOwnMarkers) {
