@@ -1,6 +1,7 @@
 // Renders one sound event through the game's own mixer, writes it to a WAV file if asked, and measures it: for a theme
 // the level, brightness and instruments of each section, its peak, the click at its seam, and the peak with a dozen of
-// the loudest effects laid over each section.
+// the loudest effects laid over each section. With --report, the figures that say whether a theme wears well over a
+// long run: loudness by section, round and Intensity, the effects against it, how alike its bars are, and its mids.
 
 #include <algorithm>
 #include <cmath>
@@ -15,10 +16,12 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include <fmt/core.h>
 
+#include "Measures.h"
 #include "stage/audio/AudioSystem.h"
 #include "stage/audio/Performance.h"
 #include "stage/audio/Recipe.h"
@@ -36,6 +39,7 @@ struct Options {
   float Intensity = 0.5f;
   double Seconds = 0;
   bool WithEffects = false;
+  bool Report = false;
 };
 
 /// Both sides of an interleaved stretch, from `from` to `to` seconds.
@@ -146,7 +150,7 @@ std::vector<float> Play(const Options& options, const SoundRecipe& recipe, const
 
   std::vector<double> cues;
   if (!effects.empty()) {
-    for (const TimelineMarker& marker : recipe.Markers) cues.push_back(marker.Start + 2);
+    for (const TimelineMarker& marker : recipe.MarkersOfRound(0)) cues.push_back(marker.Start + 2);
   }
   std::vector<float> mix;
   double time = 0;
@@ -163,13 +167,13 @@ std::vector<float> Play(const Options& options, const SoundRecipe& recipe, const
   return mix;
 }
 
-std::string InstrumentsOf(const SoundBank& bank, const SoundRecipe& recipe, double from, double to,
+std::string InstrumentsOf(const SoundBank& bank, const SoundRecipe& recipe, size_t section,
                           std::span<const float> parameters) {
   std::map<const Instrument*, std::string> names;
   for (const auto& [name, instrument] : bank.Instruments) names[instrument.get()] = name;
   std::set<std::string> heard;
   for (const Note& note : recipe.Notes) {
-    if (note.Start < from || note.Start >= to) continue;
+    if (note.Section != static_cast<int>(section) || (note.Rounds != 0 && (note.Rounds & 1) == 0)) continue;
     if (note.Presence && (*note.Presence)(parameters) <= 0) continue;
     heard.insert(names[note.Sound]);
   }
@@ -178,11 +182,329 @@ std::string InstrumentsOf(const SoundBank& bank, const SoundRecipe& recipe, doub
   return list;
 }
 
+// ---- The long-run report
+
+constexpr double RunSeconds = 40 * 60;
+constexpr std::string_view TunePrefix = "tune:";
+constexpr std::string_view FillPrefix = "fill:";
+
+/// The event alone through the mixer, from its first note, at a steady Intensity.
+std::vector<float> Theme(const Options& options, double seconds, float intensity, bool slowMo = false) {
+  AudioSystem audio(options.Assets / "audio", AudioMode::Memory);
+  audio.SetGlobalParameter("Intensity", intensity);
+  audio.SetGlobalParameter("SceneType", "Combat");
+  if (slowMo) audio.Start("snapshot:/SlowMo");
+  audio.Render(2);  // Lets the parameters and the snapshot settle before the first note.
+  audio.Start(options.Event);
+  return audio.Render(static_cast<float>(seconds));
+}
+
+/// One print for each bar of the mix.
+std::vector<BarPrint> BarPrints(std::span<const float> mix, double secondsPerBar) {
+  std::vector<BarPrint> prints;
+  for (double start = 0; (start + secondsPerBar) * SampleRate * 2 <= static_cast<double>(mix.size()) + 2;
+       start += secondsPerBar) {
+    prints.push_back(PrintOf(Between(mix, start, start + secondsPerBar)));
+  }
+  return prints;
+}
+
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::ranges::sort(values);
+  return values[values.size() / 2];
+}
+
+struct SectionSpan {
+  size_t Section;
+  double Start;
+  double End;
+};
+
+std::vector<SectionSpan> SpansOfRound(const SoundRecipe& recipe, std::int64_t round) {
+  std::vector<SectionSpan> spans;
+  double start = static_cast<double>(round) * recipe.Length;
+  for (const size_t section : recipe.OrderOfRound(round)) {
+    spans.push_back({section, start, start + recipe.SectionLength(section)});
+    start = spans.back().End;
+  }
+  return spans;
+}
+
+/// Whether the note sounds in the round (from zero) at these parameters.
+bool Sounds(const SoundRecipe& recipe, const Note& note, std::int64_t round, std::span<const float> parameters) {
+  const auto bit = 1u << (round % static_cast<std::int64_t>(recipe.RoundsInCycle()));
+  if (note.Rounds != 0 && (note.Rounds & bit) == 0) return false;
+  return !note.Presence || (*note.Presence)(parameters) > 0;
+}
+
+std::string LabelOf(const SoundRecipe& recipe, const Note& note) {
+  return note.Label >= 0 ? recipe.Labels[static_cast<size_t>(note.Label)] : std::string();
+}
+
+/// The tunes that a section states in a round, by their labels' names.
+std::set<std::string> TunesOf(const SoundRecipe& recipe, size_t section, std::int64_t round,
+                              std::span<const float> parameters) {
+  std::set<std::string> tunes;
+  for (const Note& note : recipe.Notes) {
+    const std::string label = LabelOf(recipe, note);
+    if (note.Section == static_cast<int>(section) && label.starts_with(TunePrefix) &&
+        Sounds(recipe, note, round, parameters))
+      tunes.insert(label.substr(TunePrefix.size()));
+  }
+  return tunes;
+}
+
+/// What marks the end of a section in a round: the labelled fill in its last bar, or else the toms there.
+std::string FillOf(const SoundRecipe& recipe, size_t section, std::int64_t round, std::span<const float> parameters,
+                   double secondsPerBar) {
+  const double last = recipe.Markers[section].Start + recipe.SectionLength(section) - secondsPerBar - 1e-6;
+  std::string labelled;
+  std::string toms;
+  for (const Note& note : recipe.Notes) {
+    if (note.Section != static_cast<int>(section) || note.Start < last || !Sounds(recipe, note, round, parameters))
+      continue;
+    if (const std::string label = LabelOf(recipe, note); label.starts_with(FillPrefix)) labelled = label;
+    if (note.Gain > 0.1f && note.Sound->size() == 2 && (*note.Sound)[0].Slide == 9)  // The tom's own drop in pitch.
+      toms += fmt::format("{:.2f}@{:.0f} ", note.Start - last, note.Pitch);
+  }
+  return !labelled.empty() ? labelled.substr(FillPrefix.size()) : toms.empty() ? "" : "toms " + toms;
+}
+
+std::string Join(const std::set<std::string>& words) {
+  std::string text;
+  for (const std::string& word : words) text += (text.empty() ? "" : ",") + word;
+  return text.empty() ? "-" : text;
+}
+
+struct EffectFigure {
+  const SoundRecipe* Recipe;
+  float Loudest;
+};
+
+/// Every one-shot effect alone through the mixer, by its loudest 400 ms.
+std::vector<EffectFigure> Effects(const Options& options, const SoundBank& bank) {
+  AudioSystem audio(options.Assets / "audio", AudioMode::Memory);
+  audio.SetGlobalParameter("SceneType", "Combat");
+  audio.Render(1);
+  std::vector<EffectFigure> figures;
+  std::set<const SoundRecipe*> seen;
+  for (const auto& [path, recipe] : bank.Events) {
+    if (recipe->IsLoop || !path.starts_with("event:/SFX/") || !seen.insert(recipe.get()).second) continue;
+    audio.Start(path);
+    const std::vector<float> mix = audio.Render(static_cast<float>(recipe->Length + 0.5));
+    figures.push_back({recipe.get(), LoudestMoment(LoudnessWeighted(mix))});
+  }
+  return figures;
+}
+
+/// The effects that the player hears most, which must stand over the music.
+constexpr std::string_view KeyEffects[] = {
+    "event:/SFX/_Dice/DiceRoll",   "event:/SFX/_Dice/DiceRoll_2",       "event:/SFX/_Dice/DiceRoll_3",
+    "event:/SFX/_Dice/DiceRoll_4", "event:/SFX/_Dice/DiceRoll_5",       "event:/SFX/_Dice/ThrowDice",
+    "event:/SFX/_Dice/BudgeDice",  "event:/SFX/_Dice/LaunchDiceButton", "event:/SFX/_Dice/GainScore",
+    "event:/SFX/_Dice/GainMult",   "event:/SFX/_Dice/CombineScore"};
+
+int Report(const Options& options, const SoundBank& bank, const SoundRecipe& recipe) {
+  if (!recipe.IsLoop || recipe.Tempo <= 0) throw std::runtime_error("--report measures a theme");
+  const double bar = 60.0 / recipe.Tempo * BeatsPerBar;
+  const double length = recipe.Length;
+  const auto parametersAt = [&](float intensity) {
+    std::vector<float> parameters = bank.DefaultParameters();
+    parameters[*bank.FindParameter("Intensity")] = intensity;
+    return parameters;
+  };
+  const std::vector<float> atHalf = parametersAt(0.5f);
+  const std::vector<float> atZero = parametersAt(0);
+
+  // Two rounds at the Intensity that an encounter starts with, and one at each other step the game makes.
+  const std::vector<float> twoRounds = Theme(options, 2 * length, 0.5f);
+  const std::vector<float> weighted = LoudnessWeighted(twoRounds);
+  const std::vector<BarPrint> prints = BarPrints(twoRounds, bar);
+  const float themeLoudness = IntegratedLoudness(Between(weighted, 0, length));
+
+  std::map<float, std::vector<float>> byIntensity;  // Each section's loudness, in the order of the first round.
+  std::map<float, float> roundLoudness;
+  const std::vector<SectionSpan> firstRound = SpansOfRound(recipe, 0);
+  for (const float intensity : {0.f, 0.5f, 0.75f, 1.f}) {
+    const std::vector<float> round =
+        intensity == 0.5f ? std::vector<float>(Between(weighted, 0, length).begin(), Between(weighted, 0, length).end())
+                          : LoudnessWeighted(Theme(options, length, intensity));
+    roundLoudness[intensity] = IntegratedLoudness(round);
+    for (const SectionSpan& span : firstRound)
+      byIntensity[intensity].push_back(IntegratedLoudness(Between(round, span.Start, span.End)));
+  }
+
+  fmt::print("{}: {:.1f} s a round, {} rounds in its cycle, {:.2f} rounds in 40 minutes\n", options.Event, length,
+             recipe.RoundsInCycle(), RunSeconds / length);
+  const float top = *std::ranges::max_element(byIntensity[0.5f]);
+  fmt::print("{:<11} {:>6} {:>4} {:>7} {:>7} {:>6} {:>7} {:>6} {:>6}  {:<22} {:<5} {}\n", "section", "start", "bars",
+             "LUFS 0", "LUFS .5", "under", "LUFS 1", "mids", "treble", "tunes", "at 0", "fill");
+  for (size_t index = 0; index < firstRound.size(); ++index) {
+    const SectionSpan& span = firstRound[index];
+    const Spectrum spectrum = ThirdOctaves(Between(twoRounds, span.Start, span.End));
+    const std::set<std::string> tunesAtZero = TunesOf(recipe, span.Section, 0, atZero);
+    fmt::print("{:<11} {:>6.1f} {:>4.0f} {:>7.1f} {:>7.1f} {:>6.1f} {:>7.1f} {:>+6.1f} {:>6.1f}  {:<22} {:<5} {}\n",
+               recipe.Markers[span.Section].Name, span.Start, (span.End - span.Start) / bar, byIntensity[0][index],
+               byIntensity[0.5f][index], top - byIntensity[0.5f][index], byIntensity[1][index], MidBump(spectrum),
+               TrebleShare(spectrum), Join(TunesOf(recipe, span.Section, 0, atHalf)),
+               tunesAtZero.empty() ? "none" : "tune", FillOf(recipe, span.Section, 0, atHalf, bar));
+  }
+
+  // Loudness and its arc.
+  const auto [quietest, loudest] = std::ranges::minmax_element(byIntensity[0.5f]);
+  fmt::print("round at Intensity 0.5: {:.1f} LUFS, loudness range {:.2f} LU (second round {:.1f} LUFS, {:.2f} LU)\n",
+             themeLoudness, LoudnessRange(Between(weighted, 0, length)),
+             IntegratedLoudness(Between(weighted, length, 2 * length)),
+             LoudnessRange(Between(weighted, length, 2 * length)));
+  fmt::print("arc: loudest section {} {:.1f}, quietest {} {:.1f}: {:.1f} LU apart\n",
+             recipe.Markers[firstRound[static_cast<size_t>(loudest - byIntensity[0.5f].begin())].Section].Name,
+             *loudest,
+             recipe.Markers[firstRound[static_cast<size_t>(quietest - byIntensity[0.5f].begin())].Section].Name,
+             *quietest, *loudest - *quietest);
+  // The quietest sections are the breaths, as many of the loudest the climaxes.
+  std::vector<float> sorted = byIntensity[0.5f];
+  std::ranges::sort(sorted);
+  const size_t count = std::max<size_t>(2, (sorted.size() * 5 + 9) / 18);  // Five of eighteen, two of six.
+  double climaxPower = 0;
+  for (size_t index = sorted.size() - count; index < sorted.size(); ++index)
+    climaxPower += std::pow(10, sorted[index] / 10);
+  const double climaxes = 10 * std::log10(climaxPower / static_cast<double>(count));
+  fmt::print("the {} quietest sections lie {:.1f} to {:.1f} LU under the {} loudest ({:.1f} LUFS together)\n", count,
+             climaxes - sorted[count - 1], climaxes - sorted[0], count, climaxes);
+  fmt::print(
+      "Intensity: 0 {:.1f}, 0.5 {:.1f}, 0.75 {:.1f}, 1 {:.1f} LUFS; steps 0-0.5 {:+.1f}, 0.5-0.75 {:+.1f}, "
+      "0.75-1 {:+.1f}, 0.5-1 {:+.1f} LU\n",
+      roundLoudness[0], roundLoudness[0.5f], roundLoudness[0.75f], roundLoudness[1],
+      roundLoudness[0.5f] - roundLoudness[0], roundLoudness[0.75f] - roundLoudness[0.5f],
+      roundLoudness[1] - roundLoudness[0.75f], roundLoudness[1] - roundLoudness[0.5f]);
+  const auto tuneless = std::ranges::count_if(
+      firstRound, [&](const SectionSpan& span) { return TunesOf(recipe, span.Section, 0, atZero).empty(); });
+  fmt::print("sections without a tune at Intensity 0: {} of {}\n", tuneless, firstRound.size());
+
+  // How alike the sections are, bar by bar, and how alike a bar is to itself a round later.
+  std::vector<std::tuple<double, std::string, std::string>> pairs;
+  const auto barsOf = [&](const SectionSpan& span) {
+    return std::span(prints).subspan(static_cast<size_t>(std::lround(span.Start / bar)),
+                                     static_cast<size_t>(std::lround((span.End - span.Start) / bar)));
+  };
+  for (size_t first = 0; first < firstRound.size(); ++first) {
+    for (size_t second = first + 1; second < firstRound.size(); ++second) {
+      const auto a = barsOf(firstRound[first]);
+      const auto b = barsOf(firstRound[second]);
+      double sum = 0;
+      const size_t count = std::min(a.size(), b.size());
+      for (size_t index = 0; index < count; ++index) sum += Similarity(a[index], b[index]);
+      pairs.emplace_back(sum / static_cast<double>(count), recipe.Markers[firstRound[first].Section].Name,
+                         recipe.Markers[firstRound[second].Section].Name);
+    }
+  }
+  std::ranges::sort(pairs, std::greater{});
+  fmt::print("most alike sections:");
+  for (size_t index = 0; index < std::min<size_t>(5, pairs.size()); ++index)
+    fmt::print(" {} & {} {:.3f}{}", std::get<1>(pairs[index]), std::get<2>(pairs[index]), std::get<0>(pairs[index]),
+               index + 1 < std::min<size_t>(5, pairs.size()) ? "," : "\n");
+  std::vector<double> roundToRound;
+  const auto barsARound = static_cast<size_t>(std::lround(length / bar));
+  for (size_t index = 0; index < barsARound && index + barsARound < prints.size(); ++index)
+    roundToRound.push_back(Similarity(prints[index], prints[index + barsARound]));
+  const auto roundsInRun = static_cast<std::int64_t>(std::ceil(RunSeconds / length));
+  fmt::print("a bar against itself a round later: median {:.3f}; in 40 minutes {} rounds, {} of them different\n",
+             Median(roundToRound), roundsInRun,
+             std::min<std::int64_t>(roundsInRun, static_cast<std::int64_t>(recipe.RoundsInCycle())));
+
+  // The tunes in a row and the fills at the joins, over the rounds of a run.
+  std::map<std::string, int> longestRun, run;
+  std::map<std::string, int> fills;
+  int joins = 0;
+  int bare = 0;
+  double leadSeconds = 0;
+  std::map<const Instrument*, std::string> names;
+  for (const auto& [name, instrument] : bank.Instruments) names[instrument.get()] = name;
+  for (std::int64_t round = 0; round < roundsInRun; ++round) {
+    for (const SectionSpan& span : SpansOfRound(recipe, round)) {
+      const std::set<std::string> tunes = TunesOf(recipe, span.Section, round, atHalf);
+      for (const std::string& tune : {std::string("Verse"), std::string("Chorus")}) {
+        run[tune] = tunes.contains(tune) ? run[tune] + 1 : 0;
+        longestRun[tune] = std::max(longestRun[tune], run[tune]);
+      }
+      const std::string fill = FillOf(recipe, span.Section, round, atHalf, bar);
+      ++joins;
+      if (fill.empty())
+        ++bare;
+      else
+        ++fills[fill];
+      bool leadCarries = false;
+      for (const Note& note : recipe.Notes) {
+        leadCarries |= note.Section == static_cast<int>(span.Section) &&
+                       LabelOf(recipe, note).starts_with(TunePrefix) && names[note.Sound] == "lead" &&
+                       Sounds(recipe, note, round, atHalf);
+      }
+      if (leadCarries && span.Start < RunSeconds) leadSeconds += std::min(span.End, RunSeconds) - span.Start;
+    }
+  }
+  fmt::print(
+      "in 40 minutes: the Verse tune at most {} sections in a row, the Chorus tune {}; the lead carries a tune "
+      "for {:.1f} minutes\n",
+      longestRun["Verse"], longestRun["Chorus"], leadSeconds / 60);
+  const auto commonest = std::ranges::max_element(fills, {}, &std::pair<const std::string, int>::second);
+  fmt::print("joins: {}, {} without a fill, {} different fills, the commonest at {} joins\n", joins, bare, fills.size(),
+             commonest == fills.end() ? 0 : commonest->second);
+
+  // The mids, and what the slow motion of a selection does to the theme.
+  double worstBump = -100;
+  std::string worstSection;
+  for (const SectionSpan& span : firstRound) {
+    const double bump = MidBump(ThirdOctaves(Between(twoRounds, span.Start, span.End)));
+    if (bump > worstBump) worstBump = bump, worstSection = recipe.Markers[span.Section].Name;
+  }
+  fmt::print("mids: the largest bump at 500 Hz-1 kHz over the trend is {:+.1f} dB, in {}; its spectrum:", worstBump,
+             worstSection);
+  const auto worst = std::ranges::find(firstRound, worstSection,
+                                       [&](const SectionSpan& span) { return recipe.Markers[span.Section].Name; });
+  const Spectrum worstSpectrum = ThirdOctaves(Between(twoRounds, worst->Start, worst->End));
+  for (size_t index = 0; index < worstSpectrum.Centres.size(); ++index)
+    fmt::print(" {:.0f}:{:.0f}", worstSpectrum.Centres[index], worstSpectrum.Decibels[index]);
+  fmt::print("\n");
+  const std::vector<float> slow = Theme(options, length, 0.5f, true);
+  std::vector<double> kept;
+  const std::vector<BarPrint> slowPrints = BarPrints(slow, bar);
+  for (size_t index = 0; index < slowPrints.size() && index < prints.size(); ++index) {
+    BarPrint notesOnly = prints[index];
+    BarPrint slowNotes = slowPrints[index];
+    notesOnly.Bands = slowNotes.Bands = {};
+    kept.push_back(Similarity(notesOnly, slowNotes) * 2);
+  }
+  fmt::print("SlowMo: {:+.1f} LU, the notes of a bar kept {:.3f} alike (median)\n",
+             IntegratedLoudness(LoudnessWeighted(slow)) - themeLoudness, Median(kept));
+
+  // The effects against the theme.
+  const std::vector<EffectFigure> effects = Effects(options, bank);
+  std::vector<double> peaks;
+  for (const EffectFigure& effect : effects) peaks.push_back(effect.Loudest);
+  const auto under =
+      std::ranges::count_if(effects, [&](const EffectFigure& effect) { return effect.Loudest < themeLoudness; });
+  fmt::print(
+      "effects: {}, the median's loudest 400 ms {:.1f} LUFS, {:+.1f} LU over the round; {} never louder than it\n",
+      effects.size(), Median(peaks), Median(peaks) - themeLoudness, under);
+  for (const std::string_view path : KeyEffects) {
+    const auto recipeOf = bank.Events.find(path);
+    const auto effect = recipeOf == bank.Events.end()
+                            ? effects.end()
+                            : std::ranges::find(effects, recipeOf->second.get(), &EffectFigure::Recipe);
+    if (effect != effects.end())
+      fmt::print("  {:<34} {:>6.1f} LUFS {:>+5.1f} LU\n", path.substr(7), effect->Loudest,
+                 effect->Loudest - themeLoudness);
+  }
+  return 0;
+}
+
 int Run(const Options& options) {
   const SoundBank bank = SoundBank::Load(options.Assets / "audio");
   const auto found = bank.Events.find(options.Event);
   if (found == bank.Events.end()) throw std::runtime_error("No sound has the path " + options.Event);
   const SoundRecipe& recipe = *found->second;
+  if (options.Report) return Report(options, bank, recipe);
 
   const std::vector<std::string> effects = options.WithEffects ? LoudestEffects(bank) : std::vector<std::string>{};
   for (const std::string& effect : effects) fmt::print("at each section: {}\n", effect);
@@ -196,18 +518,20 @@ int Run(const Options& options) {
              Peak(mix));
   fmt::print("{:<12} {:>7} {:>5} {:>7} {:>7} {:>7} {:>7}  {}\n", "section", "start", "bars", "dB", "peak", "Hz", "bass",
              "instruments");
-  for (size_t index = 0; index < recipe.Markers.size(); ++index) {
-    const TimelineMarker& marker = recipe.Markers[index];
-    const double end = index + 1 < recipe.Markers.size() ? recipe.Markers[index + 1].Start : recipe.Length;
+  // In the order in which the first round plays them.
+  const std::vector<TimelineMarker> markers = recipe.MarkersOfRound(0);
+  for (size_t index = 0; index < markers.size(); ++index) {
+    const TimelineMarker& marker = markers[index];
+    const double end = index + 1 < markers.size() ? markers[index + 1].Start : recipe.Length;
     const auto section = Between(mix, marker.Start, end);
     fmt::print("{:<12} {:>7.1f} {:>5.0f} {:>7.1f} {:>7.4f} {:>7.0f} {:>7.1f}  {}\n", marker.Name, marker.Start,
                (end - marker.Start) / secondsPerBar, Level(section), Peak(section), Brightness(section),
-               BassShare(section), InstrumentsOf(bank, recipe, marker.Start, end, parameters));
+               BassShare(section), InstrumentsOf(bank, recipe, recipe.OrderOfRound(0)[index], parameters));
   }
   if (recipe.IsLoop && !options.WithEffects &&
       mix.size() / 2 > static_cast<size_t>((recipe.Length + 0.5) * SampleRate)) {
     const auto around = [&](double time) { return LargestStep(Between(mix, time - SeamWindow, time + SeamWindow)); };
-    const double second = recipe.Markers.size() > 1 ? recipe.Markers[1].Start : recipe.Length / 2;
+    const double second = markers.size() > 1 ? markers[1].Start : recipe.Length / 2;
     fmt::print("seam: step {:.4f}, at the second section {:.4f}, largest anywhere {:.4f}, level {:.1f} dB\n",
                around(recipe.Length), around(second), LargestStep(mix),
                Level(Between(mix, recipe.Length - 0.05, recipe.Length + 0.05)));
@@ -238,9 +562,12 @@ int main(int argc, char** argv) {
         options.Assets = next();
       } else if (argument == "--effects") {
         options.WithEffects = true;
+      } else if (argument == "--report") {
+        options.Report = true;
       } else if (argument.starts_with("--")) {
-        std::fputs("soundcheck [EVENT] [--intensity X] [--seconds S] [--wav FILE] [--effects] [--assets DIR]\n",
-                   stderr);
+        std::fputs(
+            "soundcheck [EVENT] [--intensity X] [--seconds S] [--wav FILE] [--effects] [--report] [--assets DIR]\n",
+            stderr);
         return 2;
       } else {
         options.Event = argument.starts_with("event:/") ? std::string(argument) : "event:/" + std::string(argument);

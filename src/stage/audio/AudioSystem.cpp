@@ -54,10 +54,14 @@ struct AudioSystem::Instance {
 
   /// Lists the callbacks that are due between the timeline's last position and `until`.
   void CollectCues(double until, std::vector<std::function<void()>>& cues) const {
-    for (const TimelineMarker& marker : Recipe->Markers) {
-      const auto passes = [&](double time) { return Occurrences(time, marker.Start, Recipe->Length); };
-      if (Callbacks.OnMarker && passes(until) > passes(Seconds))
-        cues.push_back(std::bind_front(Callbacks.OnMarker, marker.Name));
+    // Each round may order its sections differently, so the markers are those of the rounds being passed.
+    const double length = Recipe->Length;
+    for (auto round = static_cast<std::int64_t>(std::floor(Seconds / length));
+         Callbacks.OnMarker && !Recipe->Markers.empty() && static_cast<double>(round) * length < until; ++round) {
+      for (const TimelineMarker& marker : Recipe->MarkersOfRound(round)) {
+        const double time = static_cast<double>(round) * length + marker.Start;
+        if (time >= Seconds && time < until) cues.push_back(std::bind_front(Callbacks.OnMarker, marker.Name));
+      }
     }
     if (!Callbacks.OnBeat || Recipe->Tempo <= 0) return;
     const auto beats = [this](double time) { return Occurrences(time, 0, 60.0 / Recipe->Tempo); };
@@ -251,6 +255,9 @@ ChannelSettings AudioSystem::SettingsOf(const Instance& instance) const {
 
   for (const auto& [bus, volume] : _busVolumes) {
     if (IsWithin(recipe.Bus, bus)) settings.Gain *= volume;
+  }
+  for (const auto& [bus, gain] : _bank->BusGains) {
+    if (IsWithin(recipe.Bus, bus)) settings.Gain *= gain;
   }
   for (const ParameterCurve& curve : recipe.GainCurves) settings.Gain *= curve(settings.Parameters);
   for (const ParameterCurve& curve : recipe.MuffleCurves) {

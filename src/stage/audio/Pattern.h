@@ -49,6 +49,8 @@ struct Pattern {
   double Echo = 0;
   /// Each note is this many times as loud as the one before.
   float Fade = 1;
+  /// What its notes are marked as, such as "tune:Verse"; empty for nothing.
+  std::string Label;
 
   std::vector<Note> LayOn(const Passage& passage) const;
 };

@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "stage/audio/Equaliser.h"
 #include "stage/audio/Recipe.h"
 #include "stage/audio/Reverb.h"
 #include "stage/audio/Voice.h"
@@ -19,7 +20,8 @@ struct Variation {
 };
 
 /// Synthesises one play of a recipe, a little at a time. Nothing is rendered ahead or kept, and a loop has no seam
-/// because its last notes simply ring on into its first.
+/// because the last notes of each round simply ring on into the next. A loop plays its rounds in turn, each with its
+/// own order of sections and its own notes, and begins its cycle again after the last.
 class Performance {
  public:
   explicit Performance(const SoundRecipe& recipe, Variation variation = {});
@@ -33,14 +35,25 @@ class Performance {
   double Seconds() const { return static_cast<double>(_frames) / SampleRate; }
   void StartDueNotes(std::span<const float> parameters);
   void Start(Note note, std::span<const float> parameters);
+  /// Adds the notes of the next round to those still due.
+  void ScheduleRound();
+
+  struct Due {
+    double Time;
+    const Note* Sound;
+  };
 
   const SoundRecipe& _recipe;
   Variation _variation;
   std::optional<Reverb> _reverb;
+  std::optional<Equaliser> _equaliser;
   std::vector<Voice> _voices;
   std::int64_t _frames = 0;
-  std::size_t _nextNote = 0;
-  double _roundStart = 0;
+  /// In order of time, from _nextDue on.
+  std::vector<Due> _due;
+  std::size_t _nextDue = 0;
+  std::int64_t _round = 0;
+  double _nextRoundStart = 0;
 };
 
 }  // namespace Trovane

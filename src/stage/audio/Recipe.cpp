@@ -3,8 +3,10 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <numeric>
 #include <ranges>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 
 #include <fmt/core.h>
@@ -106,6 +108,7 @@ class BankReader {
     if (!_event) throw std::runtime_error("unknown statement " + keyword);
     if (keyword == "also") return AddPaths(line);
     if (keyword == "section") return OpenSection(line);
+    if (keyword == "order") return _orders.push_back(line.Words);
     if (keyword == "with") return AddParts(line);
     if (keyword == "follow") return AddCurve(line);
     Lay(ReadPattern(line));
@@ -119,7 +122,10 @@ class BankReader {
                                 .Labels = line.Pattern});
   }
 
-  void SelectBus(const RecipeLine& line) { _bus = "Bus:/" + line.Name(); }
+  void SelectBus(RecipeLine& line) {
+    _bus = "Bus:/" + line.Name();
+    if (const auto level = line.Take("level")) _bank.BusGains[_bus] = FromDecibels(RecipeLine::Number(*level));
+  }
 
   void AddSnapshot(RecipeLine& line) {
     _bank.Snapshots["snapshot:/" + line.Name()] = {.Bus = _bus,
@@ -165,6 +171,16 @@ class BankReader {
                                                        .Tempo = line.Take("tempo", 0),
                                                        .Vary = line.Take("vary", 0),
                                                        .Wander = static_cast<int>(line.Take("wander", 0))});
+    for (const auto& [key, frequency, gain] :
+         {std::tuple{"dip", &SoundRecipe::DipFrequency, &SoundRecipe::DipGain},
+          std::tuple{"shelf", &SoundRecipe::ShelfFrequency, &SoundRecipe::ShelfGain}}) {
+      const auto text = line.Take(key);
+      if (!text) continue;
+      const size_t comma = text->find(',');
+      if (comma == std::string::npos) throw std::runtime_error(std::string(key) + " needs a frequency and a gain");
+      (*_event).*frequency = RecipeLine::Number(std::string_view(*text).substr(0, comma));
+      (*_event).*gain = RecipeLine::Number(std::string_view(*text).substr(comma + 1));
+    }
     _passage = {.SecondsPerBeat = _event->Tempo > 0 ? 60.0 / _event->Tempo : 1};
     AddPath(line.Name());
   }
@@ -177,7 +193,8 @@ class BankReader {
     if (!_bank.Events.emplace("event:/" + path, _event).second) throw std::runtime_error("a second " + path);
   }
 
-  void OpenSection(const RecipeLine& line) {
+  void OpenSection(RecipeLine& line) {
+    _sectionGain = FromDecibels(line.Take("level", 0));
     _passage.Start = _event->Length;
     _passage.Chords.clear();
     for (const std::string& name : line.Pattern) _passage.Chords.emplace_back(name);
@@ -224,31 +241,81 @@ class BankReader {
         .Fade = line.Take("fade", 1)};
     if (const auto pitch = line.Take("from")) pattern.LowestPitch = ParsePitch(*pitch);
     if (const auto curve = line.Take("when")) pattern.Prototype.Presence = ReadCurve(*curve);
+    for (const char* kind : {"tune", "fill"}) {
+      if (const auto name = line.Take(kind)) pattern.Label = std::string(kind) + ":" + *name;
+    }
+    if (const auto rounds = line.Take("rounds")) {
+      for (const auto field : std::views::split(*rounds, ',')) {
+        const auto round = static_cast<int>(RecipeLine::Number(std::string_view(field.begin(), field.end())));
+        if (round < 1 || round > 32) throw std::runtime_error("no round " + std::to_string(round));
+        pattern.Prototype.Rounds |= 1u << (round - 1);
+      }
+    }
     return pattern;
   }
 
-  void Lay(const Pattern& pattern) { std::ranges::copy(pattern.LayOn(_passage), std::back_inserter(_event->Notes)); }
+  std::int16_t LabelOf(const std::string& name) {
+    if (name.empty()) return -1;
+    std::vector<std::string>& labels = _event->Labels;
+    const auto found = std::ranges::find(labels, name);
+    if (found != labels.end()) return static_cast<std::int16_t>(found - labels.begin());
+    labels.push_back(name);
+    return static_cast<std::int16_t>(labels.size() - 1);
+  }
+
+  void Lay(const Pattern& pattern) {
+    const auto section = static_cast<std::int16_t>(static_cast<int>(_event->Markers.size()) - 1);
+    const std::int16_t label = LabelOf(pattern.Label);
+    for (Note note : pattern.LayOn(_passage)) {
+      note.Label = label;
+      if (section >= 0) note.Gain *= _sectionGain;
+      note.Section = section;
+      _event->Notes.push_back(note);
+    }
+  }
 
   void CloseBlock() {
     if (_event) Finish(*_event);
     _event = nullptr;
     _instrument = nullptr;
     _part = nullptr;
+    _orders.clear();
+    _sectionGain = 1;
   }
 
-  static void Finish(SoundRecipe& event) {
+  void Finish(SoundRecipe& event) const {
     if (event.IsLoop && event.Length <= 0) throw std::runtime_error("the loop above has no section");
+    ReadOrders(event);
     for (Note& note : event.Notes) {
-      if (event.IsLoop) {
-        note.Start = std::fmod(note.Start, event.Length);  // The last echoes fall into the next round.
-        continue;
-      }
+      if (note.Rounds >> event.RoundsInCycle() != 0)
+        throw std::runtime_error("a pattern plays in a round beyond the cycle");
+      if (event.IsLoop && note.Section < 0) throw std::runtime_error("a loop plays only what its sections hold");
+      if (event.IsLoop) continue;  // A loop's last echoes ring on into its next round.
       for (const Oscillator& oscillator : *note.Sound) {
         const float tail = event.Reverb > 0 ? Reverb::TailSeconds : 0;
         event.Length = std::max(event.Length, note.Start + Voice::Duration(oscillator, note.Length) + tail);
       }
     }
     std::ranges::stable_sort(event.Notes, {}, &Note::Start);
+  }
+
+  /// Each order must fill a round, so that the beats and the seams stay where they were.
+  void ReadOrders(SoundRecipe& event) const {
+    for (const std::vector<std::string>& names : _orders) {
+      std::vector<std::size_t>& order = event.Rounds.emplace_back();
+      double length = 0;
+      for (const std::string& name : names) {
+        const auto found = std::ranges::find(event.Markers, name, &TimelineMarker::Name);
+        if (found == event.Markers.end()) throw std::runtime_error("an order names no section " + name);
+        const auto section = static_cast<std::size_t>(found - event.Markers.begin());
+        if (std::ranges::find(order, section) != order.end())
+          throw std::runtime_error("an order names " + name + " twice");
+        order.push_back(section);
+        length += event.SectionLength(order.back());
+      }
+      if (std::abs(length - event.Length) > 1e-6)
+        throw std::runtime_error(fmt::format("an order lasts {:.2f} s, not {:.2f}", length, event.Length));
+    }
   }
 
   std::filesystem::path _folder;
@@ -260,6 +327,8 @@ class BankReader {
   std::vector<Pattern>* _part = nullptr;
   std::shared_ptr<SoundRecipe> _event;
   Passage _passage;
+  float _sectionGain = 1;
+  std::vector<std::vector<std::string>> _orders;
 };
 
 }  // namespace
@@ -270,6 +339,23 @@ std::optional<std::size_t> SoundBank::FindParameter(std::string_view name) const
   const auto found = std::ranges::find(Parameters, name, &ParameterRecipe::Name);
   if (found == Parameters.end()) return std::nullopt;
   return static_cast<std::size_t>(found - Parameters.begin());
+}
+
+std::vector<std::size_t> SoundRecipe::OrderOfRound(std::int64_t round) const {
+  if (!Rounds.empty()) return Rounds[static_cast<std::size_t>(round) % Rounds.size()];
+  std::vector<std::size_t> order(Markers.size());
+  std::iota(order.begin(), order.end(), 0);
+  return order;
+}
+
+std::vector<TimelineMarker> SoundRecipe::MarkersOfRound(std::int64_t round) const {
+  std::vector<TimelineMarker> markers;
+  double start = 0;
+  for (const std::size_t section : OrderOfRound(round)) {
+    markers.push_back({.Name = Markers[section].Name, .Start = start});
+    start += SectionLength(section);
+  }
+  return markers;
 }
 
 std::vector<float> SoundBank::DefaultParameters() const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -79,6 +80,12 @@ struct Note {
   float Pan = 0;
   /// Scales the note by a parameter, as that stands when the note begins.
   std::optional<ParameterCurve> Presence;
+  /// The section that it belongs to, in the order written; -1 outside sections.
+  std::int16_t Section = -1;
+  /// Which of the recipe's labels it carries, such as the tune that it states; -1 for none.
+  std::int16_t Label = -1;
+  /// The rounds of a loop's cycle in which it plays, one bit each from the first; zero for all of them.
+  std::uint32_t Rounds = 0;
 };
 
 struct TimelineMarker {
@@ -91,6 +98,11 @@ struct SoundRecipe {
   std::string Bus;
   float Gain = 1;
   float Reverb = 0;
+  /// A dip in the mix at a frequency and a shelf above another, in hertz and decibels; no gain, no filter.
+  float DipFrequency = 800;
+  float DipGain = 0;
+  float ShelfFrequency = 3000;
+  float ShelfGain = 0;
   float FadeOut = 0.06f;
   bool IsStereo = false;
   bool IsLoop = false;
@@ -108,9 +120,23 @@ struct SoundRecipe {
 
   /// In order of time.
   std::vector<Note> Notes;
+  /// The sections as written.
   std::vector<TimelineMarker> Markers;
+  /// The names that notes may carry, such as "tune:Verse" or "fill:Roll".
+  std::vector<std::string> Labels;
+  /// For a loop, the order of its sections in each round of its cycle, as indices of Markers; empty to play them as
+  /// written every time. Each round is as long as Length.
+  std::vector<std::vector<std::size_t>> Rounds;
 
   int Channels() const { return IsStereo ? 2 : 1; }
+  std::size_t RoundsInCycle() const { return std::max<std::size_t>(Rounds.size(), 1); }
+  double SectionLength(std::size_t section) const {
+    return (section + 1 < Markers.size() ? Markers[section + 1].Start : Length) - Markers[section].Start;
+  }
+  /// The sections in the order in which the round (from zero) plays them, from the round's start.
+  std::vector<TimelineMarker> MarkersOfRound(std::int64_t round) const;
+  /// The indices of Markers in that order.
+  std::vector<std::size_t> OrderOfRound(std::int64_t round) const;
 };
 
 struct ParameterRecipe {
@@ -143,6 +169,8 @@ struct SoundBank {
   std::map<std::string, std::shared_ptr<const Instrument>, std::less<>> Instruments;
   std::map<std::string, std::shared_ptr<const SoundRecipe>, std::less<>> Events;
   std::map<std::string, SnapshotRecipe, std::less<>> Snapshots;
+  /// The fader of each bus that has one, by its path ("Bus:/Master/Music"): a gain on everything within it.
+  std::map<std::string, float, std::less<>> BusGains;
 };
 
 }  // namespace Trovane

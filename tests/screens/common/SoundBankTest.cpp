@@ -75,8 +75,9 @@ TEST_F(SoundBankTest, TheThemesAreLongEvenAndLoopWithoutAClick) {
     EXPECT_GT(theme.Length, shortest);
     const std::vector<float> samples = Render(theme, theme.Length + 1);
     EXPECT_LT(Peak(samples), 0.7f);
+    // Not flat: the breaths lie some 4 dB under the climaxes, and no section is lost or blares.
     for (const TimelineMarker& section : theme.Markers) {
-      EXPECT_NEAR(Level(Between(samples, section.Start, section.Start + 16)), -22, 3.5f) << section.Name;
+      EXPECT_NEAR(Level(Between(samples, section.Start, section.Start + 16)), -22, 4.5f) << section.Name;
     }
 
     // The seam is a downbeat like the others: no sharper than the start of the second section, and no gap.

@@ -32,6 +32,15 @@ constexpr std::string_view Recipes = R"(
     tone step=1 gate=1 : A4
   event Loud level=9
     tone step=1 : C3
+  event Dipped dip=440,-12
+    tone step=1 gate=1 : A4
+  event ShelvedLow shelf=3000,12
+    tone step=1 gate=1 : A2
+  event ShelvedHigh shelf=3000,12
+    tone step=1 gate=1 : A8
+  bus Master/SFX/Faded level=-6
+  event Faded
+    tone step=1 gate=1 : A4
   bus Master/Music
   snapshot Dull muffle=1 fade=0.1
   event Hiss loop
@@ -43,6 +52,15 @@ constexpr std::string_view Recipes = R"(
       tone : 1
     section Second : Am
       tone : 1
+  event Rounds loop tempo=480
+    section First : C
+      tone : 1
+    section Second : Am
+      tone rounds=2 : 1
+    section Third : F
+      tone : 1
+    order First Second Third
+    order Third First Second
 )";
 
 class AudioSystemTest : public testing::Test {
@@ -156,6 +174,40 @@ TEST_F(AudioSystemTest, BeatsAndMarkersComeAlikeFromTheMixAndFromTheClock) {
   }
 }
 
+TEST_F(AudioSystemTest, AFaderAndADipLowerAndAShelfRaisesOnlyWhatLiesAboveIt) {
+  const auto level = [&](std::string_view path) {
+    AudioSystem audio(Folder(), AudioMode::Memory);
+    audio.Start(path);
+    return Level(Listen(audio, 0.2f));
+  };
+  const float plain = level("event:/Tone");
+  EXPECT_NEAR(level("event:/Faded"), plain - 6, 0.3f);
+  EXPECT_NEAR(level("event:/Dipped"), plain - 12, 1);
+  EXPECT_NEAR(level("event:/ShelvedLow"), plain, 1);
+  EXPECT_NEAR(level("event:/ShelvedHigh"), plain + 12, 1.5f);
+}
+
+TEST_F(AudioSystemTest, EachRoundPlaysItsOwnOrderAndReportsItsOwnMarkers) {
+  for (const AudioMode mode : {AudioMode::Memory, AudioMode::Silent}) {
+    AudioSystem audio(Folder(), mode);
+    std::string cues;
+    audio.SetTimelineCallbacks(audio.Start("event:/Rounds"),
+                               {.OnMarker = [&cues](const std::string& name) { cues += name; }});
+    for (int frame = 0; frame < 360; ++frame)
+      mode == AudioMode::Silent ? audio.Update(0.01f) : void(audio.Render(0.01f));
+    // A round lasts 1.5 s: the second round plays its own order, and then the cycle begins again.
+    EXPECT_EQ(cues, "FirstSecondThirdThirdFirstSecondFirstSecond");
+  }
+
+  // Second is silent in the first round and sounds in the second, at its new place.
+  AudioSystem audio(Folder(), AudioMode::Memory);
+  audio.Start("event:/Rounds");
+  std::vector<float> levels;
+  for (int bar = 0; bar < 6; ++bar) levels.push_back(Level(Side(audio.Render(0.5f), 0)));
+  EXPECT_LT(levels[1], levels[0] - 30);
+  EXPECT_GT(levels[5], levels[0] - 3);
+}
+
 // Whether or not this machine has a sound device, the beat goes on and nothing blocks.
 TEST_F(AudioSystemTest, TheBeatGoesOnWithTheDefaultDevice) {
   AudioSystem audio(Folder(), AudioMode::Device);
@@ -177,7 +229,10 @@ TEST_F(AudioSystemTest, MistakesAreReported) {
   for (const auto& [line, message] :
        {std::pair{"tone gian=2 : C4", "project.sound:4: unknown option gian"}, std::pair{"tone : H4", "not a note"},
         std::pair{"tone : C4 C4 | C4", "bar line"}, std::pair{"tuba : C4", "unknown instrument"},
-        std::pair{"event A", "a second A"}}) {
+        std::pair{"event A", "a second A"},
+        std::pair{"event B loop\nsection S : C\ntone : C4\nsection T : C C\ntone : C4\norder S", "not 12.00"},
+        std::pair{"event B loop\nsection S : C\ntone rounds=2 : C4\norder S", "beyond the cycle"},
+        std::pair{"event B loop\nsection S : C\ntone : C4\norder S S", "S twice"}}) {
     const auto folder = Folder(std::string("instrument tone\nsine\nevent A\n") + line);
     EXPECT_THAT([&] { SoundBank::Load(folder); }, ThrowsMessage<std::runtime_error>(HasSubstr(message)));
   }
