@@ -336,8 +336,6 @@ void LoadGameAtIndex(int profileIndex) {
 
 void RestoreFromBackupsIfNeeded() {
   if (!HasDataFolder()) return;
-  // The first restored profile already fills the folder. Until the last is back, this file says that the restore is
-  // still under way, so that one cut short is finished at the next start instead of leaving the others behind.
   // A folder that cannot hold saves is set aside first. One of the save folder leaves it without profiles, which the
   // backups then fill; one of a profile leaves it without files, which its backups fill when it is loaded.
   for (int index = 0; index < SaveProfileCount; ++index) {
@@ -345,8 +343,16 @@ void RestoreFromBackupsIfNeeded() {
       Guarded("Error setting a damaged folder aside: ", [&] { RepairFolder(folder, true); });
     }
   }
+  // The first restored profile already fills the folder. Until the last is back, this file says that the restore is
+  // still under way, so that one cut short is finished at the next start instead of leaving the others behind. Only
+  // its presence counts; anything else of that name still says so, and is set aside so that the file can be written.
   const fs::path underWay = GetGeneralSavePath() / RestoreUnderWayName;
-  if (!ListFolders(GetGeneralSavePath()).empty() && !Exists(underWay)) {
+  std::error_code error;
+  const fs::file_status marker = fs::symlink_status(underWay, error);
+  if (fs::exists(marker) && !fs::is_regular_file(marker)) {
+    Guarded("Error setting a damaged file aside: ", [&] { SetFileAside(underWay); });
+  }
+  if (!ListFolders(GetGeneralSavePath()).empty() && !fs::exists(marker)) {
     Log::Info("Current profile's Logger data is blank?: False");
     return;
   }

@@ -105,6 +105,17 @@ TEST_F(SaveFaults, ARestoreCutShortIsFinishedAtTheNextStart) {
   }
 }
 
+TEST_F(SaveFaults, ARestoreMarkerThatIsNoFileStillFinishesTheRestoreAndIsSetAside) {
+  SaveWithRunsPlayed(3);
+  fs::remove_all(Saves);
+  fs::create_directories(Saves / "restoring" / "inside");
+  Boot();
+  EXPECT_EQ(Progress().RunsPlayed, 3);
+  EXPECT_TRUE(fs::is_directory(Saves / "restoring.damaged"));
+  EXPECT_FALSE(fs::exists(Saves / "restoring"));
+  EXPECT_THAT(Logged.Errors, IsEmpty());
+}
+
 TEST_F(SaveFaults, AFileThatCannotBeExaminedStopsNoOther) {
   SaveWithRunsPlayed(1);
   fs::remove(SettingsFile);
