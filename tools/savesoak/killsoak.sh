@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Kills the real game at random moments of play and checks what it left on the disk, for as many kills as asked or
 # until the time is up, whichever comes first. It needs Xvfb and xdotool, and plays by key presses alone.
-# Usage: killsoak.sh GRELVASH SAVESOAK KILLS SECONDS [DISPLAY_NUMBER]
+# Usage: killsoak.sh GRELVASH SAVESOAK KILLS SECONDS [DISPLAY_NUMBER [TRIBUTE]]
+# With TRIBUTE, play starts from a run that the robot has brought to that tribute.
 set -u
-game=$1 savesoak=$2 kills=$3 seconds=$4 display=:${5:-77}
+game=$1 savesoak=$2 kills=$3 seconds=$4 display=:${5:-77} tribute=${6:-}
 scratch=$(mktemp -d)
 data=$scratch/data/Trovane/Grelvash
 runfile=$data/saves/profile_0/encountermodels.txt
@@ -15,10 +16,14 @@ sleep 1
 
 # A profile past the tutorial, with every tip already shown, so that nothing waits for the mouse.
 mkdir -p "$data/saves/profile_0"
-echo '{"$type": "Trovane.SettingsDataSO, Grelvash", "hasShownLanguageSelector": true}' >"$data/saves/settingsdata.json"
-python3 -c 'import json; print(json.dumps({"$type": "Trovane.LoggerDataSO, Grelvash", "IsTutorialComplete": True,
+if [[ -n $tribute ]]; then
+  "$savesoak" seed "$data" "$tribute" || exit 1
+else
+  echo '{"$type": "Trovane.SettingsDataSO, Grelvash", "hasShownLanguageSelector": true}' >"$data/saves/settingsdata.json"
+  python3 -c 'import json; print(json.dumps({"$type": "Trovane.LoggerDataSO, Grelvash", "IsTutorialComplete": True,
   "CurrentMaxUnlockedDifficulty": 1, "TipsPlayed": {"$type": "Set<Trovane.TipName>", "$values": list(range(400))}}))' \
-  >"$data/saves/profile_0/loggerdata.json"
+    >"$data/saves/profile_0/loggerdata.json"
+fi
 
 fail() {
   echo "FAILED at kill $kill: $*"

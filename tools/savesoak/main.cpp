@@ -2,6 +2,7 @@
 // what survived. Each case runs in a child of its own, so that a crash counts instead of ending the batch.
 //
 //   savesoak inspect DATA     one line on what the files of DATA hold, read without changing any of them
+//   savesoak seed DATA N      a profile in DATA whose run, played by the robot, stands at the start of tribute N
 //   savesoak damage           every file and folder of the saves, times every kind of damage, two starts each
 //   savesoak fulldisk         the three kinds of full disk during play; TMPDIR must be a small file system of its own
 #include <cstdio>
@@ -23,13 +24,17 @@
 #include "base/Log.h"
 #include "base/Preferences.h"
 #include "harness/GameSession.h"
+#include "robot/Boost.h"
+#include "robot/Robot.h"
 #include "rules/core/DataManager.h"
 #include "rules/core/EncounterModel.h"
+#include "rules/core/RunChoice.h"
 #include "rules/core/saves/Backups.h"
 #include "rules/core/saves/RecordJson.h"
 #include "rules/core/saves/RunFile.h"
 #include "rules/core/saves/SaveManager.h"
 #include "rules/core/saves/SavePaths.h"
+#include "rules/encounter/EncounterController.h"
 #include "screens/common/GamePieces.h"
 #include "stage/input/InputSystem.h"
 
@@ -432,6 +437,46 @@ int FullDisk() {
   return 0;
 }
 
+/// A run of the first chapter, played by a boosted robot until a turn of tribute `tribute` starts, on a profile that
+/// has seen every tip, so that a player who only presses keys is stopped by none.
+int Seed(const fs::path& data, int tribute) {
+  DataManager::Reset({.DataFolder = data});
+  SaveManager::LoadGame();
+  DataManager::SettingsData().hasShownLanguageSelector = true;
+  LoggerDataSO& progress = DataManager::LoggerDataSO();
+  progress.IsTutorialComplete = true;
+  progress.CurrentMaxUnlockedDifficulty = 1;
+  for (const TipName tip : Members<TipName>()) progress.TipsPlayed.insert(tip);
+  RunChoice::Current() = {.CurrentCommander = CommanderName::Kraken, .CurrentDifficulty = DifficultyName::Chapter1};
+  Scheduler clock;
+  EncounterController encounter(clock);
+  Robot robot(tribute);
+  Random luck(tribute);
+  encounter.Begin();
+  const auto settle = [&] {
+    for (int frames = 0; frames < 1'000'000 && clock.RunUntilNextEvent(); ++frames) {
+      if (encounter.IsStopOffered()) Apply({MoveKind::Stop}, encounter);
+    }
+  };
+  settle();
+  const EncounterModel* turnStart = nullptr;
+  for (int moves = 0; moves < 20'000 && !encounter.EncounterEnded; ++moves) {
+    if (const auto& saved = DataManager::EncounterModels()[SavePoint::Continuous]; saved.get() != turnStart) {
+      turnStart = saved.get();
+      if (encounter.GetCurrentTribute() >= tribute) break;
+      encounter.Engine().QueueTaskList(MakeBoost(encounter.Model(), luck));
+      settle();
+    }
+    const std::optional<Move> move = robot.Choose(encounter);
+    if (!move) break;
+    Apply(*move, encounter);
+    settle();
+  }
+  SaveManager::SaveGame();
+  fmt::print("{}\n", Inspect(data));
+  return encounter.GetCurrentTribute() >= tribute ? 0 : 1;
+}
+
 }  // namespace
 }  // namespace Trovane
 
@@ -442,8 +487,9 @@ int main(int argc, char** argv) {
     fmt::print("{}\n", Inspect(arguments[1]));
     return 0;
   }
+  if (arguments.size() == 3 && arguments[0] == "seed") return Seed(arguments[1], std::stoi(arguments[2]));
   if (arguments.size() == 1 && arguments[0] == "damage") return DamageBatch();
   if (arguments.size() == 1 && arguments[0] == "fulldisk") return FullDisk();
-  fmt::print(stderr, "Usage: savesoak inspect DATA | damage | fulldisk\n");
+  fmt::print(stderr, "Usage: savesoak inspect DATA | seed DATA TRIBUTE | damage | fulldisk\n");
   return 2;
 }
