@@ -2,7 +2,9 @@
 
 #include <exception>
 #include <utility>
+#include <vector>
 
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 #include "base/Files.h"
@@ -35,9 +37,22 @@ void Preferences::Load() {
   const std::optional<std::string> text = ReadFile(_file);
   if (!text) return;
   const nlohmann::json stored = nlohmann::json::parse(*text);
+  std::vector<std::string> strays;
   for (const auto& [key, value] : stored.get_ref<const nlohmann::json::object_t&>()) {
-    if (value.is_string()) SetString(key, value.get<std::string>());
-    if (value.is_number_integer()) SetInt(key, value.get<int>());
+    if (value.is_string()) {
+      SetString(key, value.get<std::string>());
+    } else if (value.is_number_integer() && value.get<long long>() == value.get<int>()) {
+      SetInt(key, value.get<int>());
+    } else if (!value.is_null()) {  // A null holds nothing to lose.
+      strays.push_back(Log::Escaped(key));
+    }
+  }
+  // The next save would drop them without a word: the file is kept aside as it stands.
+  if (!strays.empty()) {
+    Log::Error("[Preferences] {} holds values of the wrong kind, which are dropped: {}", _file.string(),
+               fmt::join(strays, ", "));
+    _isUnread = true;
+    SetAside();
   }
 }
 
@@ -64,9 +79,12 @@ void Preferences::SetString(std::string_view key, std::string_view value) {
 }
 
 bool Preferences::Save() const {
-  // What could not be read is never written over: it may be all that is left of the queue.
-  if (_isUnread && !SetAside()) return false;
   try {
+    // What could not be read is never written over: it may be all that is left of the queue.
+    if (_isUnread) {
+      SetFileAside(_file);
+      _isUnread = false;
+    }
     nlohmann::json stored = nlohmann::json::object();
     for (const auto& [key, value] : _values) {
       stored[key] = std::visit([](const auto& held) { return nlohmann::json(held); }, value);
@@ -75,6 +93,7 @@ bool Preferences::Save() const {
     return true;
   } catch (const std::exception& error) {
     Log::Error("[Preferences] Cannot save {}: {}", _file.string(), error.what());
+    WriteFailed.Emit(error);
     return false;
   }
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
 #include <string_view>
 #include <variant>
+
+#include "base/Signal.h"
 
 namespace Trovane {
 
@@ -14,7 +17,8 @@ namespace Trovane {
 class Preferences {
  public:
   /// Reads the store kept in `file`. A missing file is an empty store, and so is a damaged one, which is logged and set
-  /// aside as ".damaged".
+  /// aside as ".damaged". So is one that holds a value of another kind than a text or a whole number, though the
+  /// values that it holds of those kinds are kept.
   explicit Preferences(std::filesystem::path file);
 
   bool HasKey(std::string_view key) const { return _values.contains(key); }
@@ -26,8 +30,10 @@ class Preferences {
   void SetString(std::string_view key, std::string_view value);
   void DeleteAll() { _values.clear(); }
 
-  /// Returns whether the store was written; a failure is logged.
+  /// Returns whether the store was written; a failure is logged and raised through `WriteFailed`.
   bool Save() const;
+
+  Signal<const std::exception&> WriteFailed;
 
  private:
   void Load();

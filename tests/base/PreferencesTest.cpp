@@ -36,7 +36,8 @@ TEST(Preferences, ADamagedFileIsSetAsideInsteadOfOverwritten) {
   const TemporaryFolder folder;
   const auto file = folder.Path() / "preferences.json";
   const auto setAside = [&](const char* suffix) { return ReadFile(std::filesystem::path(file) += suffix); };
-  for (const char* damage : {"{\"Queue\": [", "[1]"}) {
+  // Values of a kind that the store does not hold would be dropped by the next save without a word.
+  for (const char* damage : {"{\"Queue\": [", "[1]", "{\"wins\": 2, \"Queue\": [1]}"}) {
     WriteFileAtomically(file, damage);
     Preferences preferences(file);
     preferences.SetInt("wins", 1);
@@ -45,6 +46,7 @@ TEST(Preferences, ADamagedFileIsSetAsideInsteadOfOverwritten) {
   }
   EXPECT_EQ(setAside(".damaged"), "{\"Queue\": [");
   EXPECT_EQ(setAside(".damaged2"), "[1]");
+  EXPECT_EQ(setAside(".damaged3"), "{\"wins\": 2, \"Queue\": [1]}");
 }
 
 }  // namespace

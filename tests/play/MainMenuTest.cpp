@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/Files.h"
 #include "harness/Player.h"
 #include "rules/core/DataManager.h"
 #include "rules/core/saves/SaveManager.h"
@@ -305,6 +306,13 @@ TEST_F(MenuPlayTest, StartUpAppliesTheSavedSettingsAndSurvivesMalformedBindings)
   EXPECT_FALSE(GetStage().GetWindow().HasVSync());
   EXPECT_FALSE(GetStage().RunsInBackground);
   EXPECT_THAT(logged.Warnings, testing::Contains(testing::HasSubstr("key bindings")));
+  // Kept aside once, so that it is neither warned of at every start nor written over by the next save of the options.
+  const std::filesystem::path bindings = DataFolder() / "saves" / "bindings.json";
+  EXPECT_EQ(ReadFile(std::filesystem::path(bindings) += ".damaged"), "{\"bindings\": [");
+  EXPECT_FALSE(std::filesystem::exists(bindings));
+  logged.Warnings.clear();
+  Restart();
+  EXPECT_THAT(logged.Warnings, testing::Not(testing::Contains(testing::HasSubstr("key bindings"))));
 
   OpenMenu();
   Someone.Press(SDL_SCANCODE_SPACE);

@@ -17,6 +17,7 @@ struct Hub {
   bool HasProgress = false;
   SavedRuns Runs;
   std::set<std::filesystem::path> UnreadFiles;
+  std::optional<RunTally> TallyOfRunOnDisk;
 };
 
 Hub& TheHub() {
@@ -62,6 +63,8 @@ Trovane::LoggerDataSO& LoggerDataSO() {
 SavedRuns& EncounterModels() { return TheHub().Runs; }
 
 std::set<std::filesystem::path>& UnreadFiles() { return TheHub().UnreadFiles; }
+
+std::optional<RunTally>& TallyOfRunOnDisk() { return TheHub().TallyOfRunOnDisk; }
 
 bool PlayerHasRunInProgress() { return EncounterModels()[SavePoint::Continuous] != nullptr; }
 

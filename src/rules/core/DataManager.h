@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <set>
 
 #include "base/Signal.h"
@@ -31,6 +32,15 @@ Trovane::LoggerDataSO& LoggerDataSO();
 SavedRuns& EncounterModels();
 /// Save files that could be neither read nor set aside. No save may overwrite them.
 std::set<std::filesystem::path>& UnreadFiles();
+
+/// How far the progress had counted runs: it counts one when the run ends, and a won one when it is won.
+struct RunTally {
+  int RunsPlayed = 0;
+  bool IsWon = false;
+  bool operator==(const RunTally&) const = default;
+};
+/// The tally when the profile's run file was last written or read; nothing before either.
+std::optional<RunTally>& TallyOfRunOnDisk();
 
 bool PlayerHasRunInProgress();
 void ClearEncounterModels();

@@ -81,7 +81,8 @@ void StartTurnTask::StoreSavePoint() const {
   Model().TurnSkippedIncome = _isSkipGettingCash;
   if (!DataManager::LoggerDataSO().IsTutorialComplete) return;
   DataManager::EncounterModels().Store(SavePoint::Continuous, Model());
-  if (Model().GetIntValue(EncounterValue::RoundNumber) == 1) SaveManager::SaveGame();
+  // On disk at every turn start, not only an act's first: a kill in a later tribute would throw its turns away.
+  SaveManager::SaveGame();
 }
 
 Routine StartTurnTask::RechargeInvaders() const {

@@ -93,6 +93,9 @@ struct Game::Pieces {
   GamePieces Handout{Services, Preferences, Background};
 
   Connection TaskLog = TaskEngineLogger::Register();
+  // The window size and the queues of reports and reviews are saved too, and their loss is told as the saves' is.
+  Connection PreferencesFailures = Preferences.WriteFailed.Connect(
+      [](const std::exception& error) { SaveManager::ReportFailedWrite(SaveLoss::Settings, error); });
   Connection Volumes = DataManager::SettingsApplied().Connect(ApplyVolumes);
   Connection SceneChanges = SceneLoader::ScenesChanged().Connect([this] { Background.FollowSeed(); });
   Connection Frames = Stage.FrameStarted.Connect([this](float seconds) {
@@ -111,9 +114,8 @@ Game::Game(GameOptions options) : _pieces(std::make_unique<Pieces>(std::move(opt
   GetServices().Achievements().SyncAchievements();
   ApplySettings();
   // Read once: leaving the settings saves the bindings in use, so a menu that opens later would find nothing newer.
-  if (const std::string bindings = SaveManager::LoadBindings(); !bindings.empty()) {
-    GetStage().Input().LoadBindingOverridesFromJson(bindings);
-  }
+  // Damaged ones are kept aside, once, rather than warned of at every start and then written over.
+  if (!GetStage().Input().LoadBindingOverridesFromJson(SaveManager::LoadBindings())) SaveManager::SetBindingsAside();
 }
 
 // The scenes go first, because a closing scene may still use any other piece.

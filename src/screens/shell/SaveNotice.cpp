@@ -18,7 +18,17 @@ SaveNotice::SaveNotice()
     : _plate(Add<Panel>(Look::Note).Sized({760, 56}).Dock(Align::Top, {0, -100}).Hidden()),
       _line(_plate.Add<Label>("", Look::Body.WithSize(21)).Stretched({16, 6})) {
   FillingScreen().Order = NoticeOrder;
-  Listen(SaveManager::SaveFailed(), [this](SaveFailure failure) { Show(failure); });
+  Listen(SaveManager::SaveFailed(), [this](const SaveProblem& problem) { Show(problem); });
+}
+
+std::string_view SaveNotice::TextKey(SaveLoss loss) {
+  switch (loss) {
+    case SaveLoss::Progress: return "SaveLostProgress";
+    case SaveLoss::Run: return "SaveLostRun";
+    case SaveLoss::Settings: return "SaveLostSettings";
+    case SaveLoss::Backup: return "SaveLostBackup";
+  }
+  return "SaveLostProgress";
 }
 
 std::string_view SaveNotice::TextKey(SaveFailure failure) {
@@ -30,8 +40,12 @@ std::string_view SaveNotice::TextKey(SaveFailure failure) {
   }
 }
 
-void SaveNotice::Show(SaveFailure failure) {
-  _line.SetText(LocalizeMisc(TextKey(failure)));
+std::string SaveNotice::Text(const SaveProblem& problem) {
+  return LocalizeMisc(TextKey(problem.What), LocalizeMisc(TextKey(problem.Why)));
+}
+
+void SaveNotice::Show(const SaveProblem& problem) {
+  _line.SetText(Text(problem));
   _plate.SetActive(true);
   _plate.Alpha = 1;
   _hiding.Kill();

@@ -14,11 +14,14 @@ class SaveNotice : public Node {
  public:
   SaveNotice();
 
-  /// The key of the line shown for `failure`, without its "_Misc".
+  /// The keys, without their "_Misc", of the line that says what was lost and of the reason put into it at "[#]".
+  static std::string_view TextKey(SaveLoss loss);
   static std::string_view TextKey(SaveFailure failure);
+  /// The line shown for `problem`.
+  static std::string Text(const SaveProblem& problem);
 
  private:
-  void Show(SaveFailure failure);
+  void Show(const SaveProblem& problem);
 
   Node& _plate;
   Label& _line;

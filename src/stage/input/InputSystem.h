@@ -66,8 +66,9 @@ class InputSystem {
   [[nodiscard]] std::shared_ptr<RebindOperation> StartRebinding(InputAction& action, size_t bindingIndex,
                                                                 RebindOptions options);
   std::string SaveBindingOverridesAsJson();
-  /// Replaces all overrides. Entries that fit no binding or control are skipped, and a broken text is logged.
-  void LoadBindingOverridesFromJson(std::string_view json);
+  /// Replaces all overrides. Entries that fit no binding or control are skipped, and a broken text is logged and
+  /// applies none: then it returns false.
+  bool LoadBindingOverridesFromJson(std::string_view json);
   void RemoveAllBindingOverrides();
 
  private:

@@ -110,9 +110,9 @@ std::string InputSystem::SaveBindingOverridesAsJson() {
   return Json{{"bindings", overrides}}.dump(2);
 }
 
-void InputSystem::LoadBindingOverridesFromJson(std::string_view json) {
+bool InputSystem::LoadBindingOverridesFromJson(std::string_view json) {
   RemoveAllBindingOverrides();
-  if (json.empty()) return;
+  if (json.empty()) return true;
   try {
     const Json document = Json::parse(json);
     for (const Json& entry : document.at("bindings")) {
@@ -126,7 +126,9 @@ void InputSystem::LoadBindingOverridesFromJson(std::string_view json) {
   } catch (const Json::exception& error) {
     RemoveAllBindingOverrides();
     Log::Warning("The saved key bindings are unreadable, so the defaults apply: {}", Log::Escaped(error.what()));
+    return false;
   }
+  return true;
 }
 
 void InputSystem::RemoveAllBindingOverrides() {

@@ -1,3 +1,7 @@
+#include "base/Files.h"
+#include "rules/core/saves/RunFile.h"
+#include "rules/core/saves/SavePaths.h"
+#include "rules/core/saves/TemporaryDataFolder.h"
 #include "rules/definitions/EffectBuilder.h"
 #include "rules/encounter/ScoringTasks.h"
 #include "rules/encounter/TurnTasks.h"
@@ -27,6 +31,21 @@ TEST_F(Turn, IncomeReplacesUnspentTokensUnlessSkippedOrKeptByMoonBeam) {
   EXPECT_EQ(tokensAfterStart(false), 7);
   Model().CurrentRunMods = {RunModName::MoneybagsMod};
   EXPECT_EQ(tokensAfterStart(false), 2);
+}
+
+TEST_F(Turn, EveryTurnStartPutsTheRunOnTheDisk) {
+  const TemporaryDataFolder data;
+  DataManager::LoggerDataSO().IsTutorialComplete = true;
+  const auto savedRound = [] {
+    const auto bytes = ReadFile(SaveManager::GetSaveProfilePath(0) / SaveManager::EncounterModelsSaveName);
+    const SavedRuns runs = DecodeRunFile(bytes.value_or(""));
+    return runs[SavePoint::Continuous]->GetIntValue(EncounterValue::RoundNumber);
+  };
+  for (const int round : {1, 2, 3}) {
+    SetTribute(2, round);
+    Run<StartTurnTask>(false);
+    EXPECT_EQ(savedRound(), round) << "A kill in any tribute must resume at its latest turn start";
+  }
 }
 
 TEST_F(Turn, ArtifactsDecideWhichDiceRoll) {

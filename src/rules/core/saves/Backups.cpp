@@ -29,7 +29,8 @@ std::vector<fs::path> ListNewestFirst(const fs::path& folder) {
   std::vector<fs::path> files;
   std::error_code error;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
-    if (entry.is_regular_file(error) && entry.path().extension() != UnfinishedFileSuffix) files.push_back(entry.path());
+    // Only records: a file set aside or left unfinished is no backup, and would only be logged as damaged each time.
+    if (entry.is_regular_file(error) && entry.path().extension() == ".json") files.push_back(entry.path());
   }
   // File times are coarse, and copying a folder can level them. Then the names tell which is newer.
   std::ranges::sort(files, std::greater{}, [&](const fs::path& file) {
@@ -45,6 +46,16 @@ long long ProgressAmountIn(const fs::path& backup) {
   } catch (const std::exception&) {
     return -1;
   }
+}
+
+/// Whether anything stands at the path, even a link that loops or leads nowhere.
+bool IsThere(const fs::path& path) { return fs::exists(fs::symlink_status(path)); }
+
+/// Sets a backup aside when it is not a sound record, so that replacing it loses nothing.
+void SetAsideIfDamaged(const fs::path& backup) {
+  if (!IsThere(backup) || ProgressAmountIn(backup) >= 0) return;
+  Log::Warning("The damaged backup {} is set aside", backup.string());
+  SetFileAside(backup);
 }
 
 }  // namespace
@@ -64,24 +75,32 @@ bool HoldsProgress(const LoggerDataSO& progress) {
 
 void WriteBackup(const fs::path& folder, std::string_view progressJson, Durability durability) {
   const fs::path latest = folder / LoggerDataSaveName;
-  if (fs::exists(latest)) {
+  SetAsideIfDamaged(latest);
+  if (IsThere(latest)) {
     const fs::path dated = DatedName(latest);
-    if (!fs::exists(dated) || ProgressAmountIn(latest) >= ProgressAmountIn(dated)) fs::rename(latest, dated);
+    SetAsideIfDamaged(dated);
+    if (!IsThere(dated) || ProgressAmountIn(latest) >= ProgressAmountIn(dated)) fs::rename(latest, dated);
   }
   WriteFileAtomically(latest, progressJson, durability);
 }
 
-std::optional<std::string> ReadNewestBackup(const fs::path& folder) {
+std::optional<std::string> ReadNewestBackup(const fs::path& folder, BackupChoice choice) {
+  std::optional<std::string> newest;
   for (const fs::path& file : ListNewestFirst(folder)) {
     try {
       std::string text = ReadFile(file).value();
-      ParseProgress(text);
+      const bool holdsProgress = HoldsProgress(ParseProgress(text));
+      if (!holdsProgress && choice == BackupChoice::NewestWithProgress) {
+        if (!newest) newest = std::move(text);
+        continue;
+      }
       Log::Info("Found non-empty logger data in backup folder {} with file name {}", folder.string(), file.string());
       return text;
     } catch (const std::exception& error) {
       Log::Error("Error loading logger data from {}: {}", file.string(), Log::Escaped(error.what()));
     }
   }
+  if (newest) return newest;
   Log::Info("No non-empty logger data found in backup folder {}", folder.string());
   return std::nullopt;
 }

@@ -17,10 +17,18 @@ bool HoldsProgress(const LoggerDataSO& progress);
 
 /// Makes `progressJson` the folder's latest backup. The one it replaces is kept under the date it was written on, so
 /// the folder gains one file for each day of play. A dated backup gives way only to one that holds at least as much
-/// progress, so a blank or lesser record never pushes the last copy of more progress out.
+/// progress, so a blank or lesser record never pushes the last copy of more progress out. A damaged one, or one that
+/// is no file, is set aside as ".damaged" before it would be replaced.
 void WriteBackup(const std::filesystem::path& folder, std::string_view progressJson, Durability durability);
 
-/// The text of the newest file in the folder that reads as a progress record. Damaged ones are logged and passed over.
-std::optional<std::string> ReadNewestBackup(const std::filesystem::path& folder);
+enum class BackupChoice {
+  /// The newest that reads as a progress record.
+  Newest,
+  /// The newest that holds progress, or else the newest: a blank one must not hide older ones worth more.
+  NewestWithProgress,
+};
+
+/// The text of the folder's backup of that choice. Damaged ones are logged and passed over.
+std::optional<std::string> ReadNewestBackup(const std::filesystem::path& folder, BackupChoice choice);
 
 }  // namespace Trovane

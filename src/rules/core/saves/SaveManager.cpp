@@ -59,31 +59,56 @@ SaveFailure Classify(const std::exception& error) {
   return SaveFailure::Other;
 }
 
-/// The files of one save, each tried on its own. The player hears of the first failure, once.
+/// The files of one save, each tried on its own. The player hears once of the worst loss, and of the first failure.
 class SaveAttempt {
  public:
-  bool Try(std::string_view prefix, auto action) {
+  bool Try(SaveLoss loss, std::string_view prefix, auto action) {
     try {
       action();
       return true;
     } catch (const std::exception& error) {
       Log::Error("{}{}", prefix, Log::Escaped(error.what()));
-      if (_failure == SaveFailure::None) _failure = Classify(error);
+      if (!_problem) _problem = {.What = loss, .Why = Classify(error)};
+      _problem->What = std::min(_problem->What, loss);
       return false;
     }
   }
 
   void Report() const {
-    if (_failure != SaveFailure::None) SaveFailed().Emit(_failure);
+    if (_problem) SaveFailed().Emit(*_problem);
   }
 
  private:
-  SaveFailure _failure = SaveFailure::None;
+  std::optional<SaveProblem> _problem;
 };
 
 bool Exists(const fs::path& path) {
   std::error_code ignored;
   return fs::exists(path, ignored);
+}
+
+/// Whether a folder can hold the saves: it is one, or a link to one, and at start-up its entries can be read too.
+bool IsSoundFolder(const fs::path& folder, bool mustList) {
+  std::error_code error;
+  if (!fs::is_directory(fs::status(folder, error))) return false;
+  if (mustList) fs::directory_iterator(folder, error);
+  return !error;
+}
+
+/// Sets aside what stands in the place of a folder of the saves without being one (a file, a link that loops or leads
+/// nowhere, or with `mustList` a folder that cannot be read) as a damaged file is set aside, and makes the folder
+/// again. What stood there held no save that could be read; the backups bring back what they hold.
+void RepairFolder(const fs::path& folder, bool mustList) {
+  std::error_code error;
+  if (!fs::exists(fs::symlink_status(folder, error)) || IsSoundFolder(folder, mustList)) return;
+  Log::Warning("{} is no folder that the saves can be kept in, and is set aside", folder.string());
+  SetFileAside(folder);
+  fs::create_directories(folder);
+}
+
+/// The folders that the profile's files go in, outermost first.
+std::vector<fs::path> FoldersOfProfile(int index) {
+  return {GetGeneralSavePath(), GetSaveProfilePath(index), GetBackupSavePath(), GetSaveProfilePath(index, true)};
 }
 
 std::vector<fs::path> ListFolders(const fs::path& parent) {
@@ -153,9 +178,12 @@ StoredProgress LoadProgress() {
   std::optional<StoredProgress> stored = Read(folder / LoggerDataSaveName, ParseStoredProgress);
   if (stored && HoldsProgress(stored->Record)) return *std::move(stored);
   // A profile without a folder is new, and any backups are those of a deleted one. In a profile that was saved, a
-  // missing, damaged or blank record gives way to the latest backup when that holds more, as after a lost folder.
+  // missing, damaged or blank record gives way to the latest backup when that holds more, as after a lost folder. A
+  // blank record that reads well is a reset, which only the latest backup can undo; for one that is lost, the newest
+  // backup with any progress is the best there is, however blank the latest.
   if (Exists(folder)) {
-    if (const auto backup = ReadNewestBackup(CurrentProfilePath(true))) {
+    const BackupChoice choice = stored ? BackupChoice::Newest : BackupChoice::NewestWithProgress;
+    if (const auto backup = ReadNewestBackup(CurrentProfilePath(true), choice)) {
       if (StoredProgress restored = ParseStoredProgress(*backup); HoldsProgress(restored.Record)) {
         Log::Warning("The progress of profile {} comes back from its latest backup", SettingsData().SaveProfileIndex);
         return restored;
@@ -163,6 +191,11 @@ StoredProgress LoadProgress() {
     }
   }
   return stored.value_or(StoredProgress{});
+}
+
+DataManager::RunTally CurrentTally() {
+  const auto& run = DataManager::EncounterModels()[SavePoint::Continuous];
+  return {.RunsPlayed = DataManager::LoggerDataSO().RunsPlayed, .IsWon = run && run->IsVictoryRecorded};
 }
 
 /// Sets the run file aside, unloaded, when it is the one that the progress says it has moved past.
@@ -202,7 +235,8 @@ void CheckVersion() {
 }
 
 void RestoreLoggerDataFromBackupProfileFolder(const fs::path& backupFolder, const fs::path& profileFolder) {
-  const std::optional<std::string> backup = ReadNewestBackup(backupFolder);
+  // The newest with progress, not merely the newest that reads: a blank latest backup would hide the older ones.
+  const std::optional<std::string> backup = ReadNewestBackup(backupFolder, BackupChoice::NewestWithProgress);
   fs::create_directories(profileFolder);
   if (backup) Write(profileFolder / LoggerDataSaveName, *backup);
 }
@@ -216,37 +250,50 @@ bool SaveGame() {
   if (!HasDataFolder()) return true;
 
   SaveAttempt attempt;
-  const bool isSettingsWritten = attempt.Try("Error saving the settings: ", [] {
+  for (const fs::path& folder : FoldersOfProfile(SettingsData().SaveProfileIndex)) {
+    Guarded("Error setting a damaged folder aside: ", [&] { RepairFolder(folder, false); });
+  }
+  const bool isSettingsWritten = attempt.Try(SaveLoss::Settings, "Error saving the settings: ", [] {
     Write(GetGeneralSavePath() / SettingsDataSaveName, SerializeAsTypedJson(SettingsData()));
   });
 
   // The run goes before the progress, so a save that is cut short between them leaves a run newer than its progress,
-  // which resumes well. A run that could not be replaced is older: the progress then names it, and the next load sets
-  // it aside instead of resuming a run that the progress has already counted.
+  // which resumes well. A run that could not be replaced is older. When the progress has counted it since (the run
+  // ended, or was won), the progress names it, and the next load sets it aside instead of resuming a run counted
+  // already. Otherwise it is an earlier turn of the run still under way, and is resumed: a full disk must not throw the
+  // run away.
   const fs::path runFile = CurrentProfilePath() / EncounterModelsSaveName;
+  const DataManager::RunTally tally = CurrentTally();
   std::string run;
-  const bool isRunWritten = attempt.Try("Error saving the runs: ", [&] {
+  const bool isRunWritten = attempt.Try(SaveLoss::Run, "Error saving the runs: ", [&] {
     run = EncodeRunFile(DataManager::EncounterModels());
     Write(runFile, run);
   });
-  const std::string supersededRun = isRunWritten ? "" : StampOfStaleRun(runFile, run);
+  if (isRunWritten) DataManager::TallyOfRunOnDisk() = tally;
+  const bool isRunCounted = DataManager::TallyOfRunOnDisk() != tally;
+  const std::string supersededRun = isRunWritten || !isRunCounted ? "" : StampOfStaleRun(runFile, run);
 
   std::string progress;
-  const bool isProgressWritten = attempt.Try("Error saving the progress: ", [&] {
+  const bool isProgressWritten = attempt.Try(SaveLoss::Progress, "Error saving the progress: ", [&] {
     progress = SerializeAsTypedJson(DataManager::LoggerDataSO(), supersededRun);
     Write(CurrentProfilePath() / LoggerDataSaveName, progress);
   });
   if (!progress.empty()) {
-    attempt.Try("Error backing up logger data: ",
-                [&] { WriteBackup(CurrentProfilePath(true), progress, GetEnvironment().SaveDurability); });
+    attempt.Try(SaveLoss::Backup, "Error backing up logger data: ", [&] {
+      WriteBackup(CurrentProfilePath(true), progress, GetEnvironment().SaveDurability);
+    });
   }
   attempt.Report();
   return isSettingsWritten && isRunWritten && isProgressWritten;
 }
 
-Signal<SaveFailure>& SaveFailed() {
-  static Signal<SaveFailure> failed;
+Signal<SaveProblem>& SaveFailed() {
+  static Signal<SaveProblem> failed;
   return failed;
+}
+
+void ReportFailedWrite(SaveLoss what, const std::exception& error) {
+  SaveFailed().Emit({.What = what, .Why = Classify(error)});
 }
 
 void LoadGame() {
@@ -276,6 +323,7 @@ void LoadGameAtIndex(int profileIndex) {
   if (const fs::path runFile = CurrentProfilePath() / EncounterModelsSaveName; !IsStale(runFile, supersededRun)) {
     runs = Read(runFile, DecodeRunFile).value_or(SavedRuns{});
   }
+  DataManager::TallyOfRunOnDisk() = CurrentTally();
 
   // The progress may come from a backup that is older than the run.
   if (const auto& run = runs[SavePoint::Continuous]) progress.SetRunChoice(run->Choice);
@@ -288,10 +336,23 @@ void LoadGameAtIndex(int profileIndex) {
 
 void RestoreFromBackupsIfNeeded() {
   if (!HasDataFolder()) return;
+  // A folder that cannot hold saves is set aside first. One of the save folder leaves it without profiles, which the
+  // backups then fill; one of a profile leaves it without files, which its backups fill when it is loaded.
+  for (int index = 0; index < SaveProfileCount; ++index) {
+    for (const fs::path& folder : FoldersOfProfile(index)) {
+      Guarded("Error setting a damaged folder aside: ", [&] { RepairFolder(folder, true); });
+    }
+  }
   // The first restored profile already fills the folder. Until the last is back, this file says that the restore is
-  // still under way, so that one cut short is finished at the next start instead of leaving the others behind.
+  // still under way, so that one cut short is finished at the next start instead of leaving the others behind. Only
+  // its presence counts; anything else of that name still says so, and is set aside so that the file can be written.
   const fs::path underWay = GetGeneralSavePath() / RestoreUnderWayName;
-  if (!ListFolders(GetGeneralSavePath()).empty() && !Exists(underWay)) {
+  std::error_code error;
+  const fs::file_status marker = fs::symlink_status(underWay, error);
+  if (fs::exists(marker) && !fs::is_regular_file(marker)) {
+    Guarded("Error setting a damaged file aside: ", [&] { SetFileAside(underWay); });
+  }
+  if (!ListFolders(GetGeneralSavePath()).empty() && !fs::exists(marker)) {
     Log::Info("Current profile's Logger data is blank?: False");
     return;
   }
@@ -333,18 +394,30 @@ void DeleteSaveProfile(int index) {
 bool SaveBindings(std::string_view bindingJson) {
   if (!HasDataFolder()) return true;
   SaveAttempt attempt;
-  const bool isWritten = attempt.Try("Error saving the bindings: ",
-                                     [&] { Write(GetGeneralSavePath() / KeyBindingsSaveName, bindingJson); });
+  const bool isWritten = attempt.Try(SaveLoss::Settings, "Error saving the bindings: ", [&] {
+    Write(GetGeneralSavePath() / KeyBindingsSaveName, bindingJson);
+  });
   attempt.Report();
   return isWritten;
+}
+
+void SetBindingsAside() {
+  if (!HasDataFolder()) return;
+  Guarded("Error setting the damaged bindings aside: ", [] {
+    Log::Warning("The saved key bindings are damaged, and are set aside");
+    SetFileAside(GetGeneralSavePath() / KeyBindingsSaveName);
+  });
 }
 
 std::string LoadBindings() {
   std::string text;
   if (!HasDataFolder()) return text;
-  // Logged like every other failed read rather than printed apart, so that it ends up in the same place.
-  Guarded("Error occurred while reading the file: ",
-          [&] { text = ReadFile(GetGeneralSavePath() / KeyBindingsSaveName).value_or(""); });
+  // Logged like every other failed read rather than printed apart, so that it ends up in the same place. What cannot
+  // be read is set aside, so that it is neither tried again at every start nor written over.
+  const fs::path file = GetGeneralSavePath() / KeyBindingsSaveName;
+  if (!Guarded("Error occurred while reading the file: ", [&] { text = ReadFile(file).value_or(""); })) {
+    SetBindingsAside();
+  }
   return text;
 }
 

@@ -26,7 +26,7 @@ void FillDiskFor(const fs::path& file) { fs::create_symlink("/dev/full", fs::pat
 class SaveFaults : public SavesFixture {
  protected:
   SaveFaults() {
-    _listening = SaveManager::SaveFailed().Connect([this](SaveFailure failure) { Failures.push_back(failure); });
+    _listening = SaveManager::SaveFailed().Connect([this](SaveProblem problem) { Failures.push_back(problem); });
   }
 
   /// The progress of the newest backup that holds any.
@@ -36,7 +36,7 @@ class SaveFaults : public SavesFixture {
     return best;
   }
 
-  std::vector<SaveFailure> Failures;
+  std::vector<SaveProblem> Failures;
 
  private:
   Connection _listening;
@@ -105,6 +105,17 @@ TEST_F(SaveFaults, ARestoreCutShortIsFinishedAtTheNextStart) {
   }
 }
 
+TEST_F(SaveFaults, ARestoreMarkerThatIsNoFileStillFinishesTheRestoreAndIsSetAside) {
+  SaveWithRunsPlayed(3);
+  fs::remove_all(Saves);
+  fs::create_directories(Saves / "restoring" / "inside");
+  Boot();
+  EXPECT_EQ(Progress().RunsPlayed, 3);
+  EXPECT_TRUE(fs::is_directory(Saves / "restoring.damaged"));
+  EXPECT_FALSE(fs::exists(Saves / "restoring"));
+  EXPECT_THAT(Logged.Errors, IsEmpty());
+}
+
 TEST_F(SaveFaults, AFileThatCannotBeExaminedStopsNoOther) {
   SaveWithRunsPlayed(1);
   fs::remove(SettingsFile);
@@ -124,7 +135,7 @@ TEST_F(SaveFaults, AFullDiskIsReportedAndTheNextSaveTriesAgain) {
   SaveWithRunsPlayed(1);
   FillDiskFor(ProgressFile);
   EXPECT_FALSE(SaveWithRunsPlayed(2));
-  EXPECT_THAT(Failures, ElementsAre(SaveFailure::DiskFull));
+  EXPECT_THAT(Failures, ElementsAre(SaveProblem{SaveLoss::Progress, SaveFailure::DiskFull}));
   EXPECT_EQ(RunsPlayedIn(ProgressFile), 1);
   EXPECT_EQ(RunsPlayedIn(LatestBackup), 2) << "The other files are still written";
 
@@ -163,13 +174,135 @@ TEST_F(SaveFaults, ARunNewerThanItsProgressIsKept) {
   EXPECT_TRUE(DataManager::PlayerHasRunInProgress());
 }
 
+TEST_F(SaveFaults, AFullDiskDuringARunResumesItAtItsLastSavedTurn) {
+  for (const bool restarts : {false, true}) {
+    SCOPED_TRACE(restarts ? "after a restart" : "in one session");
+    fs::remove_all(Saves);
+    DataManager::EncounterModels().Store(SavePoint::Continuous, SampleRun());
+    SaveWithRunsPlayed(1);
+    if (restarts) Boot();
+    // The next turn starts, but its run no longer fits on the disk; the progress still does.
+    EncounterModel later = SampleRun();
+    later.SetValue(EncounterValue::RoundNumber, 3);
+    DataManager::EncounterModels().Store(SavePoint::Continuous, std::move(later));
+    Failures.clear();
+    FillDiskFor(RunFile);
+    EXPECT_FALSE(SaveManager::SaveGame());
+    EXPECT_THAT(Failures, ElementsAre(SaveProblem{SaveLoss::Run, SaveFailure::DiskFull}));
+
+    Boot();
+    EXPECT_EQ(Progress().RunsPlayed, 1);
+    ASSERT_TRUE(DataManager::PlayerHasRunInProgress()) << "The run has not been counted, and must not be lost";
+    EXPECT_EQ(DataManager::EncounterModels()[SavePoint::Continuous]->GetIntValue(EncounterValue::RoundNumber), 2);
+    EXPECT_FALSE(fs::exists(fs::path(RunFile) += ".stale"));
+  }
+}
+
+TEST_F(SaveFaults, ABlankNewestBackupHidesNoOlderOneWithProgress) {
+  for (const bool losesFolder : {false, true}) {
+    SCOPED_TRACE(losesFolder ? "the save folder is gone" : "the progress file is emptied");
+    fs::remove_all(Data.Path());
+    SaveWithRunsPlayed(5);
+    const fs::path older = Backups / "loggerdata_2026_12_27.json";
+    fs::rename(LatestBackup, older);
+    fs::last_write_time(older, fs::last_write_time(older) - 48h);
+    WriteFileAtomically(LatestBackup, SerializeAsTypedJson(LoggerDataSO{}));
+    if (losesFolder) {
+      fs::remove_all(Saves);
+    } else {
+      WriteFileAtomically(ProgressFile, "");
+    }
+    Boot();
+    EXPECT_EQ(Progress().RunsPlayed, 5);
+  }
+}
+
+/// Something in the place of a folder or file of the saves that cannot be one.
+enum class Stand { Loop, File };
+
+void Damage(const fs::path& path, Stand stand) {
+  fs::remove_all(path);
+  if (stand == Stand::Loop) {
+    fs::create_symlink(path.filename(), path);
+  } else {
+    WriteFileAtomically(path, "not a folder");
+  }
+}
+
+TEST_F(SaveFaults, AFolderThatIsALoopOrAFileIsSetAsideAndTheProgressComesBack) {
+  const std::initializer_list<std::pair<fs::path, Stand>> cases{{Saves, Stand::Loop},
+                                                                {Saves, Stand::File},
+                                                                {Saves / "profile_0", Stand::Loop},
+                                                                {Saves / "profile_0", Stand::File},
+                                                                {Data.Path() / "backups", Stand::Loop},
+                                                                {Backups, Stand::Loop},
+                                                                {Backups, Stand::File},
+                                                                {LatestBackup, Stand::Loop}};
+  for (const auto& [path, stand] : cases) {
+    SCOPED_TRACE(fs::relative(path, Data.Path()).string() + (stand == Stand::Loop ? " as a loop" : " as a file"));
+    fs::remove_all(Saves);
+    fs::remove_all(Data.Path() / "backups");
+    SaveWithRunsPlayed(6);
+    Damage(path, stand);
+
+    Boot();
+    EXPECT_EQ(Progress().RunsPlayed, 6);
+    Failures.clear();
+    EXPECT_TRUE(SaveWithRunsPlayed(7));
+    EXPECT_THAT(Failures, IsEmpty());
+    EXPECT_TRUE(fs::exists(fs::symlink_status(fs::path(path) += ".damaged"))) << "The damaged one is kept aside";
+    EXPECT_EQ(RunsPlayedIn(ProgressFile), 7);
+    EXPECT_EQ(RunsPlayedIn(LatestBackup), 7);
+  }
+}
+
+TEST_F(SaveFaults, ALoopThatAppearsDuringPlayIsSetAsideAtTheNextSave) {
+  for (const fs::path& path : {Saves / "profile_0", Backups, LatestBackup}) {
+    SCOPED_TRACE(path.string());
+    fs::remove_all(Data.Path() / "backups");
+    SaveWithRunsPlayed(1);
+    Damage(path, Stand::Loop);
+    Failures.clear();
+    EXPECT_TRUE(SaveWithRunsPlayed(2));
+    EXPECT_THAT(Failures, IsEmpty());
+    EXPECT_EQ(RunsPlayedIn(ProgressFile), 2);
+    EXPECT_EQ(RunsPlayedIn(LatestBackup), 2);
+  }
+}
+
+TEST_F(SaveFaults, OnlyAFailedBackupIsToldAsOne) {
+  SaveWithRunsPlayed(1);
+  FillDiskFor(LatestBackup);
+  EXPECT_TRUE(SaveWithRunsPlayed(2)) << "The progress and the run are saved";
+  EXPECT_THAT(Failures, ElementsAre(SaveProblem{SaveLoss::Backup, SaveFailure::DiskFull}));
+  EXPECT_EQ(RunsPlayedIn(ProgressFile), 2);
+}
+
+TEST_F(SaveFaults, ADamagedBackupIsSetAsideBeforeItIsReplaced) {
+  SaveWithRunsPlayed(1);
+  SaveWithRunsPlayed(2);  // The first is now the dated one.
+  fs::path dated;
+  for (const auto& entry : fs::directory_iterator(Backups)) {
+    if (entry.path() != LatestBackup) dated = entry.path();
+  }
+  WriteFileAtomically(LatestBackup, "{ torn");
+  SaveWithRunsPlayed(3);
+  EXPECT_EQ(ReadFile(fs::path(LatestBackup) += ".damaged"), "{ torn");
+
+  WriteFileAtomically(dated, "{ torn too");
+  SaveWithRunsPlayed(4);
+  EXPECT_EQ(ReadFile(fs::path(dated) += ".damaged"), "{ torn too");
+  EXPECT_EQ(RunsPlayedIn(dated), 3);
+  EXPECT_EQ(RunsPlayedIn(LatestBackup), 4);
+}
+
 /// Saves in a child that `prepare` has set up, and returns what the child heard of the failure.
 int SaveInChild(const std::function<bool()>& prepare) {
   const pid_t child = fork();
   if (child == 0) {
     if (!prepare()) _exit(100);
     SaveFailure heard = SaveFailure::None;
-    const Connection listening = SaveManager::SaveFailed().Connect([&](SaveFailure failure) { heard = failure; });
+    const Connection listening = SaveManager::SaveFailed().Connect([&](SaveProblem problem) { heard = problem.Why; });
     SaveManager::SaveGame();
     _exit(static_cast<int>(heard));
   }

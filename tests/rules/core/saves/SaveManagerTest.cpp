@@ -168,7 +168,11 @@ TEST_F(Saving, ABugReportGetsBothFilesOfTheProfile) {
 }
 
 TEST_F(Saving, FailuresAreLoggedAndReportedToTheCaller) {
-  WriteFileAtomically(Saves, "a file where the folder should be");
+  // Every file of the save folder finds the disk full.
+  for (const fs::path& file : {SettingsFile, ProgressFile, RunFile, Saves / "bindings.json"}) {
+    fs::create_directories(file.parent_path());
+    fs::create_symlink("/dev/full", fs::path(file) += UnfinishedFileSuffix);
+  }
   EXPECT_FALSE(SaveBindings("{}"));
   EXPECT_FALSE(GetZippedSavesAsBytes());
   // The bindings, the three files of the save, each on its own, and the zip. The backup still gets the progress.
