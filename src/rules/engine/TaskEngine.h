@@ -60,6 +60,12 @@ class TaskEngine {
   /// wait makes the next a little shorter, so that a long chain accelerates.
   Routine Wait(float duration);
 
+  /// Starts the reckoning of short waits afresh, as a new engine has it.
+  void RestartPace() {
+    _frameCounter = FreeWaitsPerFrame;
+    _frameWaiter = 0;
+  }
+
   /// The next task, whatever it is, is dropped, and until then no effect is tested.
   void SkipNextTask() { _skipNextTask = true; }
   /// From now on this very task is passed over, wherever it is queued or listed.
