@@ -142,6 +142,7 @@ class HeadlessRun {
       return;
     }
     if (_options.IsTraced) fmt::print("    {} {}{}\n", move->Kind, move->Index, Describe(*move, *_encounter));
+    if (_options.Watch) _options.Watch(*_encounter);
     _sharedBeforeMove = SharedRandom();
     _isSaveWhole = !WouldSaveForgetSomething(*_encounter);
     Apply(*move, *_encounter);
