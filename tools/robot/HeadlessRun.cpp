@@ -43,6 +43,16 @@ bool WouldSaveForgetSomething(EncounterController& encounter) {
          std::ranges::any_of(encounter.Draft().DraftChoices(), isRepriced);
 }
 
+/// What a traced move is about: the card that it buys, or the target that it picks.
+std::string Describe(const Move& move, EncounterController& encounter) {
+  if (move.Kind == MoveKind::Pick) return ' ' + ToString(move.Target);
+  if (move.Kind != MoveKind::Buy) return {};
+  const DraftCard& card = encounter.Draft().GetChoice(move.Index).Card();
+  if (card.Artifact) return fmt::format(" {} for {}", card.Artifact->ArtifactName, card.Cost);
+  if (card.Entity) return fmt::format(" {} for {}", card.Entity->EntityName(), card.Cost);
+  return fmt::format(" {} for {}", card.Type, card.Cost);
+}
+
 using InvaderPlaces = decltype(GridModel::EntityCoordMap);
 
 /// The order in which the invaders came onto the board is no part of the game, and a save does not keep all of it.
@@ -131,7 +141,8 @@ class HeadlessRun {
       _outcome.HasStalled = true;
       return;
     }
-    if (_options.IsTraced) fmt::print("    {} {}\n", move->Kind, move->Index);
+    if (_options.IsTraced) fmt::print("    {} {}{}\n", move->Kind, move->Index, Describe(*move, *_encounter));
+    if (_options.Watch) _options.Watch(*_encounter);
     _sharedBeforeMove = SharedRandom();
     _isSaveWhole = !WouldSaveForgetSomething(*_encounter);
     Apply(*move, *_encounter);

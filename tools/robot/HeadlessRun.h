@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,12 +12,16 @@
 
 namespace Trovane {
 
+class EncounterController;
+
 struct RunOptions {
   int Seed = 1;
   bool IsBoosted = false;
   /// Quits, and continues from the files, at the start of every turn.
   bool ResumesEveryTurn = false;
   bool IsTraced = false;
+  /// Sees the encounter before each move, for a test that looks at a run as it goes.
+  std::function<void(EncounterController&)> Watch;
 };
 
 struct RunOutcome {

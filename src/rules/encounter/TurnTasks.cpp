@@ -79,6 +79,10 @@ Routine StartTurnTask::Execute() {
 // Taken before the income and the roll, with the generator, so that a resumed run plays this very turn again.
 void StartTurnTask::StoreSavePoint() const {
   Model().TurnSkippedIncome = _isSkipGettingCash;
+  // The pace is no part of a save, yet the stop button comes after half a minute of it: a turn starts at the chosen
+  // pace, with no short waits owing, in a run played straight just as in one resumed here.
+  Controller().ResetSpeedUp();
+  Engine().RestartPace();
   if (!DataManager::LoggerDataSO().IsTutorialComplete) return;
   DataManager::EncounterModels().Store(SavePoint::Continuous, Model());
   // On disk at every turn start, not only an act's first: a kill in a later tribute would throw its turns away.

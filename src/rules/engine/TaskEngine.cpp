@@ -1,5 +1,6 @@
 #include "rules/engine/TaskEngine.h"
 
+#include "base/Log.h"
 #include "rules/core/EncounterModel.h"
 #include "rules/engine/EnumeratorRunner.h"
 #include "rules/engine/TaskEngineLogger.h"
@@ -123,7 +124,7 @@ std::size_t TaskEngine::TestEffects(const ArmedEffects::Frozen& list, std::span<
     if (effect.IsSkipPreview && IsPreviewMode()) continue;
 
     const auto testing = _runningStack.PushTriggerEffect();
-    if (watch.StartHolds(*this)) {
+    if (!IsHeldBack(*armed) && watch.StartHolds(*this) && !HoldsBackIfTooDeep(*armed)) {
       if (effect.IsSelfRemoving) {
         retired.push_back(armed.get());
         effects.MarkFired(armed);
@@ -144,6 +145,7 @@ Routine TaskEngine::RunEffects(std::shared_ptr<const ArmedEffects::Frozen> snaps
     const ArmedEffects::Watch& watch = watches[running];
     const ArmedEffects::Armed& armed = *snapshot->All()[watch.Place];
     const auto testing = _runningStack.PushTriggerEffect();
+    const Firing firing(*this, armed);
     for (const TaskPtr& task : armed.Effect->TaskList) co_await ProcessTask(task);
     if (watch.EndHolds(*this)) retired.push_back(&armed);
   }
@@ -152,6 +154,44 @@ Routine TaskEngine::RunEffects(std::shared_ptr<const ArmedEffects::Frozen> snaps
 
 void TaskEngine::RetireEffects(const Retired& retired) {
   for (const auto* armed : retired) _model.ActiveTriggerEffects.Remove(*armed);
+}
+
+TaskEngine::Nesting* TaskEngine::FindNesting(const ArmedEffects::Armed& effect) {
+  const auto found = std::ranges::find(_nesting, &effect, &Nesting::Effect);
+  return found != _nesting.end() ? &*found : nullptr;
+}
+
+bool TaskEngine::IsHeldBack(const ArmedEffects::Armed& effect) {
+  if (_nesting.empty()) return false;
+  const Nesting* nesting = FindNesting(effect);
+  return nesting != nullptr && nesting->IsHeldBack;
+}
+
+// Some cards feed each other for ever as they are written: Universe follows the card in the first slot at the cost of
+// a budge, and Sunflower Dial there gives that budge back for every chrono that the card it picked gains. Past this
+// depth such a chain is ended where it stands; every chain that ends by itself before it plays as written.
+bool TaskEngine::HoldsBackIfTooDeep(const ArmedEffects::Armed& effect) {
+  if (_nesting.empty()) return false;
+  Nesting* nesting = FindNesting(effect);
+  if (nesting == nullptr || nesting->Depth < DeepestSelfNesting) return false;
+  if (!std::exchange(nesting->IsHeldBack, true)) {
+    Log::Info("An effect has set itself off {} times over, and is held back until the chain has run out",
+              DeepestSelfNesting);
+  }
+  return true;
+}
+
+TaskEngine::Firing::Firing(TaskEngine& engine, const ArmedEffects::Armed& effect) : _engine(engine), _effect(effect) {
+  if (Nesting* nesting = engine.FindNesting(effect)) {
+    ++nesting->Depth;
+  } else {
+    engine._nesting.push_back({.Effect = &effect, .Depth = 1});
+  }
+}
+
+TaskEngine::Firing::~Firing() {
+  Nesting* nesting = _engine.FindNesting(_effect);
+  if (--nesting->Depth == 0) _engine._nesting.erase(_engine._nesting.begin() + (nesting - _engine._nesting.data()));
 }
 
 void TaskEngine::AddTriggerEffect(TriggerEffect effect) { _model.ActiveTriggerEffects.Add(std::move(effect)); }

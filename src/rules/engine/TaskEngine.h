@@ -60,6 +60,17 @@ class TaskEngine {
   /// wait makes the next a little shorter, so that a long chain accelerates.
   Routine Wait(float duration);
 
+  /// An effect that sets itself off among its own tasks, this many firings deep, is taken for a chain that feeds
+  /// itself for ever: it is held back until its outermost firing has ended, which lets the chain run out. Chains that
+  /// end by themselves go a few dozen deep at most.
+  static constexpr int DeepestSelfNesting = 1000;
+
+  /// Starts the reckoning of short waits afresh, as a new engine has it.
+  void RestartPace() {
+    _frameCounter = FreeWaitsPerFrame;
+    _frameWaiter = 0;
+  }
+
   /// The next task, whatever it is, is dropped, and until then no effect is tested.
   void SkipNextTask() { _skipNextTask = true; }
   /// From now on this very task is passed over, wherever it is queued or listed.
@@ -75,6 +86,26 @@ class TaskEngine {
 
  private:
   static constexpr int FreeWaitsPerFrame = 30;
+
+  /// An effect whose tasks are running, how many of its firings are running one inside the other, and whether it is
+  /// held back.
+  struct Nesting {
+    const ArmedEffects::Armed* Effect = nullptr;
+    int Depth = 0;
+    bool IsHeldBack = false;
+  };
+  /// Counts a firing of an effect for as long as its tasks run.
+  class [[nodiscard]] Firing {
+   public:
+    Firing(TaskEngine& engine, const ArmedEffects::Armed& effect);
+    Firing(const Firing&) = delete;
+    Firing& operator=(const Firing&) = delete;
+    ~Firing();
+
+   private:
+    TaskEngine& _engine;
+    const ArmedEffects::Armed& _effect;
+  };
 
   TaskEngine(const TaskEngine& source, std::unique_ptr<EncounterModel> model);
 
@@ -92,6 +123,10 @@ class TaskEngine {
   Routine RunEffects(std::shared_ptr<const ArmedEffects::Frozen> snapshot, std::span<const ArmedEffects::Watch> watches,
                      std::size_t running, Retired retired);
   void RetireEffects(const Retired& retired);
+  Nesting* FindNesting(const ArmedEffects::Armed& effect);
+  bool IsHeldBack(const ArmedEffects::Armed& effect);
+  /// Whether the effect is now as deep inside itself as it may go, in which case it is held back from here on.
+  bool HoldsBackIfTooDeep(const ArmedEffects::Armed& effect);
   Routine WaitAndQuicken(float seconds);
   Routine WaitForEndOfFrame();
 
@@ -101,6 +136,8 @@ class TaskEngine {
   RunningStack _runningStack;
   std::deque<TaskPtr> _taskQueue;
   TaskList _cancelled;
+  // Seldom more than a few effects are running at once.
+  std::vector<Nesting> _nesting;
   bool _isBetweenTasks = false;
   bool _skipNextTask = false;
   bool _isStopped = false;

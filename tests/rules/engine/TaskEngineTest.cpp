@@ -1,4 +1,5 @@
 #include "rules/definitions/EffectBuilder.h"
+#include "rules/effects/ArtifactSlotTasks.h"
 #include "rules/encounter/ValueTasks.h"
 #include "rules/engine/ControlFlowTasks.h"
 #include "rules/engine/CustomRules.h"
@@ -97,6 +98,43 @@ TEST_F(TaskEngineTest, CopiesShareTheirArmedEffectsButNotWhatHappensToThem) {
   Model() = armed;
   Run<LeaveShopTask>();
   EXPECT_THAT(TakeNotes(), ElementsAre("shop", "once"));
+}
+
+// The effect sets itself off among its own tasks until the counter reaches the bound, or until it is as deep inside
+// itself as an effect may go. A chain that ends by itself at that very depth plays whole, and a chain that was cut
+// holds the effect back only until it has run out.
+TEST_F(TaskEngineTest, AnEffectThatSetsItselfOffIsHeldBackOnlyWhenItIsTooDeepInsideItself) {
+  constexpr int Deepest = TaskEngine::DeepestSelfNesting;
+  const EncounterModel fresh = Model();
+  for (const int bound : {Deepest, 5 * Deepest}) {
+    SCOPED_TRACE(bound);
+    Model() = fresh;
+    Arm(After<LeaveShopTask>()
+            .If(Make<IntLessThanCondition>(CounterOf(EncounterValue::Rage), bound))
+            .Run(Make<EncounterValueOperationTask>(EncounterValue::Rage, Operation::Add, 1), Make<LeaveShopTask>()));
+    Run<LeaveShopTask>();
+    EXPECT_EQ(Model().GetIntValue(EncounterValue::Rage), std::min(bound, Deepest));
+    Run<LeaveShopTask>();
+    EXPECT_EQ(Model().GetIntValue(EncounterValue::Rage), std::min(bound, 2 * Deepest));
+    EXPECT_FALSE(Engine().IsBusy());
+  }
+}
+
+// Universe follows the card in the first slot for a budge, and Sunflower Dial there gives a budge back for every chrono
+// that Wormhole, the only card that Universe can pick, gains. As the cards are written that never ends: Wormhole sets
+// it off as it arrives.
+TEST_F(TaskEngineTest, UniverseAndSunflowerDialStopFeedingEachOtherAndTheGameGoesOn) {
+  using enum EncounterValue;
+  Model().SetValue(BudgeToken, 1);
+  Run({Make<CreateArtifactTask>(ArtifactName::SunflowerDial, 1),
+       Make<CreateLegendaryArtifactTask>(ArtifactName::Universe), Make<CreateArtifactTask>(ArtifactName::Wormhole, 3)});
+  EXPECT_FALSE(Engine().IsBusy());
+  EXPECT_EQ(Model().GetIntValue(ChronoToken), 10);
+  const int rarity = Model().GetIntValue(ShopRarity);
+  EXPECT_GT(rarity, 0);
+
+  Run<GainRerollTask>();
+  EXPECT_GT(Model().GetIntValue(ShopRarity), rarity);
 }
 
 TEST_F(TaskEngineTest, SkippingDropsTheTaskAndSilencesTheRestOfThePass) {
