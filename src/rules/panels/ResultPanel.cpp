@@ -167,7 +167,11 @@ void ResultPanel::MissTribute() {
   ShowScreen(ResultScreen::GameOver);
 }
 
-bool ResultPanel::TryLeave(ResultScreen screen) { return _screen == screen && !std::exchange(_isEndingScene, true); }
+bool ResultPanel::TryLeave(ResultScreen screen) {
+  if (_screen != screen || std::exchange(_isEndingScene, true)) return false;
+  _areTurnsSkipped = false;
+  return true;
+}
 
 void ResultPanel::OnPressProceedButton() {
   switch (_screen) {
