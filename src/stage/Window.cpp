@@ -99,8 +99,25 @@ void Window::SetSize(PixelSize size) {
 
 bool Window::IsFullScreen() const { return (SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_FULLSCREEN) != 0; }
 
+// Without a window manager, a window that goes full screen stays where it was at its old size, showing a corner of a
+// picture drawn for the whole display; so it is first laid over the display by hand, and given its size back after.
 void Window::SetFullScreen(bool isFullScreen) {
-  SDL_SetWindowFullscreen(_window.get(), isFullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (isFullScreen == IsFullScreen()) return;
+  if (isFullScreen) {
+    _windowedSize = Size();
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(_window.get()), &bounds) == 0) {
+      SDL_SetWindowPosition(_window.get(), bounds.x, bounds.y);
+      SDL_SetWindowSize(_window.get(), bounds.w, bounds.h);
+    }
+    SDL_SetWindowFullscreen(_window.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+  } else {
+    SDL_SetWindowFullscreen(_window.get(), 0);
+    if (_windowedSize) {
+      SetSize(*_windowedSize);
+      _windowedSize.reset();
+    }
+  }
 }
 
 PixelSize Window::DisplaySize() const {

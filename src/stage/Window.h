@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,8 @@ class Window {
   Owned<void> _context;
   Owned<SDL_Cursor> _cursor;
   bool _drawsNowhere;
+  /// What the window had before it went full screen.
+  std::optional<PixelSize> _windowedSize;
 };
 
 }  // namespace Trovane
