@@ -264,6 +264,8 @@ TEST(ResolutionTest, OffersTheUsualSizesThatFitOnTheDisplay) {
   // Nothing larger than the display, whatever its modes say.
   EXPECT_EQ(ResolutionManager::SupportedResolutions(Sizes{{1024, 768}, {3840, 2160}}, {1024, 740}),
             (Sizes{{1024, 576}}));
+  EXPECT_EQ(ResolutionManager::SupportedResolutions(Sizes{{800, 600}, {1024, 768}}, {1024, 768}),
+            (Sizes{{800, 600}, {1024, 576}, {1024, 768}}));
   EXPECT_EQ(ResolutionManager::SupportedResolutions(Sizes{{1000, 700}, {800, 600}}, {1000, 700}),
             (Sizes{{800, 600}, {1000, 700}}));
   EXPECT_EQ(ResolutionManager::SupportedResolutions({}, {900, 500}), (Sizes{{900, 500}}));

@@ -47,7 +47,7 @@ std::vector<PixelSize> ResolutionManager::SupportedResolutions(std::span<const P
   };
   std::set<PixelSize> sizes;
   std::ranges::copy_if(UsualSizes, std::inserter(sizes, sizes.end()), fits);
-  if (sizes.empty()) std::ranges::copy_if(displayModes, std::inserter(sizes, sizes.end()), fits);
+  if (sizes.size() < 2) std::ranges::copy_if(displayModes, std::inserter(sizes, sizes.end()), fits);
   if (sizes.empty()) sizes.insert(usableSize);
   if (borderlessSize) sizes.insert(*borderlessSize);
   return {sizes.begin(), sizes.end()};

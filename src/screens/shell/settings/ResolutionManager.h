@@ -17,8 +17,8 @@ class ResolutionManager : public Node {
  public:
   ResolutionManager(OptionChooser& resolutionChooser, OptionChooser& screenTypeChooser);
 
-  /// The usual sizes that fit in `usableSize`, smallest first, and `borderlessSize`. When no usual size fits, the
-  /// display's modes that do, or failing those `usableSize` itself.
+  /// The usual sizes that fit in `usableSize`, smallest first, and `borderlessSize`. When fewer than two usual sizes
+  /// fit, the display's modes that do join them, and failing those `usableSize` itself.
   static std::vector<PixelSize> SupportedResolutions(std::span<const PixelSize> displayModes, PixelSize usableSize,
                                                      std::optional<PixelSize> borderlessSize = {});
 
