@@ -61,6 +61,7 @@ KeyPrompt::KeyPrompt(std::string_view actionName, bool isAlwaysShown)
 const InputBinding* KeyPrompt::FindBindingToShow() const {
   const bool isWanted = !DeviceManager::IsMouse() && DataManager::SettingsData().KeyPromptsEnabled;
   if (!isWanted && !_isAlwaysShown) return nullptr;
+  if (IsHeldBack && IsHeldBack()) return nullptr;
   // A finger has no keys of its own, so a prompt that is always shown borrows the keyboard's.
   const auto index =
       DeviceManager::FindBinding(_action, DeviceManager::IsTouchscreen() ? ControlSchemes::KeyboardAndMouse

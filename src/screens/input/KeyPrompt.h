@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,9 @@ class KeyPrompt : public Node {
  public:
   /// With `isAlwaysShown`, as in the list of bindings, a pointer is shown the keyboard's key.
   explicit KeyPrompt(std::string_view actionName, bool isAlwaysShown = false);
+
+  /// While this holds, the key would do nothing here, so the prompt shows nothing.
+  std::function<bool()> IsHeldBack;
 
  protected:
   void Update(float deltaTime) override;
