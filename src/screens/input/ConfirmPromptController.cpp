@@ -35,9 +35,13 @@ ConfirmPromptController::ConfirmPromptController()
 }
 
 void ConfirmPromptController::Ask(std::string_view localizationKeyToShow, std::function<void()> actionToPerform) {
+  AskText(LocalizeMisc(localizationKeyToShow), std::move(actionToPerform));
+}
+
+void ConfirmPromptController::AskText(std::string text, std::function<void()> actionToPerform) {
   auto& prompt =
       dynamic_cast<ConfirmPromptController&>(SceneLoader::LoadSceneAdditive(SceneName::ConfirmPromptSceneAdditive));
-  prompt._titleText.SetText(LocalizeMisc(localizationKeyToShow));
+  prompt._titleText.SetText(std::move(text));
   prompt._actionToPerform = std::move(actionToPerform);
 }
 

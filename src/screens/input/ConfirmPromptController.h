@@ -17,6 +17,8 @@ class ConfirmPromptController : public SceneController {
 
   /// Opens the prompt with an interface text. `actionToPerform` runs at most once, on a yes.
   static void Ask(std::string_view localizationKeyToShow, std::function<void()> actionToPerform);
+  /// The same with a text already localized, for a question that names something.
+  static void AskText(std::string text, std::function<void()> actionToPerform);
   /// Asks, and calls back with the answer once the prompt has gone: for code that must wait rather than hand over an
   /// action. A prompt that another question replaces counts as a no.
   /// With `secondsToNo`, the prompt answers no by itself once they have passed, and counts them down in the "[#]" of
