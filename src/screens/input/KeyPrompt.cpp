@@ -61,7 +61,6 @@ KeyPrompt::KeyPrompt(std::string_view actionName, bool isAlwaysShown)
 const InputBinding* KeyPrompt::FindBindingToShow() const {
   const bool isWanted = !DeviceManager::IsMouse() && DataManager::SettingsData().KeyPromptsEnabled;
   if (!isWanted && !_isAlwaysShown) return nullptr;
-  if (IsHeldBack && IsHeldBack()) return nullptr;
   // A finger has no keys of its own, so a prompt that is always shown borrows the keyboard's.
   const auto index =
       DeviceManager::FindBinding(_action, DeviceManager::IsTouchscreen() ? ControlSchemes::KeyboardAndMouse
@@ -70,7 +69,8 @@ const InputBinding* KeyPrompt::FindBindingToShow() const {
 }
 
 void KeyPrompt::Update(float /*deltaTime*/) {
-  const InputBinding* binding = FindBindingToShow();
+  const KeyPromptGate* gate = FindInParents<KeyPromptGate>();
+  const InputBinding* binding = gate && gate->IsHoldingBack(_action.Name()) ? nullptr : FindBindingToShow();
   const auto control = binding != nullptr ? GetStage().Input().FindControl(binding->EffectivePath()) : std::nullopt;
   if (control == _shown) return;
   _shown = control;

@@ -84,8 +84,6 @@ ActionButtons::ActionButtons(EncounterView& view)
   _reroll.ActivateAfterSelectionCancellation = true;
 
   _launch.WithPrompt("Proceed").PressSound = SoundName::D_LaunchDiceButton;
-  // The launch key waits while a tip is up, whose own prompt says how to put it away.
-  _launch.Find<KeyPrompt>()->IsHeldBack = [this] { return _encounter.Tips().IsShowingTip(); };
   _launch.EveryFrame([this](float /*deltaTime*/) { UpdateLaunch(); });
   _stop.Hidden();
 

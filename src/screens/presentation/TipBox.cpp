@@ -32,11 +32,9 @@ TipBox::TipBox(TipName tip, Vec2 center, std::optional<Rect> subject, std::funct
   texts.Add<Label>(Localize(tip, "_Tip_Title"), Look::Heading.WithColor(Palette::Gold).WithAlign(Align::Left))
       .Sized({TextWidth, 0});
   texts.Add<Label>(Localize(tip, "_Tip_Desc"), Look::Prose.WithSize(19)).Sized({TextWidth, 0});
-  auto& onwards = texts.Add<RowLayout>(8);
-  onwards.Add<Label>(LocalizeMisc("TipContinue") + " <sprite name=ArrowRight>", Look::Caption)
-      .TweenAlpha(0.55F, 0.7F)
-      .Loops(Tween::Forever, LoopMode::Yoyo);
-  onwards.Add<KeyPrompt>("Cancel");
+  auto& onwards = texts.Add<Label>(LocalizeMisc("TipContinue") + " <sprite name=ArrowRight>", Look::Caption);
+  onwards.TweenAlpha(0.55F, 0.7F).Loops(Tween::Forever, LoopMode::Yoyo);
+  onwards.Add<KeyPrompt>("Cancel").Dock(Align::Left, {-10, 0}).Pivoted(Align::Right);
   LayOut();
 
   Sized(row.Size()).At(center);
