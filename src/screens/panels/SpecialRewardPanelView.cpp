@@ -144,7 +144,9 @@ void SpecialRewardPanelView::AddPowers() {
                             [this, index = index++] { _rewards.OnPressArtifactSelect(index); });
   }
   AddWayOn("SkipForMoney", Buttons::Blue, [this] { _rewards.OnPressSkipForMoney(); });
-  _wayOn->Tooltip = Tooltip::ForArtifact(ContentGetter::GetCatalogueModel(ArtifactName::Income), nullptr);
+  // Above the button, over the planet: beside it, it would cover the cards that it is weighed against.
+  _wayOn->Tooltip =
+      Tooltip::ForArtifact(ContentGetter::GetCatalogueModel(ArtifactName::Income), nullptr).On(TooltipSide::Above);
   _group.AddEntry(*_wayOn, _wayOn->Mover());
 }
 
