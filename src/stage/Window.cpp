@@ -1,5 +1,6 @@
 #include "stage/Window.h"
 
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 #include <string_view>
@@ -13,6 +14,7 @@ namespace Trovane {
 namespace {
 
 constexpr PixelSize SmallestWindow{640, 360};
+constexpr PixelSize LargestWindow{7680, 4320};
 constexpr int IconSize = 128;
 constexpr int UsualRefreshRate = 60;
 
@@ -97,13 +99,69 @@ void Window::SetSize(PixelSize size) {
 
 bool Window::IsFullScreen() const { return (SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_FULLSCREEN) != 0; }
 
+// Without a window manager, a window that goes full screen stays where it was at its old size, showing a corner of a
+// picture drawn for the whole display; so it is first laid over the display by hand, and given its size back after.
 void Window::SetFullScreen(bool isFullScreen) {
-  SDL_SetWindowFullscreen(_window.get(), isFullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (isFullScreen == IsFullScreen()) return;
+  if (isFullScreen) {
+    _windowedSize = Size();
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(_window.get()), &bounds) == 0) {
+      SDL_SetWindowPosition(_window.get(), bounds.x, bounds.y);
+      SDL_SetWindowSize(_window.get(), bounds.w, bounds.h);
+    }
+    SDL_SetWindowFullscreen(_window.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+  } else {
+    SDL_SetWindowFullscreen(_window.get(), 0);
+    if (_windowedSize) {
+      SetSize(*_windowedSize);
+      _windowedSize.reset();
+    }
+  }
 }
 
 PixelSize Window::DisplaySize() const {
   const SDL_DisplayMode mode = DesktopMode(_window.get());
   return {mode.w, mode.h};
+}
+
+PixelSize Window::UsableSize() const {
+  // Drawn nowhere, a window has no display to fit on, whatever size the stand-in display claims.
+  if (_drawsNowhere) return LargestWindow;
+  SDL_Rect bounds{};
+  if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(_window.get()), &bounds) != 0) return DisplaySize();
+  int top = 0;
+  int left = 0;
+  int bottom = 0;
+  int right = 0;
+  if (SDL_GetWindowBordersSize(_window.get(), &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+  return {std::max(SmallestWindow.Width, bounds.w - left - right),
+          std::max(SmallestWindow.Height, bounds.h - top - bottom)};
+}
+
+void Window::KeepOnDisplay() {
+  if (IsFullScreen() || _drawsNowhere) return;
+  const PixelSize room = UsableSize();
+  const PixelSize size = Size();
+  if (size.Width > room.Width || size.Height > room.Height) {
+    const double scale =
+        std::min(static_cast<double>(room.Width) / size.Width, static_cast<double>(room.Height) / size.Height);
+    SetSize({std::max(SmallestWindow.Width, static_cast<int>(size.Width * scale)),
+             std::max(SmallestWindow.Height, static_cast<int>(size.Height * scale))});
+    return;  // Which also centred it.
+  }
+  const int display = SDL_GetWindowDisplayIndex(_window.get());
+  SDL_Rect bounds{};
+  if (SDL_GetDisplayUsableBounds(display, &bounds) != 0) return;
+  int x = 0;
+  int y = 0;
+  SDL_GetWindowPosition(_window.get(), &x, &y);
+  const bool isInside =
+      x >= bounds.x && y >= bounds.y && x + size.Width <= bounds.x + bounds.w && y + size.Height <= bounds.y + bounds.h;
+  if (!isInside) {
+    const int centered = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+    SDL_SetWindowPosition(_window.get(), centered, centered);
+  }
 }
 
 std::vector<PixelSize> Window::DisplayModes() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,11 @@ class Window {
   void SetFullScreen(bool isFullScreen);
 
   PixelSize DisplaySize() const;
+  /// What a window may take of the display: its size less the desktop's panels and the window's own frame.
+  PixelSize UsableSize() const;
+  /// Shrinks the window, keeping its shape, until it fits on its display, and brings it back onto it when it lies
+  /// partly off. A full-screen window is left alone.
+  void KeepOnDisplay();
   /// The sizes that the window's display supports, smallest first.
   std::vector<PixelSize> DisplayModes() const;
   int RefreshRate() const;
@@ -66,6 +72,8 @@ class Window {
   Owned<void> _context;
   Owned<SDL_Cursor> _cursor;
   bool _drawsNowhere;
+  /// What the window had before it went full screen.
+  std::optional<PixelSize> _windowedSize;
 };
 
 }  // namespace Trovane

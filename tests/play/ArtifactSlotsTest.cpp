@@ -9,6 +9,10 @@
 #include "rules/effects/ArtifactSlotTasks.h"
 #include "rules/effects/ExperienceTasks.h"
 #include "rules/encounter/EncounterController.h"
+#include "rules/encounter/ValueTasks.h"
+#include "rules/engine/SelectionController.h"
+#include "rules/engine/SelectionTask.h"
+#include "rules/engine/Vocabulary.h"
 #include "screens/common/SoundPlayer.h"
 #include "screens/encounter/EncounterScene.h"
 #include "screens/presentation/cards/ArtifactSlots.h"
@@ -156,6 +160,27 @@ TEST_F(ArtifactSlotsTest, ExperienceThatWouldLevelUpIsMarked) {
     selection.XPToGive = xp;
     Slot(0).SelectionHighlight();
     EXPECT_EQ(ShowsPicture(Slot(0), "icons/XP"), xp == 10);
+  }
+}
+
+TEST_F(ArtifactSlotsTest, ABoughtArtifactAsksBeforeItTakesTheSlotOfAnother) {
+  Give(ArtifactName::Ocarina, 0);
+  EncounterController& encounter = Screen().Encounter();
+  const int chronos = encounter.Model().GetIntValue(EncounterValue::ChronoToken);
+  encounter.Selection().IsSpawning = true;
+  encounter.Engine().Queue<SelectionTask>(
+      std::vector{TargetIs<ArtifactID>()},
+      TaskList{Make<EncounterValueOperationTask>(EncounterValue::ChronoToken, Operation::Add, 1)});
+  Advance(0.5);
+  Player someone(*this);
+  for (const bool isYes : {false, true}) {
+    someone.Choose(Slot(0));
+    Advance(0.5);
+    ASSERT_NE(Player::TryFind("ConfirmYes"), nullptr);
+    someone.Choose(isYes ? "ConfirmYes" : "ConfirmNo");
+    Advance(1);
+    EXPECT_EQ(encounter.Selection().IsSelecting(), !isYes);
+    EXPECT_EQ(encounter.Model().GetIntValue(EncounterValue::ChronoToken), chronos + (isYes ? 1 : 0));
   }
 }
 

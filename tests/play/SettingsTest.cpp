@@ -44,8 +44,10 @@ class SettingsTest : public PlayFixture {
 
   void Press(auto... keys) { ((Someone.Press(keys), Advance(0.2)), ...); }
 
+  /// A new window size or mode is kept.
   void LeaveAndRestart() {
     Choose({"SettingsApply"});
+    if (SceneLoader::IsSceneLoaded(SceneName::ConfirmPromptSceneAdditive)) Choose({"ConfirmYes"});
     ASSERT_TRUE(AdvanceToScene(SceneName::MainMenuScene));
     Restart();
   }
@@ -99,7 +101,7 @@ TEST_P(SettingsDeviceTest, OptionsOfEveryTabTakeEffectAndSurviveARestart) {
   EXPECT_NEAR(settings.MusicVolume, 0.6, 0.001);
   EXPECT_FALSE(settings.MusicBop || settings.VSYNC || settings.KeyPromptsEnabled || GetStage().RunsInBackground);
   EXPECT_TRUE(settings.ShowF2 && Progress().UnlockAllMode && Progress().ReplaceTippy);
-  EXPECT_EQ(GetStage().GetWindow().Size(), (PixelSize{1920, 1080}));
+  EXPECT_EQ(GetStage().GetWindow().Size(), (PixelSize{1280, 800}));
 }
 
 TEST_F(SettingsTest, ARebindSwapsWithTheKeysOwnerAndSurvivesARestart) {
@@ -219,19 +221,54 @@ TEST_F(SettingsTest, TabsWrapAndLeavingTwiceOrUntouchedChangesNothing) {
 TEST_F(SettingsTest, BorderlessSurvivesARestartAndCanBeLeftAgain) {
   for (const bool isBorderless : {true, false}) {
     OpenSettings();
-    Choose({"SettingsDisplay", "ScreenTypeArrowLeft"});
-    LeaveAndRestart();
+    Choose({"SettingsDisplay", "ScreenTypeArrowLeft", "SettingsApply"});
+    EXPECT_EQ(GetStage().GetWindow().IsFullScreen(), isBorderless);
+    Choose({"ConfirmYes"});
+    ASSERT_TRUE(AdvanceToScene(SceneName::MainMenuScene));
+    Restart();
     EXPECT_EQ(GetStage().GetWindow().IsFullScreen(), isBorderless);
   }
 }
 
-TEST(ResolutionTest, OffersTheUsualSizesThatTheDisplayHas) {
+TEST_F(SettingsTest, ANewWindowGoesBackByItselfUnlessItIsKept) {
+  Window& window = GetStage().GetWindow();
+  window.SetSize({1024, 576});
+  OpenSettings();
+  Choose({"SettingsDisplay", "ResolutionArrowRight", "SettingsApply"});
+  EXPECT_EQ(window.Size(), (PixelSize{1152, 648}));
+  ASSERT_TRUE(SceneLoader::IsSceneLoaded(SceneName::ConfirmPromptSceneAdditive));
+  Advance(16);
+  EXPECT_FALSE(SceneLoader::IsSceneLoaded(SceneName::ConfirmPromptSceneAdditive));
+  EXPECT_EQ(window.Size(), (PixelSize{1024, 576}));
+  EXPECT_TRUE(SceneLoader::IsSceneLoaded(SceneName::SettingsMenuScene));
+
+  Choose({"ResolutionArrowRight", "SettingsApply", "ConfirmNo"});
+  EXPECT_EQ(window.Size(), (PixelSize{1024, 576}));
+  Choose({"ScreenTypeArrowRight", "SettingsApply", "ConfirmNo"});
+  EXPECT_FALSE(window.IsFullScreen());
+  EXPECT_EQ(window.Size(), (PixelSize{1024, 576}));
+
+  Choose({"ResolutionArrowRight", "SettingsApply", "ConfirmYes"});
+  ASSERT_TRUE(AdvanceToScene(SceneName::MainMenuScene));
+  Restart();
+  EXPECT_EQ(GetStage().GetWindow().Size(), (PixelSize{1152, 648}));
+}
+
+TEST(ResolutionTest, OffersTheUsualSizesThatFitOnTheDisplay) {
   using Sizes = std::vector<PixelSize>;
   const Sizes modes{{1680, 1050}, {1600, 900}, {1440, 900}, {800, 600}};
-  EXPECT_EQ(ResolutionManager::SupportedResolutions(modes), (Sizes{{1440, 900}, {1680, 1050}}));
-  EXPECT_EQ(ResolutionManager::SupportedResolutions(modes, PixelSize{1600, 900}),
-            (Sizes{{1440, 900}, {1600, 900}, {1680, 1050}}));
-  EXPECT_EQ(ResolutionManager::SupportedResolutions({}), (Sizes{{1920, 1080}, {2560, 1440}, {3840, 2160}}));
+  EXPECT_EQ(ResolutionManager::SupportedResolutions(modes, {1680, 1010}),
+            (Sizes{{1024, 576}, {1152, 648}, {1280, 720}, {1280, 800}, {1366, 768}, {1440, 900}}));
+  EXPECT_EQ(ResolutionManager::SupportedResolutions(modes, {1450, 900}, PixelSize{1600, 900}),
+            (Sizes{{1024, 576}, {1152, 648}, {1280, 720}, {1280, 800}, {1366, 768}, {1440, 900}, {1600, 900}}));
+  // Nothing larger than the display, whatever its modes say.
+  EXPECT_EQ(ResolutionManager::SupportedResolutions(Sizes{{1024, 768}, {3840, 2160}}, {1024, 740}),
+            (Sizes{{1024, 576}}));
+  EXPECT_EQ(ResolutionManager::SupportedResolutions(Sizes{{800, 600}, {1024, 768}}, {1024, 768}),
+            (Sizes{{800, 600}, {1024, 576}, {1024, 768}}));
+  EXPECT_EQ(ResolutionManager::SupportedResolutions(Sizes{{1000, 700}, {800, 600}}, {1000, 700}),
+            (Sizes{{800, 600}, {1000, 700}}));
+  EXPECT_EQ(ResolutionManager::SupportedResolutions({}, {900, 500}), (Sizes{{900, 500}}));
 }
 
 }  // namespace

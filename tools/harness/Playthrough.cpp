@@ -136,6 +136,11 @@ void Playthrough::Pick(const ID& target) {
   const auto* invader = std::get_if<EntityID>(&target);
   const ID shown = invader != nullptr ? Encounter().Model().GridModel.GetEntityCoord(*invader, false) : target;
   _player.Choose(*_scene->View().FindViewItem(shown));
+  // Setting a bought artifact over another asks first.
+  if (_game.AdvanceUntil([] { return Player::TryFind("ConfirmYes") != nullptr; }, 0.1)) {
+    _game.Advance(SettlingTime);
+    _player.Choose("ConfirmYes");
+  }
 }
 
 void Playthrough::Budge(int dieIndex, int direction) {

@@ -98,7 +98,10 @@ Routine SpawnInRandomEmptyTileTask::Execute() {
   const BigValue addedValue = GetAmount(ArgKey::Value);
 
   const auto cells = Randomize(Grid().GetSpawnableCoords(), Rng());
-  if (cells.empty()) return RunTriggerEffects(Trigger::OverflowGrid);
+  if (cells.empty()) {
+    Board().ShowNoRoom();
+    return RunTriggerEffects(Trigger::OverflowGrid);
+  }
   const Coord cell = cells.front() == source && cells.size() > 1 ? cells[1] : cells.front();
   return Run<CreateEntityTask>(name, cell, source, addedValue);
 }

@@ -59,6 +59,8 @@ class BoardPresenter {
   virtual void StartFXAtCoord(Coord /*coord*/, GridFX /*effect*/) {}
   /// Lets a word rise from a cell, with its sound.
   virtual void StartFloatingUpTextAtCoord(Coord /*coord*/, FloatingUpType /*type*/) {}
+  /// An invader that was to appear somewhere on the grid found no free cell.
+  virtual void ShowNoRoom() {}
   /// Flies a bullet from a cell or an artifact's card to an invader or an artifact's card.
   virtual void CreateBullet(const ID& /*source*/, const ID& /*target*/, BulletType /*type*/) {}
 

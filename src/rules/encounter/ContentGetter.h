@@ -86,6 +86,9 @@ float ArtifactWeight(const ArtifactModel* artifact);
 
 /// From 0 to 1, at the run's shop rarity. The four chances need not add up: a roll gives `Common` whatever is left.
 float GetChanceForRarity(Rarity rarity, const EncounterModel& model);
+/// The chance that a roll gives, in whole percents: `Common` has what the better three leave, and the four draft
+/// rarities add up to 100. This is what the shop shows.
+int GetRolledPercentForRarity(Rarity rarity, const EncounterModel& model);
 Rarity GetRandomRarity(EncounterModel& model);
 /// Whether one roll is at least `rarity`. Every roll passes a rarity that is not one of the draft's four.
 bool GetRandomRarityIsGreaterThan(EncounterModel& model, Rarity rarity);

@@ -5,6 +5,6 @@
 namespace Trovane {
 
 /// The words that can rise from a card or a cell.
-TROVANE_ENUM(FloatingUpType, LevelUp = 0, AttackUp)
+TROVANE_ENUM(FloatingUpType, LevelUp = 0, AttackUp, NoRoom)
 
 }  // namespace Trovane

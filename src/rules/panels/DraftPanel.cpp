@@ -171,6 +171,7 @@ Routine DraftPanel::SkipTurns(bool isOTKO) {
   Hide(false);
   ResultPanel& result = Encounter().Result();
   result.Show();
+  result.SetTurnsSkipped();
   if (isOTKO) {
     result.StartOTKO();
   } else {

@@ -14,6 +14,15 @@ std::optional<int> PilotPanel::GetAbilityNumber(PilotName pilot, int actNumber) 
   }
 }
 
+float PilotPanel::TargetFactorOnArrival(PilotName pilot) {
+  switch (pilot) {
+    case PilotName::Max: return 2;
+    case PilotName::Sura:
+    case PilotName::Zeke: return 1.5F;
+    default: return 1;
+  }
+}
+
 int PilotPanel::ArtilleryStrikeFace() const {
   return Encounter().Model().HasArtifact(ArtifactName::Garu) ? _dangerDice.Value() : 0;
 }

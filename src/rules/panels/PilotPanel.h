@@ -28,6 +28,8 @@ class PilotPanel final : public Presented<PilotPanelPresenter> {
 
   /// The number that stands for "[#]" in the pilot's ability text, for the pilots that grow with the act.
   static std::optional<int> GetAbilityNumber(PilotName pilot, int actNumber);
+  /// What the pilot multiplies the target of its tribute by as it arrives: 1 for the pilots who leave it alone.
+  static float TargetFactorOnArrival(PilotName pilot);
 
   bool IsShown() const { return _isShown; }
   PilotName Pilot() const { return _pilot; }

@@ -10,6 +10,7 @@
 #include "rules/encounter/PlatformPresenter.h"
 #include "rules/encounter/TributeTasks.h"
 #include "rules/encounter/ValueTasks.h"
+#include "rules/panels/PilotPanel.h"
 #include "rules/panels/TipManager.h"
 #include "rules/panels/VictoryPanel.h"
 
@@ -24,13 +25,22 @@ constexpr float SimSpeedForCaption = 0.5F;
 constexpr double ShortVerdictDelay = 0.5;
 constexpr float VerdictTipDelay = 1;
 constexpr int HiveUnlockRarity = 200;
+/// The last tribute of each act is the pilot's.
+constexpr int TributesPerAct = 3;
 
 }  // namespace
 
 BigValue ResultPanel::GetNextTarget() const {
+  const EncounterModel& model = Encounter().Model();
   // The final boss stands for the last two tributes of its act.
-  const int step = Encounter().Model().IsFinalBossNext() ? 2 : 1;
-  return Encounter().GetTributeRequirement(Encounter().GetCurrentTribute() + step);
+  const bool isFinalBossNext = model.IsFinalBossNext();
+  const int next = Encounter().GetCurrentTribute() + (isFinalBossNext ? 2 : 1);
+  BigValue target = Encounter().GetTributeRequirement(next);
+  // A pilot raises the target of its tribute as it arrives, and the player should read the target that they will meet.
+  if (!isFinalBossNext && next % TributesPerAct == 0 && !model.PilotOrder.empty()) {
+    target *= BigValue(PilotPanel::TargetFactorOnArrival(model.GetCurrentPilot()));
+  }
+  return target;
 }
 
 void ResultPanel::Hide(bool isInstant) {
@@ -157,7 +167,11 @@ void ResultPanel::MissTribute() {
   ShowScreen(ResultScreen::GameOver);
 }
 
-bool ResultPanel::TryLeave(ResultScreen screen) { return _screen == screen && !std::exchange(_isEndingScene, true); }
+bool ResultPanel::TryLeave(ResultScreen screen) {
+  if (_screen != screen || std::exchange(_isEndingScene, true)) return false;
+  _areTurnsSkipped = false;
+  return true;
+}
 
 void ResultPanel::OnPressProceedButton() {
   switch (_screen) {

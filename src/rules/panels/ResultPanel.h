@@ -38,6 +38,9 @@ class ResultPanel final : public ABottomPanel<ResultPanelPresenter> {
   bool IsSkipped() const { return _isSkipped; }
   /// The outcome screen's way on has been taken.
   bool IsEndingScene() const { return _isEndingScene; }
+  /// The tribute is being judged early, its last turns given up in the shop. Until the player leaves the verdict.
+  bool AreTurnsSkipped() const { return _areTurnsSkipped; }
+  void SetTurnsSkipped() { _areTurnsSkipped = true; }
   /// The target of the tribute that comes next.
   BigValue GetNextTarget() const;
 
@@ -77,6 +80,7 @@ class ResultPanel final : public ABottomPanel<ResultPanelPresenter> {
   float _simSpeed = 1;
   bool _isSkipped = false;
   bool _isEndingScene = false;
+  bool _areTurnsSkipped = false;
 };
 
 }  // namespace Trovane

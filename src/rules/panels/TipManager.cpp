@@ -37,6 +37,9 @@ TipRules RulesOf(TipName tip) {
   return tip >= TipName::Tip01 && tip <= TipName::Tip16 ? ScriptedStep : Notice;
 }
 
+/// The tutorial's own script, which may stop the play to show each step.
+bool IsTutorialStep(TipName tip) { return tip >= TipName::Tip01 && tip <= TipName::Tip17; }
+
 }  // namespace
 
 bool TipManager::HasPlayed(TipName name) { return DataManager::LoggerDataSO().TipsPlayed.contains(name); }
@@ -73,8 +76,16 @@ void TipManager::BeginNext() {
 
 Routine TipManager::Create(Request request, float delay) {
   co_await WaitWhile([this] { return View().AreMenusOpen(); });
-  _limits = RulesOf(request.Name).Limits;
-  co_await WaitForSeconds(delay);
+  if (IsTutorialStep(request.Name)) {
+    _limits = RulesOf(request.Name).Limits;
+    co_await WaitForSeconds(delay);
+  } else {
+    // A tip that comes of itself holds nothing back while it is on its way, and lets a choice under way be made
+    // first: else it would take the input with no reason to be seen, and break into the choice as it came.
+    co_await WaitForSeconds(delay);
+    co_await WaitWhile([this] { return Encounter().Selection().IsSelecting(); });
+    _limits = RulesOf(request.Name).Limits;
+  }
 
   _creating = TipName::None;
   _current = std::move(request);

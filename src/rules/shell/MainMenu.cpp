@@ -37,6 +37,9 @@ Offer Open() {
   if (!offer.IsFirstLaunch && !IsMobileMenu && !news.hasShownPopup && !news.DontShowPopup &&
       DataManager::SettingsData().HasNewNews) {
     offer.IsNewsShown = news.hasShownPopup = true;
+    // Read once, the news waits for the next release; the menu's news button still opens it.
+    DataManager::SettingsData().HasNewNews = false;
+    SaveManager::SaveGame();
   }
   news.DontShowPopup = false;
   offer.HasSavedRun = DataManager::PlayerHasRunInProgress();

@@ -10,10 +10,12 @@
 #include "rules/encounter/EncounterController.h"
 #include "rules/panels/ConstellationController.h"
 #include "rules/panels/DraftPanel.h"
+#include "screens/common/LocalizationUtils.h"
 #include "screens/common/SoundPlayer.h"
 #include "screens/encounter/EncounterKeyInputController.h"
 #include "screens/encounter/EncounterScene.h"
 #include "screens/input/Button.h"
+#include "screens/input/ConfirmPromptController.h"
 #include "screens/input/DeviceManager.h"
 #include "screens/presentation/BottomPanelView.h"
 #include "screens/presentation/EncounterView.h"
@@ -190,7 +192,9 @@ bool EncounterInputHandler::ProcessSelectViewItems(const Items& items) {
 
 bool EncounterInputHandler::TrySelect(AEncounterViewItem& item) {
   SelectionController& selection = _encounter.Selection();
-  if (!item.ItemID() || !selection.SelectOrOccupant(*item.ItemID())) return false;
+  if (!item.ItemID()) return false;
+  if (AskBeforeReplacing(item)) return true;
+  if (!selection.SelectOrOccupant(*item.ItemID())) return false;
 
   // A finger stays "over" what it has picked, and would be shown the tooltip of whatever lands there.
   const bool hidesTooltip = ShouldHideMobileSelectionTooltip();
@@ -200,6 +204,23 @@ bool EncounterInputHandler::TrySelect(AEncounterViewItem& item) {
   _encounter.Preview().ResetAllPreviews();
   if (DeviceManager::IsTouchscreen() && (hidesTooltip || isPlacing)) OnViewItemHoverExit(item);
   SoundPlayer::PlaySound(SoundName::P_PlayCard);
+  return true;
+}
+
+// A bought artifact set on a slot that holds one destroys that one, for a chrono: the player says yes to that first.
+bool EncounterInputHandler::AskBeforeReplacing(const AEncounterViewItem& item) {
+  const SelectionController& selection = _encounter.Selection();
+  const ArtifactID* slot = item.ItemAs<ArtifactID>();
+  if (!selection.IsSpawning || slot == nullptr || !selection.IsSatisfied(*item.ItemID())) return false;
+  const ArtifactName occupant = _encounter.Model().GetArtifact(*slot).ArtifactName;
+  if (occupant == ArtifactName::None) return false;
+  const ID pick = *item.ItemID();
+  ConfirmPromptController::AskText(LocalizeMisc("ReplaceArtifactConfirmPrompt", Localize(occupant, "_Arti_Title")),
+                                   [this, pick] {
+                                     if (!_encounter.Selection().Select(pick)) return;
+                                     _encounter.Preview().ResetAllPreviews();
+                                     SoundPlayer::PlaySound(SoundName::P_PlayCard);
+                                   });
   return true;
 }
 

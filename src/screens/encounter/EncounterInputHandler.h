@@ -40,6 +40,8 @@ class EncounterInputHandler : public InputHandler {
   bool ClickOutsideSelection(const Items& items);
   bool ProcessSelectViewItems(const Items& items);
   bool TrySelect(AEncounterViewItem& item);
+  /// Whether the pick waits for the player's word.
+  bool AskBeforeReplacing(const AEncounterViewItem& item);
   bool TryCancelFor(AViewItem& item);
   void CancelSelection();
   bool IsSelectedDraftChoice(const AViewItem& item) const;

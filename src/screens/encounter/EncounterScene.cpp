@@ -56,6 +56,10 @@ EncounterScene::EncounterScene()
   _encounter.Begin();
 }
 
+bool EncounterScene::IsHoldingBack(std::string_view actionName) const {
+  return (actionName == "Proceed" || actionName == "Reroll") && _encounter.Tips().IsShowingTip();
+}
+
 // Within an area, later parts lie in front.
 void EncounterScene::AddParts() {
   _view.BackArea().Add<Atmosphere>(_view);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/input/KeyPrompt.h"
 #include "screens/input/SceneController.h"
 #include "screens/presentation/EncounterAnchors.h"
 #include "screens/presentation/RhythmController.h"
@@ -13,7 +14,7 @@ class GridViewItemGroup;
 
 /// A run on screen: the saved one if there is one, or else a new one of the current choice.
 /// The run outlives every view, and comes to a halt before the first of them goes.
-class EncounterScene : public SceneController {
+class EncounterScene : public SceneController, public KeyPromptGate {
  public:
   EncounterScene();
 
@@ -28,6 +29,8 @@ class EncounterScene : public SceneController {
   void OnPressPauseButton();
   /// A tutorial box is read first: nothing outside it opens a tooltip over it.
   bool MayShowTooltip(const AViewItem& owner, const std::vector<Rect>& areas) const override;
+  /// While a tip is up the launch and reroll keys wait, so their prompts give way to the tip's own.
+  bool IsHoldingBack(std::string_view actionName) const override;
 
   EncounterAnchors Anchors;
 

@@ -35,16 +35,26 @@ ConfirmPromptController::ConfirmPromptController()
 }
 
 void ConfirmPromptController::Ask(std::string_view localizationKeyToShow, std::function<void()> actionToPerform) {
+  AskText(LocalizeMisc(localizationKeyToShow), std::move(actionToPerform));
+}
+
+void ConfirmPromptController::AskText(std::string text, std::function<void()> actionToPerform) {
   auto& prompt =
       dynamic_cast<ConfirmPromptController&>(SceneLoader::LoadSceneAdditive(SceneName::ConfirmPromptSceneAdditive));
-  prompt._titleText.SetText(LocalizeMisc(localizationKeyToShow));
+  prompt._titleText.SetText(std::move(text));
   prompt._actionToPerform = std::move(actionToPerform);
 }
 
-Routine ConfirmPromptController::OpenAndWait(std::string localizationKey, std::function<void(bool)> onCompleted) {
+Routine ConfirmPromptController::OpenAndWait(std::string localizationKey, std::function<void(bool)> onCompleted,
+                                             std::optional<int> secondsToNo) {
   // Shared, because the prompt may outlive this routine.
   const auto confirmed = std::make_shared<bool>(false);
   Ask(localizationKey, [confirmed] { *confirmed = true; });
+  if (secondsToNo) {
+    auto& prompt =
+        dynamic_cast<ConfirmPromptController&>(*SceneLoader::FindScene(SceneName::ConfirmPromptSceneAdditive));
+    prompt.Start(prompt.CountDown(LocalizeMisc(localizationKey), *secondsToNo));
+  }
   co_await WaitWhile([] { return SceneLoader::IsSceneLoaded(SceneName::ConfirmPromptSceneAdditive); });
   onCompleted(*confirmed);
 }
@@ -53,6 +63,14 @@ void ConfirmPromptController::Answer(bool isYes) {
   if (SceneLoader::IsTransitioning() || std::exchange(_isClosing, true)) return;
   Start(Exit());  // First, so that the prompt closes even if the action fails.
   if (isYes && _actionToPerform) _actionToPerform();
+}
+
+Routine ConfirmPromptController::CountDown(std::string text, int seconds) {
+  for (int left = seconds; left > 0; --left) {
+    _titleText.SetText(Replaced(text, "[#]", std::to_string(left)));
+    co_await WaitForSeconds(1);
+  }
+  Answer(false);
 }
 
 Routine ConfirmPromptController::Exit() {

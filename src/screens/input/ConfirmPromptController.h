@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,9 +17,14 @@ class ConfirmPromptController : public SceneController {
 
   /// Opens the prompt with an interface text. `actionToPerform` runs at most once, on a yes.
   static void Ask(std::string_view localizationKeyToShow, std::function<void()> actionToPerform);
+  /// The same with a text already localized, for a question that names something.
+  static void AskText(std::string text, std::function<void()> actionToPerform);
   /// Asks, and calls back with the answer once the prompt has gone: for code that must wait rather than hand over an
   /// action. A prompt that another question replaces counts as a no.
-  static Routine OpenAndWait(std::string localizationKey, std::function<void(bool)> onCompleted);
+  /// With `secondsToNo`, the prompt answers no by itself once they have passed, and counts them down in the "[#]" of
+  /// its text.
+  static Routine OpenAndWait(std::string localizationKey, std::function<void(bool)> onCompleted,
+                             std::optional<int> secondsToNo = {});
 
   void OnClickYes() { Answer(true); }
   void OnClickNo() { Answer(false); }
@@ -26,6 +32,7 @@ class ConfirmPromptController : public SceneController {
  private:
   void Answer(bool isYes);
   Routine Exit();
+  Routine CountDown(std::string text, int seconds);
 
   Node& _background;
   Node& _panel;

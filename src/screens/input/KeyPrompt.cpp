@@ -69,7 +69,8 @@ const InputBinding* KeyPrompt::FindBindingToShow() const {
 }
 
 void KeyPrompt::Update(float /*deltaTime*/) {
-  const InputBinding* binding = FindBindingToShow();
+  const KeyPromptGate* gate = FindInParents<KeyPromptGate>();
+  const InputBinding* binding = gate && gate->IsHoldingBack(_action.Name()) ? nullptr : FindBindingToShow();
   const auto control = binding != nullptr ? GetStage().Input().FindControl(binding->EffectivePath()) : std::nullopt;
   if (control == _shown) return;
   _shown = control;

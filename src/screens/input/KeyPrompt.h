@@ -9,6 +9,14 @@
 
 namespace Trovane {
 
+/// A part of the screen whose keys wait at times: while it holds an action back, that action's prompts within it
+/// show nothing.
+class KeyPromptGate {
+ public:
+  virtual ~KeyPromptGate() = default;
+  virtual bool IsHoldingBack(std::string_view actionName) const = 0;
+};
+
 /// The key or pad button that performs an action. It keeps itself true to the device, the binding and the settings,
 /// and shows nothing under a pointer.
 class KeyPrompt : public Node {

@@ -19,17 +19,21 @@ namespace {
 
 std::string ToText(Compendium::Tally tally) { return fmt::format("{} / {}", tally.Count, tally.Total); }
 
-void AddCounter(Node& row, std::string_view icon, std::string figure, std::string_view key,
-                Color color = Palette::Text) {
-  Node& well = row.Add<Panel>(Look::Well).Sized({160, 136});
+AViewItem& AddCounter(Node& row, std::string_view icon, std::string figure, std::string_view key,
+                      Color color = Palette::Text) {
+  AViewItem& well = row.Add<AViewItem>().Sized({160, 136});
+  well.Add<Panel>(Look::Well).Stretched();
   well.Add<Image>(fmt::format("icons/{}", icon), 36).At({0, 42});
   well.Add<Label>(std::move(figure), Look::Number.WithSize(30).WithColor(color)).Sized({148, 38}).At({0, 2});
   well.Add<Label>(LocalizeMisc(key), Look::Quiet).Sized({148, 44}).At({0, -41});
+  return well;
 }
 
 void AddCounters(Node& row, const Compendium::Statistics& statistics) {
   const LoggerDataSO& progress = DataManager::LoggerDataSO();
-  AddCounter(row, "Lock", fmt::format("{}%", statistics.Percent.Unlocks), "StatUnlocked", Palette::Attack);
+  // Most artifacts are open from the start, which this share leaves out; its tooltip says so.
+  AddCounter(row, "Lock", fmt::format("{}%", statistics.Percent.Unlocks), "StatUnlocked", Palette::Attack).Tooltip =
+      Tooltip::ForKey("StatUnlocked");
   AddCounter(row, "Trophy", fmt::format("{}%", statistics.Percent.Completion), "StatCompletion", Palette::Gold);
   AddCounter(row, "Die5", fmt::to_string(progress.RunsPlayed), "StatRunsPlayed");
   AddCounter(row, "Rage", fmt::to_string(progress.WinStreak), "StatWinStreak");
@@ -38,9 +42,13 @@ void AddCounters(Node& row, const Compendium::Statistics& statistics) {
   AddCounter(row, "Attack", ToText(statistics.UnitsWonWith), "StatUnitsWonWith");
 }
 
+// Every commander that the count above counts has a box, so one not yet found shows its lock instead of nothing.
 void AddCommanders(Node& row) {
   for (const CommanderName commander : ContentGetter::CommanderNames) {
-    if (ContentGetter::IsCommanderAvailable(commander)) row.Add<CommanderIconView>(commander, 92).Initialize(true);
+    if (!ContentGetter::IsCommanderAvailable(commander)) continue;
+    auto& icon = row.Add<CommanderIconView>(commander, 92);
+    icon.Initialize(true);
+    icon.SetActive(true);
   }
 }
 

@@ -102,7 +102,7 @@ Tooltip DraftPanelView::DescribeOdds() const {
       {Rarity::Common, "[C]"}, {Rarity::Uncommon, "[U]"}, {Rarity::Rare, "[R]"}, {Rarity::Legendary, "[L]"}};
   std::string odds = Localize("ShopRarity_Desc");
   for (const auto& [rarity, placeholder] : Placeholders) {
-    const float percent = std::nearbyint(ContentGetter::GetChanceForRarity(rarity, View().Encounter().Model()) * 100);
+    const int percent = ContentGetter::GetRolledPercentForRarity(rarity, View().Encounter().Model());
     odds = Replaced(odds, placeholder, fmt::format("<color={}>{}%</color>", Look::OfRarity(rarity).ToHex(), percent));
   }
   return {.Title = Localize("ShopRarity_TooltipTitle"), .Description = odds, .Side = TooltipSide::Above};

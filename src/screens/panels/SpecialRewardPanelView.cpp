@@ -120,16 +120,18 @@ void SpecialRewardPanelView::AddPilotRewards() {
   const bool isChoice = _rewards.IsChooseOne();
   const auto addReward = [&](std::string_view name, int amount, void (SpecialRewardPanel::*take)()) -> OfferCard& {
     const std::function<void()> choose = [this, take] { (_rewards.*take)(); };
-    auto& card = _screen->Add<OfferCard>(CardSize, fmt::format("icons/{}", name),
-                                         LocalizeMisc(fmt::format("Reward{}", name), amount), Rarity::Uncommon,
-                                         isChoice ? choose : nullptr);
+    // With full hearts the heart card gives nothing, and says so.
+    const bool isWasted = name == "Heart" && !_rewards.CanReceiveHeart();
+    auto& card = _screen->Add<OfferCard>(
+        CardSize, fmt::format("icons/{}", name),
+        isWasted ? LocalizeMisc("RewardHeartFull") : LocalizeMisc(fmt::format("Reward{}", name), amount),
+        Rarity::Uncommon, isChoice ? choose : nullptr);
     card.Tooltip = DescribeReward(name).On(TooltipSide::Above);
     return card;
   };
   _title->SetText(LocalizeMisc(isChoice ? "ChooseOne" : "YouReceive"));
   addReward("Budge", SpecialRewardPanel::BudgeReward, &SpecialRewardPanel::OnPressReceiveBudge);
   addReward("Chrono", SpecialRewardPanel::ChronoReward, &SpecialRewardPanel::OnPressReceiveChrono);
-  // With full hearts the heart card stays as it is: a press on it simply gives nothing.
   addReward("Heart", 1, &SpecialRewardPanel::OnPressReceiveHeart);
   if (!isChoice) AddWayOn("TakeAll", Buttons::Gold, [this] { _rewards.OnPressReceiveAllButton(); });
 }
@@ -142,7 +144,9 @@ void SpecialRewardPanelView::AddPowers() {
                             [this, index = index++] { _rewards.OnPressArtifactSelect(index); });
   }
   AddWayOn("SkipForMoney", Buttons::Blue, [this] { _rewards.OnPressSkipForMoney(); });
-  _wayOn->Tooltip = Tooltip::ForArtifact(ContentGetter::GetCatalogueModel(ArtifactName::Income), nullptr);
+  // Above the button, over the planet: beside it, it would cover the cards that it is weighed against.
+  _wayOn->Tooltip =
+      Tooltip::ForArtifact(ContentGetter::GetCatalogueModel(ArtifactName::Income), nullptr).On(TooltipSide::Above);
   _group.AddEntry(*_wayOn, _wayOn->Mover());
 }
 

@@ -108,7 +108,9 @@ Node& Mult(Node& over, Vec2 start, const BigValue& mult) {
 Node& UpText(Node& over, FloatingUpType type) { return UpText(over, DefaultStart, type); }
 
 Node& UpText(Node& over, Vec2 start, FloatingUpType type) {
-  const Color color = type == FloatingUpType::LevelUp ? Palette::Gold : Palette::Attack;
+  const Color color = type == FloatingUpType::LevelUp  ? Palette::Gold
+                      : type == FloatingUpType::NoRoom ? Palette::Danger
+                                                       : Palette::Attack;
   const auto rising =
       std::ranges::count_if(over.Children(), [](const Node* child) { return child->Name == UpTextName; });
   Node& label =

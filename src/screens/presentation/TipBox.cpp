@@ -6,6 +6,7 @@
 #include "rules/panels/TipManager.h"
 #include "screens/common/LocalizationUtils.h"
 #include "screens/common/Theme.h"
+#include "screens/input/KeyPrompt.h"
 #include "stage/Shapes.h"
 
 namespace Trovane {
@@ -31,9 +32,9 @@ TipBox::TipBox(TipName tip, Vec2 center, std::optional<Rect> subject, std::funct
   texts.Add<Label>(Localize(tip, "_Tip_Title"), Look::Heading.WithColor(Palette::Gold).WithAlign(Align::Left))
       .Sized({TextWidth, 0});
   texts.Add<Label>(Localize(tip, "_Tip_Desc"), Look::Prose.WithSize(19)).Sized({TextWidth, 0});
-  texts.Add<Label>(LocalizeMisc("TipContinue") + " <sprite name=ArrowRight>", Look::Caption)
-      .TweenAlpha(0.55F, 0.7F)
-      .Loops(Tween::Forever, LoopMode::Yoyo);
+  auto& onwards = texts.Add<Label>(LocalizeMisc("TipContinue") + " <sprite name=ArrowRight>", Look::Caption);
+  onwards.TweenAlpha(0.55F, 0.7F).Loops(Tween::Forever, LoopMode::Yoyo);
+  onwards.Add<KeyPrompt>("Cancel").Dock(Align::Left, {-10, 0}).Pivoted(Align::Right);
   LayOut();
 
   Sized(row.Size()).At(center);

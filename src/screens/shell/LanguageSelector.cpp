@@ -47,7 +47,7 @@ LanguageSelector::LanguageSelector() {
 
   Button& done =
       plate.Add<Button>(LocalizeMisc("MenuLanguageDone"), Vec2{240, 68}, Buttons::Gold, [this] { ApplyAndExit(); });
-  done.WithPrompt("Cancel").Dock(Align::Bottom, {0, 34});
+  done.WithPrompt("Proceed").Dock(Align::Bottom, {0, 34});
   Listen(LocalizationUtils::LocaleChanged(), [&done] { done.SetCaption(LocalizeMisc("MenuLanguageDone")); });
 
   LocaleSelected(LocalizationUtils::SelectedLocale());

@@ -29,6 +29,7 @@ class MainMenuController : public SceneController {
   void OnNewsPressed();
   void ClosePopupCanvas();
   bool IsPopupCanvasActive() const { return static_cast<bool>(_newsPopup); }
+  bool IsLanguageSelectorShown() const { return static_cast<bool>(_languageSelector); }
   /// Brings in the lines of the news, unless they are in already.
   void OnClickRevealPopup();
   void OnHowToPlayPressed();

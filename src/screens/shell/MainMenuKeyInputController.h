@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/shell/StrategyGuide.h"
+#include "screens/common/SceneLoader.h"
 #include "screens/input/KeyInputController.h"
 #include "screens/shell/MainMenuController.h"
 
@@ -23,8 +24,19 @@ class MainMenuKeyInputController : public KeyInputController {
   }
   void OnMouseRightClick() override { _menu.ClosePanel(); }
   void OnMenu() override {}
+  // Without a community link the news has nothing else for its proceed key to do, and its button shows it.
   void OnProceed() override {
-    if (_menu.IsPopupCanvasActive()) MainMenuController::OnDiscordPressed();
+    // The picker's button, like the cancel key, keeps the language chosen.
+    if (_menu.IsLanguageSelectorShown()) {
+      _menu.ClosePanel();
+      return;
+    }
+    if (!_menu.IsPopupCanvasActive()) return;
+    if (SceneLoader::HasDiscordLink()) {
+      MainMenuController::OnDiscordPressed();
+    } else {
+      _menu.OnClickRevealPopup();
+    }
   }
   void OnFreeze() override {
     KeyInputController::OnFreeze();

@@ -60,11 +60,12 @@ NewsPopup::NewsPopup() {
   }
   // In the middle of where the hidden lines will stand.
   _reveal = &plate.Add().At({0, FirstLineY - LinePitch * 1.5F});
+  _reveal->Add<Label>(LocalizeMisc("NewsTeaser"), Look::Body.WithSize(26)).Sized({LineSize.x, 60}).At({0, 186});
   _reveal->Add<Image>("icons/News", 120).At({0, 76});
   _reveal->Add<Button>(LocalizeMisc("NewsReveal"), Vec2{280, 72}, Buttons::Gold, [this] { OnClickRevealPopup(); })
       .Named("NewsReveal")
       .At({0, -44})
-      .Add<KeyPrompt>("Freeze")
+      .Add<KeyPrompt>(SceneLoader::HasDiscordLink() ? "Freeze" : "Proceed")
       .Dock(Align::Right, {12, 0})
       .Pivoted(Align::Left);
 

@@ -47,6 +47,25 @@ TEST_F(Content, ChancesFollowTheShopRarity) {
   }
 }
 
+TEST_F(Content, TheShownOddsAreThoseOfTheRollAndAddUpToAHundred) {
+  using Percents = std::array<int, 4>;
+  const auto shown = [this] {
+    return Percents{GetRolledPercentForRarity(Common, Run), GetRolledPercentForRarity(Uncommon, Run),
+                    GetRolledPercentForRarity(Rare, Run), GetRolledPercentForRarity(Legendary, Run)};
+  };
+  for (const auto& [shopRarity, percents] :
+       {std::pair{0, Percents{81, 13, 6, 0}}, {10, {64, 28, 8, 0}}, {50, {3, 79, 16, 2}}, {2000, {3, 3, 3, 91}}}) {
+    Run.SetValue(EncounterValue::ShopRarity, shopRarity);
+    EXPECT_EQ(shown(), percents) << shopRarity;
+  }
+  for (int shopRarity = -40; shopRarity <= 1200; shopRarity += 7) {
+    Run.SetValue(EncounterValue::ShopRarity, shopRarity);
+    const Percents percents = shown();
+    EXPECT_EQ(percents[0] + percents[1] + percents[2] + percents[3], 100) << shopRarity;
+    EXPECT_TRUE(std::ranges::all_of(percents, [](int percent) { return percent >= 0; })) << shopRarity;
+  }
+}
+
 TEST_F(Content, ARarityRollTakesOneDraw) {
   Random mirror = Run.Random;
   for (int i = 0; i < 300; ++i) {

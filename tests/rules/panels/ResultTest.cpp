@@ -94,6 +94,20 @@ TEST_F(Verdict, TheNextTargetIsTheOneThatWillBePlayed) {
   EXPECT_EQ(Score(TargetTributeScore), announced);
 }
 
+TEST_F(Verdict, TheNextTargetCountsWhatThePilotDoesToItOnArrival) {
+  for (const PilotName pilot : {PilotName::Zeke, PilotName::Max, PilotName::Sura, PilotName::Xenn, PilotName::Roxy}) {
+    SCOPED_TRACE(std::string(NameOf(pilot)));
+    SetTribute(3, 2);
+    Model().PilotOrder = {pilot, pilot, pilot, pilot};
+    Model().SetValue(Hearts, 3);
+    Judge(1'000'000'000);
+    const BigValue announced = Panel().GetNextTarget();
+    ProceedTwice();
+    ASSERT_EQ(Encounter.GetCurrentTribute(), 9);
+    EXPECT_EQ(Score(TargetTributeScore), announced);
+  }
+}
+
 TEST_F(Verdict, AMissCostsAHeartAndTheLastOneEndsTheRunOnce) {
   Model().Choice.CurrentCommander = CommanderName::Kraken;
   Model().Choice.CurrentDifficulty = DifficultyName::Challenge;

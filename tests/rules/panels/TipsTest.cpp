@@ -1,4 +1,7 @@
 #include "rules/encounter/DraftTasks.h"
+#include "rules/engine/SelectionController.h"
+#include "rules/engine/SelectionTask.h"
+#include "rules/engine/Vocabulary.h"
 #include "rules/panels/DraftPanel.h"
 #include "rules/panels/TipManager.h"
 #include "support/TurnFixture.h"
@@ -60,6 +63,22 @@ TEST_F(Tips, ATipWaitsForTheMenusAndCannotBeClosedWhileItOpens) {
   Settle();
   EXPECT_THAT(TakeNotes(), IsEmpty());
   Manager().SetPresenter(nullptr);
+}
+
+TEST_F(Tips, ATipThatComesOfItselfWaitsForAChoiceUnderWayAndHoldsNothingBackMeanwhile) {
+  Encounter.Engine().QueueTask(Make<SelectionTask>(std::vector{TargetIs<Coord>()}, TaskList{Note("picked")}));
+  Settle();
+  ASSERT_TRUE(Encounter.Selection().IsSelecting());
+  Manager().Tip(TipMult, 1);
+  Settle();
+  EXPECT_FALSE(Manager().IsShowingTip());
+  EXPECT_EQ(Manager().InputLimits(), TipInputLimits{});
+
+  Encounter.Selection().Select(Coord{0, 0});
+  Settle();
+  EXPECT_THAT(TakeNotes(), ElementsAre("picked"));
+  EXPECT_TRUE(Manager().IsShowingTip());
+  EXPECT_TRUE(Manager().InputLimits().IsTipBlockClick);
 }
 
 TEST_F(Tips, WaitingTipsEndWithTheirEncounter) {

@@ -37,8 +37,11 @@ TEST_F(MainMenuTest, OpensTheNewsByItselfOnceAStartButNotAtTheFirstLaunchNorRigh
   EXPECT_FALSE(opensNews()) << "The first launch asks for a language instead";
   EXPECT_TRUE(opensNews());
   EXPECT_FALSE(opensNews()) << "Once a start of the game";
+  MainMenu::News() = {};
+  EXPECT_FALSE(opensNews()) << "Once read, it waits for the next release";
 
   MainMenu::News() = {};
+  Settings().HasNewNews = true;
   MainMenu::AbandonSavedRun();
   EXPECT_FALSE(opensNews());
   EXPECT_TRUE(opensNews()) << "An abandon holds it back once only";

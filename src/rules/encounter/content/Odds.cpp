@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "rules/core/EncounterModel.h"
 #include "rules/core/RandomPicks.h"
@@ -61,6 +62,25 @@ float ArtifactWeight(const ArtifactModel* artifact) { return WeightOf(artifact->
 
 float GetChanceForRarity(Rarity rarity, const EncounterModel& model) {
   return std::clamp(UnclampedChance(rarity, RawOdds(model)), 0.0F, 1.0F);
+}
+
+int GetRolledPercentForRarity(Rarity rarity, const EncounterModel& model) {
+  // Rounding the running totals, not each chance, keeps the sum at 100.
+  const auto percentUpTo = [&model](Rarity worst) {
+    float total = 0;
+    for (const Rarity better : {Rarity::Legendary, Rarity::Rare, Rarity::Uncommon}) {
+      if (better < worst) break;
+      total += GetChanceForRarity(better, model);
+    }
+    return static_cast<int>(std::nearbyint(std::clamp(total, 0.0F, 1.0F) * 100));
+  };
+  switch (rarity) {
+    case Rarity::Legendary: return percentUpTo(Rarity::Legendary);
+    case Rarity::Rare: return percentUpTo(Rarity::Rare) - percentUpTo(Rarity::Legendary);
+    case Rarity::Uncommon: return percentUpTo(Rarity::Uncommon) - percentUpTo(Rarity::Rare);
+    case Rarity::Common: return 100 - percentUpTo(Rarity::Uncommon);
+    default: return 0;
+  }
 }
 
 Rarity GetRandomRarity(EncounterModel& model) {

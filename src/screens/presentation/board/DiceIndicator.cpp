@@ -12,9 +12,9 @@ namespace Trovane {
 namespace {
 
 constexpr float DieSide = 30;
-/// The dice share the left of the strip, and overlap when there are many.
+/// The dice share the left of the strip, and grow smaller when there are many, so that none covers another.
 constexpr float DiceCenterX = -22;
-constexpr float DiceSpread = 30;
+constexpr float DiceRoom = 60;
 constexpr float PowerX = 30;
 /// The number is drawn at its resting size, which stands for a scale of 1.3; while its column scores it grows to 2.
 constexpr float ScoringPowerScale = 2 / 1.3F;
@@ -69,8 +69,8 @@ void DiceIndicator::SetPreviewDice(const DicePreview& preview) {
 
   const bool withChrono = preview.ChronoJoins && preview.Dice + preview.Phantom >= 1;
   const int shown = std::min(withChrono ? total : preview.Dice, MostDiceShown);
-  const float pitch = shown > 1 ? DiceSpread / static_cast<float>(shown - 1) : 0;
-  const float left = shown > 1 ? DiceCenterX - DiceSpread / 2 : DiceCenterX + 4;
+  const float side = shown > 1 ? std::min(DieSide, DiceRoom / static_cast<float>(shown)) : DieSide;
+  const float left = shown > 1 ? DiceCenterX - side * static_cast<float>(shown - 1) / 2 : DiceCenterX + 4;
   _vacantDie.SetActive(shown == 0);
   for (int place = 0; Image * die : _dice) {
     const bool isChrono = place >= preview.Dice;
@@ -78,7 +78,7 @@ void DiceIndicator::SetPreviewDice(const DicePreview& preview) {
     die->SetActive(place < shown);
     die->SetPicture(isChrono ? "icons/DieChrono" : std::string_view(_facePicture));
     die->Tinted(isChrono ? Color::White : isKraken ? KrakenTint : OrdinaryTint);
-    die->At({left + pitch * static_cast<float>(place++), 0});
+    die->Scaled(side / DieSide).At({left + side * static_cast<float>(place++), 0});
   }
 }
 

@@ -291,6 +291,12 @@ void GridView::StartFloatingUpTextAtCoord(Coord coord, FloatingUpType type) {
   if (TileView* tile = FindTileView(coord)) Floating::UpText(*tile, FloatingFeedbackOffset, type);
 }
 
+// Over the middle of the board, since the invader has no cell to rise from.
+void GridView::ShowNoRoom() {
+  SoundPlayer::PlaySound(SoundName::P_Error);
+  Floating::UpText(*this, {0, 0}, FloatingUpType::NoRoom);
+}
+
 void GridView::StartFloatingScoreEffectAtCoord(Coord cell, const BigValue& score) {
   if (TileView* tile = FindTileView(cell)) Floating::Score(*tile, FloatingFeedbackOffset, score);
 }

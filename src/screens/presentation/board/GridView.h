@@ -86,6 +86,7 @@ class GridView : public Node, public BoardPresenter {
   void StartFXAtCoord(Coord coord, GridFX effect) override;
   void CreateBullet(const ID& source, const ID& target, BulletType type) override;
   void StartFloatingUpTextAtCoord(Coord coord, FloatingUpType type) override;
+  void ShowNoRoom() override;
   void StartFloatingScoreEffectAtCoord(Coord cell, const BigValue& score) override;
   void StartFloatingMultEffectAtCoord(Coord cell, const BigValue& mult) override;
   void StartFloatingTokensAtCoord(Coord cell, EncounterValue token, int amount) override;

@@ -10,6 +10,7 @@
 #include "rules/encounter/EncounterController.h"
 #include "rules/encounter/TributeTargets.h"
 #include "rules/encounter/TributeTasks.h"
+#include "rules/panels/ResultPanel.h"
 #include "screens/common/LocalizationUtils.h"
 #include "screens/common/SoundPlayer.h"
 #include "screens/common/Theme.h"
@@ -67,6 +68,7 @@ void FlapNumber::AnimateText(std::string_view text) {
 
 ScorePanel::ScorePanel(EncounterView& view)
     : _model(view.Encounter().Model()),
+      _result(view.Encounter().Result()),
       _plate(Add<Panel>(Look::Plate).Stretched()),
       _flames(Add<Particles>(ParticleStyle{.Colors = {Palette::Gold, Palette::GoldShade, Palette::Danger},
                                            .Life = {0.5F, 0.9F},
@@ -160,8 +162,13 @@ void ScorePanel::UpdateTurns(int turns) {
         .Named(isFull ? "Hourglass" : "HourglassEmpty");
   }
   // The count's word is plural, so one turn is called the last; with none left the extra-turn word stands alone.
-  _turnsText.SetText(turns > 1 ? LocalizeMisc("TurnsLeft", turns)
-                               : LocalizeMisc(turns == 1 ? "LastTurn" : "ExtraTurn"));
+  // Turns given up in the shop leave one on the counter for the verdict, which is no last turn to play.
+  if (_result.AreTurnsSkipped()) {
+    _turnsText.SetText(LocalizeMisc("TurnsSkipped"));
+  } else {
+    _turnsText.SetText(turns > 1 ? LocalizeMisc("TurnsLeft", turns)
+                                 : LocalizeMisc(turns == 1 ? "LastTurn" : "ExtraTurn"));
+  }
   _turnsText.Style.Color = turns > 0 ? Palette::Text : Palette::Danger;
 }
 

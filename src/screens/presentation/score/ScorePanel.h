@@ -14,6 +14,8 @@
 
 namespace Trovane {
 
+class ResultPanel;
+
 /// A number on nine flaps, which flip as their digits change.
 class FlapNumber : public Node {
  public:
@@ -46,6 +48,7 @@ class ScorePanel : public TooltipTriggerView, public HudPresenter {
   void Bop();
 
   const EncounterModel& _model;
+  const ResultPanel& _result;
   Panel& _plate;
   Particles& _flames;
   Label& _title;

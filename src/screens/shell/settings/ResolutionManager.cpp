@@ -20,9 +20,9 @@
 namespace Trovane {
 namespace {
 
-constexpr PixelSize UsualSizes[] = {{1280, 720},  {1280, 800},  {1366, 768},  {1440, 900},  {1680, 1050},
-                                    {1920, 1080}, {1920, 1200}, {2560, 1440}, {2560, 1600}, {3840, 2160}};
-constexpr PixelSize FallbackSizes[] = {{1920, 1080}, {2560, 1440}, {3840, 2160}};
+// The two smallest are there for small displays, where none of the others fits.
+constexpr PixelSize UsualSizes[] = {{1024, 576},  {1152, 648},  {1280, 720},  {1280, 800},  {1366, 768},  {1440, 900},
+                                    {1680, 1050}, {1920, 1080}, {1920, 1200}, {2560, 1440}, {2560, 1600}, {3840, 2160}};
 constexpr int LongestSide = 7680;
 
 constexpr std::string_view WidthKey = "WindowWidth";
@@ -36,13 +36,20 @@ std::string Describe(PixelSize size) { return fmt::format("{} x {}", size.Width,
 ResolutionManager::ResolutionManager(OptionChooser& resolutionChooser, OptionChooser& screenTypeChooser)
     : _window(GetStage().GetWindow()), _resolutionChooser(resolutionChooser), _screenTypeChooser(screenTypeChooser) {}
 
+// A window can take any size, so the display's modes do not limit it; but one larger than the display cannot be
+// seen whole, nor its size be chosen again.
 std::vector<PixelSize> ResolutionManager::SupportedResolutions(std::span<const PixelSize> displayModes,
+                                                               PixelSize usableSize,
                                                                std::optional<PixelSize> borderlessSize) {
   for (const PixelSize mode : displayModes) Log::Info("Screen.resolutions: {}x{}", mode.Width, mode.Height);
-  std::set<PixelSize> sizes(std::begin(UsualSizes), std::end(UsualSizes));
+  const auto fits = [usableSize](PixelSize size) {
+    return size.Width <= usableSize.Width && size.Height <= usableSize.Height;
+  };
+  std::set<PixelSize> sizes;
+  std::ranges::copy_if(UsualSizes, std::inserter(sizes, sizes.end()), fits);
+  if (sizes.size() < 2) std::ranges::copy_if(displayModes, std::inserter(sizes, sizes.end()), fits);
+  if (sizes.empty()) sizes.insert(usableSize);
   if (borderlessSize) sizes.insert(*borderlessSize);
-  std::erase_if(sizes, [&](PixelSize size) { return std::ranges::count(displayModes, size) == 0; });
-  if (sizes.empty()) return {std::begin(FallbackSizes), std::end(FallbackSizes)};
   return {sizes.begin(), sizes.end()};
 }
 
@@ -50,6 +57,8 @@ void ResolutionManager::RestoreWindow(Window& window, const Preferences& prefere
   const PixelSize size{preferences.GetInt(WidthKey), preferences.GetInt(HeightKey)};
   if (std::min(size.Width, size.Height) > 0 && std::max(size.Width, size.Height) <= LongestSide) window.SetSize(size);
   if (preferences.GetInt(BorderlessKey) != 0) window.SetFullScreen(true);
+  // The display may have shrunk since, or the first size may not fit on it.
+  window.KeepOnDisplay();
 }
 
 void ResolutionManager::RememberWindow(const Window& window, Preferences& preferences) {
@@ -68,8 +77,8 @@ PixelSize ResolutionManager::GetCurrentResolution() const {
 // The present size is always on offer, or a window that was dragged to size would jump whenever the settings close.
 void ResolutionManager::InitializeResolution() {
   const PixelSize current = GetCurrentResolution();
-  _offered =
-      SupportedResolutions(_window.DisplayModes(), _window.IsFullScreen() ? std::optional(current) : std::nullopt);
+  _offered = SupportedResolutions(_window.DisplayModes(), _window.UsableSize(),
+                                  _window.IsFullScreen() ? std::optional(current) : std::nullopt);
   auto place = std::ranges::lower_bound(_offered, current);
   if (place == _offered.end() || *place != current) place = _offered.insert(place, current);
 
@@ -82,9 +91,25 @@ void ResolutionManager::InitializeScreenType() {
   _screenTypeChooser.SetOptions({LocalizeMisc("Windowed"), LocalizeMisc("Borderless")}, _window.IsFullScreen() ? 1 : 0);
 }
 
+bool ResolutionManager::HasPendingChange() const {
+  const bool isBorderless = _screenTypeChooser.CurrentOptionIndex() != 0;
+  if (isBorderless != _window.IsFullScreen()) return true;
+  return !isBorderless && _offered.at(_resolutionChooser.CurrentOptionIndex()) != _window.Size();
+}
+
+void ResolutionManager::RevertChanges() {
+  _verification.Stop();
+  SetResolution(_sizeBeforeChange, _wasBorderlessBeforeChange);
+  InitializeResolution();
+  InitializeScreenType();
+}
+
 void ResolutionManager::ApplyChanges() {
   const bool isBorderless = _screenTypeChooser.CurrentOptionIndex() != 0;
   const PixelSize previous = GetCurrentResolution();
+  _wasBorderlessBeforeChange = _window.IsFullScreen();
+  // The window's own size, which it keeps under a borderless one.
+  _sizeBeforeChange = _window.Size();
   const PixelSize target = _offered[_resolutionChooser.CurrentOptionIndex()];
   SetResolution(target, isBorderless);
   _verification.Stop();

@@ -17,8 +17,9 @@ class ResolutionManager : public Node {
  public:
   ResolutionManager(OptionChooser& resolutionChooser, OptionChooser& screenTypeChooser);
 
-  /// The usual sizes that are among the display's modes, smallest first. `borderlessSize` counts as a usual one.
-  static std::vector<PixelSize> SupportedResolutions(std::span<const PixelSize> displayModes,
+  /// The usual sizes that fit in `usableSize`, smallest first, and `borderlessSize`. When fewer than two usual sizes
+  /// fit, the display's modes that do join them, and failing those `usableSize` itself.
+  static std::vector<PixelSize> SupportedResolutions(std::span<const PixelSize> displayModes, PixelSize usableSize,
                                                      std::optional<PixelSize> borderlessSize = {});
 
   // The window's size and mode last from one start of the game to the next.
@@ -28,6 +29,10 @@ class ResolutionManager : public Node {
   void InitializeResolution();
   void InitializeScreenType();
   void ApplyChanges();
+  /// Whether the choosers show another size or mode than the window has.
+  bool HasPendingChange() const;
+  /// Puts the window back as it was before the last `ApplyChanges`.
+  void RevertChanges();
 
  private:
   PixelSize GetCurrentResolution() const;
@@ -38,6 +43,8 @@ class ResolutionManager : public Node {
   OptionChooser& _resolutionChooser;
   OptionChooser& _screenTypeChooser;
   std::vector<PixelSize> _offered;
+  PixelSize _sizeBeforeChange;
+  bool _wasBorderlessBeforeChange = false;
   RoutineHandle _verification;
 };
 

@@ -30,6 +30,7 @@ constexpr Vec2 PlateSize{1200, 516};
 constexpr float TabY = 310;
 constexpr float FooterY = -304;
 constexpr float Gap = 10;
+constexpr int SecondsToKeepWindow = 15;
 constexpr Vec2 WideRow{900, 78};
 constexpr Vec2 HalfRow{572, 70};
 constexpr Vec2 FullRow{2 * HalfRow.x + Gap, HalfRow.y};
@@ -193,9 +194,28 @@ void SettingsSceneController::ApplySettings() {
 
 // The main menu is built afresh, since what it offers depends on the profile.
 void SettingsSceneController::SaveAndExit() {
+  if (_isTryingWindow) return;
+  if (_resolutionManager->HasPendingChange()) {
+    Start(TryWindowThenExit());
+    return;
+  }
   ApplySettings();
   IsInRun() ? SceneLoader::UnloadScene(SceneName::SettingsMenuScene)
             : SceneLoader::LoadSceneWithTransition(SceneName::MainMenuScene);
+}
+
+Routine SettingsSceneController::TryWindowThenExit() {
+  _isTryingWindow = true;
+  _resolutionManager->ApplyChanges();
+  bool isKept = false;
+  co_await ConfirmPromptController::OpenAndWait(
+      "KeepWindowConfirmPrompt", [&isKept](bool isYes) { isKept = isYes; }, SecondsToKeepWindow);
+  _isTryingWindow = false;
+  if (isKept) {
+    SaveAndExit();
+  } else {
+    _resolutionManager->RevertChanges();
+  }
 }
 
 void SettingsSceneController::OnResetDataPressed() {

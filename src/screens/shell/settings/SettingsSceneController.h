@@ -55,6 +55,8 @@ class SettingsSceneController : public SceneController {
   void SetOptionsToSettingsData();
   void StoreToggles();
   void ApplySettings();
+  /// A new window size or mode is tried first, and undone by itself unless the player keeps it.
+  Routine TryWindowThenExit();
   void ResetToDefault();
   void UpdateProfiles();
 
@@ -67,6 +69,7 @@ class SettingsSceneController : public SceneController {
   std::vector<std::pair<OptionSlider*, float*>> _volumes;
   std::vector<std::pair<OptionToggle*, bool*>> _toggles;
   ResolutionManager* _resolutionManager = nullptr;
+  bool _isTryingWindow = false;
   /// Empty during a run.
   std::vector<ProfileSlot*> _profileSlots;
   Label* _profilePercentText = nullptr;
