@@ -9,6 +9,7 @@
 #include <fmt/core.h>
 
 #include "screens/common/ResourceHolders.h"
+#include "screens/shell/AlreadyRunning.h"
 #include "screens/shell/Game.h"
 
 namespace Trovane {
@@ -60,11 +61,15 @@ int Main(std::span<char*> arguments) {
     isDeveloper = true;
   }
 
-  Game game({.AssetFolder = ResourceHolders::FindAssetFolder(),
-             .Environment = {.DataFolder = FindDataFolder(),
-                             .Version = GRELVASH_VERSION,
-                             .Patch = ThisRelease,
-                             .IsDevelopmentEditor = isDeveloper}});
+  const std::filesystem::path assets = ResourceHolders::FindAssetFolder();
+  const Environment environment{.DataFolder = FindDataFolder(),
+                                .Version = GRELVASH_VERSION,
+                                .Patch = ThisRelease,
+                                .IsDevelopmentEditor = isDeveloper};
+  // Taken before anything is read or written, and held until the game has saved for the last time.
+  const auto ownership = OwnSaves(environment, assets / "text");
+  if (!ownership) return EXIT_FAILURE;
+  Game game({.AssetFolder = assets, .Environment = environment});
   game.Run();
   return EXIT_SUCCESS;
 }
