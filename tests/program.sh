@@ -54,6 +54,10 @@ refuses "The game is already running" "$program"
 [[ $(find "$data" -printf '%p %s %T@\n' | sort) == "$listing" ]] || fail "a refused game changed the data folder"
 kill "$holder"
 wait "$holder"
+# Saves that cannot even hold a lock file cannot be written by any game: this one plays on.
+touch not-a-folder
+XDG_DATA_HOME=$scratch/not-a-folder timeout --foreground --preserve-status 3 "$program" 2>/dev/null ||
+  fail "a game whose saves cannot be locked did not run"
 
 "$cmake" --install "$(dirname "$program")" --prefix "$scratch/prefix" >/dev/null || fail "cmake --install"
 installed=$scratch/prefix/bin/grelvash

@@ -13,6 +13,8 @@ class FolderLock {
   /// Throws `std::system_error` when the file cannot be opened or locked.
   static std::optional<FolderLock> TryTake(const std::filesystem::path& file);
 
+  /// Holds no lock.
+  FolderLock() = default;
   FolderLock(FolderLock&& other) noexcept;
   FolderLock& operator=(FolderLock&& other) noexcept;
   ~FolderLock();

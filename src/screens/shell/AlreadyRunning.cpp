@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 
 #include "base/Files.h"
+#include "base/Log.h"
 #include "rules/core/DataManager.h"
 #include "rules/core/saves/RecordJson.h"
 #include "rules/core/saves/SavePaths.h"
@@ -50,11 +51,22 @@ std::optional<FolderLock> OwnSaves(const Environment& environment, const std::fi
   DataManager::Reset();
   std::filesystem::path lockFile = saveFolder;
   lockFile += ".lock";
-  auto lock = FolderLock::TryTake(lockFile);
+  std::optional<FolderLock> lock;
+  try {
+    lock = FolderLock::TryTake(lockFile);
+  } catch (const std::exception& error) {
+    // Saves that cannot even hold a lock file, on a read-only disk or in a folder that is not one, cannot be written by
+    // any game: this one plays on, and says so when a save fails.
+    Log::Warning("The saves are not locked: {}", error.what());
+    return FolderLock();
+  }
   if (lock) return lock;
 
   const std::string message = AlreadyRunningMessage(textFolder, saveFolder);
-  fmt::print(stderr, "grelvash: {}\n", message);
+  // The box breaks the text into its lines; the error stream gets one.
+  std::string line = message;
+  std::ranges::replace(line, '\n', ' ');
+  fmt::print(stderr, "grelvash: {}\n", line);
   // No window is open yet, and the box needs none. Without a display it fails, and the line above says it all.
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Grelvash", message.c_str(), nullptr);
   return std::nullopt;
