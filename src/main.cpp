@@ -66,7 +66,8 @@ int Main(std::span<char*> arguments) {
                                 .Version = GRELVASH_VERSION,
                                 .Patch = ThisRelease,
                                 .IsDevelopmentEditor = isDeveloper};
-  // Taken before anything is read or written, and held until the game has saved for the last time.
+  // Two games on the same saves would each write their progress over the other's, so a second one leaves before it
+  // reads or writes anything. The lock is held until this game has saved for the last time.
   const auto ownership = OwnSaves(environment, assets / "text");
   if (!ownership) return EXIT_FAILURE;
   Game game({.AssetFolder = assets, .Environment = environment});
