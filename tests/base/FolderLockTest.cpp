@@ -13,17 +13,16 @@ namespace {
 TEST(FolderLockTest, OneHolderAtATimeUntilItLetsGo) {
   const TemporaryFolder folder;
   const auto file = folder.Path() / "data/saves.lock";
-  auto lock = FolderLock::TryTake(file);
-  ASSERT_TRUE(lock);
-  EXPECT_FALSE(FolderLock::TryTake(file));
-  EXPECT_TRUE(FolderLock::TryTake(folder.Path() / "data/editor_saves.lock")) << "Another lock file is another lock";
-
-  FolderLock moved = *std::move(lock);
-  lock.reset();
-  EXPECT_FALSE(FolderLock::TryTake(file)) << "A moved lock is still held";
+  std::optional<FolderLock> moved;
   {
-    [[maybe_unused]] const FolderLock released = std::move(moved);
+    auto lock = FolderLock::TryTake(file);
+    ASSERT_TRUE(lock);
+    EXPECT_FALSE(FolderLock::TryTake(file));
+    EXPECT_TRUE(FolderLock::TryTake(folder.Path() / "data/editor_saves.lock")) << "Another lock file is another lock";
+    moved = std::move(lock);
   }
+  EXPECT_FALSE(FolderLock::TryTake(file)) << "A moved lock is still held";
+  moved.reset();
   EXPECT_TRUE(FolderLock::TryTake(file));
 }
 
