@@ -9,6 +9,7 @@
 #include <fmt/core.h>
 
 #include "screens/common/ResourceHolders.h"
+#include "screens/shell/AlreadyRunning.h"
 #include "screens/shell/Game.h"
 
 namespace Trovane {
@@ -60,11 +61,16 @@ int Main(std::span<char*> arguments) {
     isDeveloper = true;
   }
 
-  Game game({.AssetFolder = ResourceHolders::FindAssetFolder(),
-             .Environment = {.DataFolder = FindDataFolder(),
-                             .Version = GRELVASH_VERSION,
-                             .Patch = ThisRelease,
-                             .IsDevelopmentEditor = isDeveloper}});
+  const std::filesystem::path assets = ResourceHolders::FindAssetFolder();
+  const Environment environment{.DataFolder = FindDataFolder(),
+                                .Version = GRELVASH_VERSION,
+                                .Patch = ThisRelease,
+                                .IsDevelopmentEditor = isDeveloper};
+  // Two games on the same saves would each write their progress over the other's, so a second one leaves before it
+  // reads or writes anything. The lock is held until this game has saved for the last time.
+  const auto ownership = OwnSaves(environment, assets / "text");
+  if (!ownership) return EXIT_FAILURE;
+  Game game({.AssetFolder = assets, .Environment = environment});
   game.Run();
   return EXIT_SUCCESS;
 }

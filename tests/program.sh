@@ -29,6 +29,36 @@ refuses "Unknown option '--fast'" "$program" --fast
 [[ -d /dev/dri ]] || refuses "no usable display" "$program"
 
 export SDL_VIDEODRIVER=offscreen
+# A second game on the saves of a running one says so and leaves; a game with --dev has saves, and a lock, of its own.
+data=$XDG_DATA_HOME/Trovane/Grelvash
+held() { # LOCKFILE: someone holds its lock. Looks without taking it, which could keep the holder from it.
+  [[ -e $1 ]] && grep -q ":$(stat -c %i "$1") " /proc/locks
+}
+await_lock() {
+  for _ in {1..200}; do held "$1" && return; sleep 0.1; done
+  fail "no one took $1"
+}
+timeout 60 "$program" &
+first=$!
+await_lock "$data/saves.lock"
+refuses "The game is already running" "$program"
+timeout --foreground --preserve-status 3 "$program" --dev || fail "a game with --dev was kept from its own saves"
+kill "$first"
+wait "$first"
+# What a refused game finds, it leaves as it was.
+(flock 9 && exec sleep 60) 9>>"$data/saves.lock" &
+holder=$!
+await_lock "$data/saves.lock"
+listing=$(find "$data" -printf '%p %s %T@\n' | sort)
+refuses "The game is already running" "$program"
+[[ $(find "$data" -printf '%p %s %T@\n' | sort) == "$listing" ]] || fail "a refused game changed the data folder"
+kill "$holder"
+wait "$holder"
+# Saves that cannot even hold a lock file cannot be written by any game: this one plays on.
+touch not-a-folder
+XDG_DATA_HOME=$scratch/not-a-folder timeout --foreground --preserve-status 3 "$program" 2>/dev/null ||
+  fail "a game whose saves cannot be locked did not run"
+
 "$cmake" --install "$(dirname "$program")" --prefix "$scratch/prefix" >/dev/null || fail "cmake --install"
 installed=$scratch/prefix/bin/grelvash
 entry=prefix/share/applications/grelvash.desktop

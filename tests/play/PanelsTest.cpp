@@ -7,6 +7,7 @@
 #include "base/Archive.h"
 #include "harness/Player.h"
 #include "harness/StagedEncounter.h"
+#include "rules/core/BigDoubleFormatter.h"
 #include "rules/core/DataManager.h"
 #include "rules/core/RandomPicks.h"
 #include "rules/encounter/ContentGetter.h"
@@ -87,6 +88,29 @@ TEST_F(PanelsTest, ACountClimbsAndFallsThroughThePowersOfTen) {
       EXPECT_NE(next, written.end()) << count.To << " never wrote " << pass;
     }
     if (count.Seconds > 0) EXPECT_GT(timer, 0) << count.To;
+  }
+}
+
+// The score panel lights its flames as a plain count starts, as its number goes on counting; a count through the
+// powers of ten settles only once it has written its target.
+TEST_F(PanelsTest, ACountSettlesAsAPlainTweenStartsAndAfterTheLastSweepOtherwise) {
+  for (const auto& [to, settlesAt] : {std::pair<BigValue, double>{12'000, 0}, {BigValue(3, 9), 0.7}}) {
+    std::vector<std::string> written;
+    BigCounter counter(GetStage().Load(), {}, 5'000, [&](const std::string& text) { written.push_back(text); });
+    std::optional<std::string> settledOn;
+    double settledAfter = -1;
+    const double start = GetStage().Clock().Time();
+    counter.Settled = [&] {
+      settledOn = written.empty() ? "" : written.back();
+      settledAfter = GetStage().Clock().Time() - start;
+      EXPECT_EQ(counter.Shown(), to);
+    };
+    counter.CountTo(to);
+    Advance(settlesAt + 0.5);
+    ASSERT_TRUE(settledOn) << to;
+    EXPECT_NEAR(settledAfter, settlesAt, 0.1) << to;
+    EXPECT_EQ(written.back(), BigDoubleFormatter::Format(to));
+    EXPECT_EQ(*settledOn == written.back(), settlesAt > 0) << to;
   }
 }
 

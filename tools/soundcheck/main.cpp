@@ -542,7 +542,7 @@ int Run(const Options& options) {
 }  // namespace
 }  // namespace Trovane
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   Trovane::Options options;
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
   for (size_t index = 0; index < arguments.size(); ++index) {
@@ -577,10 +577,8 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  try {
-    return Trovane::Run(options);
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "%s\n", error.what());
-    return 1;
-  }
+  return Trovane::Run(options);
+} catch (const std::exception& error) {
+  std::fprintf(stderr, "%s\n", error.what());
+  return 1;
 }

@@ -1,22 +1,8 @@
-#include <initializer_list>
-#include <unordered_map>
-
+#include "rules/definitions/IndexByName.h"
 #include "rules/definitions/artifacts/Self.h"
 #include "rules/definitions/invaders/Self.h"
 
 namespace Trovane {
-namespace {
-
-template <class Entry>
-auto IndexByName(std::initializer_list<std::span<const Entry>> files) {
-  std::unordered_map<decltype(Entry::Name), decltype(Entry::Define)> index;
-  for (const auto file : files) {
-    for (const Entry& entry : file) index.emplace(entry.Name, entry.Define);
-  }
-  return index;
-}
-
-}  // namespace
 
 std::optional<EntityDefinition> EntityDefinitionRegistry::Define(EntityName name, EntityID self) {
   using namespace Definitions::Invaders;

@@ -25,6 +25,7 @@ class StarCardView : public OfferCard {
       : OfferCard(size, PictureOf(name), Localize(name, "_Arti_Title"), Rarity::Warped, std::move(onClick)) {}
 
   void OnHoverEnter() override {
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): the card grows, instead of the jolt and the light of a button
     AViewItem::OnHoverEnter();
     Face().KillTweens();
     Face().TweenScale(1.1F, 0.1F);
@@ -34,6 +35,7 @@ class StarCardView : public OfferCard {
   void OnHoverExit() override {
     if (auto* group = FindInParents<MobileTapConfirmGroup>()) group->OnButtonHoverExit(*this);
     Face().TweenScale(1, 0.1F);
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): the card shrinks back, instead of the light of a button going out
     AViewItem::OnHoverExit();
   }
 

@@ -79,11 +79,13 @@ void CommanderIconView::OnClick() {
 }
 
 void CommanderIconView::OnHoverEnter() {
+  // NOLINTNEXTLINE(bugprone-parent-virtual-call): its own feedback stands in for the look and sound of a button
   AViewItem::OnHoverEnter();
   _feedback.OnHoverEnter();
 }
 
 void CommanderIconView::OnHoverExit() {
+  // NOLINTNEXTLINE(bugprone-parent-virtual-call): its own feedback stands in for the look of a button
   AViewItem::OnHoverExit();
   _feedback.OnHoverExit();
 }

@@ -42,11 +42,13 @@ void DifficultyNode::OnClick() {
 }
 
 void DifficultyNode::OnHoverEnter() {
+  // NOLINTNEXTLINE(bugprone-parent-virtual-call): its own feedback stands in for the look and sound of a button
   AViewItem::OnHoverEnter();
   _feedback.OnHoverEnter();
 }
 
 void DifficultyNode::OnHoverExit() {
+  // NOLINTNEXTLINE(bugprone-parent-virtual-call): its own feedback stands in for the look of a button
   AViewItem::OnHoverExit();
   _feedback.OnHoverExit();
 }

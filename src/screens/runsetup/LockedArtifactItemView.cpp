@@ -38,12 +38,14 @@ LockedArtifactItemView::LockedArtifactItemView(const RunSelection::UniqueSlot& s
 }
 
 void LockedArtifactItemView::OnHoverEnter() {
+  // NOLINTNEXTLINE(bugprone-parent-virtual-call): its own feedback stands in for the look and sound of a button
   AViewItem::OnHoverEnter();
   // A slot still locked has no prize picture to light up, only the sound.
   IsClaimable() ? _feedback.OnHoverEnter() : SoundPlayer::PlaySound(SoundName::P_HoverAnything);
 }
 
 void LockedArtifactItemView::OnHoverExit() {
+  // NOLINTNEXTLINE(bugprone-parent-virtual-call): its own feedback stands in for the look of a button
   AViewItem::OnHoverExit();
   _feedback.OnHoverExit();
 }

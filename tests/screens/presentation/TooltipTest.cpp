@@ -184,7 +184,7 @@ TEST_F(TooltipPlacementTest, TitlesKeepTheLevelMarkWithTheNameAndNeverCutAWord) 
                                                               {"Meteorschauersturm", latin, true}};
   for (const auto& [name, mark, mayBeginWithMark] : cases) {
     for (const std::string& count : {std::string(" [12/130 XP]"), std::string()}) {
-      const std::string title = name + mark + count;
+      const std::string title = std::string(name).append(mark).append(count);
       SCOPED_TRACE(title);
       scene.HideTooltip();
       Tooltip{.Title = title, .HasStar = true}.Show(item);

@@ -50,6 +50,7 @@ std::vector<float> SplitFloatInternal(float total, int count, float min, float m
   // What the caps cut off goes to the shares that still have room.
   if (const float excess = std::reduce(shares.begin(), shares.end()) - total; excess != 0) {
     std::vector<float> room;
+    room.reserve(shares.size());
     for (const float share : shares) room.push_back(std::max(max - share, 0.0F));
     if (const float allRoom = std::reduce(room.begin(), room.end()); allRoom > 0) {
       for (std::size_t i = 0; i < shares.size(); ++i) shares[i] -= excess * room[i] / allRoom;

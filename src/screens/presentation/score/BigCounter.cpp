@@ -38,120 +38,151 @@ void BigCounter::Mantissa(double mantissa, std::int64_t exponent) const {
 }
 
 Routine BigCounter::Count(BigValue target) {
-  const bool isAbsolute = _rules.AbsoluteMantissas;
-  const bool signsAll = _rules.Signs == CountRules::SignsIn::AllSteps;
-  const bool signsFalling = _rules.Signs != CountRules::SignsIn::NoSteps;
-  const bool hasCap = !_rules.Infinity.empty();
   _target = target;
-  const auto goal = static_cast<float>(isAbsolute ? std::abs(target.Mantissa()) : target.Mantissa());
-  const std::int64_t goalExponent = target.Exponent();
-  std::int64_t exponent = _shown.Exponent();
-  const auto settle = [this, target] {
-    _shown = target;
-    if (Settled) Settled();
-  };
+  if (Rests(target)) co_return;
+  if (IsDirect(target)) co_return CountDirectly(target);
+  co_await CountThroughPowers(target);
+}
 
+bool BigCounter::Rests(const BigValue& target) {
   switch (_rules.Rest) {
     case CountRules::RestAt::TargetZero:
-      if (target == 0) {
-        _write("0");
-        co_return settle();
-      }
+      if (!(target == 0)) return false;
+      _write("0");
       break;
     case CountRules::RestAt::TargetOne:
-      if (target == 1) {
-        _write("1.0");
-        co_return settle();
-      }
+      if (!(target == 1)) return false;
+      _write("1.0");
       break;
     case CountRules::RestAt::ShownZero:
-      if (_shown == 0) co_return;
-      break;
+      // Nothing to drain: the text stays as it is.
+      return _shown == 0;
   }
+  Settle(target);
+  return true;
+}
 
-  const bool isDirect = _rules.Direct == CountRules::DirectWhen::BothSmall
-                            ? exponent <= LastWholeExponent && goalExponent <= LastWholeExponent
-                        : _rules.Direct == CountRules::DirectWhen::TargetSmall ? goalExponent <= LastWholeExponent
-                                                                               : exponent <= LastWholeExponent;
-  if (isDirect) {
-    if (_rules.DirectInTenths) {
-      Time(1);
-      _owner.TweenValue(Tenths(_shown), Tenths(target), _rules.DirectSeconds,
-                        [this](double value) { _write(BigDoubleFormatter::FormatWithDecimal(value)); });
-    } else {
-      // Nothing to count down from: the shown value stays.
-      if (_rules.Rest == CountRules::RestAt::ShownZero && Trovane::Whole(_shown) == 0) co_return;
-      Time(1);
-      _owner.TweenValue(Trovane::Whole(_shown), Trovane::Whole(target), _rules.DirectSeconds,
-                        [this](double value) { Whole(value); });
+bool BigCounter::IsDirect(const BigValue& target) const {
+  const bool isShownSmall = _shown.Exponent() <= LastWholeExponent;
+  const bool isTargetSmall = target.Exponent() <= LastWholeExponent;
+  switch (_rules.Direct) {
+    case CountRules::DirectWhen::BothSmall: return isShownSmall && isTargetSmall;
+    case CountRules::DirectWhen::TargetSmall: return isTargetSmall;
+    case CountRules::DirectWhen::ShownSmall: return isShownSmall;
+  }
+  return false;
+}
+
+// The tween is left to run: a count that follows starts from the target, and both write until they end.
+void BigCounter::CountDirectly(const BigValue& target) {
+  if (_rules.DirectInTenths) {
+    Time(1);
+    _owner.TweenValue(Tenths(_shown), Tenths(target), _rules.DirectSeconds,
+                      [this](double value) { _write(BigDoubleFormatter::FormatWithDecimal(value)); });
+  } else {
+    // Nothing to count down from: the shown value stays.
+    if (_rules.Rest == CountRules::RestAt::ShownZero && Trovane::Whole(_shown) == 0) return;
+    Time(1);
+    _owner.TweenValue(Trovane::Whole(_shown), Trovane::Whole(target), _rules.DirectSeconds,
+                      [this](double value) { Whole(value); });
+  }
+  Settle(target);
+}
+
+Routine BigCounter::CountThroughPowers(BigValue target) {
+  Power at{.Exponent = _shown.Exponent(), .Mantissa = MantissaOf(_shown)};
+  while (!IsCapped(at.Exponent)) {
+    if (at.Exponent == target.Exponent()) {
+      co_await Sweep(target, at);
+      co_return Settle(target);
     }
-    co_return settle();
-  }
-
-  double mantissa = isAbsolute ? std::abs(_shown.Mantissa()) : _shown.Mantissa();
-  // A count that climbs from zero climbs with the sign of its target, or it would write 0 until the last sweep.
-  const auto climbSign = [this, target] { return _shown.Sign() != 0 ? _shown.Sign() : target.Sign(); };
-  while (true) {
-    if (exponent == goalExponent && !(hasCap && exponent >= INFINITY_EXPONENT)) {
-      Time(1);
-      const int sign = isAbsolute ? target.Sign() : 1;
-      co_await _owner.TweenValue(mantissa, goal, _rules.SweepSeconds, [this, sign, isAbsolute, exponent](double value) {
-        Mantissa(isAbsolute ? sign * std::abs(value) : value, exponent);
-      });
+    if (at.Exponent < target.Exponent()) {
+      co_await Rise(target, &at);
+    } else if (at.Exponent > LastWholeExponent) {
+      co_await FallOnePower(&at);
+    } else if (target.Exponent() >= 1) {
+      // Below the powers of ten a fall that is not to a single digit goes straight to its target.
+      co_await FallWhole(at.Exponent, Trovane::Whole(target));
       _write(BigDoubleFormatter::Format(target));
-      co_return settle();
-    }
-    if (hasCap && exponent >= INFINITY_EXPONENT) break;
-
-    if (goalExponent < exponent) {
-      Time(0.5F);
-      const int sign = signsFalling ? _shown.Sign() : 1;
-      if (exponent <= LastWholeExponent) {
-        const double from = std::pow(10.0, static_cast<double>(exponent));
-        // Below the powers of ten a fall that is not to a single digit goes straight to its target.
-        if (goalExponent >= 1) {
-          co_await _owner.TweenValue(from, Trovane::Whole(target), 0.5F, [this](double value) { Whole(value); });
-          _write(BigDoubleFormatter::Format(target));
-          co_return settle();
-        }
-        co_await _owner.TweenValue(from, 0, 0.5F, [this](double value) { Whole(value); });
-        exponent = 0;
-        _write("0");
-        mantissa = 0;
-      } else if (exponent <= LastStepExponent) {
-        Mantissa(sign * TopMantissa, --exponent);
-        mantissa = TopMantissa;
-      } else {
-        co_await _owner.TweenValue(mantissa, 0, 1.0F / static_cast<float>(exponent),
-                                   [this, sign, exponent](double value) { Mantissa(sign * value, exponent); });
-        Mantissa(sign * TopMantissa, --exponent);
-        mantissa = TopMantissa;
-      }
-      continue;
-    }
-
-    Time(0.5F);
-    const int sign = signsAll ? climbSign() : 1;
-    if (exponent <= LastWholeExponent) {
-      co_await _owner.TweenValue(Trovane::Whole(_shown), TopWhole, _rules.RiseSeconds,
-                                 [this, sign](double value) { Whole(sign * value); });
-      exponent = LastWholeExponent + 1;
+      co_return Settle(target);
     } else {
-      const float seconds = _rules.RiseSeconds / static_cast<float>(goalExponent - exponent);
-      co_await _owner.TweenValue(mantissa, TopMantissa, seconds,
-                                 [this, sign, exponent](double value) { Mantissa(sign * value, exponent); });
-      ++exponent;
+      co_await FallWhole(at.Exponent, 0);
+      _write("0");
+      at = {.Exponent = 0, .Mantissa = 0};
     }
-    Mantissa(sign, exponent);
-    if (hasCap && exponent >= INFINITY_EXPONENT) break;
-    mantissa = 1;
   }
+  Cap(target);
+}
 
-  const int sign = signsAll ? climbSign() : 1;
+Routine BigCounter::Rise(BigValue target, Power* at) const {
+  Time(0.5F);
+  const int sign = _rules.Signs == CountRules::SignsIn::AllSteps ? ClimbSign(target) : 1;
+  const std::int64_t exponent = at->Exponent;
+  if (exponent <= LastWholeExponent) {
+    co_await _owner.TweenValue(Trovane::Whole(_shown), TopWhole, _rules.RiseSeconds,
+                               [this, sign](double value) { Whole(sign * value); });
+    at->Exponent = LastWholeExponent + 1;
+  } else {
+    const float seconds = _rules.RiseSeconds / static_cast<float>(target.Exponent() - exponent);
+    co_await _owner.TweenValue(at->Mantissa, TopMantissa, seconds,
+                               [this, sign, exponent](double value) { Mantissa(sign * value, exponent); });
+    at->Exponent = exponent + 1;
+  }
+  Mantissa(sign, at->Exponent);
+  at->Mantissa = 1;
+}
+
+Routine BigCounter::FallOnePower(Power* at) const {
+  Time(0.5F);
+  const int sign = _rules.Signs != CountRules::SignsIn::NoSteps ? _shown.Sign() : 1;
+  const std::int64_t exponent = at->Exponent;
+  if (exponent > LastStepExponent) {
+    co_await _owner.TweenValue(at->Mantissa, 0, 1.0F / static_cast<float>(exponent),
+                               [this, sign, exponent](double value) { Mantissa(sign * value, exponent); });
+  }
+  *at = {.Exponent = exponent - 1, .Mantissa = TopMantissa};
+  Mantissa(sign * TopMantissa, at->Exponent);
+}
+
+Routine BigCounter::FallWhole(std::int64_t exponent, double to) const {
+  Time(0.5F);
+  co_await _owner.TweenValue(std::pow(10.0, static_cast<double>(exponent)), to, 0.5F,
+                             [this](double value) { Whole(value); });
+}
+
+Routine BigCounter::Sweep(BigValue target, Power at) const {
+  Time(1);
+  const auto goal = static_cast<float>(MantissaOf(target));
+  const bool isAbsolute = _rules.AbsoluteMantissas;
+  const int sign = isAbsolute ? target.Sign() : 1;
+  co_await _owner.TweenValue(at.Mantissa, goal, _rules.SweepSeconds,
+                             [this, sign, isAbsolute, exponent = at.Exponent](double value) {
+                               Mantissa(isAbsolute ? sign * std::abs(value) : value, exponent);
+                             });
+  _write(BigDoubleFormatter::Format(target));
+}
+
+void BigCounter::Settle(const BigValue& target) {
+  _shown = target;
+  if (Settled) Settled();
+}
+
+void BigCounter::Cap(const BigValue& target) {
+  const int sign = _rules.Signs == CountRules::SignsIn::AllSteps ? ClimbSign(target) : 1;
   _write(std::string(sign > 0 ? _rules.Infinity : _rules.NegativeInfinity));
   _shown = BigValue(sign, INFINITY_EXPONENT);
   if (Capped) Capped();
 }
+
+bool BigCounter::IsCapped(std::int64_t exponent) const {
+  return !_rules.Infinity.empty() && exponent >= INFINITY_EXPONENT;
+}
+
+double BigCounter::MantissaOf(const BigValue& value) const {
+  return _rules.AbsoluteMantissas ? std::abs(value.Mantissa()) : value.Mantissa();
+}
+
+int BigCounter::ClimbSign(const BigValue& target) const { return _shown.Sign() != 0 ? _shown.Sign() : target.Sign(); }
 
 std::string FormatScore(const BigValue& score, std::string_view infinity) {
   if (!score.IsInfinite()) return BigDoubleFormatter::Format(score);

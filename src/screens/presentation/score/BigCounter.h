@@ -45,7 +45,7 @@ class BigCounter {
   BigCounter(Node& owner, CountRules rules, BigValue start, Write write)
       : _owner(owner), _rules(rules), _shown(start), _write(std::move(write)) {}
 
-  /// The value that the text stands at.
+  /// The value that the text stands at, or that a plain tween is still writing its way to.
   const BigValue& Shown() const { return _shown; }
   const BigValue& Target() const { return _target; }
   void CountTo(const BigValue& target) { _owner.Start(Count(target)); }
@@ -54,12 +54,40 @@ class BigCounter {
 
   /// Told how long to wait from now for the tween that a count has just started.
   std::function<void(float)> Timed;
-  /// Told when a count has settled on its target, and when it has reached the cap.
+  /// Told when a count has taken its target as the value shown: as a plain tween starts, which nothing waits for and
+  /// which goes on writing its way there, and otherwise once the closing sweep has written the target.
   std::function<void()> Settled;
+  /// Told when a count has reached the cap instead.
   std::function<void()> Capped;
 
  private:
+  /// Where a count through the powers of ten stands: the exponent shown, and the mantissa that its next sweep starts
+  /// from.
+  struct Power {
+    std::int64_t Exponent;
+    double Mantissa;
+  };
+
   Routine Count(BigValue target);
+  /// The resting value of the rules: returns whether the count ends here.
+  bool Rests(const BigValue& target);
+  bool IsDirect(const BigValue& target) const;
+  void CountDirectly(const BigValue& target);
+  Routine CountThroughPowers(BigValue target);
+  /// One power of ten up, to its first value.
+  Routine Rise(BigValue target, Power* at) const;
+  /// One power of ten down, to its top value.
+  Routine FallOnePower(Power* at) const;
+  /// From the highest whole number of `exponent` to `to`.
+  Routine FallWhole(std::int64_t exponent, double to) const;
+  Routine Sweep(BigValue target, Power at) const;
+  void Settle(const BigValue& target);
+  void Cap(const BigValue& target);
+
+  bool IsCapped(std::int64_t exponent) const;
+  double MantissaOf(const BigValue& value) const;
+  /// The sign of a climb: that of the value shown, or of the target when it climbs from zero.
+  int ClimbSign(const BigValue& target) const;
   void Time(float seconds) const;
   void Whole(double value) const;
   void Mantissa(double mantissa, std::int64_t exponent) const;
