@@ -273,6 +273,7 @@ std::string RunCase(const fs::path& target, const Damage& damage, bool isFolder,
         damaged = ReadFile(path, std::size_t{256} << 20).value_or("");
         if (damaged == before) damaged.clear();  // Nothing in it that the damage could change.
       } catch (const std::exception&) {
+        damaged.clear();  // Unreadable even now: there is nothing of it to keep aside.
       }
     }
   });

@@ -481,6 +481,7 @@ int Report(const Options& options, const SoundBank& bank, const SoundRecipe& rec
   // The effects against the theme.
   const std::vector<EffectFigure> effects = Effects(options, bank);
   std::vector<double> peaks;
+  peaks.reserve(effects.size());
   for (const EffectFigure& effect : effects) peaks.push_back(effect.Loudest);
   const auto under =
       std::ranges::count_if(effects, [&](const EffectFigure& effect) { return effect.Loudest < themeLoudness; });

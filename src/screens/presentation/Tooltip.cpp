@@ -80,8 +80,7 @@ std::string ItemRarityLine(ItemType kind, Rarity rarity) {
 
 std::string ScalingLineOf(const ArtifactModel& artifact) {
   if (artifact.ValuePerLevelType() == ValuePerLevelType::None) return {};
-  const std::string line =
-      LocalizeMisc(fmt::format("{}_Scaling", artifact.ValuePerLevelType()), artifact.ValuePerLevel());
+  std::string line = LocalizeMisc(fmt::format("{}_Scaling", artifact.ValuePerLevelType()), artifact.ValuePerLevel());
   if (artifact.Rarity != Rarity::Astral) return line;
   // Chinese closes with its own full-width mark, and neither it nor Korean puts a space before one.
   const std::string_view mark = DataManager::IsChineseLanguageSelected()     ? "！"

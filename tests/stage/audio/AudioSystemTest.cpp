@@ -203,6 +203,7 @@ TEST_F(AudioSystemTest, EachRoundPlaysItsOwnOrderAndReportsItsOwnMarkers) {
   AudioSystem audio(Folder(), AudioMode::Memory);
   audio.Start("event:/Rounds");
   std::vector<float> levels;
+  levels.reserve(6);
   for (int bar = 0; bar < 6; ++bar) levels.push_back(Level(Side(audio.Render(0.5f), 0)));
   EXPECT_LT(levels[1], levels[0] - 30);
   EXPECT_GT(levels[5], levels[0] - 3);
