@@ -15,6 +15,7 @@
 #include "rules/engine/Vocabulary.h"
 #include "screens/common/SoundPlayer.h"
 #include "screens/encounter/EncounterScene.h"
+#include "screens/presentation/TooltipView.h"
 #include "screens/presentation/cards/ArtifactSlots.h"
 #include "stage/Particles.h"
 #include "support/PlayFixture.h"
@@ -181,6 +182,37 @@ TEST_F(ArtifactSlotsTest, ABoughtArtifactAsksBeforeItTakesTheSlotOfAnother) {
     Advance(1);
     EXPECT_EQ(encounter.Selection().IsSelecting(), !isYes);
     EXPECT_EQ(encounter.Model().GetIntValue(EncounterValue::ChronoToken), chronos + (isYes ? 1 : 0));
+  }
+}
+
+TEST_F(ArtifactSlotsTest, ACardAskedForASlotLeavesItsNeighboursInSight) {
+  Give(ArtifactName::Ocarina, 1);
+  const ArtifactID comet = Give(ArtifactName::Comet, 2);
+  Give(ArtifactName::Firewall, 3);
+  ASSERT_GE(Screen().Encounter().Model().GetArtifact(comet).NestedTooltips.size(), 2U);
+  Player player(*this, Hands::Mouse);
+  const auto hover = [&] {
+    player.PointAt(Slot(0));
+    Advance(0.3);
+    player.PointAt(Slot(2));
+    Advance(0.3);
+    return dynamic_cast<TooltipView*>(Slot(2).OwnScene().CurrentlyShowingTooltip());
+  };
+  // A plain hover explains the card's terms beside it.
+  const TooltipView* tooltip = hover();
+  ASSERT_NE(tooltip, nullptr);
+  EXPECT_FALSE(tooltip->NestedTooltips().Children().empty());
+
+  Screen().Encounter().Engine().Queue<SelectionTask>(
+      std::vector{TargetIs<ArtifactID>()},
+      TaskList{Make<EncounterValueOperationTask>(EncounterValue::ChronoToken, Operation::Add, 1)});
+  Advance(0.5);
+  ASSERT_TRUE(Screen().Encounter().Selection().IsSelecting());
+  tooltip = hover();
+  ASSERT_NE(tooltip, nullptr);
+  EXPECT_TRUE(tooltip->NestedTooltips().Children().empty());
+  for (const int neighbour : {1, 3}) {
+    for (const Rect& box : tooltip->Boxes()) EXPECT_FALSE(box.Overlaps(Slot(neighbour).WorldRect())) << neighbour;
   }
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/Archive.h"
+#include "harness/InputEvents.h"
 #include "harness/Player.h"
 #include "harness/StagedEncounter.h"
 #include "rules/core/BigDoubleFormatter.h"
@@ -435,6 +436,45 @@ TEST_F(PanelsTest, ADieTakesItsBudgeButtonsWithIt) {
   ASSERT_TRUE(hasButton());
   dice.DeactivateDice(true);
   EXPECT_FALSE(hasButton());
+}
+
+TEST_F(PanelsTest, ArrowsUnderTheMouseStayWithTheirDiceUntilTheMouseLeavesTheTray) {
+  EncounterController& encounter = OpenEncounter(*this, {.Values = {{EncounterValue::BudgeToken, 3}}}).Encounter();
+  Advance(3);
+  DicePanel& tray = encounter.Tray();
+  DicePanelView& view = Find<DicePanelView>();
+  const std::vector<int> faces{2, 2, 4, 5, 6};
+  for (int index = 0; index < 5; ++index) tray.GetDiceAtIndex(index).SetDiceTo(faces[index], false);
+  tray.UpdateDicePosition(true);
+  Advance(2);
+  Dice& first = *tray.DiceVisualOrder()[0];
+  Dice& second = *tray.DiceVisualOrder()[1];
+  const Vec2 firstPlace = view.ViewOf(first).WorldPosition();
+  const Vec2 secondArrow = view.ViewOf(second).BudgeButton(+1).WorldRect().Center();
+  const auto clickAt = [&](Player& player, Vec2 point) {
+    player.Send(InputEvents::MouseMove(GetStage().CanvasToWindow(point)));
+    player.Click(point);
+    Advance(0.5);
+  };
+
+  Player player(*this, Hands::Mouse);
+  player.Choose(view.ViewOf(first));
+  ASSERT_TRUE(view.ViewOf(second).BudgeButton(+1).IsActive());
+  // The budged die now sorts after the other one, but the two wait where they are while the mouse is over them.
+  clickAt(player, view.ViewOf(first).BudgeButton(+1).WorldRect().Center());
+  ASSERT_EQ(first.Value(), 3);
+  EXPECT_EQ(tray.DiceVisualOrder()[0], &second);
+  EXPECT_EQ(view.ViewOf(first).WorldPosition(), firstPlace);
+  // So the next arrow aimed at is still the one that the player saw there, and nothing freezes.
+  clickAt(player, secondArrow);
+  EXPECT_EQ(second.Value(), 3);
+  EXPECT_FALSE(first.IsLockedIn() || second.IsLockedIn());
+
+  player.PointAt(Player::Find("Pause"));
+  Advance(1);
+  // Once it has left, the tray shows the order that it holds.
+  EXPECT_NEAR(view.ViewOf(first).WorldPosition().x - view.ViewOf(second).WorldPosition().x, 124, 1);
+  EXPECT_GT(view.ViewOf(first).WorldPosition().x, view.ViewOf(second).WorldPosition().x);
 }
 
 TEST_F(PanelsTest, AThrownDieTakesNoFocusInFlightAndLingersAMomentWhereItLands) {

@@ -13,6 +13,7 @@
 #include "screens/input/Button.h"
 #include "screens/runsetup/CharacterSelectionController.h"
 #include "screens/runsetup/CommanderIconView.h"
+#include "stage/Label.h"
 #include "support/PlayFixture.h"
 
 namespace Trovane {
@@ -206,6 +207,15 @@ TEST_F(RunSetupPlayTest, EveryCommanderChapterAndChallengeShowsWithoutABlemish) 
     Screen->SetChallenge(ContentGetter::GetChallengeFromIndex(index), index);
     Step();
     EXPECT_THAT(FindBlemishes(), testing::IsEmpty());
+    // The details name the challenge by its own title, with no stray marks before it.
+    const std::string title = Localize(ContentGetter::GetChallengeFromIndex(index), "_Title");
+    std::vector<std::string> titles;
+    for (const Label* label : Screen->FindAll<Label>()) {
+      if (label->IsActiveInHierarchy() && label->Text().find(title) != std::string::npos)
+        titles.push_back(label->Text());
+    }
+    EXPECT_THAT(titles, testing::Contains(title));
+    EXPECT_THAT(titles, testing::Each(testing::Not(testing::StartsWith("="))));
   }
 }
 

@@ -10,6 +10,8 @@
 #include "rules/core/DataManager.h"
 #include "rules/encounter/HudPresenter.h"
 #include "rules/encounter/ValueTasks.h"
+#include "rules/engine/SelectionTask.h"
+#include "rules/engine/Vocabulary.h"
 #include "rules/panels/Panels.h"
 #include "screens/encounter/EncounterScene.h"
 #include "screens/presentation/EncounterView.h"
@@ -160,6 +162,19 @@ const ShotList Shots{
        EncounterController& encounter =
            PlayTo(game, [](EncounterController& run) { return run.Selection().IsSelecting(); });
        Player(game).PointAt(Player::Find(fmt::format("Card{}", encounter.Selection().CurrentSelector().value_or(0))));
+       game.Advance(0.5);
+     }},
+    {"play-selection-slot",
+     [](GameSession& game) {
+       EncounterScene& scene = OpenEncounter(
+           game, {.Artifacts = {{ArtifactName::Ocarina, 2}, {ArtifactName::Comet, 3}, {ArtifactName::Firewall, 4}}});
+       EncounterController& encounter = scene.Encounter();
+       game.Advance(3);
+       encounter.Engine().Queue<SelectionTask>(
+           std::vector{TargetIs<ArtifactID>()},
+           TaskList{Make<EncounterValueOperationTask>(EncounterValue::ChronoToken, Operation::Add, 1)});
+       game.Advance(0.5);
+       Player(game, Hands::Mouse).PointAt(*scene.View().FindViewItem(encounter.Model().ArtifactSlots[2]));
        game.Advance(0.5);
      }},
     {"play-reward-level", [](GameSession& game) { PlayTo(game, At(RewardScreen::LevelUp)); }},

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "rules/encounter/EncounterController.h"
+#include "screens/input/DeviceManager.h"
+#include "stage/Stage.h"
 
 namespace Trovane {
 namespace {
@@ -16,7 +18,9 @@ constexpr float SlotPitch = 124;
 DicePanelView::DicePanelView(EncounterView& view)
     : HalfHidingPanelView(view, view.Encounter().Tray()), _tray(view.Encounter().Tray()), _slots(Content().Add()) {
   for (Dice& dice : _tray.Dices()) {
-    _dices.push_back(&Content().Add<DiceView>(dice, DieSide, [this](int slot) { return SlotPosition(slot); }));
+    DiceView& die = Content().Add<DiceView>(dice, DieSide, [this](int slot) { return SlotPosition(slot); });
+    die.HoldSlotMovesWhile([this] { return _isSortHeld; }, [this] { _isSortHeld = IsMouseOverDice(); });
+    _dices.push_back(&die);
   }
   OnSlotsChanged();
   Listen(view.On4Beat, [this] { On4Beat(); });
@@ -49,6 +53,24 @@ void DicePanelView::OnSlotsChanged() {
   for (DiceView* die : _dices) {
     if (!die->GetDice().IsActive()) die->At(SlotPosition(die->GetDice().Index()));
   }
+}
+
+// The tray sorts its dice by value after each budge. A die that moves away under the mouse would leave the pointer on
+// another die, whose click freezes it, or on an arrow of another die: the order waits until the mouse is off the row.
+bool DicePanelView::IsMouseOverDice() const {
+  const InputDevice& device = DeviceManager::CurrentDevice();
+  if (device.Kind() != DeviceKind::Mouse || SlotCount() == 0) return false;
+  const float reach = DieSide / 2 + 26 + 22;
+  const Rect row{Content().ToWorld(SlotPosition(0) - Vec2{DieSide / 2 + 8, reach}),
+                 Content().ToWorld(SlotPosition(SlotCount() - 1) + Vec2{DieSide / 2 + 8, reach})};
+  return row.Contains(GetStage().WindowToCanvas(device.Position()));
+}
+
+void DicePanelView::Update(float deltaTime) {
+  HalfHidingPanelView::Update(deltaTime);
+  if (!_isSortHeld || IsMouseOverDice()) return;
+  _isSortHeld = false;
+  for (DiceView* die : _dices) die->ReleaseSlotMove();
 }
 
 void DicePanelView::On4Beat() {

@@ -18,14 +18,21 @@ class DicePanelView : public HalfHidingPanelView<DicePanelPresenter> {
   std::vector<AViewItem*> FocusItems() override;
   void OnSlotsChanged() override;
 
+ protected:
+  void Update(float deltaTime) override;
+
  private:
   int SlotCount() const;
   Vec2 SlotPosition(int slot) const;
   void On4Beat();
+  /// Whether the mouse rests on the row of dice and their budge arrows.
+  bool IsMouseOverDice() const;
 
   DicePanel& _tray;
   Node& _slots;
   std::vector<DiceView*> _dices;
+  /// Set by a budge under the mouse: the dice keep their places, and the arrows theirs, until the mouse leaves them.
+  bool _isSortHeld = false;
 };
 
 }  // namespace Trovane

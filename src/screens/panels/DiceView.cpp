@@ -211,14 +211,30 @@ void DiceView::OnDeactivated(bool isRolling) {
   _frost.Faded(0);
   _crack.SetActive(false);
   OnBudgeButtonsChanged();
+  _heldSlotMove.reset();
   if (isRolling || !_slotPosition) return;
   _slotMove.Kill();
   Position = _slotPosition(_dice.Index());
 }
 
 void DiceView::OnBudged() {
+  if (_onBudged) _onBudged();
   SetFaceImage();
   SoundPlayer::PlaySound(SoundName::D_BudgeDice);
+}
+
+void DiceView::OnBudgeUndone() {
+  if (_onBudged) _onBudged();
+  SetFaceImage();
+}
+
+void DiceView::HoldSlotMovesWhile(std::function<bool()> isHeld, std::function<void()> onBudged) {
+  _isSlotMoveHeld = std::move(isHeld);
+  _onBudged = std::move(onBudged);
+}
+
+void DiceView::ReleaseSlotMove() {
+  if (const auto move = std::exchange(_heldSlotMove, std::nullopt)) MoveToDiceIndex(move->first, move->second);
 }
 
 void DiceView::OnBudgeButtonsChanged() {
@@ -244,6 +260,11 @@ void DiceView::OnAddedPowerChanged() {
 
 void DiceView::MoveToDiceIndex(int slot, bool isFast) {
   if (!_slotPosition) return;
+  if (_isSlotMoveHeld && _isSlotMoveHeld()) {
+    _heldSlotMove = {slot, isFast};
+    return;
+  }
+  _heldSlotMove.reset();
   _slotMove.Kill();
   _slotMove = TweenJump(_slotPosition(slot), 4, 1, isFast ? FastMoveTime : RollTime).OnComplete([this] {
     if (!_isLaunching) SetRibbon(true);
@@ -251,6 +272,7 @@ void DiceView::MoveToDiceIndex(int slot, bool isFast) {
 }
 
 void DiceView::OnLaunched(int column) {
+  _heldSlotMove.reset();
   _tumble.Stop();
   _rollSprite.SetActive(false);
   _face.Value = _dice.Value();

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <functional>
+#include <optional>
+#include <utility>
 
 #include "rules/panels/Dice.h"
 #include "screens/input/Button.h"
@@ -22,6 +24,10 @@ class DiceView : public AViewItem, public DicePresenter, public IClickable, publ
   bool IsShown() const { return _mediator.IsActive(); }
   /// A hop in time with the music.
   void Bop(float delay);
+  /// While `isHeld` answers true the die keeps its place when the tray re-sorts, and `ReleaseSlotMove` takes it to
+  /// the slot that it was last sent to. `onBudged` hears each budge and undo of this die.
+  void HoldSlotMovesWhile(std::function<bool()> isHeld, std::function<void()> onBudged);
+  void ReleaseSlotMove();
 
   void OnHoverEnter() override;
   void OnHoverExit() override;
@@ -37,7 +43,7 @@ class DiceView : public AViewItem, public DicePresenter, public IClickable, publ
   void OnRollEnded() override;
   void OnDeactivated(bool isRolling) override;
   void OnBudged() override;
-  void OnBudgeUndone() override { SetFaceImage(); }
+  void OnBudgeUndone() override;
   void OnBudgeButtonsChanged() override;
   void OnCrackedChanged() override { _crack.SetActive(_dice.IsCracked()); }
   void OnFreezeSet(bool hasChanged) override;
@@ -59,6 +65,9 @@ class DiceView : public AViewItem, public DicePresenter, public IClickable, publ
 
   Dice& _dice;
   std::function<Vec2(int)> _slotPosition;
+  std::function<bool()> _isSlotMoveHeld;
+  std::function<void()> _onBudged;
+  std::optional<std::pair<int, bool>> _heldSlotMove;
   Node& _mediator;
   Node& _bouncer;
   DieFace& _face;

@@ -210,8 +210,9 @@ void DifficultyPanel::RefreshMaps() {
 void DifficultyPanel::RefreshDetails() {
   const RunChoice& choice = RunChoice::Current();
   _details.DestroyChildren();
-  AddText(_details, IsChallengeChosen() ? "= - " + ChosenText("_Title") : ChosenText("_LongTitle"),
-          Look::Title.WithSize(30));
+  // A challenge's title stands alone, as a chapter's does: no ornament of our title font leads it, and bare marks
+  // before the name would read as stray characters.
+  AddText(_details, IsChallengeChosen() ? ChosenText("_Title") : ChosenText("_LongTitle"), Look::Title.WithSize(30));
   AddText(_details, ChosenText("_Desc"), Look::Body.WithColor(Palette::Quiet));
   _details.Add<Panel>(Palette::Border).Sized({DetailsWidth, 2});
 

@@ -8,6 +8,7 @@
 #include "screens/common/SoundPlayer.h"
 #include "screens/common/Theme.h"
 #include "screens/input/DeviceManager.h"
+#include "screens/input/SceneController.h"
 #include "screens/presentation/EncounterLayout.h"
 #include "screens/presentation/EncounterView.h"
 #include "screens/presentation/Tooltip.h"
@@ -68,6 +69,14 @@ ArtifactSlotView::ArtifactSlotView(EncounterView& view, int slot, Vec2 size)
     // cover it hangs below it.
     const Rect score = EncounterLayout::ScorePanel.Bounds();
     tooltip.KeptClear = {score.Including(score.Min - Vec2{0, 20})};
+    // While a card waits for a slot the player looks at the slots beside this one: the box says what this card is
+    // without covering them, and the glossary boxes of its terms, which would hang over them, wait for a plain hover.
+    if (Encounter().Selection().IsSelecting()) {
+      tooltip.NestedTooltips.clear();
+      for (const ArtifactSlotView* other : OwnScene().FindAll<ArtifactSlotView>()) {
+        if (other != this) tooltip.KeptClear.push_back(other->WorldRect());
+      }
+    }
     tooltip.Show(owner);
   };
   ResetDetailPanel();
