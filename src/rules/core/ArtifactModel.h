@@ -12,6 +12,8 @@ class EncounterModel;
 /// One artifact: its definition, as the run has changed it, and its state. A run has one model for each name, which
 /// outlives the artifact's destruction and is revived when it is gained again.
 struct ArtifactModel : ArtifactDefinition {
+  /// A model of no artifact and of no run, with the defaults of every field. One that needs only a unit of growth sets
+  /// that field on it, so there is no constructor for the unit alone.
   ArtifactModel() = default;
   ArtifactModel(Trovane::ArtifactName name, ArtifactDefinition definition, ArtifactID id);
 

@@ -10,6 +10,8 @@ namespace Trovane {
 
 /// A one-to-one map that answers in both directions. No two keys ever share a value. Its order is that of the forward
 /// map; the reverse one only answers look-ups, so any map with `Find`, `Set`, `Remove`, `Clear` and `size` can serve.
+/// Every change goes through the forward side, which turns each pair round for the reverse one, as nothing writes
+/// through the reverse side.
 template <class First, class Second, class ReverseMap = CloneableDict<Second, First>>
 class BiDictionary {
  public:

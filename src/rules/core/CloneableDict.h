@@ -18,6 +18,9 @@ namespace Trovane {
 
 /// A map whose order is the same on every machine: that of insertion, except that a new entry takes the place of the
 /// one most recently removed. Adding an entry invalidates references to the others.
+/// Every other collection of a run is a standard one: models and records are plain values that refer to one another
+/// by identifier, and what their copies share, such as the tasks of a definition, nothing can change (`SharedList`).
+/// So an ordinary copy is a deep one, of a run as of a settings record, and needs no interface or helper of its own.
 template <class K, class V>
 class CloneableDict {
  public:

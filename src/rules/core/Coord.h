@@ -17,7 +17,8 @@ class Archive;
 inline constexpr int ColumnCount = 6;
 
 /// A cell: `x` is the column from the left and `y` the row from the bottom. Nothing here knows how large the board
-/// is, so the neighbour lists can reach outside it.
+/// is, so the neighbour lists can reach outside it. A cell is itself the board's integer vector, so there is nothing to
+/// convert it to or from, and the origin is `Coord{}`, with no other name.
 struct Coord {
   int x = 0;
   int y = 0;

@@ -24,6 +24,8 @@ constexpr std::array<CompassPoint, 8> Compass{{{Direction::E, {1, 0}},
                                                {Direction::S, {0, -1}},
                                                {Direction::SE, {1, -1}}}};
 
+/// Every lookup by direction goes through here, so the turns fail on a number that is no direction with the same
+/// error as the steps and the angles do; a standard error carries no parameter's name.
 std::size_t CompassIndex(Direction direction) {
   const auto point = std::ranges::find(Compass, direction, &CompassPoint::Heading);
   if (point == Compass.end()) {

@@ -37,11 +37,17 @@ class EncounterModel {
   static constexpr int DraftSlotCount = 5;
 
   EncounterModel() : EncounterModel(RunSetup{}) {}
+  /// Only reads the setup: the run's choice reaches the progress record, and the seed is chosen, when the run is
+  /// prepared (`DataManager::PrepareNewRun`).
   explicit EncounterModel(const RunSetup& setup);
 
+  /// A copy writes nothing outside itself: the board's shape and the run's choice travel with the run, so a preview, a
+  /// save point or a resumed run neither touches the progress record nor reads the current selection.
   EncounterModel DeepClone() const { return *this; }
 
   // Items. A reference to one stays good while others are added. Lookups throw when the item is not registered.
+  // Nothing unregisters one: a run keeps every model that it has had, and walking `Entities` or `Artifacts` gives them
+  // in order of registration.
 
   EntityModel& AddModelItem(EntityModel entity) { return Entities.Add(std::move(entity)); }
   ArtifactModel& AddModelItem(ArtifactModel artifact) { return Artifacts.Add(std::move(artifact)); }
@@ -55,7 +61,8 @@ class EncounterModel {
   const ArtifactModel& GetArtifact(ArtifactName name) const { return GetArtifact(ArtifactIDs.At(name)); }
 
   bool HasModelItem(const ID& id) const;
-  /// For an identifier of unknown kind: null when the item is no `Model`.
+  /// For an identifier of unknown kind: null when the item is no `Model`. A view asks with the identifier that it
+  /// shows (`AEncounterViewItem::ItemID`), as the rules know nothing of views.
   template <class Model>
   const Model* GetModelItem(const ID& id) const {
     if (!HasModelItem(id)) ThrowNotFound(id);
@@ -116,7 +123,8 @@ class EncounterModel {
 
   RunChoice Choice;
   std::vector<RunModName> CurrentRunMods;
-  /// Every random choice of the rules is drawn from here.
+  /// Every random choice of the rules is drawn from here. It is saved with the run as it stands, in the save's own
+  /// form, so the run keeps no text of its state beside it.
   Trovane::Random Random;
   Trovane::GridModel GridModel;
 
@@ -143,7 +151,9 @@ class EncounterModel {
   bool SkipNextTurnCountdown = false;
   /// Whether the latest turn began without income, as it must again when the run is resumed.
   bool TurnSkippedIncome = false;
+  /// The win is in the progress record already, so a run resumed from a save taken after it does not count it again.
   bool IsVictoryRecorded = false;
+  // No rule reads a tutorial tip from the run, so the run keeps none.
 
   std::vector<PilotName> PilotOrder;
   std::vector<PilotName> DefeatedPilots;
@@ -193,6 +203,8 @@ class EncounterModel {
   void LayTiles();
 
   std::vector<TileModel> _tiles;
+  /// Every value has its place from the start, holding what a first read would store: 0, and for the global
+  /// multiplier 1, which the constructor sets.
   std::array<int, MemberCount<EncounterValue>> _intValues{};
   std::array<BigValue, EncounterValueTypeConfig::BigValues.size()> _bigValues;
 };

@@ -47,6 +47,7 @@ struct EntityDefinition {
   SharedList<TaskPtr> SpawnTaskList{};
   SharedList<TaskPtr> OnDestroyTaskList{};
   SharedList<TriggerEffect> TriggerEffects{};
+  // An invader has no list of preview tasks: nothing would read it, for a preview runs the real tasks on a copy.
 };
 
 struct EntityDefinitionRegistry {

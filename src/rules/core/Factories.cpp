@@ -13,10 +13,10 @@ namespace {
 
 int TakeNumber(int& count) { return std::exchange(count, WrappingAdd(count, 1)); }
 
-EntityDefinition DefinitionOf(EntityID id) {
-  auto definition = EntityDefinitionRegistry::Define(id.EntityName, id);
+EntityDefinition DefinitionOf(EntityName name, EntityID self) {
+  auto definition = EntityDefinitionRegistry::Define(name, self);
   if (!definition) {
-    throw std::invalid_argument(fmt::format("EntityName does not correspond to a Entity class: {}", id.EntityName));
+    throw std::invalid_argument(fmt::format("EntityName does not correspond to a Entity class: {}", name));
   }
   return std::move(*definition);
 }
@@ -25,11 +25,13 @@ EntityDefinition DefinitionOf(EntityID id) {
 
 EntityModel EntityFactory::CreateEntityModel(EntityName name) {
   const EntityID id{name, TakeNumber(_entityCount)};
-  return {DefinitionOf(id), id};
+  return {DefinitionOf(name, id), id};
 }
 
+// The number is used up as a model's would be, but the definition speaks of no invader: it is only looked at.
 EntityDefinition EntityFactory::CreateEntityDefinition(EntityName name) {
-  return DefinitionOf({name, TakeNumber(_entityCount)});
+  TakeNumber(_entityCount);
+  return DefinitionOf(name, EntityID{});
 }
 
 void EntityFactory::Serialize(Archive& archive) { archive(_entityCount); }

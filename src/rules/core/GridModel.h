@@ -36,6 +36,8 @@ class GridModel {
   static constexpr Coord NoCoord{-3, -3};
   static constexpr int NoLimit = std::numeric_limits<int>::max();
 
+  /// Each board keeps its own shape, which the run's commander decides when the run is made (`RunChoice::GridShape`),
+  /// so a copy of a run, or a run read back from a save, knows it without asking anything outside the run.
   explicit GridModel(Coord shape);
 
   /// Columns and rows.
@@ -79,10 +81,12 @@ class GridModel {
   std::vector<Coord> GetEmptyCoords() const;
   std::vector<Coord> GetSpawnableCoords() const;
   std::vector<Coord> GetBuildableCoords(const EncounterModel& encounter) const;
-  /// An invader can move to wherever one could spawn on the board, no matter where it stands.
+  /// An invader can move to wherever one could spawn on the board, no matter where it stands: the list of such cells is
+  /// `GetSpawnableCoords`.
   bool IsMoveableCoord(Coord coord) const { return IsCoordInGridRange(coord) && IsSpawnableCoord(coord); }
   /// The column that a die showing `value` lands in, from the bottom, made one cell at a time. It keeps the board's
-  /// height of the moment it was asked for, and is empty for a face that has no column.
+  /// height of the moment it was asked for, and is empty for a face that has no column, rather than holding cells off
+  /// the board that every caller would have to skip.
   auto GetCoordsInValueColumn(int value) const {
     const int column = value - 1;
     const int rows = column >= 0 && column < _shape.x ? _shape.y : 0;
@@ -99,7 +103,7 @@ class GridModel {
   /// as it is meanwhile.
   template <class Visit>
   void VisitEntitiesOnGrid(Visit visit) const;
-  /// Those on the board, then those set aside.
+  /// Those on the board, then those set aside. Nothing wants them in the map's own order, so there is no unsorted form.
   std::vector<EntityID> GetAllEntities() const;
   /// As above, with the dead sorted in by the cell they died on.
   std::vector<EntityID> GetAllEntitiesIncludingDead() const;

@@ -32,6 +32,7 @@ struct ArtifactID {
 };
 
 /// Any item of a run; a tile goes by its cell. Items refer to each other only this way, so a copy of a run is whole.
+/// The three kinds of item share no base class: each holds its own key, and this is what names an item of any kind.
 using ID = std::variant<EntityID, ArtifactID, Coord>;
 
 std::string ToString(const ID& id);

@@ -102,6 +102,8 @@ struct LoggerDataSO {
   void CheckCommanderUnlocks();
 
   bool IsChallengesUnlocked() const { return CurrentMaxUnlockedDifficulty > 5; }
+  // There is no test for an empty record, as the backups weigh a record by how much it holds (`ProgressAmount`), and
+  // nothing clears the unlocks alone: a profile is reset whole.
   bool IsCommanderVisible(CommanderName commander) const;
   int GetPilotsDefeated(CommanderName commander) const;
   /// Zero for a commander that is not in the record yet.

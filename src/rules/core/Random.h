@@ -8,7 +8,8 @@ namespace Trovane {
 class Archive;
 
 /// Knuth's subtractive generator. A seed has to give the same run for ever, so no draw here may ever change.
-/// A copy goes on with exactly the values that its source would have drawn.
+/// A copy goes on with exactly the values that its source would have drawn, and so does one read back from a save,
+/// which holds its whole state in the save's own form rather than as a text of its own.
 class Random {
  public:
   explicit Random(int seed);

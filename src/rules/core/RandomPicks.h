@@ -13,7 +13,9 @@
 #include "rules/core/Random.h"
 
 // Shuffles and picks over any range. Each takes one draw for every candidate, however few it returns: that count is
-// part of what a seed means. Every call names its generator: the rules pass the run's.
+// part of what a seed means. Every call names its generator: the rules pass the run's. A result is made at the call,
+// from the very draws that a lazy one would take when it is first walked. A weight that needs the run captures it, so
+// no form hands the run to the weight; a walk with an index, or backwards, is a plain loop or `std::views::reverse`.
 
 namespace Trovane {
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "rules/core/EncounterModel.h"
+#include "rules/engine/Task.h"
 
 namespace Trovane {
 namespace {
@@ -125,6 +126,17 @@ TEST(FactoriesTest, EveryRequestUsesUpANumber) {
   ArtifactFactory artifacts;
   EXPECT_THROW(artifacts.CreateArtifactModel(static_cast<ArtifactName>(2006)), std::invalid_argument);
   EXPECT_EQ(artifacts.CreateArtifactModel(Comet).ID, ArtifactID{1});
+}
+
+TEST(FactoriesTest, ADefinitionThatIsOnlyLookedAtSpeaksOfNoInvader) {
+  // The Airship names itself as the source of the multiplier that it gains.
+  const auto sourceOf = [](const EntityDefinition& airship) {
+    return airship.OnScoreTaskList.back()->TryGetArg<EntityID>(ArgKey::SourceCoord);
+  };
+  EntityFactory entities(5);
+  EXPECT_EQ(sourceOf(entities.CreateEntityModel(EntityName::Airship)), (EntityID{EntityName::Airship, 5}));
+  EXPECT_EQ(sourceOf(entities.CreateEntityDefinition(EntityName::Airship)), EntityID{});
+  EXPECT_EQ(entities.NextNumber(), 7);
 }
 
 }  // namespace
