@@ -149,7 +149,7 @@ void GridView::SetHoney(int column, bool hasHoney) { Column(column).SetHoney(has
 void GridView::PulseDiceColumns() {
   if (Encounter().IsScoringPhase()) return;
   for (float delay = 0; const Dice* die : Encounter().Tray().DiceVisualOrder()) {
-    if (!die->IsActive() || die->IsRolling()) continue;
+    if (!die->IsActive() || die->IsRolling() || die->Value() <= 0) continue;
     if (die->Value() <= ColumnCount) Column(die->Value() - 1).Pulse(delay);
     delay += BeatStagger;
   }
