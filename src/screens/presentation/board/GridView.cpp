@@ -65,7 +65,7 @@ void GridView::ShowModel() {
     if (grid.IsEntityOnGrid(entity)) {
       invader.OnCreate(grid.GetEntityCoord(entity, false), std::nullopt);
     } else {
-      invader.SetActive(false);
+      invader.SetActive(false);  // One that is set aside is kept out of sight until it comes back to a cell.
     }
   }
   for (TileView* tile : GetTileViews()) tile->SetTileBuilt(grid.IsCoordBuilt(tile->Cell()), false);
@@ -284,6 +284,7 @@ void GridView::PlaySoundAtCoord(SoundName sound, Coord cell) const {
   SoundPlayer::PlaySound(sound, {GridCoordToPosition(cell) / SoundScale, 0});
 }
 
+// A cell outside the board shows no effect.
 void GridView::StartFXAtCoord(Coord coord, GridFX effect) {
   if (FindTileView(coord) != nullptr) PlayEffect(coord, effect);
 }

@@ -24,7 +24,8 @@ class TileView;
 /// Its origin is the canvas's. The board itself is no item of the encounter view's register: nothing is found, marked
 /// or reset through it, so only its tiles and invaders join. Of the board's moves, those that no effect of the game
 /// asks for are not built: a floating command point, an instant move, a push into a neighbour, a removal without the
-/// flash, a detonation, a pushed tile, a ripple along one row and the endless shake of every tile.
+/// flash, a detonation at a cell or at a point, a pushed tile with the heading of its push, a ripple along one row and
+/// the endless shake of every tile.
 class GridView : public Node, public BoardPresenter {
  public:
   explicit GridView(EncounterView& view);
