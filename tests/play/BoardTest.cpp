@@ -17,6 +17,7 @@
 #include "screens/presentation/board/BulletController.h"
 #include "screens/presentation/board/DangerZoneView.h"
 #include "screens/presentation/board/DiceIndicator.h"
+#include "screens/presentation/board/EntityFigure.h"
 #include "screens/presentation/board/EntityView.h"
 #include "screens/presentation/board/GridColumn.h"
 #include "screens/presentation/board/GridView.h"
@@ -253,6 +254,26 @@ TEST_F(BoardTest, AnInvaderWearsTheMistOfItsCloudOnlyWhileItStandsInIt) {
   Do<RemoveCloudTask>(Coord{2, 0});
   Advance(0.4);
   EXPECT_FALSE(Shows(ViewAt({2, 0}), "Clouds"));
+}
+
+TEST_F(BoardTest, AnInvaderTakenOffTheBoardDuringItsFallDoesNotLand) {
+  for (const bool isTakenOff : {false, true}) {
+    SCOPED_TRACE(isTakenOff);
+    OpenEncounter(*this, {});
+    Board().Encounter().Engine().Queue<CreateEntityTask>(EntityName::Migo, Coord{2, 0});
+    EntityView* view = nullptr;
+    for (int frame = 0; frame < 120 && view == nullptr; ++frame) {
+      Advance(1.0 / 120);
+      const std::optional<EntityID> entity = Model().GridModel.TryGetEntityAtCoord({2, 0});
+      if (entity) view = Board().FindEntityView(*entity);
+    }
+    ASSERT_NE(view, nullptr);
+    const SoundName landing = view->Figure().Data().LandingSound;
+    const int before = SoundPlayer::TimesPlayed(landing);
+    if (isTakenOff) Model().GridModel.SetEntityCoordOffGrid(Model().GridModel.GetEntityAtCoord({2, 0}));
+    Advance(0.5);
+    EXPECT_EQ(SoundPlayer::TimesPlayed(landing) - before, isTakenOff ? 0 : 1);
+  }
 }
 
 TEST_F(BoardTest, AnInvaderKeepsIdlingThroughEveryChangeOfCharge) {

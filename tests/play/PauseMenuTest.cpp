@@ -6,7 +6,10 @@
 #include "rules/core/DataManager.h"
 #include "rules/panels/DraftPanel.h"
 #include "screens/encounter/pause/DetailsOverlay.h"
+#include "screens/library/StrategyGuideController.h"
+#include "screens/presentation/Tooltip.h"
 #include "screens/presentation/board/GridView.h"
+#include "screens/presentation/board/TileView.h"
 #include "stage/Label.h"
 #include "support/PlayFixture.h"
 
@@ -75,6 +78,26 @@ TEST_P(PauseDeviceTest, ThePlayerSetsTheSpeedPagesTheDetailsResumesAndLeaves) {
   Restart();
   EXPECT_TRUE(DataManager::PlayerHasRunInProgress());
   EXPECT_EQ(DataManager::LoggerDataSO().GameSpeed, 2);
+}
+
+TEST_F(PauseMenuTest, ATooltipOverAnOverlayTakesThePlaceOfTheOneBeneath) {
+  EncounterScene& scene = OpenEncounter(*this);
+  Pause();
+  Choose("MenuStrategyGuide");
+  auto& guide = Find<StrategyGuideController>();
+  TileView& tile = Find<GridView>().GetTileView(scene.Encounter().Model().GridModel.GetEntityCoord(
+      scene.Encounter().Model().GridModel.GetAllEntities().front(), false));
+  tile.ShowTooltip();
+  ASSERT_EQ(SceneController::TooltipOwner(), &tile);
+  const Handle<Node> beneath = SceneController::CurrentlyShowingTooltip();
+
+  auto& item = guide.Add<AViewItem>();
+  item.Sized({100, 100});
+  item.Tooltip = Tooltip::ForKey("Hearts");
+  item.ShowTooltip();
+  Step();
+  EXPECT_EQ(SceneController::TooltipOwner(), &item);
+  EXPECT_TRUE(!beneath || beneath->IsDestroyed());
 }
 
 TEST_F(PauseMenuTest, KeysCycleSpeedAndDetailsAndLeaveTheRunAlone) {

@@ -58,9 +58,10 @@ ArtifactModel& ObtainModel(EncounterModel& model, ArtifactName name) {
   return artifact;
 }
 
+/// The card is emptied before the slot takes its placeholder back.
 void EmptySlot(const ATask& task, int slot) {
-  task.Model().ArtifactSlots[slot] = task.Model().NoneArtifacts[slot];
   task.Cards().SetEmpty(slot);
+  task.Model().ArtifactSlots[slot] = task.Model().NoneArtifacts[slot];
 }
 
 /// A placeholder never moves: each empty slot holds its own.

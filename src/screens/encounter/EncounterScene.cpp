@@ -50,6 +50,7 @@ EncounterScene::EncounterScene()
                                      .On2And4Beat = [this] { _view.On2And4Beat.Emit(); },
                                      .On4Beat = [this] { _view.On4Beat.Emit(); }}) {
   UseHub(Add<EncounterInputHandler>(*this));
+  // The parts of the screen hear the beats through the encounter view, which they know, rather than from the rhythm.
   Listen(_rhythm.BeatEvent, [this](int /*beat*/, const std::string& /*marker*/) { _view.OnBeat.Emit(); });
   AddParts();
   _view.UpdateAllEncounterValueText();

@@ -11,7 +11,8 @@ namespace Trovane {
 class InputHandler;
 class KeyInputController;
 
-/// A scene that takes input: it has a hub, a key controller, a place for the focus to start, and one tooltip at a time.
+/// A scene that takes input: it has a hub, a key controller and a place for the focus to start. The game shows one
+/// tooltip at a time, whichever scene it belongs to: one shown over an overlay takes the place of the one beneath.
 class SceneController : public Scene {
  public:
   /// The focus starts on the first of these that can be reached.
@@ -23,13 +24,13 @@ class SceneController : public Scene {
   bool TakesInput() const;
 
   /// Takes over a tooltip that has been built for `owner`, in place of any other.
-  void SetTooltip(Node& tooltip, AViewItem& owner);
-  void HideTooltip();
+  static void SetTooltip(Node& tooltip, AViewItem& owner);
+  static void HideTooltip();
   /// False keeps `owner`'s tooltip, whose boxes would cover `areas`, shut for now: something that must be read may lie
   /// there.
   virtual bool MayShowTooltip(const AViewItem& /*owner*/, const std::vector<Rect>& /*areas*/) const { return true; }
-  Node* CurrentlyShowingTooltip() const { return _tooltip.Get(); }
-  AViewItem* TooltipOwner() const { return _tooltipOwner.Get(); }
+  static Node* CurrentlyShowingTooltip() { return _tooltip.Get(); }
+  static AViewItem* TooltipOwner() { return _tooltipOwner.Get(); }
   /// True while the tooltip that is up takes new words, rather than being shown again.
   bool IsRefillingTooltip() const { return _isRefillingTooltip; }
   void SetRefillingTooltip(bool isRefilling) { _isRefillingTooltip = isRefilling; }
@@ -41,8 +42,9 @@ class SceneController : public Scene {
 
  private:
   InputHandler* _hub = nullptr;
-  Handle<Node> _tooltip;
-  Handle<AViewItem> _tooltipOwner;
+  // Shared by every scene; the tooltip itself stands in its owner's scene and goes with it.
+  static inline Handle<Node> _tooltip;
+  static inline Handle<AViewItem> _tooltipOwner;
   bool _isRefillingTooltip = false;
 };
 

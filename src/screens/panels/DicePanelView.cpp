@@ -77,7 +77,8 @@ void DicePanelView::On4Beat() {
   if (View().Encounter().IsScoringPhase()) return;
   float delay = 0;
   for (const Dice* dice : _tray.DiceVisualOrder()) {
-    if (dice->IsActive() && !dice->IsRolling()) ViewOf(*dice).Bop(std::exchange(delay, delay + 0.25F));
+    if (dice->IsActive() && !dice->IsRolling() && dice->Value() > 0)
+      ViewOf(*dice).Bop(std::exchange(delay, delay + 0.25F));
   }
 }
 

@@ -224,7 +224,7 @@ MiniDicePanel::MiniDicePanel(EncounterView& view)
   view.AddHudPart(*this);
   // The jar's dice leap as a floor rising 15 × intensity + 5 under them in a fifth of a second would throw them.
   Listen(view.AbilitiesPanelBumped, [this](float intensity) { _pile->Toss(4 + 12 * intensity); });
-  Listen(view.On4Beat, [this] { _pile->Toss(4); });
+  Listen(view.On4Beat, [this] { _pile->Toss(4); });  // As a floor rising by 5 would, on the bar's last beat.
 }
 
 MiniDicePanel::~MiniDicePanel() = default;

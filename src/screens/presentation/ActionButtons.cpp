@@ -124,7 +124,8 @@ void ActionButtons::Jolt(float intensity) {
   _abilities.CompleteTweens();
   // The abilities stand in the world, where a unit is ten of the canvas's: 0.3 × intensity of them.
   _abilities.ShakePosition(0.1F, Vec2{0, 3 * intensity}, {.Vibrato = 3});
-  // Each knob turns a little longer than the one before it.
+  // Each knob turns a little longer than the one before it. Ours are the budge and the chrono buttons, the two knobs of
+  // the panel, which take the first two lengths.
   float seconds = 0.15F;
   for (Node* button : {&_budge, &_reroll}) {
     button->CompleteTweens();

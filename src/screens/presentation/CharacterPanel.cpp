@@ -72,6 +72,7 @@ void CharacterPanel::AddPortrait() {
   Node& floater = frame.Add().At({0, -2});
   Drift(floater, 4, 1.6F);
   _portrait = &floater.Add<Image>(PictureOf(commander), 100);
+  // The commander's name under the portrait tells a newcomer whom they play.
   Add<LocalizedLabel>(fmt::format("{}_Misc", commander), Look::Heading.WithSize(20)).Sized({230, 30}).At({0, 13});
 
   _beastHeart = &frame.Add<Image>("icons/Heart", 58).At({44, -34}).Hidden();
@@ -130,6 +131,7 @@ void CharacterPanel::TakeDamage() {
   SoundPlayer::PlaySound(SoundName::P_GoddessHandHurt);
 }
 
+// The hearts are the heart icon that beats with the music.
 void CharacterPanel::Beat() {
   _hearts->CompleteTweens();
   _hearts->Sequence()

@@ -47,9 +47,7 @@ class Relations {
       case Token: return isToken;
       case Common: return unit.Rarity == Rarity::Common;
       case LowestATK:
-        return unit.ID == std::ranges::min(_grid.GetAllEntities(), {}, [this](EntityID id) { return Attack(id); });
-      case HighestATK:
-        return unit.ID == std::ranges::max(_grid.GetAllEntities(), {}, [this](EntityID id) { return Attack(id); });
+      case HighestATK: return IsTheOneSought(unit.ID);
       case BottomUnitOfColumn:
         return _context.SourceArtifact && cell == Coord{_model.GetArtifactIndex(*_context.SourceArtifact), 0};
       case Shielded: return unit.IsShielded;
@@ -63,6 +61,16 @@ class Relations {
       case BottomRowMigo: return cell.y == 0 && Has(unit.ContextTags, Migo);
       case NonMigo: return !Has(unit.ContextTags, Migo);
       case GainBudgeOrChrono: return GainsBudgeOrChrono(unit.ContextTags);
+      default: return false;
+    }
+  }
+
+  /// The weakest or the strongest invader, the first listed of equals, for the two tags that seek one.
+  bool IsTheOneSought(EntityID unit) const {
+    const auto attack = [this](EntityID id) { return Attack(id); };
+    switch (_context.Tag) {
+      case ContextTag::LowestATK: return unit == std::ranges::min(_grid.GetAllEntities(), {}, attack);
+      case ContextTag::HighestATK: return unit == std::ranges::max(_grid.GetAllEntities(), {}, attack);
       default: return false;
     }
   }
@@ -93,12 +101,20 @@ class Relations {
 std::vector<ID> GetRelatedItems(const EncounterModel& model, const HighlightContext& context) {
   const Relations relations(model, context);
   std::vector<ID> related;
+  // In the order in which the views join the screen: the cells column by column, each from the bottom, then the slots.
+  // The weakest or strongest invader closes the search, so nothing after it lights up for its tag.
+  const GridModel& grid = model.GridModel;
+  for (int x = 0; x < grid.GridShape().x; ++x) {
+    for (int y = 0; y < grid.GridShape().y; ++y) {
+      const Coord cell{x, y};
+      const std::optional<EntityID> unit = grid.TryGetEntityAtCoord(cell);
+      if (!unit || !relations.Includes(model.GetEntity(*unit), cell)) continue;
+      related.emplace_back(cell);
+      if (relations.IsTheOneSought(*unit)) return related;
+    }
+  }
   for (int slot = 0; const ArtifactID artifact : model.ArtifactSlots) {
     if (relations.Includes(model.GetArtifact(artifact), slot++)) related.emplace_back(artifact);
-  }
-  for (const EntityID unit : model.GridModel.GetEntitiesOnGrid()) {
-    const Coord cell = model.GridModel.GetEntityCoord(unit, false);
-    if (relations.Includes(model.GetEntity(unit), cell)) related.emplace_back(cell);
   }
   return related;
 }

@@ -17,7 +17,7 @@ struct HighlightContext {
   std::optional<EntityID> SourceEntity{};
 };
 
-/// The artifacts in slots, and then the cells of the invaders, that it has to do with.
+/// The cells of the invaders, and then the artifacts in slots, that it has to do with.
 std::vector<ID> GetRelatedItems(const EncounterModel& model, const HighlightContext& context);
 
 }  // namespace Trovane

@@ -94,6 +94,7 @@ void EncounterView::UpdateAllEncounterValueText() {
 
 void EncounterView::SetStarCard(int place, ArtifactName card) { _encounter.BossPanel().SetStarCard(place, card); }
 
+// A gain's sound and the news of it go together, since every gain makes both.
 void EncounterView::OnAtkGained(const BigValue& amount) {
   PlayGainSound(SoundName::D_GainScore);
   Tell(&HudPresenter::OnAtkGained, amount);
@@ -116,6 +117,7 @@ Routine EncounterView::FinishCombine() {
 
 // Motion.
 
+// The tray comes in from the task that waits for this, right after it, since it must come in without a screen too.
 Routine EncounterView::StartupAnimations() {
   co_await WaitForSeconds(1);
   SoundPlayer::PlaySound(SoundName::D_DicePanelAppear);

@@ -55,6 +55,8 @@ class EncounterView : public Node, public HudPresenter, public SelectionPresente
   void AddBottomPanel(ABottomPanelView& panel);
   ABottomPanelView* ShownBottomPanel() const;
 
+  /// The picks come as the list of items that the rules have found, so no view is asked whether it meets a condition;
+  /// the tutorial's scripted buys mark theirs the same way.
   void HighlightSelectionViews(std::vector<ID> targets);
   bool IsSelectionHighlighted(const ID& item) const;
   /// The highlights last until they are taken back or `source` is gone.
@@ -71,7 +73,8 @@ class EncounterView : public Node, public HudPresenter, public SelectionPresente
   Signal<float> AbilitiesPanelBumped;
   /// Every beat of the music.
   Signal<> OnBeat;
-  // The music's backbeats, while the player lets the screen bop.
+  // The music's backbeats, while the player lets the screen bop. The hearts, the hourglasses, the boss and the
+  // victory's gems answer them; no other part of our screen is set to swell on them.
   Signal<> On2And4Beat;
   Signal<> On4Beat;
 

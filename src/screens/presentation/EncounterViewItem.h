@@ -12,7 +12,10 @@ class EncounterController;
 class EncounterView;
 
 /// The view of a tile, an invader or an artifact slot. The encounter view finds it by the item that it shows, for as
-/// long as it lives.
+/// long as it lives: it joins the register when it is made and leaves it by being destroyed, since the register holds
+/// handles and passes over the dead ones, so there is no step of its own to take it out.
+/// The selection and context marks are virtuals here rather than separate interfaces; a view that shows none of them,
+/// or has no preview to show, keeps the empty defaults.
 class AEncounterViewItem : public AViewItem {
  public:
   explicit AEncounterViewItem(EncounterView& view, std::optional<ID> item = {});
@@ -25,7 +28,8 @@ class AEncounterViewItem : public AViewItem {
     return _item ? std::get_if<Kind>(&*_item) : nullptr;
   }
 
-  /// Wipes the marks that a preview has painted on it.
+  /// Wipes the marks that a preview has painted on it. There is no reset of every view as the encounter sets up: the
+  /// views are made anew for each encounter and carry no preview marks yet, and the end of a preview calls this anyway.
   virtual void ResetPreviews() {}
   /// Marks it as a valid pick of the running selection.
   virtual void SelectionHighlight() {}

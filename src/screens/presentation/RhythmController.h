@@ -24,7 +24,8 @@ class RhythmController {
   Signal<int, const std::string&> BeatEvent;
   Signal<int, const std::string&> MarkerEvent;
 
-  /// Once a frame. Only the latest beat and marker are seen.
+  /// Once a frame. Only the latest beat and marker are seen. A marker is only ever raised from here: nothing else
+  /// reports one, so there is no call to raise one from outside.
   void Update();
 
  private:

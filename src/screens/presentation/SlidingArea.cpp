@@ -12,6 +12,7 @@ void SlidingArea::EnterScene(Vec2 from, float seconds, Easing easing) {
 
 void SlidingArea::Bump(float intensity, float seconds, bool waitsForEntrance) {
   constexpr float DegreesPerIntensity = 1.2F;
+  // An area that has yet to come in has nothing to show for a bump, and takes none.
   if (!IsActive() || (waitsForEntrance && !HasEntered())) return;
   _wobble.Complete();
   // The panels also shake along the depth of the screen, which a flat stage cannot show: the turn is what is seen.

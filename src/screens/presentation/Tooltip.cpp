@@ -80,7 +80,12 @@ std::string ItemRarityLine(ItemType kind, Rarity rarity) {
 
 std::string ScalingLineOf(const ArtifactModel& artifact) {
   if (artifact.ValuePerLevelType() == ValuePerLevelType::None) return {};
-  std::string line = LocalizeMisc(fmt::format("{}_Scaling", artifact.ValuePerLevelType()), artifact.ValuePerLevel());
+  // A translator may have set the text in quotes, which do not show.
+  const std::string localized = LocalizeMisc(fmt::format("{}_Scaling", artifact.ValuePerLevelType()));
+  std::string_view text = localized;
+  while (text.starts_with('"')) text.remove_prefix(1);
+  while (text.ends_with('"')) text.remove_suffix(1);
+  std::string line = Replaced(std::string(text), "[#]", fmt::to_string(artifact.ValuePerLevel()));
   if (artifact.Rarity != Rarity::Astral) return line;
   // Chinese closes with its own full-width mark, and neither it nor Korean puts a space before one.
   const std::string_view mark = DataManager::IsChineseLanguageSelected()     ? "！"

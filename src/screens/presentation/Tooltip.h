@@ -47,7 +47,7 @@ struct Tooltip {
   Tooltip On(TooltipSide side) const;
   /// Opens the side boxes on the left when `isRight` is false.
   Tooltip WithNestedOnRight(bool isRight) const;
-  /// Opens it by `owner`, in place of the scene's other tooltip.
+  /// Opens it by `owner`, in place of any other tooltip of the game.
   void Show(AViewItem& owner) const;
   void operator()(AViewItem& owner) const { Show(owner); }
 

@@ -82,13 +82,20 @@ Node& AddInset(Node& box, Color fill) {
   return inset;
 }
 
+/// The invader that an item brings along, in small print within the box rather than as a whole box shrunk to fit: its
+/// picture, title and star, its rarity, its stats and its text.
 void AddPreview(Node& box, const Tooltip& invader) {
   constexpr float PictureSize = 44;
+  constexpr float StarSize = 22;
   Node& inset = AddInset(box, Palette::PanelTop);
-  auto& heading = inset.Add<RowLayout>(Spacing);
+  auto& heading = inset.Add<RowLayout>(Spacing, Align::Top);
   heading.Add<Image>(invader.Picture, PictureSize);
-  AddLine(heading, fmt::format("<b>{}</b>\n{}", invader.Title, StatsLine(*invader.Stats)), SmallPrint,
-          InsetTextWidth - PictureSize - Spacing);
+  const float starWidth = invader.HasStar ? StarSize + Spacing : 0;
+  AddLine(heading,
+          fmt::format("<b>{}</b>\n<color={}>{}</color>\n{}", invader.Title, Look::OfRarity(invader.Rarity).ToHex(),
+                      invader.RarityLine, StatsLine(*invader.Stats)),
+          SmallPrint, InsetTextWidth - PictureSize - Spacing - starWidth);
+  if (invader.HasStar) heading.Add<Image>("icons/Star", StarSize);
   AddLine(inset, invader.Description, SmallPrint, InsetTextWidth);
 }
 

@@ -61,7 +61,7 @@ TributePlanet::TributePlanet(EncounterView& view)
 }
 
 void TributePlanet::UpdateTextEverywhere() {
-  const int tribute = std::max(_encounter.GetCurrentTribute(), 1);
+  const int tribute = std::max(_encounter.GetCurrentTribute(), 1);  // No tribute below the first has a text.
   const std::string key =
       tribute > LastStoryTribute ? "TargetDesc_Endless_Misc" : fmt::format("TargetDesc_{}_Misc", tribute);
   if (key != _targetText.Key()) _targetText.SetKey(key);

@@ -6,6 +6,7 @@
 namespace Trovane {
 namespace {
 
+using testing::ElementsAre;
 using testing::UnorderedElementsAreArray;
 
 TEST(ContextHighlights, PointOutWhatATagIsAbout) {
@@ -42,6 +43,24 @@ TEST(ContextHighlights, PointOutWhatATagIsAbout) {
   for (const auto& [context, related] : cases) {
     EXPECT_THAT(GetRelatedItems(model, context), UnorderedElementsAreArray(related)) << fmt::format("{}", context.Tag);
   }
+}
+
+TEST(ContextHighlights, TheWeakestOrStrongestInvaderEndsTheSearch) {
+  EncounterModel model;
+  const auto place = [&](Coord cell, int addedAttack, bool isTagged) {
+    EntityModel& unit = model.AddModelItem(model.EntityFactory.CreateEntityModel(EntityName::Migo));
+    unit.AddedValue = addedAttack;
+    if (isTagged) unit.ContextTags = {ContextTag::HighestATK, ContextTag::LowestATK};
+    model.GridModel.AddEntityAtCoord(unit.ID, cell);
+  };
+  place({0, 1}, 0, true);     // Looked at first, column by column, but listed after the bottom row.
+  place({1, 0}, 900, false);  // The strongest.
+  place({2, 0}, 0, true);     // The weakest of equals, as the first listed in the bottom row.
+  place({3, 0}, 0, true);
+  model.GetArtifact(model.ArtifactSlots[0]).ContextTags = {ContextTag::HighestATK, ContextTag::LowestATK};
+
+  EXPECT_THAT(GetRelatedItems(model, {.Tag = ContextTag::HighestATK}), ElementsAre(ID(Coord{0, 1}), ID(Coord{1, 0})));
+  EXPECT_THAT(GetRelatedItems(model, {.Tag = ContextTag::LowestATK}), ElementsAre(ID(Coord{0, 1}), ID(Coord{2, 0})));
 }
 
 }  // namespace

@@ -43,9 +43,10 @@ Bullet::Bullet(BulletType type, Vec2 start, Vec2 end) {
   head.Add<Panel>(Look::Light(look.Glow.WithAlpha(0.8F), 14)).Sized({34, 34});
   head.Add<Image>(look.Picture, 28);
 
-  const float arc = GetStage().CosmeticRandom(-WidestArc, WidestArc);
   const Tween flight =
-      look.IsMissile ? TweenJump(PositionFor(end), arc, 1, FlightTime) : TweenMoveWorld(end, FlightTime);
+      look.IsMissile ? TweenJump(PositionFor(end), GetStage().CosmeticRandom(-WidestArc, WidestArc), 1, FlightTime)
+                     : TweenMoveWorld(end, FlightTime);
+  // Its wind-up runs from the moment it is made; it does not first wait out the frame in which it was made.
   flight.Delay(WindUpTime).OnComplete([this, &trail, &head] {
     // Its head flares and fades as its trail does, so that nothing is left standing at the end for the last second.
     trail.IsEmitting = false;

@@ -158,7 +158,7 @@ void EntityFigure::Update(float deltaTime) {
 
   _frozenFor = std::max(_frozenFor - deltaTime, 0.0F);
   if (_frozenFor > 0) return;
-  // The fuller its charge, the faster it breathes.
+  // It breathes while it idles, in place of the frames of an idle animation, and the fuller its charge, the faster.
   const float fullness = _maxCharge > 0 ? static_cast<float>(_charge) / static_cast<float>(_maxCharge) : 0;
   _breath = std::fmod(_breath + deltaTime * (3 + 3 * fullness), 2 * std::numbers::pi_v<float>);
   const float swell = BreathDepth * std::sin(_breath);

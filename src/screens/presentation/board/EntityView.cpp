@@ -72,7 +72,7 @@ void EntityView::Drop(Coord cell) {
   const SpawnType type = _figure.Data().SpawnType;
   const bool isFlying = type == SpawnType::Flying;
   _journey = isFlying ? TweenMove({0, 0}, 0.2F).Ease(CustomFlyingSpawnEase) : TweenMove({0, 0}, 0.05F);
-  After(isFlying ? 0.125F : 0.045F, [=, this] { Land(cell, type == SpawnType::Heavy); });
+  After(isFlying ? 0.125F : 0.045F, [=, this] { LandAfterSpawn(type == SpawnType::Heavy); });
 }
 
 void EntityView::Launch(Coord cell) {
@@ -82,7 +82,16 @@ void EntityView::Launch(Coord cell) {
   _clouds.Alpha = 0;
   const float hangTime = GetStage().CosmeticRandom(0, 0.3F);
   _journey = TweenJump({0, 0}, JumpHeight, 1, hangTime + 0.05F);
-  After(hangTime + 0.045F, [=, this] { Land(cell, _figure.Data().SpawnType == SpawnType::Heavy); });
+  After(hangTime + 0.045F, [this] { LandAfterSpawn(_figure.Data().SpawnType == SpawnType::Heavy); });
+}
+
+// Whether it is still on the board is asked when it lands, not when it sets off, so an invader taken off the board
+// during its fall or its leap raises no dust, no sound and no shockwave; it lands on the cell that it holds by then.
+void EntityView::LandAfterSpawn(bool isHeavy) {
+  const GridModel& grid = Encounter().Model().GridModel;
+  const EntityID entity = *ItemAs<EntityID>();
+  if (!grid.IsEntityOnGrid(entity)) return;
+  Land(grid.GetEntityCoord(entity, true), isHeavy);
 }
 
 void EntityView::Land(Coord cell, bool isHeavy) {

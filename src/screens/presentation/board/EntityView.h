@@ -20,7 +20,8 @@ class EntityView : public AEncounterViewItem {
 
   /// Drops it onto its cell from above, or launches it there from `source`.
   void OnCreate(Coord cell, std::optional<Coord> source);
-  // The tweens end when it has arrived.
+  // The tweens end when it has arrived. There is no bump against a neighbour and back: no effect pushes an invader
+  // into another cell.
   Tween MoveTo(Coord cell, float durationMult);
   Tween JumpTo(Coord cell);
   Tween FlashEntity();
@@ -33,7 +34,9 @@ class EntityView : public AEncounterViewItem {
   /// Rebuilds its tooltip, if that is on show.
   void UpdateEntityTooltip();
 
+  /// Also tells its tooltip again, which a preview may have left telling the previewed figures.
   void ResetPreviews() override;
+  /// A pick that names the invader marks its tile, which is where the player points.
   void SelectionHighlight() override;
 
  protected:
@@ -48,6 +51,7 @@ class EntityView : public AEncounterViewItem {
   void SetOutFor(Coord cell);
   void Drop(Coord cell);
   void Launch(Coord cell);
+  void LandAfterSpawn(bool isHeavy);
   void Land(Coord cell, bool isHeavy);
   void SetCloudOnArrival(Coord cell);
 

@@ -25,6 +25,8 @@ constexpr EntityViewDataSO Announced(EntityViewDataSO data, SoundName sound) {
 
 }  // namespace
 
+// The looks are grouped by kind in code rather than kept one record per name, so every name has one: those of no group
+// walk, and no name can be missing.
 EntityViewDataSO GetEntityViewData(EntityName invader) {
   using enum EntityName;
   // clang-format off

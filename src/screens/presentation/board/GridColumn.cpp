@@ -83,7 +83,7 @@ void GridColumn::SetDicePowerTriggering(bool isScoring) {
   const auto builtTiles = static_cast<float>(std::ranges::count_if(_tileViews, &TileView::IsShownBuilt));
   const float height = builtTiles * EncounterLayout::RowPitch(_grid.RowCount());
   _scoringGlow.Sized({_bounds.Size().x, height});
-  if (builtTiles > 0) SweepShine(height);
+  if (builtTiles > 0) SweepShine(height);  // With no tile built, there is nothing for the shine to run up.
 }
 
 void GridColumn::SweepShine(float height) {

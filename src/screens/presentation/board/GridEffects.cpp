@@ -83,6 +83,8 @@ void Sacrifice(Node& effect, float degrees, Color color) {
   Slash(effect, degrees, Color::White);
 }
 
+// Each effect is drawn by code under its name rather than looked up in a table, so no name can be missing from it. No
+// effect freezes for a hit stun, since no strike of the game asks for one.
 void Compose(Node& effect, GridFX name) {
   switch (name) {
     case GridFX::None: break;

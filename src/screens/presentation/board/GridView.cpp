@@ -52,6 +52,8 @@ GridView::GridView(EncounterView& view)
   Encounter().Show.Board = this;
 }
 
+// The clouds and the warped marks are brought in line with the model as the board is built, so a resumed board shows
+// them from its first frame instead of once the resume gets to them.
 void GridView::ShowModel() {
   const GridModel& grid = Encounter().Model().GridModel;
   for (TileView* tile : GetTileViews()) {
@@ -63,7 +65,7 @@ void GridView::ShowModel() {
     if (grid.IsEntityOnGrid(entity)) {
       invader.OnCreate(grid.GetEntityCoord(entity, false), std::nullopt);
     } else {
-      invader.SetActive(false);
+      invader.SetActive(false);  // One that is set aside is kept out of sight until it comes back to a cell.
     }
   }
   for (TileView* tile : GetTileViews()) tile->SetTileBuilt(grid.IsCoordBuilt(tile->Cell()), false);
@@ -149,7 +151,7 @@ void GridView::SetHoney(int column, bool hasHoney) { Column(column).SetHoney(has
 void GridView::PulseDiceColumns() {
   if (Encounter().IsScoringPhase()) return;
   for (float delay = 0; const Dice* die : Encounter().Tray().DiceVisualOrder()) {
-    if (!die->IsActive() || die->IsRolling()) continue;
+    if (!die->IsActive() || die->IsRolling() || die->Value() <= 0) continue;
     if (die->Value() <= ColumnCount) Column(die->Value() - 1).Pulse(delay);
     delay += BeatStagger;
   }
@@ -164,6 +166,7 @@ EntityView& GridView::AddEntityView(EntityID entity) {
   return view;
 }
 
+// Also tells a shown tooltip again, since the invader that it explains may have come, gone or moved.
 void GridView::OnGridUpdated() {
   for (TileView* tile : GetTileViews()) {
     const auto entity = tile->TryGetEntityOnTile();
@@ -176,6 +179,8 @@ void GridView::OnGridUpdated() {
   }
 }
 
+// An invader's look is at hand from the start, so its view sets off at once and the task then waits out one frame.
+// Here and below, an invader without a view has nothing to show, and the routine ends at once.
 Routine GridView::CreateEntityView(EntityID entity, Coord coord, std::optional<Coord> source) {
   AddEntityView(entity).OnCreate(coord, source);
   OnGridUpdated();
@@ -243,6 +248,8 @@ void GridView::EnableTargetTile(Coord coord) {
   if (TileView* tile = FindTileView(coord)) tile->EnableTargetTile();
 }
 
+// Every strike is a Strike effect, with Smoke after it when asked, so neither is an argument. A cell with no tile,
+// outside the board, is not struck.
 Routine GridView::StrikeTile(Coord coord, bool hasAfterEffect) {
   co_await WaitForSeconds(GetStage().CosmeticRandom(0, 0.1F) * GridAnimSpeed() * Encounter().SpeedUp);
   const TileView* tile = FindTileView(coord);
@@ -258,6 +265,7 @@ Routine GridView::StrikeTile(Coord coord, bool hasAfterEffect) {
   }
 }
 
+// The only wave is a landing's, which sets off at once; a tile that it would move by nothing is left alone.
 void GridView::GridShockwaveAnimation(Coord source, float power, float distanceDelay, float maxDistance) {
   for (TileView* tile : GetTileViews()) {
     const float distance = Coord::Distance(tile->Cell(), source);
@@ -276,6 +284,7 @@ void GridView::PlaySoundAtCoord(SoundName sound, Coord cell) const {
   SoundPlayer::PlaySound(sound, {GridCoordToPosition(cell) / SoundScale, 0});
 }
 
+// A cell outside the board shows no effect.
 void GridView::StartFXAtCoord(Coord coord, GridFX effect) {
   if (FindTileView(coord) != nullptr) PlayEffect(coord, effect);
 }

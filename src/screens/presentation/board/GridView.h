@@ -21,7 +21,11 @@ class PhantomMark;
 class TileView;
 
 /// The board on screen. It shows the run as it finds it, and from then on what the rules tell it.
-/// Its origin is the canvas's.
+/// Its origin is the canvas's. The board itself is no item of the encounter view's register: nothing is found, marked
+/// or reset through it, so only its tiles and invaders join. Of the board's moves, those that no effect of the game
+/// asks for are not built: a floating command point, an instant move, a push into a neighbour, a removal without the
+/// flash, a detonation at a cell or at a point, a pushed tile with the heading of its push, a ripple along one row and
+/// the endless shake of every tile.
 class GridView : public Node, public BoardPresenter {
  public:
   explicit GridView(EncounterView& view);
@@ -41,6 +45,7 @@ class GridView : public Node, public BoardPresenter {
   /// Throws for a cell outside the board, where `FindTileView` gives null.
   TileView& GetTileView(Coord cell) const;
   TileView* FindTileView(Coord cell) const;
+  /// Built or not; the keys' navigation picks out the built ones for itself.
   std::vector<TileView*> GetTileViews() const;
   EntityView* FindEntityView(EntityID entity) const;
 

@@ -29,6 +29,8 @@ class TileView : public AEncounterViewItem {
   void SetTileBuilt(bool isBuilt, bool withRandomStart);
   bool IsShownBuilt() const { return _isBuilt; }
 
+  /// Nothing in the game marks a cell for abduction, warns of it, gilds it, shows a move across it or marks it as the
+  /// end of a move, so a tile has no such marks: the target mark is the one that previews and warped invaders use.
   void EnableTargetTile() { _targetMark.SetActive(true); }
   void DisableTargetTile() { _targetMark.SetActive(false); }
   void SetDangerZone(bool isInDanger) { _dangerZone.SetActive(isInDanger); }
@@ -48,8 +50,10 @@ class TileView : public AEncounterViewItem {
   void OnHoverEnter() override;
   void OnHoverExit() override;
   void ResetPreviews() override;
+  /// Whether it is marked as a pick is the encounter view's to answer, which keeps the list of picks.
   void SelectionHighlight() override;
   void SelectionUnhighlight() override;
+  /// A tile that is itself the source only wears the ring: a ribbon from it to itself would have no length.
   void ContextHighlight(Node& source) override;
   void ContextUnhighlight() override;
 

@@ -176,6 +176,7 @@ void ArtifactSlotView::UpdateView() {
   const ArtifactModel& artifact = Model();
   _sun.SetActive(artifact.BlockedBySol);
   _moon.SetActive(artifact.BlockedByLuna);
+  // A blocked card is also greyed, so that it reads as out of play from across the screen.
   _card.Picture().Effects.Grey = artifact.BlockedBySol || artifact.BlockedByLuna ? 0.9F : 0;
 }
 
@@ -210,6 +211,7 @@ Routine ArtifactSlotView::View_LevelUpEffect() {
   _card.Swell(1);
 }
 
+// Each figure carries its sign, the multiplier's picture or a times, so the two lines can't be taken for each other.
 void ArtifactSlotView::SetMultDetail(const BigValue& mult) {
   if (mult != 0) ShowDetail(_multDetail, "<sprite name=Mult>" + FormatBadge(mult, true));
 }
@@ -278,6 +280,8 @@ void ArtifactSlotView::SelectionUnhighlight() {
   _card.DiceIndicator().SetActive(true);
 }
 
+// A slot whose card is shown by a panel of its own has nothing here to light; the card that is itself the source wears
+// the frame without a ribbon, which would have no length.
 void ArtifactSlotView::ContextHighlight(Node& source) {
   if (!_mover.IsActive()) return;
   const Vec2 from = ToLocal(source.WorldPosition());

@@ -39,9 +39,12 @@ ArtifactSlotView& AddSlotView(EncounterView& view, int slot) {
 
 ArtifactSlots::ArtifactSlots(EncounterView& view) : _view(view) {
   const EncounterModel& model = view.Encounter().Model();
+  // Every slot starts empty, and only those that hold an artifact pop their card in.
+  for (int slot = 0; slot < EncounterModel::ArtifactSlotCount; ++slot) _views.push_back(&AddSlotView(view, slot));
   for (int slot = 0; slot < EncounterModel::ArtifactSlotCount; ++slot) {
-    _views.push_back(&AddSlotView(view, slot));
-    CreateArtifactView(model.ArtifactSlots[slot], slot, std::nullopt);
+    const ArtifactID artifact = model.ArtifactSlots[slot];
+    if (model.GetArtifact(artifact).ArtifactName != ArtifactName::None)
+      CreateArtifactView(artifact, slot, std::nullopt);
   }
   view.Encounter().Show.Cards = this;
 }

@@ -194,6 +194,7 @@ std::string FormatMult(const BigValue& mult) {
   return mult.Sign() > 0 ? "INFINITY" : "-INFINITY";
 }
 
+// Past the largest figure that it can write, a badge says so in words.
 std::string FormatBadge(const BigValue& value, bool withDecimal) {
   if (!value.IsInfinite()) return BigDoubleFormatter::FormatK(value, withDecimal);
   return value.Sign() > 0 ? "INFINITY" : "-INFINITY";

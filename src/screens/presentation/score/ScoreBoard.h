@@ -11,7 +11,8 @@
 namespace Trovane {
 
 /// The turn's score and multiplier as they grow, and their flight into the tribute's total. It lies behind the bottom
-/// panels, and the mini dice set off from it.
+/// panels, and the mini dice set off from it. It is the only score board: no screen of ours places a simpler one, so
+/// none is built.
 class StellarVisScoreBoard : public Node, public HudPresenter {
  public:
   explicit StellarVisScoreBoard(EncounterView& view);
