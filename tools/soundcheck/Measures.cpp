@@ -185,6 +185,12 @@ float LoudestMoment(std::span<const float> weighted) {
   return powers.empty() ? Lufs(0) : Lufs(*std::ranges::max_element(powers));
 }
 
+double LoudestMomentStart(std::span<const float> weighted) {
+  constexpr double Hop = 0.02;
+  const std::vector<double> powers = WindowPowers(weighted, 0.4, Hop);
+  return powers.empty() ? 0 : static_cast<double>(std::ranges::max_element(powers) - powers.begin()) * Hop;
+}
+
 BarPrint PrintOf(std::span<const float> mix) {
   BarPrint print;
   const size_t beat = mix.size() / 2 / 4 * 2;

@@ -22,6 +22,8 @@ float IntegratedLoudness(std::span<const float> weighted);
 float LoudnessRange(std::span<const float> weighted);
 /// The loudest 400 ms, in LUFS.
 float LoudestMoment(std::span<const float> weighted);
+/// When the loudest 400 ms begin, in seconds.
+double LoudestMomentStart(std::span<const float> weighted);
 
 /// What one bar sounds like: the notes of each of its beats folded into one octave, and its balance, the power of each
 /// octave band in decibels.

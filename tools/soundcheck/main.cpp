@@ -4,6 +4,7 @@
 // long run: loudness by section, round and Intensity, the effects against it, how alike its bars are, and its mids.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -199,6 +200,23 @@ std::vector<float> Theme(const Options& options, double seconds, float intensity
   return audio.Render(static_cast<float>(seconds));
 }
 
+/// The event alone through the mixer, from its first note, at a steady Intensity, handing on each round's mix in turn
+/// so that a whole cycle of rounds need not be held at once.
+template <typename Take>
+void ThemeByRounds(const Options& options, double length, std::int64_t rounds, float intensity, Take take) {
+  AudioSystem audio(options.Assets / "audio", AudioMode::Memory);
+  audio.SetGlobalParameter("Intensity", intensity);
+  audio.SetGlobalParameter("SceneType", "Combat");
+  audio.Render(2);
+  audio.Start(options.Event);
+  double played = 0;
+  for (std::int64_t round = 0; round < rounds; ++round) {
+    const double end = static_cast<double>(round + 1) * length;
+    take(round, audio.Render(static_cast<float>(end - played)));
+    played = end;
+  }
+}
+
 /// One print for each bar of the mix.
 std::vector<BarPrint> BarPrints(std::span<const float> mix, double secondsPerBar) {
   std::vector<BarPrint> prints;
@@ -280,6 +298,8 @@ std::string Join(const std::set<std::string>& words) {
 struct EffectFigure {
   const SoundRecipe* Recipe;
   float Loudest;
+  /// When its loudest 400 ms begin.
+  double LoudestStart;
 };
 
 /// Every one-shot effect alone through the mixer, by its loudest 400 ms.
@@ -293,7 +313,8 @@ std::vector<EffectFigure> Effects(const Options& options, const SoundBank& bank)
     if (recipe->IsLoop || !path.starts_with("event:/SFX/") || !seen.insert(recipe.get()).second) continue;
     audio.Start(path);
     const std::vector<float> mix = audio.Render(static_cast<float>(recipe->Length + 0.5));
-    figures.push_back({recipe.get(), LoudestMoment(LoudnessWeighted(mix))});
+    const std::vector<float> weighted = LoudnessWeighted(mix);
+    figures.push_back({recipe.get(), LoudestMoment(weighted), LoudestMomentStart(weighted)});
   }
   return figures;
 }
@@ -304,6 +325,60 @@ constexpr std::string_view KeyEffects[] = {
     "event:/SFX/_Dice/DiceRoll_4", "event:/SFX/_Dice/DiceRoll_5",       "event:/SFX/_Dice/ThrowDice",
     "event:/SFX/_Dice/BudgeDice",  "event:/SFX/_Dice/LaunchDiceButton", "event:/SFX/_Dice/GainScore",
     "event:/SFX/_Dice/GainMult",   "event:/SFX/_Dice/CombineScore"};
+
+/// Seconds between two of the key effects laid on the music, enough for a duck to let go between them.
+constexpr double DropSpacing = 2;
+
+struct Margin {
+  double Lu;
+  bool IsOnAClimax;
+};
+
+/// How far each key effect stands over the music beneath it, in LU, dropped on the music every few seconds over a
+/// round: its loudest 400 ms alone against the music's own loudness over the same 400 ms, as the mixer plays it with
+/// the effect (and so any duck that it sets off) but with the effects' bus silent. By effect, in the order of
+/// KeyEffects; `climaxes` are the stretches of the round that the climaxes fill.
+std::vector<std::vector<Margin>> MarginsOverTheMusic(const Options& options, const SoundBank& bank, double length,
+                                                     float intensity, const std::vector<EffectFigure>& effects,
+                                                     const std::vector<std::pair<double, double>>& climaxes) {
+  std::vector<const EffectFigure*> keys;
+  for (const std::string_view path : KeyEffects) {
+    const auto recipe = bank.Events.find(path);
+    const auto effect = recipe == bank.Events.end()
+                            ? effects.end()
+                            : std::ranges::find(effects, recipe->second.get(), &EffectFigure::Recipe);
+    keys.push_back(effect == effects.end() ? nullptr : &*effect);
+  }
+  AudioSystem audio(options.Assets / "audio", AudioMode::Memory);
+  audio.SetGlobalParameter("Intensity", intensity);
+  audio.SetGlobalParameter("SceneType", "Combat");
+  audio.SetBusVolume("Bus:/Master/SFX", 0);
+  audio.Render(2);
+  audio.Start(options.Event);
+  std::vector<float> mix;
+  std::vector<std::pair<double, size_t>> drops;
+  for (double time = DropSpacing / 2; time + DropSpacing < length; time += DropSpacing) {
+    const std::vector<float> part =
+        audio.Render(static_cast<float>(time - static_cast<double>(mix.size()) / 2 / SampleRate));
+    mix.insert(mix.end(), part.begin(), part.end());
+    const size_t key = drops.size() % keys.size();
+    if (keys[key]) audio.Start(KeyEffects[key]);
+    drops.emplace_back(static_cast<double>(mix.size()) / 2 / SampleRate, key);
+  }
+  const std::vector<float> rest = audio.Render(static_cast<float>(DropSpacing));
+  mix.insert(mix.end(), rest.begin(), rest.end());
+  const std::vector<float> weighted = LoudnessWeighted(mix);
+  std::vector<std::vector<Margin>> margins(keys.size());
+  for (const auto& [time, key] : drops) {
+    if (!keys[key]) continue;
+    const double from = time + keys[key]->LoudestStart;
+    const std::vector<double> music = WindowPowers(Between(weighted, from, from + 0.4), 0.4, 0.4);
+    const bool isOnAClimax = std::ranges::any_of(
+        climaxes, [from](const auto& climax) { return from >= climax.first && from < climax.second; });
+    margins[key].push_back({keys[key]->Loudest - Lufs(music.empty() ? 0 : music.front()), isOnAClimax});
+  }
+  return margins;
+}
 
 int Report(const Options& options, const SoundBank& bank, const SoundRecipe& recipe) {
   if (!recipe.IsLoop || recipe.Tempo <= 0) throw std::runtime_error("--report measures a theme");
@@ -317,10 +392,17 @@ int Report(const Options& options, const SoundBank& bank, const SoundRecipe& rec
   const std::vector<float> atHalf = parametersAt(0.5f);
   const std::vector<float> atZero = parametersAt(0);
 
-  // Two rounds at the Intensity that an encounter starts with, and one at each other step the game makes.
-  const std::vector<float> twoRounds = Theme(options, 2 * length, 0.5f);
+  // Every round of the cycle at the Intensity that an encounter starts with, and the first again as the loop comes
+  // round: the first two kept whole, every one as the prints of its bars. Then a round at each other Intensity.
+  const auto cycle = static_cast<std::int64_t>(recipe.RoundsInCycle());
+  std::vector<float> twoRounds;
+  std::vector<std::vector<BarPrint>> roundPrints;
+  ThemeByRounds(options, length, cycle + 1, 0.5f, [&](std::int64_t round, const std::vector<float>& mix) {
+    roundPrints.push_back(BarPrints(mix, bar));
+    if (round < 2) twoRounds.insert(twoRounds.end(), mix.begin(), mix.end());
+  });
   const std::vector<float> weighted = LoudnessWeighted(twoRounds);
-  const std::vector<BarPrint> prints = BarPrints(twoRounds, bar);
+  const std::vector<BarPrint>& prints = roundPrints.front();
   const float themeLoudness = IntegratedLoudness(Between(weighted, 0, length));
 
   std::map<float, std::vector<float>> byIntensity;  // Each section's loudness, in the order of the first round.
@@ -404,16 +486,40 @@ int Report(const Options& options, const SoundBank& bank, const SoundRecipe& rec
   for (size_t index = 0; index < std::min<size_t>(5, pairs.size()); ++index)
     fmt::print(" {} & {} {:.3f}{}", std::get<1>(pairs[index]), std::get<2>(pairs[index]), std::get<0>(pairs[index]),
                index + 1 < std::min<size_t>(5, pairs.size()) ? "," : "\n");
+  // Each round against the next, and the last against the first, as the loop comes round.
   std::vector<double> roundToRound;
-  const auto barsARound = static_cast<size_t>(std::lround(length / bar));
-  for (size_t index = 0; index < barsARound && index + barsARound < prints.size(); ++index)
-    roundToRound.push_back(Similarity(prints[index], prints[index + barsARound]));
+  double mostAlike = -1;
+  std::int64_t mostAlikeRound = 0;
+  for (std::int64_t round = 0; round < cycle; ++round) {
+    const std::vector<BarPrint>& first = roundPrints[static_cast<size_t>(round)];
+    const std::vector<BarPrint>& next = roundPrints[static_cast<size_t>(round + 1)];
+    std::vector<double> bars;
+    for (size_t index = 0; index < std::min(first.size(), next.size()); ++index)
+      bars.push_back(Similarity(first[index], next[index]));
+    roundToRound.insert(roundToRound.end(), bars.begin(), bars.end());
+    if (const double median = Median(bars); median > mostAlike) mostAlike = median, mostAlikeRound = round;
+  }
   const auto roundsInRun = static_cast<std::int64_t>(std::ceil(RunSeconds / length));
-  fmt::print("a bar against itself a round later: median {:.3f}; in 40 minutes {} rounds, {} of them different\n",
-             Median(roundToRound), roundsInRun,
-             std::min<std::int64_t>(roundsInRun, static_cast<std::int64_t>(recipe.RoundsInCycle())));
+  fmt::print(
+      "a bar against itself a round later, over the {} joins of rounds (the last against the first too): median "
+      "{:.3f}; the most alike, round {} and round {}, {:.3f}; in 40 minutes {} rounds, {} of them different\n",
+      cycle, Median(roundToRound), mostAlikeRound + 1, (mostAlikeRound + 1) % cycle + 1, mostAlike, roundsInRun,
+      std::min(roundsInRun, cycle));
 
-  // The tunes in a row and the fills at the joins, over the rounds of a run.
+  // A theme's main tunes are those that at least a quarter of its sections state, in some round of the cycle.
+  std::map<std::string, int> statedIn;
+  for (size_t section = 0; section < recipe.Markers.size(); ++section) {
+    std::set<std::string> tunes;
+    for (std::int64_t round = 0; round < cycle; ++round) tunes.merge(TunesOf(recipe, section, round, atHalf));
+    for (const std::string& tune : tunes) ++statedIn[tune];
+  }
+  std::vector<std::string> mainTunes;
+  for (const auto& [tune, sections] : statedIn) {
+    if (sections * 4 >= static_cast<int>(recipe.Markers.size())) mainTunes.push_back(tune);
+  }
+
+  // The main tunes in a row over a run and over the whole cycle and its return to the start, and the fills at the
+  // joins over a run.
   std::map<std::string, int> longestRun, run;
   std::map<std::string, int> fills;
   int joins = 0;
@@ -421,13 +527,14 @@ int Report(const Options& options, const SoundBank& bank, const SoundRecipe& rec
   double leadSeconds = 0;
   std::map<const Instrument*, std::string> names;
   for (const auto& [name, instrument] : bank.Instruments) names[instrument.get()] = name;
-  for (std::int64_t round = 0; round < roundsInRun; ++round) {
+  for (std::int64_t round = 0; round < std::max(roundsInRun, cycle + 1); ++round) {
     for (const SectionSpan& span : SpansOfRound(recipe, round)) {
       const std::set<std::string> tunes = TunesOf(recipe, span.Section, round, atHalf);
-      for (const std::string& tune : {std::string("Verse"), std::string("Chorus")}) {
+      for (const std::string& tune : mainTunes) {
         run[tune] = tunes.contains(tune) ? run[tune] + 1 : 0;
         longestRun[tune] = std::max(longestRun[tune], run[tune]);
       }
+      if (round >= roundsInRun) continue;
       const std::string fill = FillOf(recipe, span.Section, round, atHalf, bar);
       ++joins;
       if (fill.empty())
@@ -443,10 +550,10 @@ int Report(const Options& options, const SoundBank& bank, const SoundRecipe& rec
       if (leadCarries && span.Start < RunSeconds) leadSeconds += std::min(span.End, RunSeconds) - span.Start;
     }
   }
-  fmt::print(
-      "in 40 minutes: the Verse tune at most {} sections in a row, the Chorus tune {}; the lead carries a tune "
-      "for {:.1f} minutes\n",
-      longestRun["Verse"], longestRun["Chorus"], leadSeconds / 60);
+  fmt::print("main tunes, at most so many sections in a row over 40 minutes and over the cycle and back to its start:");
+  for (const std::string& tune : mainTunes)
+    fmt::print(" {} (in {} of {} sections) {},", tune, statedIn[tune], recipe.Markers.size(), longestRun[tune]);
+  fmt::print(" the lead carries a tune for {:.1f} of 40 minutes\n", leadSeconds / 60);
   const auto commonest = std::ranges::max_element(fills, {}, &std::pair<const std::string, int>::second);
   fmt::print("joins: {}, {} without a fill, {} different fills, the commonest at {} joins\n", joins, bare, fills.size(),
              commonest == fills.end() ? 0 : commonest->second);
@@ -497,6 +604,51 @@ int Report(const Options& options, const SoundBank& bank, const SoundRecipe& rec
       fmt::print("  {:<34} {:>6.1f} LUFS {:>+5.1f} LU\n", path.substr(7), effect->Loudest,
                  effect->Loudest - themeLoudness);
   }
+
+  // At every Intensity that the game sets, the median effect against the round, and each key effect against the music
+  // that plays beneath it.
+  constexpr std::array intensities{0.f, 0.5f, 0.75f, 1.f};
+  std::vector<std::pair<double, double>> climaxSpans;
+  for (size_t index = 0; index < firstRound.size(); ++index) {
+    if (byIntensity[0.5f][index] >= sorted[sorted.size() - count])
+      climaxSpans.emplace_back(firstRound[index].Start, firstRound[index].End);
+  }
+  std::vector<std::vector<std::vector<Margin>>> margins;
+  margins.reserve(intensities.size());
+  for (const float intensity : intensities)
+    margins.push_back(MarginsOverTheMusic(options, bank, length, intensity, effects, climaxSpans));
+  fmt::print(
+      "effects at each Intensity, in LU: the median effect over the round; each key effect over the music under "
+      "it, the median of its drops (the worst)\n");
+  fmt::print("  {:<34}", "Intensity");
+  for (const float intensity : intensities) fmt::print(" {:>15}", intensity);
+  fmt::print("\n  {:<34}", "the median effect over the round");
+  for (const float intensity : intensities) fmt::print(" {:>+15.1f}", Median(peaks) - roundLoudness[intensity]);
+  fmt::print("\n");
+  std::array<double, intensities.size()> worstMedian{};
+  std::array<double, intensities.size()> worstOnClimaxes{};
+  worstMedian.fill(100);
+  worstOnClimaxes.fill(100);
+  for (size_t key = 0; key < std::size(KeyEffects); ++key) {
+    if (margins.front()[key].empty()) continue;
+    fmt::print("  {:<34}", KeyEffects[key].substr(7));
+    for (size_t column = 0; column < intensities.size(); ++column) {
+      std::vector<double> drops, onClimaxes;
+      for (const Margin& margin : margins[column][key]) {
+        drops.push_back(margin.Lu);
+        if (margin.IsOnAClimax) onClimaxes.push_back(margin.Lu);
+      }
+      worstMedian[column] = std::min(worstMedian[column], Median(drops));
+      if (!onClimaxes.empty()) worstOnClimaxes[column] = std::min(worstOnClimaxes[column], Median(onClimaxes));
+      fmt::print(" {:>+7.1f} ({:>+5.1f})", Median(drops), *std::ranges::min_element(drops));
+    }
+    fmt::print("\n");
+  }
+  fmt::print("  {:<34}", "the least of the key effects");
+  for (const double margin : worstMedian) fmt::print(" {:>+15.1f}", margin);
+  fmt::print("\n  {:<34}", "the least, on the climaxes alone");
+  for (const double margin : worstOnClimaxes) fmt::print(" {:>+15.1f}", margin);
+  fmt::print("\n");
   return 0;
 }
 

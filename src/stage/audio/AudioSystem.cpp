@@ -19,6 +19,10 @@ bool IsWithin(std::string_view bus, std::string_view parent) {
   return bus.starts_with(parent) && (bus.size() == parent.size() || bus[parent.size()] == '/');
 }
 
+/// A duck comes in fast enough to clear the way for the attack of a roll, and lets go slowly enough not to pump.
+constexpr float DuckAttackSeconds = 0.04f;
+constexpr float DuckReleaseSeconds = 0.6f;
+
 /// Steps of the pentatonic scale, which fit every chord of the music.
 float SemitonesOf(int scaleSteps) {
   constexpr std::array scale{0, 2, 4, 7, 9};
@@ -96,6 +100,7 @@ void AudioSystem::Update(float realSeconds) {
   }
   SeekParameters(realSeconds);
   FadeSnapshots(realSeconds);
+  Duck(realSeconds);
 
   std::vector<std::function<void()>> cues;  // Run afterwards, because they may start and stop sounds.
   for (Instance& instance : _instances) {
@@ -211,6 +216,14 @@ void AudioSystem::FadeSnapshots(float seconds) {
   std::erase_if(_snapshots, [](const auto& snapshot) { return snapshot.IsStopping && snapshot.Strength <= 0; });
 }
 
+void AudioSystem::Duck(float seconds) {
+  const bool isDucking = std::ranges::any_of(_instances, [](const Instance& instance) {
+    return instance.Recipe->Ducks && !instance.IsStopping && instance.Seconds < instance.Recipe->Length;
+  });
+  _ducking = isDucking ? MoveTowards(_ducking, 1, seconds / DuckAttackSeconds)
+                       : MoveTowards(_ducking, 0, seconds / DuckReleaseSeconds);
+}
+
 void AudioSystem::Begin(Instance& instance) {
   const SoundRecipe& recipe = *instance.Recipe;
 
@@ -258,6 +271,9 @@ ChannelSettings AudioSystem::SettingsOf(const Instance& instance) const {
   }
   for (const auto& [bus, gain] : _bank->BusGains) {
     if (IsWithin(recipe.Bus, bus)) settings.Gain *= gain;
+  }
+  for (const auto& [bus, gain] : _bank->BusDucks) {
+    if (IsWithin(recipe.Bus, bus)) settings.Gain *= std::lerp(1.f, gain, _ducking);
   }
   for (const ParameterCurve& curve : recipe.GainCurves) settings.Gain *= curve(settings.Parameters);
   for (const ParameterCurve& curve : recipe.MuffleCurves) {

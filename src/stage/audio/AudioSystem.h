@@ -80,6 +80,7 @@ class AudioSystem {
   Instance* Find(EventInstance instance);
   void SeekParameters(float seconds);
   void FadeSnapshots(float seconds);
+  void Duck(float seconds);
   void Begin(Instance& instance);
   /// False once the instance is over.
   bool Advance(Instance& instance, float seconds, std::vector<std::function<void()>>& cues);
@@ -96,6 +97,8 @@ class AudioSystem {
 
   std::vector<Instance> _instances;
   std::vector<SnapshotInstance> _snapshots;
+  /// How far the buses that duck have given way, from 0 to 1.
+  float _ducking = 0;
   std::uint64_t _startCount = 0;
   std::minstd_rand _random;
 };

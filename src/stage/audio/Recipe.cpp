@@ -125,6 +125,7 @@ class BankReader {
   void SelectBus(RecipeLine& line) {
     _bus = "Bus:/" + line.Name();
     if (const auto level = line.Take("level")) _bank.BusGains[_bus] = FromDecibels(RecipeLine::Number(*level));
+    if (const auto duck = line.Take("duck")) _bank.BusDucks[_bus] = FromDecibels(RecipeLine::Number(*duck));
   }
 
   void AddSnapshot(RecipeLine& line) {
@@ -168,6 +169,7 @@ class BankReader {
                                                        .FadeOut = line.Take("fadeout", SoundRecipe{}.FadeOut),
                                                        .IsStereo = line.HasWord("stereo"),
                                                        .IsLoop = line.HasWord("loop"),
+                                                       .Ducks = line.HasWord("ducks"),
                                                        .Tempo = line.Take("tempo", 0),
                                                        .Vary = line.Take("vary", 0),
                                                        .Wander = static_cast<int>(line.Take("wander", 0))});

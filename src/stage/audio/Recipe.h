@@ -106,6 +106,8 @@ struct SoundRecipe {
   float FadeOut = 0.06f;
   bool IsStereo = false;
   bool IsLoop = false;
+  /// While it sounds, the buses that duck give way to it.
+  bool Ducks = false;
   /// Beats a minute; zero for a sound that has no beat.
   float Tempo = 0;
   /// One round of a loop, or the time until a single sound has died away.
@@ -171,6 +173,8 @@ struct SoundBank {
   std::map<std::string, SnapshotRecipe, std::less<>> Snapshots;
   /// The fader of each bus that has one, by its path ("Bus:/Master/Music"): a gain on everything within it.
   std::map<std::string, float, std::less<>> BusGains;
+  /// The gain that a bus falls to while an event that ducks is sounding, for each bus that gives way.
+  std::map<std::string, float, std::less<>> BusDucks;
 };
 
 }  // namespace Trovane

@@ -41,7 +41,9 @@ constexpr std::string_view Recipes = R"(
   bus Master/SFX/Faded level=-6
   event Faded
     tone step=1 gate=1 : A4
-  bus Master/Music
+  event Roll ducks
+    tone step=1/2 gate=1 : C5
+  bus Master/Music duck=-6
   snapshot Dull muffle=1 fade=0.1
   event Hiss loop
     follow gain=Scene,0,1
@@ -185,6 +187,21 @@ TEST_F(AudioSystemTest, AFaderAndADipLowerAndAShelfRaisesOnlyWhatLiesAboveIt) {
   EXPECT_NEAR(level("event:/Dipped"), plain - 12, 1);
   EXPECT_NEAR(level("event:/ShelvedLow"), plain, 1);
   EXPECT_NEAR(level("event:/ShelvedHigh"), plain + 12, 1.5f);
+}
+
+TEST_F(AudioSystemTest, TheMusicGivesWayWhileAnEffectThatDucksSounds) {
+  AudioSystem audio(Folder(), AudioMode::Memory);
+  audio.SetGlobalParameter("Scene", "On");
+  audio.Start("event:/Hiss");
+  const float full = Level(Listen(audio, 0.6f));
+  audio.SetBusVolume("Bus:/Master/SFX", 0);  // Only the music is heard, the roll still ducks it.
+  audio.Start("event:/Faded");
+  EXPECT_NEAR(Level(Listen(audio)), full, 0.3f) << "an effect that does not duck";
+  audio.Start("event:/Roll");
+  const std::vector<float> attack = Side(audio.Render(0.1f), 0);
+  EXPECT_NEAR(Level(std::span(attack).last(2205)), full - 6, 0.5f) << "within a twentieth of a second";
+  EXPECT_NEAR(Level(Listen(audio)), full - 6, 0.5f) << "held while the roll sounds";
+  EXPECT_NEAR(Level(Listen(audio, 1.2f)), full, 0.3f) << "back once the roll is over";
 }
 
 TEST_F(AudioSystemTest, EachRoundPlaysItsOwnOrderAndReportsItsOwnMarkers) {
