@@ -345,11 +345,13 @@ void RestoreFromBackupsIfNeeded() {
   }
   // The first restored profile already fills the folder. Until the last is back, this file says that the restore is
   // still under way, so that one cut short is finished at the next start instead of leaving the others behind. Only
-  // its presence counts; anything else of that name still says so, and is set aside so that the file can be written.
+  // its presence counts, and it is written empty; anything else of that name still says so, and is set aside as a
+  // damaged file is, kept rather than deleted when the restore ends.
   const fs::path underWay = GetGeneralSavePath() / RestoreUnderWayName;
   std::error_code error;
   const fs::file_status marker = fs::symlink_status(underWay, error);
-  if (fs::exists(marker) && !fs::is_regular_file(marker)) {
+  std::error_code unsized;
+  if (fs::exists(marker) && (!fs::is_regular_file(marker) || fs::file_size(underWay, unsized) != 0 || unsized)) {
     Guarded("Error setting a damaged file aside: ", [&] { SetFileAside(underWay); });
   }
   if (!ListFolders(GetGeneralSavePath()).empty() && !fs::exists(marker)) {
