@@ -36,6 +36,8 @@ std::unique_ptr<TaskEngine> TaskEngine::Clone() const {
 
 Routine TaskEngine::Processor() {
   while (!_host.EncounterEnded) {
+    // The queue is looked at once a frame, from the next one on: a task queued now, or one that follows another,
+    // starts at the earliest on the frame after.
     co_await NextFrame();
     co_await WaitUntil([this] { return IsBusy(); });
     if (_host.EncounterEnded) break;
@@ -43,16 +45,19 @@ Routine TaskEngine::Processor() {
     _host.StartWaitForInfinite();
     const RoutineHandle process = RunEnumeratorProcess(*this, ProcessHeadOfQueue());
     co_await process;
-    _host.StopWaitForInfinite();
     if (process.HasFailed()) {
+      // The engine runs nothing more in this scene, so it offers no stop button half a minute later either.
+      _host.StopWaitForInfinite();
       _host.OnEngineCrashed();
       break;
     }
     if (!IsBusy() && !_host.EncounterEnded) _host.OnQueueEmptied();
+    _host.StopWaitForInfinite();
     _isStopped = false;
   }
 }
 
+// Nothing takes tasks back out of the queue, so there is no operation for it: a task is cancelled instead.
 Routine TaskEngine::ProcessHeadOfQueue() {
   co_await ProcessTask(_taskQueue.front());
   _taskQueue.pop_front();
@@ -82,6 +87,7 @@ Routine TaskEngine::ProcessFreshTask(std::unique_ptr<ATask> task, bool isSkipVie
   if (isEffectable) co_await RunTriggerEffects(Trigger::PostTask, kind);
 }
 
+// The walk has a copy of the list of its own, so a change to the list meanwhile can neither reach it nor need an error.
 Routine TaskEngine::ProcessTaskList(TaskList tasks, bool isSkipView) {
   for (const TaskPtr& task : tasks) co_await ProcessTask(task, isSkipView);
 }
