@@ -18,6 +18,7 @@ float Acceleration(float speedUp) {
 
 }  // namespace
 
+// An engine always starts with an empty queue: nothing makes one with tasks already in it.
 TaskEngine::TaskEngine(EngineHost& host, EncounterModel& model) : _host(host), _model(model) {
   TaskEngineLogger::ClearLogHistory();
 }
