@@ -44,6 +44,8 @@ Routine TaskEngine::Processor() {
     if (_host.EncounterEnded) break;
 
     _host.StartWaitForInfinite();
+    // A runner of its own for each queued task: a runner keeps nothing between tasks, as its slice of work starts
+    // afresh whenever it is resumed, so one kept for the engine's life would run the same.
     const RoutineHandle process = RunEnumeratorProcess(*this, ProcessHeadOfQueue());
     co_await process;
     if (process.HasFailed()) {
