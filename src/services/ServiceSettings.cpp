@@ -1,6 +1,8 @@
 #include "services/ServiceSettings.h"
 
 #include <array>
+#include <optional>
+#include <string>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
@@ -69,24 +71,41 @@ std::string Read(const nlohmann::json& json, const Setting& setting) {
   return value;
 }
 
+/// Moves a file that cannot serve out of the way, as the saves do with theirs, so that it is not warned of at every
+/// start, and is kept for whoever wrote it.
+void SetAside(const std::filesystem::path& file) {
+  try {
+    SetFileAside(file);
+  } catch (const std::system_error& error) {
+    Log::Warning("{} cannot be set aside: {}", ServiceSettings::FileName, error.what());
+  }
+}
+
 }  // namespace
 
 ServiceSettings ServiceSettings::Load(const std::filesystem::path& dataFolder) {
   ServiceSettings settings;
   if (dataFolder.empty()) return settings;
+  const std::filesystem::path file = dataFolder / FileName;
+  std::optional<std::string> text;
   try {
-    const auto text = ReadFile(dataFolder / FileName, MaxFileSize);
-    if (!text) return settings;
-    // The parser's own message quotes the text around a mistake, which may be the secret.
-    const auto json = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
-    if (!json.is_object()) {
-      Log::Warning("{} is not a JSON object and is ignored", FileName);
-      return settings;
-    }
-    for (const Setting& setting : Settings) settings.*setting.Field = Read(json, setting);
+    text = ReadFile(file, MaxFileSize);
   } catch (const std::system_error& error) {
-    Log::Warning("{} cannot be read: {}", FileName, error.what());
+    Log::Warning("{} cannot be read and is set aside: {}", FileName, error.what());
+    SetAside(file);
+    return settings;
   }
+  if (!text) return settings;
+  // The parser's own message quotes the text around a mistake, which may be the secret.
+  const auto json = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
+  if (!json.is_object()) {
+    Log::Warning("{} is not a JSON object and is set aside", FileName);
+    SetAside(file);
+    return settings;
+  }
+  // A value of the wrong kind is only ignored: the file is the operator's, which the game never writes again, so
+  // setting it aside would lose its good values too.
+  for (const Setting& setting : Settings) settings.*setting.Field = Read(json, setting);
   return settings;
 }
 

@@ -13,7 +13,8 @@ struct ServiceSettings {
   /// Stands for the project's identifier in the ping endpoint.
   static constexpr std::string_view ProjectPlaceholder = "{project}";
 
-  /// A missing file sets nothing. So does a damaged one, which is logged.
+  /// A missing file sets nothing. So does a damaged one, which is logged and set aside as ".damaged". A value of the
+  /// wrong kind is logged and ignored.
   static ServiceSettings Load(const std::filesystem::path& dataFolder);
 
   /// The link for players of the selected language. While it is empty its buttons are hidden.

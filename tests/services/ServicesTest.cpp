@@ -1,4 +1,7 @@
+#include <filesystem>
+#include <functional>
 #include <initializer_list>
+#include <string>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -23,6 +26,37 @@ TEST_F(ServicesTest, BadSettingsAreIgnoredWithoutBeingQuoted) {
   EXPECT_EQ(settings.CurrentCommunityLink(), "");
   EXPECT_EQ(Logged.Warnings.size(), 3U);
   ExpectNeverLogged("hush");
+}
+
+TEST_F(ServicesTest, ADamagedFileIsSetAsideOnceAndKept) {
+  namespace fs = std::filesystem;
+  const fs::path file = Folder.Path() / "services.json";
+  const std::string tooLong = R"({"attributionKey": "hush")" + std::string(std::size_t{64} << 10, ' ') + "}";
+  for (const auto& [what, damage] : std::initializer_list<std::pair<const char*, std::function<void()>>>{
+           {"broken", [&] { Configure(R"({"attributionKey": "hush)"); }},
+           {"too long", [&] { Configure(tooLong); }},
+           {"a folder", [&] { fs::create_directories(file / "inside"); }},
+           {"a loop", [&] { fs::create_symlink(file.filename(), file); }}}) {
+    fs::remove_all(file);
+    fs::remove_all(Folder.Path() / "services.json.damaged");
+    damage();
+    const std::string before = fs::is_regular_file(fs::symlink_status(file)) ? ReadFile(file).value() : "";
+    Logged.Warnings.clear();
+    EXPECT_EQ(ServiceSettings::Load(Folder.Path()).AttributionKey, "") << what;
+    EXPECT_EQ(Logged.Warnings.size(), 1U) << what;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(file))) << what;
+    const fs::path aside = Folder.Path() / "services.json.damaged";
+    EXPECT_TRUE(fs::exists(fs::symlink_status(aside))) << what;
+    if (!before.empty()) EXPECT_EQ(ReadFile(aside), before) << what;
+    ServiceSettings::Load(Folder.Path());
+    EXPECT_EQ(Logged.Warnings.size(), 1U) << what << ": the second start should find nothing to warn of";
+  }
+  ExpectNeverLogged("hush");
+
+  // A file that reads well keeps its place, whatever values it holds.
+  Configure(R"({"attributionKey": 3, "communityLink": "https://c.test"})");
+  EXPECT_EQ(ServiceSettings::Load(Folder.Path()).CommunityLink, "https://c.test");
+  EXPECT_TRUE(fs::exists(file));
 }
 
 TEST_F(ServicesTest, ReportsGoInTheClearOnlyToThisMachine) {

@@ -122,7 +122,7 @@ Routine StartEncounterTask::Execute() {
   if (isTutorial) co_return;  // Its tips start the first turn.
 
   co_await Hud().StartupAnimations();
-  Tray().Show();
+  Tray().Show();  // The tray comes up with the board, not a moment later with the first roll.
   Queue<StartTurnTask>(false);
 }
 
@@ -130,6 +130,7 @@ Routine StartEncounterTask::RevealConstellations() const {
   ConstellationController& sky = Controller().Constellations();
   co_await WaitForSeconds(1);
   co_await sky.CreateConstellations();
+  // A pause menu opened in the first second stays on top until it is closed, and the sky opens only then.
   co_await WaitWhile([&tips = Controller().Tips()] { return tips.Stage().AreMenusOpen(); });
   sky.Show(true);
   co_await WaitUntil([&sky] { return !sky.IsShowing(); });
@@ -232,7 +233,7 @@ Routine ResumeEncounterTask::Execute() {
   Tray().UpdateDiceSlots();
   if (Model().IsPilotTribute()) RestoreOpponent();
   co_await Hud().StartupAnimations();
-  Tray().Show();
+  Tray().Show();  // The tray comes up with the board, not a moment later with the first roll.
   Board().UpdateDicePreview();
 
   co_await Run<SetAllArtifactsUnblockedTask>();
@@ -245,9 +246,10 @@ Routine ResumeEncounterTask::Execute() {
   }
   Controller().Draft().SetupFrozenDrafts();
   if (Model().IsBeastMode) {
-    Sound().PlaySound(SoundName::P_NessieAttack);
     Hud().SetBeastVisuals(true);
+    Sound().PlaySound(SoundName::P_NessieAttack);
   }
+  // A turn that began without income begins so again: given its income, the resumed run would part from the run.
   Queue<StartTurnTask>(Model().TurnSkippedIncome);
 }
 

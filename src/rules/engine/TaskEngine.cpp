@@ -18,6 +18,7 @@ float Acceleration(float speedUp) {
 
 }  // namespace
 
+// An engine always starts with an empty queue: nothing makes one with tasks already in it.
 TaskEngine::TaskEngine(EngineHost& host, EncounterModel& model) : _host(host), _model(model) {
   TaskEngineLogger::ClearLogHistory();
 }
@@ -36,23 +37,30 @@ std::unique_ptr<TaskEngine> TaskEngine::Clone() const {
 
 Routine TaskEngine::Processor() {
   while (!_host.EncounterEnded) {
+    // The queue is looked at once a frame, from the next one on: a task queued now, or one that follows another,
+    // starts at the earliest on the frame after.
     co_await NextFrame();
     co_await WaitUntil([this] { return IsBusy(); });
     if (_host.EncounterEnded) break;
 
     _host.StartWaitForInfinite();
+    // A runner of its own for each queued task: a runner keeps nothing between tasks, as its slice of work starts
+    // afresh whenever it is resumed, so one kept for the engine's life would run the same.
     const RoutineHandle process = RunEnumeratorProcess(*this, ProcessHeadOfQueue());
     co_await process;
-    _host.StopWaitForInfinite();
     if (process.HasFailed()) {
+      // The engine runs nothing more in this scene, so it offers no stop button half a minute later either.
+      _host.StopWaitForInfinite();
       _host.OnEngineCrashed();
       break;
     }
     if (!IsBusy() && !_host.EncounterEnded) _host.OnQueueEmptied();
+    _host.StopWaitForInfinite();
     _isStopped = false;
   }
 }
 
+// Nothing takes tasks back out of the queue, so there is no operation for it: a task is cancelled instead.
 Routine TaskEngine::ProcessHeadOfQueue() {
   co_await ProcessTask(_taskQueue.front());
   _taskQueue.pop_front();
@@ -82,6 +90,7 @@ Routine TaskEngine::ProcessFreshTask(std::unique_ptr<ATask> task, bool isSkipVie
   if (isEffectable) co_await RunTriggerEffects(Trigger::PostTask, kind);
 }
 
+// The walk has a copy of the list of its own, so a change to the list meanwhile can neither reach it nor need an error.
 Routine TaskEngine::ProcessTaskList(TaskList tasks, bool isSkipView) {
   for (const TaskPtr& task : tasks) co_await ProcessTask(task, isSkipView);
 }

@@ -141,6 +141,8 @@ std::vector<Locale> LocalizationUtils::AvailableLocales() {
   return available;
 }
 
+// The game ships no pseudo locales, so there are none to pass over; loading a locale sets its fonts and empties the
+// cache of texts.
 void LocalizationUtils::SelectLocale(std::string_view name) {
   const auto available = AvailableLocales();
   const auto found = std::ranges::find(available, name, &Locale::Name);

@@ -108,11 +108,12 @@ void BootupController::Update(float /*deltaTime*/) {
 
 void BootupController::OnPressAnything() {
   if (!_isTitleShown || std::exchange(_isEndingScene, true)) return;
-  _startUp.Stop();
+  _startUp.Stop();  // A press in the title's first half second leaves the prompt unshown, rather than pulsing out.
   SoundPlayer::PlaySound(SoundName::P_InvaderTurn);
   _titleScreen->TweenAlpha(0, 1);
   // The boot scene is one of the loader's own here, so the transition closes it with the rest once the curtain is down.
   SceneLoader::LoadSceneWithTransition(SceneName::MainMenuScene);
+  // The curtain's scene is loaded within the call, so the fade need not wait for it.
   _canvas.TweenAlpha(0, 0.5F);
 }
 

@@ -31,12 +31,17 @@ namespace {
 /// A long chain of rules gives way to the next frame after this much work.
 constexpr std::chrono::milliseconds WorkSlice{30};
 
-/// Points the data hub at a game's surroundings for as long as that game lives.
+/// Points the data hub at a game's surroundings for as long as that game lives. No culture is set: every number and
+/// date is written by fmt, which follows no locale and writes them as "en-US" does. There are no storefront objects
+/// to switch off, and touches are always tracked.
 struct DataScope {
   explicit DataScope(Environment environment) {
     environment.SelectedLocaleName = [] { return std::string(LocalizationUtils::SelectedLocale().Name); };
     DataManager::Reset(std::move(environment));
     MainMenu::News() = {};
+    // `--dev` turns developer mode on; the other developer switches keep the values that the game ships with, which
+    // are off. Only the switches that some rule reads exist: none for losing never, for the old dialogue or for
+    // ciphered saves (the saves are always plain), and none of the reserved ones.
     DataManager::Options().IsDevMode = DataManager::GetEnvironment().IsDevelopmentEditor;
     DataManager::Options().TargetPlatform = TargetPlatform::GooglePlayGames;
   }

@@ -20,6 +20,9 @@
 #include "rules/core/saves/SavePaths.h"
 #include "rules/core/saves/Zip.h"
 
+// The files are read and written through RecordJson.h, RunFile.h and Backups.h, and the paths always name their
+// profile: there are no general object, text or plain-JSON readers and writers, and no operation that starts a new game
+// or hands out the log, because nothing in the game would call them.
 namespace Trovane::SaveManager {
 namespace {
 
@@ -234,6 +237,7 @@ void CheckVersion() {
   if (environment.Patch.DeleteEntireRun) DeleteRunSaves();
 }
 
+// Only folders just listed come here, so there is no missing backup folder to log.
 void RestoreLoggerDataFromBackupProfileFolder(const fs::path& backupFolder, const fs::path& profileFolder) {
   // The newest with progress, not merely the newest that reads: a blank latest backup would hide the older ones.
   const std::optional<std::string> backup = ReadNewestBackup(backupFolder, BackupChoice::NewestWithProgress);
@@ -345,17 +349,23 @@ void RestoreFromBackupsIfNeeded() {
   }
   // The first restored profile already fills the folder. Until the last is back, this file says that the restore is
   // still under way, so that one cut short is finished at the next start instead of leaving the others behind. Only
-  // its presence counts; anything else of that name still says so, and is set aside so that the file can be written.
+  // its presence counts, and it is written empty; anything else of that name still says so, and is set aside as a
+  // damaged file is, kept rather than deleted when the restore ends.
   const fs::path underWay = GetGeneralSavePath() / RestoreUnderWayName;
   std::error_code error;
   const fs::file_status marker = fs::symlink_status(underWay, error);
-  if (fs::exists(marker) && !fs::is_regular_file(marker)) {
+  std::error_code unsized;
+  if (fs::exists(marker) && (!fs::is_regular_file(marker) || fs::file_size(underWay, unsized) != 0 || unsized)) {
     Guarded("Error setting a damaged file aside: ", [&] { SetFileAside(underWay); });
   }
+  // Neither the settings nor the current profile's progress is read here: the load that follows reads both, and sets
+  // a damaged one aside, so a check here would only log it twice.
   if (!ListFolders(GetGeneralSavePath()).empty() && !fs::exists(marker)) {
     Log::Info("Current profile's Logger data is blank?: False");
     return;
   }
+  if (!fs::is_directory(GetBackupSavePath(), error)) return;
+  Guarded("Error making the save folder: ", [] { fs::create_directories(GetGeneralSavePath()); });
   const std::vector<fs::path> backups = ListFolders(GetBackupSavePath());
   if (backups.empty()) return;
   Guarded("Error noting a restore: ", [&] { WriteFileAtomically(underWay, "", GetEnvironment().SaveDurability); });
@@ -368,6 +378,7 @@ void RestoreFromBackupsIfNeeded() {
   fs::remove(underWay, ignored);
 }
 
+// In ascending order: a folder's listing comes in no set order, and the settings show the profiles as listed.
 std::vector<int> GetSaveProfileIndices() {
   std::vector<int> indices;
   if (!HasDataFolder()) return indices;

@@ -105,15 +105,24 @@ TEST_F(SaveFaults, ARestoreCutShortIsFinishedAtTheNextStart) {
   }
 }
 
-TEST_F(SaveFaults, ARestoreMarkerThatIsNoFileStillFinishesTheRestoreAndIsSetAside) {
-  SaveWithRunsPlayed(3);
-  fs::remove_all(Saves);
-  fs::create_directories(Saves / "restoring" / "inside");
-  Boot();
-  EXPECT_EQ(Progress().RunsPlayed, 3);
-  EXPECT_TRUE(fs::is_directory(Saves / "restoring.damaged"));
-  EXPECT_FALSE(fs::exists(Saves / "restoring"));
-  EXPECT_THAT(Logged.Errors, IsEmpty());
+TEST_F(SaveFaults, ARestoreMarkerThatIsNoEmptyFileStillFinishesTheRestoreAndIsSetAside) {
+  for (const bool isFolder : {true, false}) {
+    fs::remove_all(Saves);
+    fs::remove_all(Backups);
+    SaveWithRunsPlayed(3);
+    fs::remove_all(Saves);
+    if (isFolder) {
+      fs::create_directories(Saves / "restoring" / "inside");
+    } else {
+      WriteFileAtomically(Saves / "restoring", "\xff garbage");
+    }
+    Boot();
+    EXPECT_EQ(Progress().RunsPlayed, 3) << isFolder;
+    EXPECT_EQ(fs::is_directory(Saves / "restoring.damaged"), isFolder);
+    if (!isFolder) EXPECT_EQ(ReadFile(Saves / "restoring.damaged"), "\xff garbage");
+    EXPECT_FALSE(fs::exists(Saves / "restoring"));
+    EXPECT_THAT(Logged.Errors, IsEmpty());
+  }
 }
 
 TEST_F(SaveFaults, AFileThatCannotBeExaminedStopsNoOther) {
