@@ -279,6 +279,21 @@ TEST_F(Shop, RerollCardsGrowWithThePurseOfAPlayerWhoHasNone) {
   }
 }
 
+TEST_F(Shop, ARerollCardOfAnotherRarityCostsOneTokenAndGivesNone) {
+  Run<DraftPhaseTask>();
+  Settle();
+  Model().FrozenDrafts[0] = DraftType::GainReroll;
+  Model().FrozenDraftRarity[0] = Rarity::Uncommon;
+  Draft().SetupFrozenDrafts();
+  DraftChoice& card = Draft().GetChoice(0);
+  ASSERT_EQ(card.DraftCost(), 1);
+  const std::array before{Counter(ChronoToken), Counter(ShopToken)};
+  EXPECT_TRUE(card.OnClick());
+  Settle();
+  EXPECT_THAT((std::array{Counter(ChronoToken), Counter(ShopToken)}), ElementsAre(before[0], before[1] - 1));
+  EXPECT_FALSE(card.IsActive()) << "It is paid for and used up like any other card";
+}
+
 TEST_F(Shop, OnlyARolledCurseIsDiscounted) {
   Model().CurrentRunMods = {RunModName::CursedShop, RunModName::PermaCursed};
   Model().SetValue(ShopRarity, 100);
