@@ -510,6 +510,18 @@ TEST_F(Shop, SkippingNeedsTheTargetAndWarnsOnceOfUnspentTokens) {
   EXPECT_EQ(Encounter.Result().Screen(), ResultScreen::Green);
 }
 
+TEST_F(Shop, TheWarningOfUnspentTokensComesEvenAfterTheShopHasBeenLeft) {
+  OpenWithTargetReached(2);
+  Draft().OnContinuePressed();
+  Draft().OnPressSkipTurnsButton();
+  for (int frame = 0; frame < 20; ++frame) Clock.RunFrame();
+  EXPECT_EQ(Encounter.Tips().CurrentTip(), TipName::TipUnspent);
+  Draft().OnPressSkipTurnsButton();
+  Settle();
+  EXPECT_EQ(Counter(ShopRarity), 0) << "Continue was pressed first";
+  EXPECT_EQ(Encounter.CurrentPhase(), Phase::Player);
+}
+
 TEST_F(Shop, SkippingThreeTurnsIsAKnockout) {
   When(Trigger::OneTurnKO, Note("knockout"));
   Hold(ArtifactName::MoonBeam, 7);
