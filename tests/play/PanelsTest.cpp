@@ -600,6 +600,29 @@ TEST_F(PanelsTest, AHeartThatCannotBeGivenIsPressedLikeAnyCardAndGivesNothing) {
   EXPECT_EQ(encounter.Model().GetIntValue(EncounterValue::Hearts), 5);
 }
 
+TEST_F(PanelsTest, ARewardScreenLetsGoOfItsHoverAndTheKeysRestOnNothingWhereTheGiftIsSimplyTaken) {
+  for (const Hands hands : {Hands::Mouse, Hands::Keyboard}) {
+    SCOPED_TRACE(NameOf(hands));
+    EncounterScene& scene = OpenEncounter(*this);
+    EncounterController& encounter = scene.Encounter();
+    encounter.Engine().Queue<LegendaryDraftPhaseTask>(false);
+    Advance(2);
+    ASSERT_EQ(encounter.Rewards().Screen(), RewardScreen::LevelUp);
+    if (hands == Hands::Mouse) {
+      AViewItem& card = Player::Find("Reward0");
+      Player(*this).PointAt(card);
+      ASSERT_TRUE(card.IsHovered());
+      encounter.Rewards().OnPressLevelUpProceed();
+      EXPECT_FALSE(card.IsHovered()) << "The level-up is taken, and its card is let go of at once";
+      continue;
+    }
+    Player(*this, hands).Press(SDL_SCANCODE_RETURN);
+    Advance(2);
+    ASSERT_EQ(encounter.Rewards().Screen(), RewardScreen::PilotDraft);
+    EXPECT_EQ(scene.Hub().Focus(), &scene.View().EmptyViewItem()) << "The proceed key takes it all without a focus";
+  }
+}
+
 TEST_F(PanelsTest, AConstellationScreenSurvivesAnEarlyPauseAndAClickOnItsWayOut) {
   LoggerDataSO& progress = DataManager::LoggerDataSO();
   progress.UnlockAllMode = progress.IsConstellationRevealed = true;

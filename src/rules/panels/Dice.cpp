@@ -46,10 +46,12 @@ void Dice::OnMoreInfo() {
   if (AcceptsPresses()) SetLockedIn(!_isLockedIn);
 }
 
+// An inactive die is never under the pointer; the test keeps a stray key from freezing an empty slot.
 bool Dice::AcceptsPresses() const {
   return IsActive() && Encounter().TutorialRiggedTurn != 1 && !Encounter().Engine().IsBusy();
 }
 
+// An inactive die has no face to step from, so it takes no budge either.
 bool Dice::CanBudge(int step) const {
   const EncounterModel& model = Encounter().Model();
   if (!IsActive() || _isCracked || _value == StarFace || model.TippyArea == TippyOverButtons) return false;
@@ -63,6 +65,7 @@ bool Dice::CanAffordBudge() const {
 
 bool Dice::Budge(int step) {
   EncounterController& encounter = Encounter();
+  // The rules are tested here as well as by every caller, so that no path can step a die past them.
   if (encounter.Engine().IsBusy() || !CanBudge(step)) return false;
   const bool isLastToken = encounter.Model().GetIntValue(EncounterValue::BudgeToken) == 1;
   if (!encounter.TrySpendValue(EncounterValue::BudgeToken, 1)) {

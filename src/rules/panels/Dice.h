@@ -83,6 +83,7 @@ class Dice final : public Presented<DicePresenter> {
   void RollDice(Random& random, int rangeMin, int rangeMax, bool withVisual, bool isBaseDice);
   /// Tumbles onto a given face.
   void SetDiceTo(int value, bool isCracked);
+  // No setter writes the face alone: it would leave the saved face, the view and the model's danger die behind.
   void DeactivateDice(bool isRolling = false);
   void SetCracked(bool isCracked);
   void SetLockedIn(bool isLockedIn);

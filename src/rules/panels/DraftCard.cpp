@@ -105,7 +105,8 @@ Rarity RollSpellRarity(DraftType type, EncounterModel& model) {
 
 DraftCard SpellCard(DraftType type, Rarity rarity, const EncounterModel& model) {
   DraftCard card{.Type = type, .Rarity = rarity, .IsCursed = type == DraftType::BloodSacrifice};
-  if (type == DraftType::GainReroll) card.Cost = card.TokenCount();
+  // A reroll card costs what it gives, and never less than the plain card's one token.
+  if (type == DraftType::GainReroll) card.Cost = std::max(card.TokenCount(), 1);
   if (type == DraftType::Clone) card.Cost = CloneCost;
   if (type == DraftType::Swap && model.HasRunMod(RunModName::Jammed)) card.Cost = HamperedSpellCost;
   if (type == DraftType::Sacrifice && model.HasRunMod(RunModName::Morality)) card.Cost = HamperedSpellCost;
@@ -149,8 +150,13 @@ DraftCard DraftCard::ForInvader(EntityName name, const EncounterModel& model) {
 
 int DraftCard::TokenCount() const {
   if (Type == DraftType::GainBudge) return Rarity == Rarity::Rare ? 3 : 2;
-  if (Rarity == Rarity::Legendary) return 9;
-  return Rarity == Rarity::Rare ? 3 : 1;
+  switch (Rarity) {
+    case Rarity::Legendary: return 9;
+    case Rarity::Rare: return 3;
+    case Rarity::Common: return 1;
+    // The shop deals no other reroll card; one that a save or the debug panel makes of another rarity gives nothing.
+    default: return 0;
+  }
 }
 
 DraftType DraftCard::Look() const {

@@ -94,6 +94,7 @@ void DraftChoice::WriteFrozenData() const {
   const auto slot = static_cast<std::size_t>(_index);
   model.FrozenDrafts[slot] = _isLocked ? _card.Type : DraftType::None;
   if (!_isLocked) return;
+  // A freeze also clears the list of the other kind: nothing reads it for this card, and a save keeps no stale one.
   model.FrozenArtifacts[slot] = _card.Artifact;
   model.FrozenEntities[slot] = _card.Entity;
   model.FrozenDraftRarity[slot] = _card.Rarity;
@@ -144,11 +145,12 @@ void DraftChoice::SetToFrozenDraft() {
   SetIsLocked(true, true);
 }
 
+// The card thaws once: the Grimoire's deal that follows at once would only sound the thaw again over the first.
 void DraftChoice::SetDraftChoiceUsed() {
   SetIsLocked(false);
   EncounterModel& model = Encounter().Model();
   if (model.HasArtifact(ArtifactName::Grimoire)) {
-    Initialize({.Type = PickGrimoireSpell(_card.Type, model)});
+    Initialize({.Type = PickGrimoireSpell(_card.Type, model), .WarpedChance = 0.02F, .AstralChance = 0.02F});
   } else {
     Hide();
   }

@@ -58,6 +58,7 @@ void DraftPanel::Show() {
   ABottomPanel::Show();
 }
 
+// The score board is not hidden here: that would only mark it so, since it stays drawn under the bottom panels.
 void DraftPanel::Hide(bool isInstant) {
   if (!IsActive() && !isInstant) return;
   ABottomPanel::Hide(isInstant);
@@ -90,6 +91,7 @@ void DraftPanel::CreateNewDraft(bool isFirstDraftOfTurn) {
     row[slot].ExtraDelay = isFirstDraftOfTurn;
     _choices[slot].HideAndInitialize(row[slot]);
   }
+  // A row chosen before the last one's cards were rolled replaces it: the cards roll once, for the newest row only.
   _dealing.Stop();
   _dealing = Encounter().Routines().Start(RollPendingCards());
 }
@@ -136,6 +138,7 @@ Routine DraftPanel::RollPendingCards() {
   std::ranges::for_each(_choices, &DraftChoice::InitializePending);
 }
 
+// Only an open shop can be left: a proceed key pressed while it slides away finds nothing to leave.
 bool DraftPanel::CanLeave() const { return IsActive() && !_isEndingScene && !IsScriptedTutorialShop(); }
 
 void DraftPanel::OnContinuePressed() {
@@ -145,11 +148,13 @@ void DraftPanel::OnContinuePressed() {
 }
 
 void DraftPanel::OnPressSkipTurnsButton() {
-  if (!CanLeave() || !_skipOffer) return;
+  // Without an offer the shop shows no button to press, and nothing says what the skip would earn.
+  if (IsScriptedTutorialShop() || !_skipOffer) return;
   if (WouldConvertTokens() && !TipManager::HasPlayed(TipName::TipUnspent)) {
     Encounter().Tips().Tip(TipName::TipUnspent, UnspentTipDelay);
     return;
   }
+  if (!CanLeave()) return;
   _isEndingScene = true;
   Encounter().Routines().Start(SkipTurns(_skipOffer->IsOTKO));
 }

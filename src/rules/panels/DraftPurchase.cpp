@@ -1,6 +1,7 @@
 #include "rules/panels/DraftPurchase.h"
 
 #include <initializer_list>
+#include <optional>
 #include <span>
 
 #include "rules/core/EncounterModel.h"
@@ -137,14 +138,15 @@ CardEffect GainTokens(const DraftCard& card, const TaskPtr& gainOne) {
   return effect;
 }
 
-CardEffect EffectOf(const DraftCard& card, const EncounterModel& model) {
+/// Nothing for a kind that the shop never deals, which is then not bought at all.
+std::optional<CardEffect> EffectOf(const DraftCard& card, const EncounterModel& model) {
   // Each `Once` needs a lambda type of its own, so each case writes its own.
   switch (card.Type) {
     case DraftType::Artifact: return PlaceArtifact(card, model);
     case DraftType::Entity: {
       static const ConditionPtr isSpawnable = IsSpawnableCell();
-      return {{isSpawnable},
-              WithRoom({Make<CreateEntityTask>(card.Entity->EntityName(), Target(), Arg(), Arg(), true)})};
+      return CardEffect{{isSpawnable},
+                        WithRoom({Make<CreateEntityTask>(card.Entity->EntityName(), Target(), Arg(), Arg(), true)})};
     }
     case DraftType::BuildTile:
       return Once([] {
@@ -167,7 +169,7 @@ CardEffect EffectOf(const DraftCard& card, const EncounterModel& model) {
     case DraftType::Clone:
       return Once(
           [] { return CardEffect{{IsOccupiedCell(), IsSpawnableCell()}, {Make<CloneTask>(Target(1), Target())}}; });
-    default: return {};
+    default: return std::nullopt;
   }
 }
 
@@ -183,8 +185,9 @@ int GetPrintedXP(const DraftCard& card) {
 }
 
 TaskList MakePurchase(const DraftCard& card, int slot, const EncounterModel& model) {
-  auto [selections, tasks] = EffectOf(card, model);
-  if (tasks.empty()) return {};
+  std::optional<CardEffect> effect = EffectOf(card, model);
+  if (!effect) return {};
+  auto& [selections, tasks] = *effect;
   tasks.push_back(Make<OnUseDraftChoiceTask>(slot, card.Cost, card.IsCursed));
   if (selections.empty()) return tasks;
   const std::optional<int> selector = slot >= 0 ? std::optional(slot) : std::nullopt;

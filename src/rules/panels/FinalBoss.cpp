@@ -28,6 +28,7 @@ void FinalBossDraft::CreateDraft() {
   Encounter().Rewards().SetRerollCrossedOut(true);
 }
 
+// A card of a draft that is leaving is out of reach, and a place outside the offer names no card.
 void FinalBossDraft::OnSelect(int draftNumber) {
   if (!IsActive() || _isSelected || draftNumber < 0 || draftNumber >= std::ssize(_starCards)) return;
   _isSelected = true;

@@ -49,6 +49,7 @@ class PilotPanel final : public Presented<PilotPanelPresenter> {
   void Hide();
 
   /// Rolls the danger die. Storing its face in the model is up to the caller.
+  // A pilot fights with one danger die, and every pilot rolls exactly one, so the panel holds one and takes no count.
   void RollDice();
   /// Puts the danger die of a resumed run back, if it had one.
   void RestoreDice();

@@ -85,7 +85,9 @@ bool SpecialRewardPanel::IsRerollBarred() const {
          !DataManager::LoggerDataSO().AllowPerkReroll;
 }
 
+// A new panel starts hidden, with nothing chosen or hovered on it, so only a hide has an interaction to reset.
 void SpecialRewardPanel::Hide(bool isInstant) {
+  ResetRewardInteraction();
   _transition.Stop();
   _screen = RewardScreen::None;
   ABottomPanel::Hide(isInstant);
@@ -111,6 +113,7 @@ void SpecialRewardPanel::StartTransition(Routine transition) {
 }
 
 Routine SpecialRewardPanel::SetupLevelUp(bool waitForAnimation) {
+  ResetRewardInteraction();
   _speed = 0.8F - 0.18F * static_cast<float>(DataManager::LoggerDataSO().GameSpeed);
   EnterScreen(IsOverseer(Encounter().Model()) ? RewardScreen::OverseerLevelUp : RewardScreen::LevelUp);
   co_await AnnounceAfter(waitForAnimation ? StaggerTime + SlideTime : StaggerTime);
@@ -133,6 +136,7 @@ void SpecialRewardPanel::TakeLevelUp(TaskPtr levelUp) {
 }
 
 Routine SpecialRewardPanel::SetupPilotDraft() {
+  ResetRewardInteraction();
   co_await WaitForSeconds(LevelUpExitTime * _speed);
   EnterScreen(RewardScreen::PilotDraft);
   co_await AnnounceAfter((IsChooseOne() ? 3.0F : 4.0F) * StaggerTime);
@@ -150,9 +154,7 @@ void SpecialRewardPanel::OnPressReceiveHeart() {
   if (IsChooseOne() && CanReceiveHeart()) TakePilotReward(0, 0, true);
 }
 
-void SpecialRewardPanel::OnPressReceiveAllButton() {
-  if (!IsChooseOne()) TakePilotReward(BudgeReward, ChronoReward, CanReceiveHeart());
-}
+void SpecialRewardPanel::OnPressReceiveAllButton() { TakePilotReward(BudgeReward, ChronoReward, CanReceiveHeart()); }
 
 void SpecialRewardPanel::TakePilotReward(int budges, int chronos, bool withHeart) {
   if (_screen != RewardScreen::PilotDraft) return;
@@ -176,6 +178,7 @@ Routine SpecialRewardPanel::OnProceedFromPilotDraft() {
 }
 
 Routine SpecialRewardPanel::CreateNewDraft() {
+  ResetRewardInteraction();
   _artifacts = DrawPowers(Encounter().Model(), OfferSize);
   SetRerollCrossedOut(IsRerollBarred());
   EnterScreen(RewardScreen::LegendaryDraft);
@@ -184,6 +187,7 @@ Routine SpecialRewardPanel::CreateNewDraft() {
 
 Routine SpecialRewardPanel::Reroll() {
   if (_screen != RewardScreen::LegendaryDraft) co_return;
+  ResetRewardInteraction();
   LeaveScreen();
   co_await WaitForSeconds(SlideTime * _speed);
   StartTransition(CreateNewDraft());
@@ -205,6 +209,7 @@ void SpecialRewardPanel::OnPressSkipForMoney() {
 }
 
 void SpecialRewardPanel::TakeLegendary(ArtifactName artifact) {
+  ResetRewardInteraction();
   LeaveScreen();
   SetRerollCrossedOut(false);
   CalmTheMusic(*Encounter().Show.Sound);
@@ -215,10 +220,14 @@ void SpecialRewardPanel::TakeLegendary(ArtifactName artifact) {
 void SpecialRewardPanel::OnSpecialRewardProceed() {
   switch (_screen) {
     case RewardScreen::LevelUp: OnPressLevelUpProceed(); break;
-    case RewardScreen::PilotDraft: OnPressReceiveAllButton(); break;
+    case RewardScreen::PilotDraft:
+      if (!IsChooseOne()) OnPressReceiveAllButton();  // Only where the screen shows its button for it.
+      break;
     case RewardScreen::LegendaryDraft: OnPressSkipForMoney(); break;
     default: break;
   }
+  // Once the key has taken a way on, the next screen announces the phase when its items are in place; announced now,
+  // it would send the focus onto the items that are leaving.
   if (_screen != RewardScreen::None) Encounter().SetPhase(Phase::LegendaryDraft);
 }
 

@@ -19,6 +19,8 @@ class SpecialRewardPanelPresenter : public BottomPanelPresenter {
   /// Its choice has been made, or its offer is being rerolled.
   virtual void OnScreenLeft(RewardScreen /*screen*/) {}
   virtual void SetRerollCrossedOut(bool /*isCrossedOut*/) {}
+  /// Drops the tap that has chosen a button, and the hover of everything on the panel.
+  virtual void ResetRewardInteraction() {}
 };
 
 /// The rewards for beating a pilot: a level for the commander's artifact, tokens and a heart, and a power while a
@@ -60,6 +62,7 @@ class SpecialRewardPanel final : public ABottomPanel<SpecialRewardPanelPresenter
   void OnPressSkipForMoney();
   /// The proceed key: it takes the screen's way on, where there is one that needs no choosing.
   void OnSpecialRewardProceed();
+  // No button of the panel starts the next turn by itself: the choice that ends the last screen queues it.
 
   // What the rules do.
 
@@ -70,6 +73,7 @@ class SpecialRewardPanel final : public ABottomPanel<SpecialRewardPanelPresenter
   void SetRerollCrossedOut(bool isCrossedOut) { View().SetRerollCrossedOut(isCrossedOut); }
 
  private:
+  void ResetRewardInteraction() { View().ResetRewardInteraction(); }
   void EnterScreen(RewardScreen screen);
   void LeaveScreen();
   Routine AnnounceAfter(float duration);

@@ -127,7 +127,7 @@ void EncounterInputHandler::ChooseStartItems() {
   } else if (ABottomPanelView* panel = _scene.View().ShownBottomPanel()) {
     // Every panel starts on its own first item, the result's buttons too: a focus on nothing there would leave a pad
     // player no button in reach but by the shortcut keys.
-    std::ranges::copy(panel->FocusItems(), std::back_inserter(start));
+    std::ranges::copy(panel->StartItems(), std::back_inserter(start));
     // The shop starts on its first card. Once that one is bought the focus rests on nothing, so that what was just
     // placed on the board is not covered by the next card's tooltip.
     if (_encounter.CurrentPhase() == Phase::Draft && !start.empty()) {

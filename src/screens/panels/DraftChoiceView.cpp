@@ -38,7 +38,7 @@ std::string SpellKey(const DraftCard& card) {
 }
 
 std::string PictureOf(const DraftCard& card) {
-  if (card.IsSpell()) return PictureIn("spells", card.Look());
+  if (card.IsSpell()) return card.Look() == DraftType::None ? "spells/Default" : PictureIn("spells", card.Look());
   return card.Artifact ? PictureOf(card.Artifact->ArtifactName) : PictureOf(card.Entity->EntityName());
 }
 
@@ -124,6 +124,7 @@ Tooltip DraftChoiceView::Describe() const {
                                         isXP ? ContentGetter::GetAdditionalXP(model) : 0)
       : card.Artifact ? Tooltip::ForArtifact(*card.Artifact, &model)
                       : Tooltip::ForEntity(*card.Entity, &model);
+  // A curse that the deal rolled is explained beside the card, since it is the reason the card costs a heart.
   if (card.IsCursed && DraftCard::CanBeCursed(rarity))
     tooltip.NestedTooltips.insert(tooltip.NestedTooltips.begin(), NestedTooltipName::Curse);
   return tooltip;
@@ -141,6 +142,7 @@ void DraftChoiceView::BuildFace() {
         .At({0, -14});
   auto& picture = _face.Add<Image>(PictureOf(card), 80).At({0, 18});
   if (card.IsAstral()) picture.Glow = {Palette::Gold, 8};
+  // An invader on offer bobs as if it stood on the board already, which tells it from the still artifacts and spells.
   if (card.Type == DraftType::Entity) Drift(picture, 4, 1.2F);
   _face.Add<Label>(TitleOf(card), Look::Heading.WithSize(16).WithMinSize(11))
       .Sized({CardSize.x - 10, 38})
@@ -201,6 +203,7 @@ void DraftChoiceView::OnFreezeChanged(bool isRestored, bool hasChanged) {
 
 void DraftChoiceView::UpdateCostColor() {
   const bool isOutOfReach = _choice.LooksUnaffordable();
+  // The price wears the shop token's mark, so that it reads as tokens and not as a count of anything on the card.
   _price.SetText(fmt::format("<sprite name=ShopToken>{}", _choice.DraftCost()));
   _price.Style.Color = isOutOfReach ? PriceOutOfReach : PriceWithinReach;
   // The red price is set on a light tag, where it can be read.

@@ -43,7 +43,7 @@ void DraftPanelView::OnShown() {
   AddWaysOut();
   SetShopRarity();
   UpdatePanel();
-  SlideIn();
+  HalfHidingPanelView::OnShown();
 }
 
 void DraftPanelView::OnHidden(bool isInstant) {
@@ -93,6 +93,7 @@ void DraftPanelView::UpdateUI(EncounterValue counter) {
 
 void DraftPanelView::SetShopRarity() {
   _rarity.SetActive(_shop.IsShopRarityShown());
+  // The bonus is named before its "+N %", since our display stands alone in the row with no picture to explain it.
   _rarityText->SetText(fmt::format("{} <k>+{} %</k>", Localize("ShopRarity_TooltipTitle"),
                                    View().Encounter().Model().GetIntValue(EncounterValue::ShopRarity)));
 }
@@ -103,6 +104,7 @@ Tooltip DraftPanelView::DescribeOdds() const {
   std::string odds = Localize("ShopRarity_Desc");
   for (const auto& [rarity, placeholder] : Placeholders) {
     const int percent = ContentGetter::GetRolledPercentForRarity(rarity, View().Encounter().Model());
+    // The colours are the screen's own rarity colours, lifted where the plain ones would be too dark on a tooltip.
     odds = Replaced(odds, placeholder, fmt::format("<color={}>{}%</color>", Look::OfRarity(rarity).ToHex(), percent));
   }
   return {.Title = Localize("ShopRarity_TooltipTitle"), .Description = odds, .Side = TooltipSide::Above};

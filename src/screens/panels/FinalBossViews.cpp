@@ -74,6 +74,7 @@ FinalBossDraftView::FinalBossDraftView(EncounterView& view) : BottomPanelView(vi
 void FinalBossDraftView::OnDealt() {
   FinalBossDraft& draft = View().Encounter().BossDraft();
   _cards->DestroyChildren();
+  // Each deal makes its cards anew and hands each its place in the offer, so no card is linked to the draft later.
   for (int index = 0; const ArtifactName card : draft.StarCards()) {
     AddStarCard(_cards->Add().At({170 * (index - 1), -274}), {136, 138}, card, View().Encounter().Model(),
                 [&draft, index] { draft.OnSelect(index); });
@@ -105,6 +106,7 @@ FinalBossPanelView::FinalBossPanelView(EncounterView& view)
     _slots.push_back(&Add<Panel>(Look::EmptySlot).Sized(SlotSize).At(place));
   }
   view.Encounter().BossPanel().SetPresenter(this);
+  // The boss nods to the music on the second and fourth beats, to say that it is the one the player now faces.
   Listen(view.On2And4Beat, [this] {
     _portrait.Sequence()
         .Append(_portrait.TweenScale(1.1F, 0.05F))

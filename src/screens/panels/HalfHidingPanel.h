@@ -30,7 +30,7 @@ class HalfHidePanel : public Node {
   bool _isHalfHidden = false;
 };
 
-/// A bottom panel that can duck. It always comes and goes at its full height.
+/// A bottom panel that can duck. Each show and each hide brings it back to its full height.
 template <class Presenter>
 class HalfHidingPanelView : public BottomPanelView<Presenter> {
  public:
@@ -39,6 +39,10 @@ class HalfHidingPanelView : public BottomPanelView<Presenter> {
   void OnPressHalfHide() override { _body.SetHalfHide(!_body.IsHalfHidden()); }
   bool IsHalfHidden() const override { return _body.IsHalfHidden(); }
 
+  void OnShown() override {
+    this->SlideIn();
+    _body.SetHalfHide(false);
+  }
   void OnHidden(bool isInstant) override {
     this->SlideOut(isInstant);
     _body.SetHalfHide(false);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -224,7 +223,9 @@ MiniDicePanel::MiniDicePanel(EncounterView& view)
   view.AddHudPart(*this);
   // The jar's dice leap as a floor rising 15 × intensity + 5 under them in a fifth of a second would throw them.
   Listen(view.AbilitiesPanelBumped, [this](float intensity) { _pile->Toss(4 + 12 * intensity); });
-  Listen(view.On4Beat, [this] { _pile->Toss(4); });  // As a floor rising by 5 would, on the bar's last beat.
+  // Between counts, the jar keeps time: its dice hop on the bar's last beat as a floor rising by 5 would toss them,
+  // so the player sees that it is alive.
+  Listen(view.On4Beat, [this] { _pile->Toss(4); });
 }
 
 MiniDicePanel::~MiniDicePanel() = default;
@@ -246,7 +247,7 @@ void MiniDicePanel::UpdateUI(EncounterValue counter) {
 
 void MiniDicePanel::SetMiniDice(int count) {
   if (!_view.DoneSetup()) {
-    _waitingCount = count;
+    _waitingCounts.push_back(count);
     return;
   }
   if (count == 0) _toSpawn = 0;
@@ -259,6 +260,7 @@ void MiniDicePanel::SetMiniDice(int count) {
   for (int lost = count; lost < previous; ++lost) LoseBlob();
   _number.CompleteTweens();
   _number.Sequence().Append(_number.TweenScale(1.1F, 0.1F)).Append(_number.TweenScale(1, 0.1F));
+  // The count wears the mini-dice mark before it, so that it reads as dice at a glance.
   _number.SetText(fmt::format("<sprite name=MiniDice>{}", count));
 }
 
@@ -280,9 +282,11 @@ void MiniDicePanel::LoseBlob() {
 }
 
 void MiniDicePanel::Update(float deltaTime) {
-  if (_waitingCount && _view.DoneSetup()) {
-    Log::Info("Waited!");
-    SetMiniDice(*std::exchange(_waitingCount, std::nullopt));
+  if (!_waitingCounts.empty() && _view.DoneSetup()) {
+    for (const int count : std::exchange(_waitingCounts, {})) {
+      Log::Info("Waited!");
+      SetMiniDice(count);
+    }
   }
   _pile->Step(deltaTime);
 }

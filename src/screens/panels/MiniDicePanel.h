@@ -1,7 +1,7 @@
 #pragma once
 
 #include <memory>
-#include <optional>
+#include <vector>
 
 #include "screens/presentation/EncounterView.h"
 #include "stage/Label.h"
@@ -45,8 +45,8 @@ class MiniDicePanel : public TooltipTriggerView, public HudPresenter {
   int _currentMiniDice = 0;
   /// Dice owed to a full jar.
   int _toSpawn = 0;
-  /// A count that came before the encounter view was ready.
-  std::optional<int> _waitingCount;
+  /// The counts that came before the encounter view was ready, each shown in turn once it is.
+  std::vector<int> _waitingCounts;
 };
 
 }  // namespace Trovane

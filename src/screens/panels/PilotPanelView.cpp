@@ -50,6 +50,7 @@ void PilotPanelView::OnContentChanged() {
   _content.DestroyChildren();
   if (pilot == PilotName::None) return;
 
+  // Every pilot ships with its picture, which the asset tests make sure of, so none falls back on Roxy's.
   AddPortrait(_content, PictureOf(pilot), 84, FamilyColor(pilot)).At({-72, 72});
   _content
       .Add<Label>(LocalizeMisc("ActPilot", model.GetIntValue(EncounterValue::ActNumber)),

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "base/Log.h"
 #include "rules/encounter/ContentGetter.h"
 #include "rules/encounter/EncounterController.h"
 #include "screens/common/LocalizationUtils.h"
@@ -51,6 +52,31 @@ std::vector<AViewItem*> SpecialRewardPanelView::FocusItems() {
   const std::vector<OfferCard*> cards = _screen->FindAll<OfferCard>();
   if (_wayOn && (cards.empty() || !cards.front()->OnClickEvent)) return {_wayOn.Get()};
   return {cards.begin(), cards.end()};
+}
+
+// Where the pilot's gift is simply taken, the focus rests on nothing: the proceed key takes it all in any case.
+std::vector<AViewItem*> SpecialRewardPanelView::StartItems() {
+  if (!_screen) return {};
+  if (_rewards.Screen() == RewardScreen::PilotDraft && !_rewards.IsChooseOne()) {
+    Log::Info("Returning empty view item");
+    return {&View().EmptyViewItem()};
+  }
+  for (AViewItem* item : _screen->FindAll<AViewItem>()) {
+    if (item->IsHoverable()) return {item};
+  }
+  return {};
+}
+
+void SpecialRewardPanelView::ResetRewardInteraction() {
+  ResetMobileTapSelection();
+  auto* scene = FindInParents<SceneController>();
+  if (scene == nullptr) return;
+  InputHandler& hub = scene->Hub();
+  for (AViewItem* item : hub.CurrentHoveredViewItems()) {
+    const Node* node = item;
+    while (node != nullptr && node != this) node = node->Parent();
+    if (node == this) hub.OnViewItemHoverExit(*item);
+  }
 }
 
 // Passing up a power is too great a step to take by a stray press.
@@ -129,6 +155,8 @@ void SpecialRewardPanelView::AddPilotRewards() {
     card.Tooltip = DescribeReward(name).On(TooltipSide::Above);
     return card;
   };
+  // Under scarcity a button that is only read takes two taps as well, until the next gift screen says otherwise.
+  _group.SetInformationalButtonsRequireConfirmation(isChoice);
   _title->SetText(LocalizeMisc(isChoice ? "ChooseOne" : "YouReceive"));
   addReward("Budge", SpecialRewardPanel::BudgeReward, &SpecialRewardPanel::OnPressReceiveBudge);
   addReward("Chrono", SpecialRewardPanel::ChronoReward, &SpecialRewardPanel::OnPressReceiveChrono);

@@ -18,7 +18,9 @@ class SpecialRewardPanelView : public BottomPanelView<SpecialRewardPanelPresente
   explicit SpecialRewardPanelView(EncounterView& view);
 
   std::vector<AViewItem*> FocusItems() override;
+  std::vector<AViewItem*> StartItems() override;
   void ResetMobileTapSelection() override { _group.ResetSelection(); }
+  void ResetRewardInteraction() override;
   bool PointAtWayOn() override;
 
   void OnScreenEntered(RewardScreen screen) override;

@@ -37,9 +37,13 @@ TippyController::TippyController(EncounterView& view) : _grid(*view.Find<GridVie
       PanelStyle{
           .Fill = 0xffb3d9_rgb, .FillBottom = Palette::Chrono, .Radius = 18, .Border = 4, .BorderColor = Palette::Ink})
       .Stretched();
+  // Tippy bobs on its cover and the caption says that a tap looks through: a still plate reads as a hole in the screen.
   Drift(Add<Image>(PictureOf(PilotName::Tippy), 92).At({0, 12}), 6, 0.8F);
   Add<Label>(LocalizeMisc("TippyPeek"), Look::Heading.WithSize(17).WithColor(Palette::Ink)).Dock(Align::Bottom, {0, 8});
   view.AddHudPart(*this);
+  // Only what lies under the cover peeks through it: a hover elsewhere on the screen has nothing hidden to show. An
+  // empty covered tile holds nothing to look at, so it is a covered invader or card that peeks. A peek lasts until the
+  // phase changes, so a hover that ends covers nothing again.
   const auto peek = [this](bool isHovered) {
     if (isHovered) RevealForMobile();
   };
@@ -59,6 +63,7 @@ void TippyController::SetTippyAreaVisual(int area) {
   if (!IsActive()) return;
   const auto [center, size] = PlaceOf(area, _grid.RowCount());
   At(center).Sized(size);
+  // A cover that moves comes whole: it moves as a turn ends, and the phase that follows would cover it again anyway.
   ResetMobileReveal();
   PopIn(*this);
 }

@@ -20,6 +20,8 @@ class ABottomPanelView : public Node {
   bool IsShown() const { return _isShown; }
   /// Its dice, cards or choices from left to right: where keys enter it. The focus starts on the first.
   virtual std::vector<AViewItem*> FocusItems() { return {}; }
+  /// Where the focus starts when the phase is announced: the first of `FocusItems` unless the panel says otherwise.
+  virtual std::vector<AViewItem*> StartItems() { return FocusItems(); }
 
   /// The tray and the shop can duck to show the score board.
   virtual void OnPressHalfHide() {}

@@ -279,6 +279,21 @@ TEST_F(Shop, RerollCardsGrowWithThePurseOfAPlayerWhoHasNone) {
   }
 }
 
+TEST_F(Shop, ARerollCardOfAnotherRarityCostsOneTokenAndGivesNone) {
+  Run<DraftPhaseTask>();
+  Settle();
+  Model().FrozenDrafts[0] = DraftType::GainReroll;
+  Model().FrozenDraftRarity[0] = Rarity::Uncommon;
+  Draft().SetupFrozenDrafts();
+  DraftChoice& card = Draft().GetChoice(0);
+  ASSERT_EQ(card.DraftCost(), 1);
+  const std::array before{Counter(ChronoToken), Counter(ShopToken)};
+  EXPECT_TRUE(card.OnClick());
+  Settle();
+  EXPECT_THAT((std::array{Counter(ChronoToken), Counter(ShopToken)}), ElementsAre(before[0], before[1] - 1));
+  EXPECT_FALSE(card.IsActive()) << "It is paid for and used up like any other card";
+}
+
 TEST_F(Shop, OnlyARolledCurseIsDiscounted) {
   Model().CurrentRunMods = {RunModName::CursedShop, RunModName::PermaCursed};
   Model().SetValue(ShopRarity, 100);
@@ -493,6 +508,18 @@ TEST_F(Shop, SkippingNeedsTheTargetAndWarnsOnceOfUnspentTokens) {
   EXPECT_THAT((std::array{Counter(ShopRarity), Counter(CurrentSkipAmount), Counter(TurnsRemaining), Counter(MiniDice)}),
               ElementsAre(25, 2, 1, 3));
   EXPECT_EQ(Encounter.Result().Screen(), ResultScreen::Green);
+}
+
+TEST_F(Shop, TheWarningOfUnspentTokensComesEvenAfterTheShopHasBeenLeft) {
+  OpenWithTargetReached(2);
+  Draft().OnContinuePressed();
+  Draft().OnPressSkipTurnsButton();
+  for (int frame = 0; frame < 20; ++frame) Clock.RunFrame();
+  EXPECT_EQ(Encounter.Tips().CurrentTip(), TipName::TipUnspent);
+  Draft().OnPressSkipTurnsButton();
+  Settle();
+  EXPECT_EQ(Counter(ShopRarity), 0) << "Continue was pressed first";
+  EXPECT_EQ(Encounter.CurrentPhase(), Phase::Player);
 }
 
 TEST_F(Shop, SkippingThreeTurnsIsAKnockout) {

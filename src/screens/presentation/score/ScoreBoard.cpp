@@ -180,15 +180,17 @@ Routine StellarVisScoreBoard::SpawnScoreBullets() {
 }
 
 Node& StellarVisScoreBoard::AddMiniDice(int place) {
-  auto& die = Add<Image>("icons/MiniDice", 42).At({70 * (place % 3 - 1), -178});
-  PopIn(die, 0.3F * _view.Encounter().SpeedUp);
-  return die;
+  return Add<Image>("icons/MiniDice", 42).At({70 * (place % 3 - 1), -178}).Scaled(0);
 }
 
 void StellarVisScoreBoard::SpawnMiniDice() {
   const int stock = _view.Encounter().Model().GetIntValue(EncounterValue::MiniDice);
   for (int place = 0; Handle<Node> & waiting : _waitingMiniDice) {
-    if (place < stock && !waiting) waiting = AddMiniDice(place);
+    if (place < stock && !waiting) {
+      Node& die = AddMiniDice(place);
+      die.TweenScale(1, 0.3F * _view.Encounter().SpeedUp).Ease(OutBack);
+      waiting = die;
+    }
     ++place;
   }
 }

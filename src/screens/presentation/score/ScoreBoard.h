@@ -37,6 +37,7 @@ class StellarVisScoreBoard : public Node, public HudPresenter {
   void UpdateGlow(float deltaTime);
   WaitInstruction CountsEnded() const;
   Routine SpawnScoreBullets();
+  /// It starts at nothing: one that waits grows in, and one made at the throw grows as it flies.
   Node& AddMiniDice(int place);
 
   EncounterView& _view;
