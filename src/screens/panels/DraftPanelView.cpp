@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "rules/core/DataManager.h"
 #include "rules/encounter/ContentGetter.h"
 #include "rules/encounter/EncounterController.h"
 #include "screens/common/LocalizationUtils.h"
@@ -93,8 +94,11 @@ void DraftPanelView::UpdateUI(EncounterValue counter) {
 
 void DraftPanelView::SetShopRarity() {
   _rarity.SetActive(_shop.IsShopRarityShown());
-  _rarityText->SetText(fmt::format("{} <k>+{} %</k>", Localize("ShopRarity_TooltipTitle"),
-                                   View().Encounter().Model().GetIntValue(EncounterValue::ShopRarity)));
+  // Chinese and Japanese write the percent sign straight after its number.
+  const bool isSpaced = !DataManager::IsChineseLanguageSelected() && LocalizationUtils::SelectedLocale().Code != "ja";
+  _rarityText->SetText(fmt::format("{} <k>+{}{}%</k>", Localize("ShopRarity_TooltipTitle"),
+                                   View().Encounter().Model().GetIntValue(EncounterValue::ShopRarity),
+                                   isSpaced ? " " : ""));
 }
 
 Tooltip DraftPanelView::DescribeOdds() const {
