@@ -2,6 +2,8 @@
 #include <numeric>
 #include <ranges>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/Archive.h"
@@ -15,11 +17,13 @@
 #include "rules/encounter/DraftTasks.h"
 #include "rules/encounter/TributeTasks.h"
 #include "rules/panels/Panels.h"
+#include "screens/common/LocalizationUtils.h"
 #include "screens/common/SoundPlayer.h"
 #include "screens/constellations/ConstellationScreen.h"
 #include "screens/encounter/EncounterScene.h"
 #include "screens/panels/DicePanelView.h"
 #include "screens/panels/DraftChoiceView.h"
+#include "screens/panels/DraftPanelView.h"
 #include "screens/panels/FinalBossViews.h"
 #include "screens/panels/MiniDicePanel.h"
 #include "screens/panels/OfferCard.h"
@@ -285,6 +289,27 @@ TEST_F(PanelsTest, TheTurnsLeftStandApartAndTheBossesSpentOnesShowEmpty) {
   // The row's length does not hang on the turns that the panel has seen, so a resumed fight shows it whole too.
   EXPECT_THAT(hourglasses(4), testing::ElementsAre("full", "full", "full", "full", "empty", "empty", "empty"));
   EXPECT_THAT(FindBlemishes(), testing::IsEmpty());
+}
+
+TEST_F(PanelsTest, TheShopRaritySetsItsPercentSignAsItsLanguageDoes) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"English (en)", "Shop Rarity +12\u00a0%"},
+      {"Korean (ko)", "상점 희귀도 +12%"},
+      {"Japanese (ja)", "ショップレア度 +12%"},
+      {"Simplified Chinese (zh)", "商店稀有度 +12%"},
+      {"Chinese (Traditional) (zh-TW)", "商店稀有度 +12%"},
+  };
+  for (const auto& [language, expected] : cases) {
+    SCOPED_TRACE(language);
+    LocalizationUtils::SelectLocale(language);
+    EncounterController& encounter = OpenEncounter(*this).Encounter();
+    encounter.Model().SetValue(EncounterValue::ShopRarity, 12);
+    encounter.OnPressScoreButton();
+    AdvanceToPhase(*this, Phase::Draft);
+    std::vector<std::string> texts;
+    for (const Label* label : Find<DraftPanelView>().FindAll<Label>()) texts.push_back(label->PlainText());
+    EXPECT_THAT(texts, testing::Contains(std::string(expected)));
+  }
 }
 
 TEST_F(PanelsTest, AShopCardOpensItsSideBoxesAwayFromTheEdgeThatItIsNear) {

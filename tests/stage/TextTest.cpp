@@ -109,6 +109,25 @@ TEST_F(TextTest, JapaneseLeavesNoCharacterOfAWordOnItsOwn) {
   }
 }
 
+// The last line of a paragraph takes a letter from the line before rather than hold one alone, unless that line would
+// be left as short; a number keeps its measure word.
+TEST_F(TextTest, ChineseAndJapaneseLeaveNoLetterAloneAtTheEndOfAParagraph) {
+  const std::tuple<std::string, float, std::vector<std::string>> cases[] = {
+      {"一二三四五六七。", 60, {"一二三四五", "六七。"}},
+      {"一二三四五六七。\n八九", 60, {"一二三四五", "六七。\n", "八九"}},
+      {"一二三四五、六", 60, {"一二三四", "五、六"}},
+      {"一二、三", 30, {"一二、", "三"}},
+      {"一二三四五", 20, {"一二", "三四", "五"}},
+      {"あいうえおか防備。", 70, {"あいうえおか", "防備。"}},
+      {"一二三四五 1 点。", 70, {"一二三四五 ", "1 点。"}},
+  };
+  for (const auto& [text, width, lines] : cases) {
+    auto& label = scene.Add<Label>("<mspace=10>" + text).Sized({width, 0});
+    EXPECT_EQ(LinesOf(label), lines) << text;
+    EXPECT_FALSE(label.Overflows()) << text;
+  }
+}
+
 // A short label shrinks, as far as it may, rather than part a word; if it may not, it keeps its size.
 TEST_F(TextTest, AShortJapaneseLabelShrinksToKeepAWordWhole) {
   auto& label = scene.Add<Label>("<mspace=10>アップグレード", TextStyle{.MinSize = 18}).Sized({60, 0});

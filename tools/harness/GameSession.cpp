@@ -1,6 +1,7 @@
 #include "harness/GameSession.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -145,6 +146,33 @@ bool StrandsCharacter(const Label& label) {
     }
   }
   return false;
+}
+
+/// A letter of Chinese or Japanese, which stands for a word or a syllable by itself.
+bool IsIdeographOrKana(char32_t code) {
+  return (code >= 0x3041 && code <= 0x30ff && code != 0x30fb) || (code >= 0x3400 && code <= 0x4dbf) ||
+         (code >= 0x4e00 && code <= 0x9fff);
+}
+
+/// Whether the text ran on to a last line that holds a single Chinese or Japanese letter and the marks after it, as in
+/// "...很开心/了。": a reader takes it for a leftover.
+bool LeavesLetterAlone(const Label& label) {
+  const std::vector<PlacedCharacter>& characters = label.Layout().Characters;
+  if (characters.empty() || characters.back().Line == 0) return false;
+  const int last = characters.back().Line;
+  int letters = 0;
+  for (std::size_t i = 0; i < characters.size(); ++i) {
+    const char32_t code = characters[i].Glyph.Code;
+    if (characters[i].Line != last) continue;
+    if (characters[i - 1].Line != last && characters[i - 1].Glyph.Code == '\n') return false;
+    if (IsIdeographOrKana(code)) {
+      ++letters;
+    } else if (code != ' ' && code != RichCharacter::Gap && !IsFullWidthMark(code) && code != U'…' &&
+               !(code < 0x80 && std::ispunct(static_cast<int>(code)) != 0)) {
+      return false;
+    }
+  }
+  return letters == 1;
 }
 
 /// A badge is a small bordered panel named "...Badge" with its text inside: the text must keep off its border, and the
@@ -301,7 +329,11 @@ std::vector<std::string> GameSession::FindBlemishes() {
     if (label->HasMissingGlyphs()) blemishes.push_back("missing glyph: " + text);
     if (IsRaw(text)) blemishes.push_back("raw text: " + text);
     std::ranges::move(FindBadSpacing(*label), std::back_inserter(blemishes));
-    if (StrandsCharacter(*label)) blemishes.push_back("one character of a word on a line: " + text);
+    if (StrandsCharacter(*label)) {
+      blemishes.push_back("one character of a word on a line: " + text);
+    } else if (LeavesLetterAlone(*label)) {
+      blemishes.push_back("one character alone on the last line: " + text);
+    }
   }
   const std::vector<Stage::Drawn> drawn = GetStage().DrawingOrder();
   std::ranges::move(FindOverlaps(drawn), std::back_inserter(blemishes));

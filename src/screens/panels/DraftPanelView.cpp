@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "rules/core/DataManager.h"
 #include "rules/encounter/ContentGetter.h"
 #include "rules/encounter/EncounterController.h"
 #include "screens/common/LocalizationUtils.h"
@@ -94,8 +95,13 @@ void DraftPanelView::UpdateUI(EncounterValue counter) {
 void DraftPanelView::SetShopRarity() {
   _rarity.SetActive(_shop.IsShopRarityShown());
   // The bonus is named before its "+N %", since our display stands alone in the row with no picture to explain it.
-  _rarityText->SetText(fmt::format("{} <k>+{} %</k>", Localize("ShopRarity_TooltipTitle"),
-                                   View().Encounter().Model().GetIntValue(EncounterValue::ShopRarity)));
+  // Chinese, Japanese and Korean write the percent sign straight after its number; the others keep it on the number
+  // with a no-break space.
+  const std::string_view code = LocalizationUtils::SelectedLocale().Code;
+  const bool isSpaced = !DataManager::IsChineseLanguageSelected() && code != "ja" && code != "ko";
+  _rarityText->SetText(fmt::format("{} <k>+{}{}%</k>", Localize("ShopRarity_TooltipTitle"),
+                                   View().Encounter().Model().GetIntValue(EncounterValue::ShopRarity),
+                                   isSpaced ? "\u00a0" : ""));
 }
 
 Tooltip DraftPanelView::DescribeOdds() const {

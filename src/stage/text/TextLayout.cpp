@@ -40,6 +40,11 @@ Script ScriptOf(char32_t code) {
   return Script::Other;
 }
 
+bool IsChineseOrJapaneseLetter(char32_t code) {
+  const Script script = ScriptOf(code);
+  return script == Script::Hiragana || script == Script::Katakana || script == Script::Kanji;
+}
+
 bool CanBreakBetween(char32_t before, char32_t after) {
   if (after == ' ' || before == RichCharacter::Icon || before == RichCharacter::Gap) return false;
   if (before == ' ') return !Utf8::IsIdeographic(after) || NeverStartsLine.find(after) == NeverStartsLine.npos;
@@ -135,7 +140,11 @@ std::vector<Item> Measure(std::span<const RichCharacter> characters, Fonts& font
       Item& previous = items.back();
       // An icon stays with the word that follows it, even across a space.
       const bool followsIcon = previous.Code() == ' ' && items.size() > 1 && items[items.size() - 2].Character.Icon;
-      const bool canBreak = !followsIcon && CanBreakBetween(previous.Code(), item.Code());
+      // A number keeps the measure word or counter after it ("10 点", "第 1 章"), across the space set between them.
+      const char32_t beforeSpace = previous.Code() == ' ' && items.size() > 1 ? items[items.size() - 2].Code() : 0;
+      const bool partsCounter =
+          ((beforeSpace >= '0' && beforeSpace <= '9') || beforeSpace == '%') && IsChineseOrJapaneseLetter(item.Code());
+      const bool canBreak = !followsIcon && !partsCounter && CanBreakBetween(previous.Code(), item.Code());
       const bool isKeptTogether = previous.Character.Format.IsUnbroken && item.Character.Format.IsUnbroken;
       item.CanStartLine = canBreak && !isKeptTogether;
       item.CanStartCrowdedLine = canBreak && isKeptTogether;
@@ -168,22 +177,62 @@ std::size_t FillLine(std::span<const Item> items, float width, bool& hasCutWord)
   return items.size();
 }
 
+/// Whether the line holds a single Chinese or Japanese letter and the marks that close after it ("了。").
+bool IsLoneLetter(std::span<const Item> line) {
+  int letters = 0;
+  for (const Item& item : line) {
+    if (IsChineseOrJapaneseLetter(item.Code())) {
+      ++letters;
+    } else if (!IsBlank(item.Code()) && NeverStartsLine.find(item.Code()) == NeverStartsLine.npos) {
+      return false;
+    }
+  }
+  return letters == 1;
+}
+
+TextLine Measured(std::span<const Item> items) {
+  TextLine line{items};
+  float used = 0;
+  for (const Item& item : line.Items) {
+    used += item.Advance;
+    if (!IsBlank(item.Code())) line.Width = used;
+    line.FontSize = std::max(line.FontSize, item.Character.Format.Size);
+  }
+  return line;
+}
+
+/// Chinese and Japanese leave no letter on its own at the end of a paragraph: the line before gives up the few
+/// characters after its last break, if it keeps two.
+void KeepLastLetterCompany(std::vector<TextLine>& lines, float width) {
+  constexpr std::size_t MostGivenUp = 6;
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    const std::span<const Item> before = lines[i - 1].Items;
+    const std::span<const Item> last = lines[i].Items;
+    const bool endsParagraph = i + 1 == lines.size() || last.back().Code() == '\n';
+    if (!endsParagraph || before.back().Code() == '\n' || !IsLoneLetter(last)) continue;
+    std::size_t start = before.size() - 1;
+    while (start > 2 && before.size() - start < MostGivenUp && !before[start].CanStartLine) --start;
+    if (start < 2 || !before[start].CanStartLine) continue;
+    const TextLine joined = Measured({before.data() + start, before.size() - start + last.size()});
+    if (joined.Width > width + Tolerance) continue;
+    lines[i - 1] = Measured(before.first(start));
+    lines[i] = joined;
+  }
+}
+
 Paragraph BreakLines(std::span<const Item> items, const TextStyle& style, float width) {
   Paragraph paragraph;
   while (!items.empty()) {
-    TextLine line{items.first(FillLine(items, width, paragraph.HasCutWord))};
-    items = items.subspan(line.Items.size());
-    if (!items.empty() && items.front().Code() != '\n' && line.Items.back().Code() != '\n') {
+    const std::span<const Item> line = items.first(FillLine(items, width, paragraph.HasCutWord));
+    items = items.subspan(line.size());
+    if (!items.empty() && items.front().Code() != '\n' && line.back().Code() != '\n') {
       paragraph.HasSplitWord |= items.front().SplitsWord;
     }
-    float used = 0;
-    for (const Item& item : line.Items) {
-      used += item.Advance;
-      if (!IsBlank(item.Code())) line.Width = used;
-      line.FontSize = std::max(line.FontSize, item.Character.Format.Size);
-    }
+    paragraph.Lines.push_back(Measured(line));
+  }
+  KeepLastLetterCompany(paragraph.Lines, width);
+  for (const TextLine& line : paragraph.Lines) {
     paragraph.Size = {std::max(paragraph.Size.x, line.Width), paragraph.Size.y + line.FontSize * style.LineHeight};
-    paragraph.Lines.push_back(line);
   }
   return paragraph;
 }

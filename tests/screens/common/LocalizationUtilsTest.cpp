@@ -132,7 +132,7 @@ TEST_F(LocalizationUtilsTest, TextOverTextAndTextShrunkTooSmallAreBlemishes) {
   EXPECT_THAT(FindBlemishes(), testing::IsEmpty());
 }
 
-TEST_F(LocalizationUtilsTest, BadSpacingAndJapaneseWordsInPiecesAreBlemishes) {
+TEST_F(LocalizationUtilsTest, BadSpacingAndWordsInPiecesAreBlemishes) {
   Scene& scene = GetStage().Load();
   const std::tuple<std::string, float, std::string> cases[] = {
       {"two  spaces", 0, "doubled space: two  spaces"},
@@ -141,6 +141,9 @@ TEST_F(LocalizationUtilsTest, BadSpacingAndJapaneseWordsInPiecesAreBlemishes) {
       {"KO ！", 0, "space beside a full-width mark: KO ！"},
       {"<mspace=10>ピッチフォーク", 60, ""},
       {"<mspace=10>アイ", 15, "one character of a word on a line: アイ"},
+      {"<mspace=10>一二、三", 30, "one character alone on the last line: 一二、三"},
+      {"<mspace=10>一二三四五六七。", 60, ""},
+      {"<mspace=10>没有特殊效果。\n了。", 150, ""},
   };
   for (const auto& [text, width, blemish] : cases) {
     auto& label = scene.Add<Label>(text).Sized({width, 0});
