@@ -477,6 +477,36 @@ TEST_F(PanelsTest, ArrowsUnderTheMouseStayWithTheirDiceUntilTheMouseLeavesTheTra
   EXPECT_GT(view.ViewOf(first).WorldPosition().x, view.ViewOf(second).WorldPosition().x);
 }
 
+TEST_F(PanelsTest, UnderTheMouseADieWithItsArrowsUpSaysThatItsPressFreezesIt) {
+  EncounterScene& scene = OpenEncounter(*this, {.Values = {{EncounterValue::BudgeToken, 3}}});
+  Advance(3);
+  Dice& dice = scene.Encounter().Tray().GetDiceAtIndex(0);
+  dice.SetDiceTo(3, false);
+  Advance(1);
+  DiceView& die = Find<DicePanelView>().ViewOf(dice);
+  Player player(*this, Hands::Mouse);
+
+  player.PointAt(die);
+  Advance(0.3);
+  EXPECT_EQ(scene.TooltipOwner(), nullptr) << "A press shows the arrows, as one sees";
+  player.Choose(die);
+  Advance(0.3);
+  ASSERT_TRUE(die.BudgeButton(+1).IsActive() && die.BudgeButton(-1).IsActive());
+  ASSERT_EQ(scene.TooltipOwner(), &die);
+  const auto* tooltip = dynamic_cast<const TooltipView*>(scene.CurrentlyShowingTooltip());
+  ASSERT_NE(tooltip, nullptr);
+  for (const Rect& box : tooltip->Boxes()) {
+    for (const int direction : {+1, -1}) EXPECT_FALSE(box.Overlaps(die.BudgeButton(direction).WorldRect()));
+  }
+  player.Choose(die);
+  EXPECT_TRUE(dice.IsLockedIn()) << "As the tooltip says";
+  EXPECT_EQ(scene.TooltipOwner(), &die);
+
+  player.PointAt(die.BudgeButton(+1));
+  Advance(0.3);
+  EXPECT_EQ(scene.CurrentlyShowingTooltip(), nullptr) << "Its arrows are plain to see";
+}
+
 TEST_F(PanelsTest, AThrownDieTakesNoFocusInFlightAndLingersAMomentWhereItLands) {
   Dice& dice = OpenEncounter(*this).Encounter().Tray().GetDiceAtIndex(0);
   const DiceView& die = Find<DicePanelView>().ViewOf(dice);
