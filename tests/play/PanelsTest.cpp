@@ -23,6 +23,7 @@
 #include "screens/panels/FinalBossViews.h"
 #include "screens/panels/MiniDicePanel.h"
 #include "screens/panels/OfferCard.h"
+#include "screens/panels/SpecialRewardPanelView.h"
 #include "screens/panels/TippyController.h"
 #include "screens/panels/result/Playback.h"
 #include "screens/panels/result/VictoryPanelView.h"
@@ -628,6 +629,31 @@ TEST_F(PanelsTest, AHeartThatCannotBeGivenIsPressedLikeAnyCardAndGivesNothing) {
   EXPECT_EQ(SoundPlayer::TimesPlayed(SoundName::P_Error), refusals) << "No refusal: the press simply gives nothing";
   EXPECT_EQ(encounter.Rewards().Screen(), RewardScreen::PilotDraft);
   EXPECT_EQ(encounter.Model().GetIntValue(EncounterValue::Hearts), 5);
+}
+
+TEST_F(PanelsTest, TheIncomeTooltipAndItsSideBoxKeepOffThePowersThatItIsWeighedAgainst) {
+  EncounterScene& scene = OpenEncounter(*this);
+  SpecialRewardPanel& rewards = scene.Encounter().Rewards();
+  scene.Encounter().Engine().Queue<LegendaryDraftPhaseTask>(false);
+  ASSERT_TRUE(AdvanceUntil(
+      [&] {
+        if (rewards.Screen() == RewardScreen::LegendaryDraft) return true;
+        rewards.OnSpecialRewardProceed();
+        return false;
+      },
+      20));
+  Advance(1);
+
+  Player(*this, Hands::Mouse).PointAt(Player::Find("RewardWayOn"));
+  Advance(0.6);
+  const auto* tooltip = dynamic_cast<const TooltipView*>(scene.CurrentlyShowingTooltip());
+  ASSERT_NE(tooltip, nullptr);
+  ASSERT_EQ(tooltip->Boxes().size(), 2U) << "Its own box and that of its term";
+  const std::vector<OfferCard*> powers = Find<SpecialRewardPanelView>().FindAll<OfferCard>();
+  ASSERT_FALSE(powers.empty());
+  for (const OfferCard* power : powers) {
+    for (const Rect& box : tooltip->Boxes()) EXPECT_FALSE(box.Overlaps(power->WorldRect()));
+  }
 }
 
 TEST_F(PanelsTest, AConstellationScreenSurvivesAnEarlyPauseAndAClickOnItsWayOut) {
