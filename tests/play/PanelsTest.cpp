@@ -15,6 +15,7 @@
 #include "rules/encounter/DraftTasks.h"
 #include "rules/encounter/TributeTasks.h"
 #include "rules/panels/Panels.h"
+#include "screens/common/LocalizationUtils.h"
 #include "screens/common/SoundPlayer.h"
 #include "screens/constellations/ConstellationScreen.h"
 #include "screens/encounter/EncounterScene.h"
@@ -286,6 +287,39 @@ TEST_F(PanelsTest, TheTurnsLeftStandApartAndTheBossesSpentOnesShowEmpty) {
   // The row's length does not hang on the turns that the panel has seen, so a resumed fight shows it whole too.
   EXPECT_THAT(hourglasses(4), testing::ElementsAre("full", "full", "full", "full", "empty", "empty", "empty"));
   EXPECT_THAT(FindBlemishes(), testing::IsEmpty());
+}
+
+TEST_F(PanelsTest, TurnsSkippedFromTheLastOneAreCalledSoUntilTheEndlessTributeThatFollows) {
+  EncounterScene& scene = OpenEncounter(*this, {.Values = {{EncounterValue::ActNumber, 4},
+                                                           {EncounterValue::RoundNumber, 3},
+                                                           {EncounterValue::TurnsRemaining, 2}}});
+  EncounterController& encounter = scene.Encounter();
+  EncounterModel& model = encounter.Model();
+  const auto says = [&](const std::string& words) {
+    return std::ranges::any_of(Find<ScorePanel>().FindAll<Label>(),
+                               [&](const Label* label) { return label->Text() == words; });
+  };
+  Advance(3);
+  model.SetValue(EncounterValue::TotalScore, model.GetBigDoubleValue(EncounterValue::TargetTributeScore));
+  encounter.OnPressScoreButton();
+  AdvanceToPhase(*this, Phase::Draft);
+  Advance(1);
+  ASSERT_TRUE(says(LocalizeMisc("LastTurn")));
+  ASSERT_TRUE(encounter.Draft().GetSkipOffer());
+
+  encounter.Draft().OnPressSkipTurnsButton();
+  Advance(0.5);
+  EXPECT_TRUE(says(LocalizeMisc("TurnsSkipped"))) << "The count is the same, but the last turn is not to be played";
+  ASSERT_TRUE(AdvanceUntil([&] { return encounter.Result().Screen() == ResultScreen::Victory; }, 30));
+  Advance(1);
+  encounter.Result().OnPressShowVictoryPanel();
+  Advance(1);
+  encounter.Victory().OnPressEndless();
+  ASSERT_TRUE(
+      AdvanceUntil([&] { return model.IsEndlessMode && model.GetIntValue(EncounterValue::TurnsRemaining) > 1; }, 30));
+  Advance(0.5);
+  EXPECT_FALSE(says(LocalizeMisc("TurnsSkipped")));
+  EXPECT_TRUE(says(LocalizeMisc("TurnsLeft", model.GetIntValue(EncounterValue::TurnsRemaining))));
 }
 
 TEST_F(PanelsTest, AShopCardOpensItsSideBoxesAwayFromTheEdgeThatItIsNear) {
