@@ -27,6 +27,7 @@
 #include "screens/panels/FinalBossViews.h"
 #include "screens/panels/MiniDicePanel.h"
 #include "screens/panels/OfferCard.h"
+#include "screens/panels/SpecialRewardPanelView.h"
 #include "screens/panels/TippyController.h"
 #include "screens/panels/result/Playback.h"
 #include "screens/panels/result/VictoryPanelView.h"
@@ -312,6 +313,39 @@ TEST_F(PanelsTest, TheShopRaritySetsItsPercentSignAsItsLanguageDoes) {
   }
 }
 
+TEST_F(PanelsTest, TurnsSkippedFromTheLastOneAreCalledSoUntilTheEndlessTributeThatFollows) {
+  EncounterScene& scene = OpenEncounter(*this, {.Values = {{EncounterValue::ActNumber, 4},
+                                                           {EncounterValue::RoundNumber, 3},
+                                                           {EncounterValue::TurnsRemaining, 2}}});
+  EncounterController& encounter = scene.Encounter();
+  EncounterModel& model = encounter.Model();
+  const auto says = [&](const std::string& words) {
+    return std::ranges::any_of(Find<ScorePanel>().FindAll<Label>(),
+                               [&](const Label* label) { return label->Text() == words; });
+  };
+  Advance(3);
+  model.SetValue(EncounterValue::TotalScore, model.GetBigDoubleValue(EncounterValue::TargetTributeScore));
+  encounter.OnPressScoreButton();
+  AdvanceToPhase(*this, Phase::Draft);
+  Advance(1);
+  ASSERT_TRUE(says(LocalizeMisc("LastTurn")));
+  ASSERT_TRUE(encounter.Draft().GetSkipOffer());
+
+  encounter.Draft().OnPressSkipTurnsButton();
+  Advance(0.5);
+  EXPECT_TRUE(says(LocalizeMisc("TurnsSkipped"))) << "The count is the same, but the last turn is not to be played";
+  ASSERT_TRUE(AdvanceUntil([&] { return encounter.Result().Screen() == ResultScreen::Victory; }, 30));
+  Advance(1);
+  encounter.Result().OnPressShowVictoryPanel();
+  Advance(1);
+  encounter.Victory().OnPressEndless();
+  ASSERT_TRUE(
+      AdvanceUntil([&] { return model.IsEndlessMode && model.GetIntValue(EncounterValue::TurnsRemaining) > 1; }, 30));
+  Advance(0.5);
+  EXPECT_FALSE(says(LocalizeMisc("TurnsSkipped")));
+  EXPECT_TRUE(says(LocalizeMisc("TurnsLeft", model.GetIntValue(EncounterValue::TurnsRemaining))));
+}
+
 TEST_F(PanelsTest, AShopCardOpensItsSideBoxesAwayFromTheEdgeThatItIsNear) {
   EncounterController& encounter = OpenShopWithAMigoFirst(*this);
   Player player(*this, Hands::Mouse);
@@ -502,6 +536,36 @@ TEST_F(PanelsTest, ArrowsUnderTheMouseStayWithTheirDiceUntilTheMouseLeavesTheTra
   EXPECT_GT(view.ViewOf(first).WorldPosition().x, view.ViewOf(second).WorldPosition().x);
 }
 
+TEST_F(PanelsTest, UnderTheMouseADieWithItsArrowsUpSaysThatItsPressFreezesIt) {
+  EncounterScene& scene = OpenEncounter(*this, {.Values = {{EncounterValue::BudgeToken, 3}}});
+  Advance(3);
+  Dice& dice = scene.Encounter().Tray().GetDiceAtIndex(0);
+  dice.SetDiceTo(3, false);
+  Advance(1);
+  DiceView& die = Find<DicePanelView>().ViewOf(dice);
+  Player player(*this, Hands::Mouse);
+
+  player.PointAt(die);
+  Advance(0.3);
+  EXPECT_EQ(scene.TooltipOwner(), nullptr) << "A press shows the arrows, as one sees";
+  player.Choose(die);
+  Advance(0.3);
+  ASSERT_TRUE(die.BudgeButton(+1).IsActive() && die.BudgeButton(-1).IsActive());
+  ASSERT_EQ(scene.TooltipOwner(), &die);
+  const auto* tooltip = dynamic_cast<const TooltipView*>(scene.CurrentlyShowingTooltip());
+  ASSERT_NE(tooltip, nullptr);
+  for (const Rect& box : tooltip->Boxes()) {
+    for (const int direction : {+1, -1}) EXPECT_FALSE(box.Overlaps(die.BudgeButton(direction).WorldRect()));
+  }
+  player.Choose(die);
+  EXPECT_TRUE(dice.IsLockedIn()) << "As the tooltip says";
+  EXPECT_EQ(scene.TooltipOwner(), &die);
+
+  player.PointAt(die.BudgeButton(+1));
+  Advance(0.3);
+  EXPECT_EQ(scene.CurrentlyShowingTooltip(), nullptr) << "Its arrows are plain to see";
+}
+
 TEST_F(PanelsTest, AThrownDieTakesNoFocusInFlightAndLingersAMomentWhereItLands) {
   Dice& dice = OpenEncounter(*this).Encounter().Tray().GetDiceAtIndex(0);
   const DiceView& die = Find<DicePanelView>().ViewOf(dice);
@@ -645,6 +709,31 @@ TEST_F(PanelsTest, ARewardScreenLetsGoOfItsHoverAndTheKeysRestOnNothingWhereTheG
     Advance(2);
     ASSERT_EQ(encounter.Rewards().Screen(), RewardScreen::PilotDraft);
     EXPECT_EQ(scene.Hub().Focus(), &scene.View().EmptyViewItem()) << "The proceed key takes it all without a focus";
+  }
+}
+
+TEST_F(PanelsTest, TheIncomeTooltipAndItsSideBoxKeepOffThePowersThatItIsWeighedAgainst) {
+  EncounterScene& scene = OpenEncounter(*this);
+  SpecialRewardPanel& rewards = scene.Encounter().Rewards();
+  scene.Encounter().Engine().Queue<LegendaryDraftPhaseTask>(false);
+  ASSERT_TRUE(AdvanceUntil(
+      [&] {
+        if (rewards.Screen() == RewardScreen::LegendaryDraft) return true;
+        rewards.OnSpecialRewardProceed();
+        return false;
+      },
+      20));
+  Advance(1);
+
+  Player(*this, Hands::Mouse).PointAt(Player::Find("RewardWayOn"));
+  Advance(0.6);
+  const auto* tooltip = dynamic_cast<const TooltipView*>(scene.CurrentlyShowingTooltip());
+  ASSERT_NE(tooltip, nullptr);
+  ASSERT_EQ(tooltip->Boxes().size(), 2U) << "Its own box and that of its term";
+  const std::vector<OfferCard*> powers = Find<SpecialRewardPanelView>().FindAll<OfferCard>();
+  ASSERT_FALSE(powers.empty());
+  for (const OfferCard* power : powers) {
+    for (const Rect& box : tooltip->Boxes()) EXPECT_FALSE(box.Overlaps(power->WorldRect()));
   }
 }
 

@@ -61,6 +61,12 @@ class TutorialTipTest : public TipFixture, public testing::WithParamInterface<Ha
   }
 
   int Count(EncounterValue counter) { return Encounter().Model().GetIntValue(counter); }
+
+  /// The shop's tips are up before the shop could be used, so no one plays it without them.
+  void AwaitTipAsTheShopLands(TipName tip) {
+    ASSERT_TRUE(AdvanceUntil([&] { return Encounter().Draft().IsActive(); }));
+    EXPECT_TRUE(AdvanceUntil([&] { return Encounter().Tips().CurrentTip() == tip; }, 0.5)) << NameOf(tip);
+  }
 };
 
 TEST_P(TutorialTipTest, LeadsThroughAnUndisturbedShopToFreePlay) {
@@ -70,7 +76,7 @@ TEST_P(TutorialTipTest, LeadsThroughAnUndisturbedShopToFreePlay) {
   Advance(0.5);
   Launch();
 
-  ASSERT_TRUE(AdvanceUntil([&] { return Encounter().Draft().IsActive(); }));
+  ASSERT_NO_FATAL_FAILURE(AwaitTipAsTheShopLands(Tip10));
   const int chrono = Count(EncounterValue::ChronoToken);
   MeddleWithTheShop();
   for (const TipName tip : {Tip10, Tip11}) {
@@ -88,6 +94,9 @@ TEST_P(TutorialTipTest, LeadsThroughAnUndisturbedShopToFreePlay) {
 
   Advance(0.5);
   Launch();
+  ASSERT_NO_FATAL_FAILURE(AwaitTipAsTheShopLands(Tip16));
+  MeddleWithTheShop();
+  EXPECT_EQ(Count(EncounterValue::ShopToken), 3) << "Nothing is bought before the tip is read";
   ASSERT_NO_FATAL_FAILURE(Read({Tip16, Tip17}));
   Advance(2);
   EXPECT_TRUE(DataManager::LoggerDataSO().IsTutorialComplete);

@@ -180,6 +180,12 @@ const ShotList Shots{
     {"play-reward-level", [](GameSession& game) { PlayTo(game, At(RewardScreen::LevelUp)); }},
     {"play-reward-tokens", [](GameSession& game) { PlayTo(game, At(RewardScreen::PilotDraft)); }},
     {"play-reward-power", [](GameSession& game) { PlayTo(game, At(RewardScreen::LegendaryDraft)); }},
+    {"play-reward-power-income",
+     [](GameSession& game) {
+       PlayTo(game, At(RewardScreen::LegendaryDraft));
+       Player(game, Hands::Mouse).PointAt(Player::Find("RewardWayOn"));
+       game.Advance(0.6);
+     }},
     {"play-pilot-banner",
      [](GameSession& game) {
        OpenEncounter(game).Encounter().Pilot().ShowPilot(PilotName::Roxy);

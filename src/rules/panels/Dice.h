@@ -74,6 +74,8 @@ class Dice final : public Presented<DicePresenter> {
 
   void ShowBudgeButtons();
   void HideBudgeButtons();
+  /// The buttons were last shown, even if the rules left both hidden: a press on the die then freezes it.
+  bool AreBudgeButtonsOffered() const { return _budgeButtons.AreOffered; }
   bool IsBudgeUpShown() const { return _budgeButtons.Up; }
   bool IsBudgeDownShown() const { return _budgeButtons.Down; }
 

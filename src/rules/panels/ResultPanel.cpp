@@ -211,6 +211,8 @@ void ResultPanel::OnPressShowVictoryPanel() {
   const bool isMovingOn =
       encounter.IsHandlingVictoryAction() || encounter.EncounterEnded || encounter.Engine().IsBusy();
   if (_screen != ResultScreen::Victory || isMovingOn) return;
+  // The turns given up for the last tribute are not those of the endless tribute that may follow.
+  _areTurnsSkipped = false;
   encounter.Victory().ShowPanel();
   encounter.RequestVictoryReview();
 }

@@ -26,6 +26,10 @@ struct TipScript {
 
 TaskPtr Next(TipName tip, float delay = 0.25F) { return Make<AddTipTask>(tip, delay); }
 
+// The shop's tips come as it lands, and not 1 and 2 s after it opens as first set: in between the shop looked open
+// but took nothing, since the tip's limits hold from the moment it is asked for.
+constexpr float ShopLandingTime = 0.3F;
+
 TaskPtr Once(Trigger moment, ConditionPtr condition, TaskList tasks) {
   return Make<AddTriggerEffectTask>(TriggerEffect{.StartTriggerConditions = {{moment, std::move(condition)}},
                                                   .TaskList = std::move(tasks),
@@ -52,13 +56,14 @@ TipScript ScriptOf(TipName tip) {
     case Tip07: return {.OnDestroy = {Next(Tip08)}};
     case Tip08: return {.OnDestroy = {Next(Tip09)}};
     case Tip09:
-      return {.OnCreate = {RemoveTipOnLaunch(), AfterNextDraftOpens(Tip10, 1), Make<UnlockTutorialLaunchTask>()}};
+      return {.OnCreate = {RemoveTipOnLaunch(), AfterNextDraftOpens(Tip10, ShopLandingTime),
+                           Make<UnlockTutorialLaunchTask>()}};
     case Tip10: return {.OnDestroy = {Next(Tip11)}};
     case Tip11: return {.OnDestroy = {Make<SetupTutorialAutoBuyTask>(), Next(Tip12, 2)}};
     case Tip12: return {.OnDestroy = {Make<SetupButtonsPanelTask>(), Next(Tip13, 1)}};
     case Tip13: return {.OnDestroy = {Next(Tip14)}};
     case Tip14: return {.OnDestroy = {Next(Tip15)}};
-    case Tip15: return {.OnCreate = {AfterNextDraftOpens(Tip16, 2)}};
+    case Tip15: return {.OnCreate = {AfterNextDraftOpens(Tip16, ShopLandingTime)}};
     case Tip16: return {.OnDestroy = {Next(Tip17)}};
     case Tip17: return {.OnDestroy = {Make<SetupCommanderPanelTask>()}};
     default: return {};

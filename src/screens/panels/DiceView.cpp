@@ -14,6 +14,7 @@
 #include "screens/input/SceneController.h"
 #include "screens/panels/HalfHidingPanel.h"
 #include "screens/presentation/EncounterLayout.h"
+#include "screens/presentation/Tooltip.h"
 #include "stage/Image.h"
 #include "stage/Stage.h"
 #include "stage/draw/Painter.h"
@@ -136,7 +137,22 @@ void DiceView::Bop(float delay) {
       .Insert(delay, _face.ShakeRotation(0.2F, 5));
 }
 
+// Under the mouse nothing on the die says what its press does once the arrows are up, as the keys' prompts do: so
+// its tooltip says it, though the die has no tooltip and no pointer hover of its own otherwise.
+bool DiceView::IsTellingItsPresses() const {
+  return DeviceManager::CurrentDevice().Kind() == DeviceKind::Mouse && !_dice.IsDangerDice() &&
+         _dice.AreBudgeButtonsOffered() && IsHovered();
+}
+
+void DiceView::TellItsPresses() {
+  if (!IsTellingItsPresses()) return HideTooltip();
+  Trovane::Tooltip hint = Trovane::Tooltip::ForKey("DieBudge").On(TooltipSide::Above);
+  hint.ItemMargin = {0, std::max(_budgeUp.WorldRect().Max.y - WorldRect().Max.y, 0.0F)};
+  hint.Show(*this);
+}
+
 void DiceView::OnHoverEnter() {
+  TellItsPresses();
   if (!DeviceManager::IsGamepadOrOnlyKeyboard()) return;
   _dice.ShowBudgeButtons();
   _freezePrompt.SetActive(!_dice.IsLockedIn());
@@ -146,6 +162,7 @@ void DiceView::OnHoverEnter() {
 }
 
 void DiceView::OnHoverExit() {
+  HideTooltip();
   if (!DeviceManager::IsGamepadOrOnlyKeyboard()) return;
   _dice.HideBudgeButtons();
   _freezePrompt.SetActive(false);
@@ -240,6 +257,9 @@ void DiceView::ReleaseSlotMove() {
 void DiceView::OnBudgeButtonsChanged() {
   _budgeUp.SetActive(_dice.IsBudgeUpShown());
   _budgeDown.SetActive(_dice.IsBudgeDownShown());
+  // The tray's dice are told of their buttons before they join the scene.
+  const SceneController* scene = Parent() != nullptr ? Parent()->FindInParents<SceneController>() : nullptr;
+  if (scene != nullptr && (IsHovered() || scene->TooltipOwner() == this)) TellItsPresses();
 }
 
 void DiceView::OnFreezeSet(bool hasChanged) {

@@ -58,6 +58,9 @@ class DiceView : public AViewItem, public DicePresenter, public IClickable, publ
 
  private:
   ButtonView& AddBudgeButton(int direction, float side);
+  bool IsTellingItsPresses() const;
+  /// Shows the tooltip that says what the die's press and its arrows do, or hides it when that is not for now.
+  void TellItsPresses();
   Routine Tumble();
   void SetFaceImage();
   void SetRibbon(bool isShown);

@@ -172,9 +172,14 @@ void SpecialRewardPanelView::AddPowers() {
                             [this, index = index++] { _rewards.OnPressArtifactSelect(index); });
   }
   AddWayOn("SkipForMoney", Buttons::Blue, [this] { _rewards.OnPressSkipForMoney(); });
-  // Above the button, over the planet: beside it, it would cover the cards that it is weighed against.
-  _wayOn->Tooltip =
-      Tooltip::ForArtifact(ContentGetter::GetCatalogueModel(ArtifactName::Income), nullptr).On(TooltipSide::Above);
+  // Above the button, over the planet, and its side boxes with it: beside it, they would cover the cards that it is
+  // weighed against.
+  _wayOn->Tooltip = [this](AViewItem& owner) {
+    Tooltip income =
+        Tooltip::ForArtifact(ContentGetter::GetCatalogueModel(ArtifactName::Income), nullptr).On(TooltipSide::Above);
+    for (const OfferCard* card : _screen->FindAll<OfferCard>()) income.KeptClear.push_back(card->WorldRect());
+    income.Show(owner);
+  };
   _group.AddEntry(*_wayOn, _wayOn->Mover());
 }
 

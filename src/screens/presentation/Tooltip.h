@@ -74,6 +74,8 @@ struct Tooltip {
   bool IsRightNestedTooltip = true;
   /// Areas of the canvas that the boxes stay off where they can, such as a board the player is reading.
   std::vector<Rect> KeptClear{};
+  /// Room around the item that the boxes keep off as they keep off the item, such as a die's budge arrows.
+  Vec2 ItemMargin{};
 };
 
 }  // namespace Trovane

@@ -197,6 +197,7 @@ TooltipView::TooltipView(const Tooltip& tooltip, Node& item)
       _side(tooltip.Side),
       _isRightNestedTooltip(tooltip.IsRightNestedTooltip),
       _keptClear(tooltip.KeptClear),
+      _itemMargin(tooltip.ItemMargin),
       _nested(Add<ColumnLayout>(6)) {
   Layer = Layers::Tooltip;
   Scaled(tooltip.Scale);
@@ -230,7 +231,7 @@ void TooltipView::Place() {
   if (!_item) return;
   const Rect screen = Rect::Around({0, 0}, GetStage().ViewSize() - 2 * Spacing);
   // Hovered items swell a little.
-  const Rect item = _item->WorldRect().Grown(Vec2{6, 6});
+  const Rect item = _item->WorldRect().Grown(Vec2{6, 6} + _itemMargin);
   const std::vector<Rect> boxes = BoxPlaces(item, _side, WorldRect().Size(), screen, _keptClear);
   const auto cost = [&](const Rect& box) { return OverlapArea(box, item) + OverlapArea(box, _keptClear); };
   const float least = std::ranges::min(boxes | std::views::transform(cost));

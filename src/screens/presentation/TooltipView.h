@@ -30,6 +30,7 @@ class TooltipView : public ColumnLayout {
   TooltipSide _side;
   bool _isRightNestedTooltip;
   std::vector<Rect> _keptClear;
+  Vec2 _itemMargin;
   ColumnLayout& _nested;
 };
 

@@ -121,8 +121,10 @@ void ScorePanel::UpdateUI(EncounterValue counter) {
 void ScorePanel::UpdateTextEverywhere() {
   _title.SetText(_model.IsFinalBoss ? LocalizeMisc("FinalBossCaption")
                                     : LocalizeMisc("TributeCaption", GetCurrentTribute(_model)));
-  // The boss is set up after its turns are counted out, so its row is drawn again when it arrives.
-  const ShownTurns shown{_model.GetIntValue(EncounterValue::TurnsRemaining), _model.IsFinalBoss};
+  // The boss is set up after its turns are counted out, so its row is drawn again when it arrives. Skipping from the
+  // last turn leaves the count as it was, and still changes its word.
+  const ShownTurns shown{_model.GetIntValue(EncounterValue::TurnsRemaining), _model.IsFinalBoss,
+                         _result.AreTurnsSkipped()};
   if (std::exchange(_shownTurns, shown) != shown) UpdateTurns(shown.Turns);
 }
 

@@ -61,6 +61,7 @@ class ScorePanel : public TooltipTriggerView, public HudPresenter {
   struct ShownTurns {
     int Turns = 0;
     bool IsFinalBoss = false;
+    bool AreSkipped = false;
     bool operator==(const ShownTurns&) const = default;
   };
   std::optional<ShownTurns> _shownTurns;
