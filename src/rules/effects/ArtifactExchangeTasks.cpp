@@ -21,7 +21,8 @@ bool CanBeGranted(const EncounterModel& model, ArtifactName name) {
   return !model.HasArtifact(name) && ContentGetter::IsArtifactGettableInCurrentRun(name, model);
 }
 
-/// A legendary column artifact that the run neither holds nor is being offered.
+/// A legendary column artifact that the run neither holds nor is being offered. None when every one is held, offered
+/// or barred from the run: the elixir or the capsule then stays as it is.
 std::optional<ArtifactName> PickNewLegendary(const ATask& task) {
   const std::vector<ArtifactName> offered = task.Controller().Draft().GetShopArtifacts();
   auto candidates = ContentGetter::GetAllColumnArtifactsOfRarity(Rarity::Legendary);

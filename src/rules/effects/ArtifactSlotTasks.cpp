@@ -127,6 +127,8 @@ Routine DestroyArtifactTask::Execute() {
   const float astroflora = artifact.ArtifactName != ArtifactName::Astroflora ? GetAstrofloraValue(Model()) : 0;
 
   if (_isShopBuy && !isPlaceholder) co_await Run<GainRerollTask>(artifact.ID);
+  // An empty slot's placeholder feeds no sludge: otherwise the first artifact put on each slot would set it off once,
+  // and every later one on that slot would not.
   if (IsTrueColumnArtifact(artifact) && Model().HasArtifact(ArtifactName::DirtySludge)) {
     const ArtifactID sludge = Model().ArtifactIDs.At(ArtifactName::DirtySludge);
     for (int level = 0; level < artifact.Level; ++level) co_await Run<ProcessArtifactTask>(sludge);
@@ -173,6 +175,7 @@ Routine SwapArtifactTask::Execute() {
   const auto target = GetArg<ArtifactID>(ArgKey::Misc2);
   const int from = Model().GetArtifactIndex(moving);
   const int to = Model().GetArtifactIndex(target);
+  // One that has left the slots, by the time the swap comes, has nowhere to move from or to.
   if (from < 0 || to < 0) co_return;
 
   const float astroflora = GetAstrofloraValue(Model());

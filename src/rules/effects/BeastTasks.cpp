@@ -35,7 +35,9 @@ Routine BecomeBeastTask::Execute() {
   Model().SetValue(EncounterValue::BeastTurn, BeastTurns);
   Hud().SetBeastVisuals(true);
   Sound().PlaySound(SoundName::P_NessieAttack);
-  if (Engine().IsPreviewMode()) co_return;  // The rest touches the live encounter.
+  // In a preview the beast is neither shown nor heard, and the task stops here: the rest touches the live encounter,
+  // whose dice would take repeats that the preview only imagines.
+  if (Engine().IsPreviewMode()) co_return;
 
   EncounterController& encounter = Controller();
   encounter.Routines().Start(EndEntranceWhenIdle(&Engine()));

@@ -43,6 +43,7 @@ Routine EntityChargeTask::Execute() {
   if (isSpending && spent > 0 && isEcho && Model().HasArtifact(ArtifactName::EchoMax)) {
     co_await Run<GainGlobalMultTask>(spent, id);
   }
+  // The figure's breath reads the charge every frame, so only the icon is told.
   if (Grid().IsEntityOnGrid(id)) Board().UpdateChargeIcon(id);
 }
 

@@ -19,6 +19,7 @@ Routine GiveAllArtifactsXPTask::Execute() {
   for (const ArtifactID id : everyArtifact) {
     const ArtifactModel& artifact = Model().GetArtifact(id);
     if (IsTrueColumnArtifact(artifact) && Model().HasArtifact(artifact.ArtifactName)) {
+      // A gift without a source is passed on as such, and the log is not told of it: it is no fault.
       co_await Run<GiveArtifactXPTask>(id, amount, GetArg(ArgKey::SourceCoord));
     }
   }

@@ -17,7 +17,7 @@ CollectHoneyTask::CollectHoneyTask(Arg value) : Task({{ArgKey::Value, std::move(
 Routine CollectHoneyTask::Execute() {
   const int position = GetArg<int>(ArgKey::Value);
   if (!std::exchange(Model().HoneySlots.at(position - 1), false)) co_return;
-  Board().SetHoney(position - 1, false);
+  Board().SetHoney(position - 1, false);  // Not in a preview, where the honey is still there once it ends.
 
   if (Model().HasArtifact(ArtifactName::Hive)) {
     const ArtifactID hive = Model().ArtifactIDs.At(ArtifactName::Hive);

@@ -62,6 +62,7 @@ Routine CreateEntityTask::Execute() {
   co_await Board().CreateEntityView(entity.ID, cell, source);
   SetArg(ArgKey::EntityID, entity.ID);
   if (IsNormalModeView()) Controller().Preview().ResetAllPreviews(false);
+  // Its figure starts idling by itself when it is made, each at its own point of the breath.
   Board().UpdateChargeIcon(entity.ID);
   if (addedValue > 0) {
     entity.AddedValue += addedValue;

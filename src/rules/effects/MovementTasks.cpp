@@ -99,6 +99,7 @@ Routine SpawnInRandomEmptyTileTask::Execute() {
 
   const auto cells = Randomize(Grid().GetSpawnableCoords(), Rng());
   if (cells.empty()) {
+    // The player hears and sees that the invader found no room, which would otherwise pass without a sign.
     Board().ShowNoRoom();
     return RunTriggerEffects(Trigger::OverflowGrid);
   }

@@ -24,6 +24,7 @@ Routine Flash(const ATask& task, ArtifactName name) {
   return task.Run<ProcessArtifactVisualTask>(task.Model().ArtifactIDs.At(name));
 }
 
+/// A preview shows neither the effect nor the shake: they would play on the live board for a sacrifice not yet made.
 Routine Slay(const ATask& task, EntityID victim, GridFX effect) {
   task.Board().StartFXAtCoord(task.Grid().GetEntityCoord(victim, true), effect);
   task.Hud().WaitAndShake(Pause);

@@ -64,6 +64,7 @@ Routine StrikeTileEffectTask::Execute() {
   }
 }
 
+// The pilot has the one danger die, the only one ever rolled, so a strike at most.
 Routine ArtilleryStrikeTask::Execute() {
   if (const Dice& die = Controller().Pilot().DangerDice(); die.IsActive()) {
     co_await Run<StrikeTileEffectTask>(Coord{die.Value() - 1, 0});
