@@ -11,6 +11,7 @@
 #include "rules/encounter/ContentGetter.h"
 #include "rules/encounter/EncounterController.h"
 #include "screens/common/LocalizationUtils.h"
+#include "screens/common/Percent.h"
 #include "screens/panels/DraftChoiceView.h"
 
 namespace Trovane {
@@ -93,8 +94,8 @@ void DraftPanelView::UpdateUI(EncounterValue counter) {
 
 void DraftPanelView::SetShopRarity() {
   _rarity.SetActive(_shop.IsShopRarityShown());
-  _rarityText->SetText(fmt::format("{} <k>+{} %</k>", Localize("ShopRarity_TooltipTitle"),
-                                   View().Encounter().Model().GetIntValue(EncounterValue::ShopRarity)));
+  _rarityText->SetText(fmt::format("{} <k>+{}</k>", Localize("ShopRarity_TooltipTitle"),
+                                   Percent(View().Encounter().Model().GetIntValue(EncounterValue::ShopRarity))));
 }
 
 Tooltip DraftPanelView::DescribeOdds() const {
@@ -103,7 +104,8 @@ Tooltip DraftPanelView::DescribeOdds() const {
   std::string odds = Localize("ShopRarity_Desc");
   for (const auto& [rarity, placeholder] : Placeholders) {
     const int percent = ContentGetter::GetRolledPercentForRarity(rarity, View().Encounter().Model());
-    odds = Replaced(odds, placeholder, fmt::format("<color={}>{}%</color>", Look::OfRarity(rarity).ToHex(), percent));
+    odds = Replaced(odds, placeholder,
+                    fmt::format("<color={}>{}</color>", Look::OfRarity(rarity).ToHex(), Percent(percent)));
   }
   return {.Title = Localize("ShopRarity_TooltipTitle"), .Description = odds, .Side = TooltipSide::Above};
 }

@@ -8,6 +8,7 @@
 #include "screens/common/FontFallbackOrder.h"
 #include "screens/common/LocalizationUtils.h"
 #include "screens/common/LocalizedLabel.h"
+#include "screens/common/Percent.h"
 #include "stage/Panel.h"
 #include "stage/text/TextLayout.h"
 #include "support/PlayFixture.h"
@@ -52,6 +53,14 @@ TEST_F(LocalizationUtilsTest, LabelsFollowTheLanguageAndNothingStaysCached) {
   EXPECT_THAT(LocalizeMisc("StudioLogo"), testing::HasSubstr("<font-weight=700>"));
   LocalizationUtils::SelectLocale("English (en)");
   EXPECT_EQ(LocalizeMisc("StudioLogo"), "TROVANE");
+}
+
+TEST_F(LocalizationUtilsTest, APercentSignIsSpacedAsTheLanguageWritesIt) {
+  EXPECT_EQ(Percent(12), "12%");
+  LocalizationUtils::SelectLocale("Francais (fr)");
+  EXPECT_EQ(Percent(-5), "-5\u00a0%");
+  LocalizationUtils::SelectLocale("German (de)");
+  EXPECT_EQ(Percent(100), "100%");
 }
 
 // "骨" is drawn differently in Chinese and in Japanese: the language decides whose font draws it.
