@@ -7,7 +7,7 @@
 #include "rules/core/DataManager.h"
 #include "rules/shell/Compendium.h"
 #include "screens/common/LocalizationUtils.h"
-#include "screens/common/Percent.h"
+#include "screens/common/Punctuation.h"
 #include "screens/common/ResourceHolders.h"
 #include "screens/common/Theme.h"
 #include "screens/presentation/Tooltip.h"

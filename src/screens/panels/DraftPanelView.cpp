@@ -11,7 +11,7 @@
 #include "rules/encounter/ContentGetter.h"
 #include "rules/encounter/EncounterController.h"
 #include "screens/common/LocalizationUtils.h"
-#include "screens/common/Percent.h"
+#include "screens/common/Punctuation.h"
 #include "screens/panels/DraftChoiceView.h"
 
 namespace Trovane {

@@ -9,6 +9,7 @@
 #include "rules/core/DataManager.h"
 #include "rules/core/EncounterModel.h"
 #include "screens/common/LocalizationUtils.h"
+#include "screens/common/Punctuation.h"
 #include "screens/common/ResourceHolders.h"
 #include "screens/common/Theme.h"
 #include "screens/input/SceneController.h"
@@ -82,11 +83,9 @@ std::string ScalingLineOf(const ArtifactModel& artifact) {
   if (artifact.ValuePerLevelType() == ValuePerLevelType::None) return {};
   std::string line = LocalizeMisc(fmt::format("{}_Scaling", artifact.ValuePerLevelType()), artifact.ValuePerLevel());
   if (artifact.Rarity != Rarity::Astral) return line;
-  // Chinese closes with its own full-width mark, and neither it nor Korean puts a space before one.
-  const std::string_view mark = DataManager::IsChineseLanguageSelected()     ? "！"
-                                : DataManager::IsAlternateLanguageSelected() ? "!"
-                                                                             : " !";
-  return fmt::format("<color=#FFC536>{}{}", line, mark);
+  // The mark is set as each language sets it rather than always after a space, which only French wants (a no-break
+  // one).
+  return "<color=#FFC536>" + Exclaimed(line);
 }
 
 /// What a constellation adds, under a dashed rule and on its green mark. The rule is set a little smaller, so that its

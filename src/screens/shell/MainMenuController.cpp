@@ -7,7 +7,7 @@
 
 #include "rules/core/DataManager.h"
 #include "screens/common/LocalizedLabel.h"
-#include "screens/common/Percent.h"
+#include "screens/common/Punctuation.h"
 #include "screens/common/SceneLoader.h"
 #include "screens/common/SoundPlayer.h"
 #include "screens/input/Button.h"

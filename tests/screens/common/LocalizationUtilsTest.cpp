@@ -8,7 +8,7 @@
 #include "screens/common/FontFallbackOrder.h"
 #include "screens/common/LocalizationUtils.h"
 #include "screens/common/LocalizedLabel.h"
-#include "screens/common/Percent.h"
+#include "screens/common/Punctuation.h"
 #include "stage/Panel.h"
 #include "stage/text/TextLayout.h"
 #include "support/PlayFixture.h"

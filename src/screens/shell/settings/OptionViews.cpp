@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 
 #include "screens/common/LocalizationUtils.h"
-#include "screens/common/Percent.h"
+#include "screens/common/Punctuation.h"
 #include "screens/common/Theme.h"
 #include "screens/common/WrapIndex.h"
 #include "screens/input/Button.h"
