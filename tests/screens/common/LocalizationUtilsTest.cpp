@@ -148,6 +148,8 @@ TEST_F(LocalizationUtilsTest, BadSpacingAndJapaneseWordsInPiecesAreBlemishes) {
       {"a gap   that is meant", 0, ""},
       {"1、 2", 0, "space beside a full-width mark: 1、 2"},
       {"KO ！", 0, "space beside a full-width mark: KO ！"},
+      {"per level !", 0, "space before a mark: per level !"},
+      {"par niveau\u00a0!", 0, ""},
       {"<mspace=10>ピッチフォーク", 60, ""},
       {"<mspace=10>アイ", 15, "one character of a word on a line: アイ"},
   };
