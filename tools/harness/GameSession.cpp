@@ -105,7 +105,8 @@ std::u32string DrawnCodes(const Label& label) {
 }
 
 /// What the spacing of a label does wrong: two spaces in a row (three or more are a gap that is meant), a space beside
-/// a full-width mark, and in the languages whose numbers the game spaces itself, a space before a mark that closes.
+/// a full-width mark, and a breaking space before a mark that closes (French keeps its own on the mark with a no-break
+/// one).
 std::vector<std::string> FindBadSpacing(const Label& label) {
   constexpr std::u32string_view Closers = U"!?:;),.";
   const std::u32string codes = DrawnCodes(label);
@@ -128,8 +129,7 @@ std::vector<std::string> FindBadSpacing(const Label& label) {
       })) {
     problems.push_back("space beside a full-width mark: " + text);
   }
-  if (DataManager::IsAlternateLanguageSelected() &&
-      find([&](std::size_t i) { return codes[i - 1] == ' ' && Closers.find(codes[i]) != std::u32string_view::npos; })) {
+  if (find([&](std::size_t i) { return codes[i - 1] == ' ' && Closers.find(codes[i]) != std::u32string_view::npos; })) {
     problems.push_back("space before a mark: " + text);
   }
   return problems;

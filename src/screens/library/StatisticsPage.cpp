@@ -7,6 +7,7 @@
 #include "rules/core/DataManager.h"
 #include "rules/shell/Compendium.h"
 #include "screens/common/LocalizationUtils.h"
+#include "screens/common/Punctuation.h"
 #include "screens/common/ResourceHolders.h"
 #include "screens/common/Theme.h"
 #include "screens/presentation/Tooltip.h"
@@ -32,9 +33,9 @@ AViewItem& AddCounter(Node& row, std::string_view icon, std::string figure, std:
 void AddCounters(Node& row, const Compendium::Statistics& statistics) {
   const LoggerDataSO& progress = DataManager::LoggerDataSO();
   // Most artifacts are open from the start, which this share leaves out; its tooltip says so.
-  AddCounter(row, "Lock", fmt::format("{}%", statistics.Percent.Unlocks), "StatUnlocked", Palette::Attack).Tooltip =
+  AddCounter(row, "Lock", Percent(statistics.Percent.Unlocks), "StatUnlocked", Palette::Attack).Tooltip =
       Tooltip::ForKey("StatUnlocked");
-  AddCounter(row, "Trophy", fmt::format("{}%", statistics.Percent.Completion), "StatCompletion", Palette::Gold);
+  AddCounter(row, "Trophy", Percent(statistics.Percent.Completion), "StatCompletion", Palette::Gold);
   AddCounter(row, "Die5", fmt::to_string(progress.RunsPlayed), "StatRunsPlayed");
   AddCounter(row, "Rage", fmt::to_string(progress.WinStreak), "StatWinStreak");
   AddCounter(row, "Book", ToText(statistics.ArtifactsUnlocked), "StatArtifactsUnlocked");

@@ -8,10 +8,10 @@
 
 #include <fmt/format.h>
 
-#include "rules/core/DataManager.h"
 #include "rules/encounter/ContentGetter.h"
 #include "rules/encounter/EncounterController.h"
 #include "screens/common/LocalizationUtils.h"
+#include "screens/common/Punctuation.h"
 #include "screens/panels/DraftChoiceView.h"
 
 namespace Trovane {
@@ -95,13 +95,9 @@ void DraftPanelView::UpdateUI(EncounterValue counter) {
 void DraftPanelView::SetShopRarity() {
   _rarity.SetActive(_shop.IsShopRarityShown());
   // The bonus is named before its "+N %", since our display stands alone in the row with no picture to explain it.
-  // Chinese, Japanese and Korean write the percent sign straight after its number; the others keep it on the number
-  // with a no-break space.
-  const std::string_view code = LocalizationUtils::SelectedLocale().Code;
-  const bool isSpaced = !DataManager::IsChineseLanguageSelected() && code != "ja" && code != "ko";
-  _rarityText->SetText(fmt::format("{} <k>+{}{}%</k>", Localize("ShopRarity_TooltipTitle"),
-                                   View().Encounter().Model().GetIntValue(EncounterValue::ShopRarity),
-                                   isSpaced ? "\u00a0" : ""));
+  // The sign is set as each language sets it (`Percent`): a space before it is French alone, not English or Chinese.
+  _rarityText->SetText(fmt::format("{} <k>+{}</k>", Localize("ShopRarity_TooltipTitle"),
+                                   Percent(View().Encounter().Model().GetIntValue(EncounterValue::ShopRarity))));
 }
 
 Tooltip DraftPanelView::DescribeOdds() const {
@@ -111,7 +107,8 @@ Tooltip DraftPanelView::DescribeOdds() const {
   for (const auto& [rarity, placeholder] : Placeholders) {
     const int percent = ContentGetter::GetRolledPercentForRarity(rarity, View().Encounter().Model());
     // The colours are the screen's own rarity colours, lifted where the plain ones would be too dark on a tooltip.
-    odds = Replaced(odds, placeholder, fmt::format("<color={}>{}%</color>", Look::OfRarity(rarity).ToHex(), percent));
+    odds = Replaced(odds, placeholder,
+                    fmt::format("<color={}>{}</color>", Look::OfRarity(rarity).ToHex(), Percent(percent)));
   }
   return {.Title = Localize("ShopRarity_TooltipTitle"), .Description = odds, .Side = TooltipSide::Above};
 }

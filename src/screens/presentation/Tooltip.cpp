@@ -9,6 +9,7 @@
 #include "rules/core/DataManager.h"
 #include "rules/core/EncounterModel.h"
 #include "screens/common/LocalizationUtils.h"
+#include "screens/common/Punctuation.h"
 #include "screens/common/ResourceHolders.h"
 #include "screens/common/Theme.h"
 #include "screens/input/SceneController.h"
@@ -87,11 +88,9 @@ std::string ScalingLineOf(const ArtifactModel& artifact) {
   while (text.ends_with('"')) text.remove_suffix(1);
   std::string line = Replaced(std::string(text), "[#]", fmt::to_string(artifact.ValuePerLevel()));
   if (artifact.Rarity != Rarity::Astral) return line;
-  // Chinese closes with its own full-width mark, and neither it nor Korean puts a space before one.
-  const std::string_view mark = DataManager::IsChineseLanguageSelected()     ? "！"
-                                : DataManager::IsAlternateLanguageSelected() ? "!"
-                                                                             : " !";
-  return fmt::format("<color=#FFC536>{}{}", line, mark);
+  // The mark is set as each language sets it rather than always after a space, which only French wants (a no-break
+  // one).
+  return "<color=#FFC536>" + Exclaimed(line);
 }
 
 /// What a constellation adds, under a dashed rule and on its green mark. The rule is set a little smaller, so that its

@@ -7,6 +7,7 @@
 
 #include "rules/core/DataManager.h"
 #include "screens/common/LocalizedLabel.h"
+#include "screens/common/Punctuation.h"
 #include "screens/common/SceneLoader.h"
 #include "screens/common/SoundPlayer.h"
 #include "screens/input/Button.h"
@@ -88,8 +89,8 @@ void MainMenuController::AddCompendiumButton(Node& column) {
   Node& face =
       WithPromptBeside(AddButton(column, "MenuCompendium", WideSize, Buttons::Blue, OnCompendiumPressed), "ShowGuide")
           .Face();
-  const auto figure =
-      fmt::format("<sprite name={}>{}%", _offer.IsCompletionShown ? "Trophy" : "Lock", *_offer.CompendiumPercent);
+  const auto figure = fmt::format("<sprite name={}>{}", _offer.IsCompletionShown ? "Trophy" : "Lock",
+                                  Percent(*_offer.CompendiumPercent));
   Node& badge = face.Add<Panel>(Look::Well).Sized({84, 36}).Dock(Align::Right, {-12, 0});
   badge.Add<Label>(figure, Look::Number.WithSize(18)).Stretched({3, 0});
 }

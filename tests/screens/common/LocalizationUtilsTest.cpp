@@ -8,6 +8,7 @@
 #include "screens/common/FontFallbackOrder.h"
 #include "screens/common/LocalizationUtils.h"
 #include "screens/common/LocalizedLabel.h"
+#include "screens/common/Punctuation.h"
 #include "stage/Panel.h"
 #include "stage/text/TextLayout.h"
 #include "support/PlayFixture.h"
@@ -52,6 +53,14 @@ TEST_F(LocalizationUtilsTest, LabelsFollowTheLanguageAndNothingStaysCached) {
   EXPECT_THAT(LocalizeMisc("StudioLogo"), testing::HasSubstr("<font-weight=700>"));
   LocalizationUtils::SelectLocale("English (en)");
   EXPECT_EQ(LocalizeMisc("StudioLogo"), "TROVANE");
+}
+
+TEST_F(LocalizationUtilsTest, APercentSignIsSpacedAsTheLanguageWritesIt) {
+  EXPECT_EQ(Percent(12), "12%");
+  LocalizationUtils::SelectLocale("Francais (fr)");
+  EXPECT_EQ(Percent(-5), "-5\u00a0%");
+  LocalizationUtils::SelectLocale("German (de)");
+  EXPECT_EQ(Percent(100), "100%");
 }
 
 // "骨" is drawn differently in Chinese and in Japanese: the language decides whose font draws it.
@@ -139,6 +148,8 @@ TEST_F(LocalizationUtilsTest, BadSpacingAndWordsInPiecesAreBlemishes) {
       {"a gap   that is meant", 0, ""},
       {"1、 2", 0, "space beside a full-width mark: 1、 2"},
       {"KO ！", 0, "space beside a full-width mark: KO ！"},
+      {"per level !", 0, "space before a mark: per level !"},
+      {"par niveau\u00a0!", 0, ""},
       {"<mspace=10>ピッチフォーク", 60, ""},
       {"<mspace=10>アイ", 15, "one character of a word on a line: アイ"},
       {"<mspace=10>一二、三", 30, "one character alone on the last line: 一二、三"},

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "rules/core/EncounterModel.h"
+#include "screens/common/LocalizationUtils.h"
 #include "screens/input/KeyInputController.h"
 #include "screens/input/SceneController.h"
 #include "screens/panels/FinalBossViews.h"
@@ -229,7 +230,10 @@ TEST_F(TooltipTest, TitleTellsLevelAndExperienceUnlessCursed) {
   const Tooltip astral = Tooltip::ForArtifact(artifact, nullptr);
   EXPECT_EQ(astral.Title, "<sprite name=Astral> Meteor Shower <color=#C7EDE0>-Lv3 [4/20 XP]");
   EXPECT_EQ(astral.NestedTooltips.at(0), NestedTooltipName::Astral);
-  EXPECT_THAT(astral.ScalingLine, testing::EndsWith(" !"));
+  EXPECT_THAT(astral.ScalingLine, testing::EndsWith("attack per level!"));
+  LocalizationUtils::SelectLocale("Francais (fr)");
+  EXPECT_THAT(Tooltip::ForArtifact(artifact, nullptr).ScalingLine, testing::EndsWith("par niveau\u00a0!"));
+  LocalizationUtils::SelectLocale("English (en)");
 
   artifact.Rarity = Rarity::Curse;
   EXPECT_EQ(Tooltip::ForArtifact(artifact, nullptr).Title, "Meteor Shower");

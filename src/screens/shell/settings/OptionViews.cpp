@@ -1,10 +1,12 @@
 #include "screens/shell/settings/OptionViews.h"
 
+#include <cmath>
 #include <utility>
 
 #include <fmt/format.h>
 
 #include "screens/common/LocalizationUtils.h"
+#include "screens/common/Punctuation.h"
 #include "screens/common/Theme.h"
 #include "screens/common/WrapIndex.h"
 #include "screens/input/Button.h"
@@ -74,7 +76,7 @@ void OptionSlider::OnLeftPressed() { _slider.SetValue(_slider.Value() - SliderSt
 
 void OptionSlider::OnRightPressed() { _slider.SetValue(_slider.Value() + SliderStep); }
 
-void OptionSlider::ShowValue() { _percent.SetText(fmt::format("{:.0f}%", 100 * _slider.Value())); }
+void OptionSlider::ShowValue() { _percent.SetText(Percent(std::lround(100 * _slider.Value()))); }
 
 OptionChooser::OptionChooser(std::string_view name, Vec2 size)
     : OptionView(name, size, WideControl),
