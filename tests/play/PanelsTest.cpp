@@ -295,7 +295,7 @@ TEST_F(PanelsTest, TheTurnsLeftStandApartAndTheBossesSpentOnesShowEmpty) {
 TEST_F(PanelsTest, TheShopRaritySetsItsPercentSignAsItsLanguageDoes) {
   const std::pair<std::string_view, std::string_view> cases[] = {
       {"English (en)", "Shop Rarity +12%"},
-      {"French (fr)", "Rareté de boutique +12\u00a0%"},
+      {"Francais (fr)", "Rareté de boutique +12\u00a0%"},
       {"Korean (ko)", "상점 희귀도 +12%"},
       {"Japanese (ja)", "ショップレア度 +12%"},
       {"Simplified Chinese (zh)", "商店稀有度 +12%"},
