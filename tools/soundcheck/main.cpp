@@ -188,6 +188,8 @@ std::string InstrumentsOf(const SoundBank& bank, const SoundRecipe& recipe, size
 constexpr double RunSeconds = 40 * 60;
 constexpr std::string_view TunePrefix = "tune:";
 constexpr std::string_view FillPrefix = "fill:";
+/// The most that a band from 500 Hz to 1 kHz may stand over the spectrum's trend in a section.
+constexpr double MostMidBump = 4;
 
 /// The event alone through the mixer, from its first note, at a steady Intensity.
 std::vector<float> Theme(const Options& options, double seconds, float intensity, bool slowMo = false) {
@@ -380,6 +382,28 @@ std::vector<std::vector<Margin>> MarginsOverTheMusic(const Options& options, con
   return margins;
 }
 
+/// The peak of a round at this Intensity with the key effects heard over it, dropped as for the margins, and how many
+/// samples reach full scale, where the output's limiter holds them.
+std::pair<float, size_t> PeakWithKeyEffects(const Options& options, double length, float intensity) {
+  AudioSystem audio(options.Assets / "audio", AudioMode::Memory);
+  audio.SetGlobalParameter("Intensity", intensity);
+  audio.SetGlobalParameter("SceneType", "Combat");
+  audio.Render(2);
+  audio.Start(options.Event);
+  std::vector<float> mix;
+  size_t drops = 0;
+  for (double time = DropSpacing / 2; time + DropSpacing < length; time += DropSpacing) {
+    const std::vector<float> part =
+        audio.Render(static_cast<float>(time - static_cast<double>(mix.size()) / 2 / SampleRate));
+    mix.insert(mix.end(), part.begin(), part.end());
+    audio.Start(KeyEffects[drops++ % std::size(KeyEffects)]);
+  }
+  const std::vector<float> rest = audio.Render(static_cast<float>(DropSpacing));
+  mix.insert(mix.end(), rest.begin(), rest.end());
+  return {Peak(mix),
+          static_cast<size_t>(std::ranges::count_if(mix, [](float sample) { return std::abs(sample) >= 0.999f; }))};
+}
+
 int Report(const Options& options, const SoundBank& bank, const SoundRecipe& recipe) {
   if (!recipe.IsLoop || recipe.Tempo <= 0) throw std::runtime_error("--report measures a theme");
   const double bar = 60.0 / recipe.Tempo * BeatsPerBar;
@@ -397,9 +421,25 @@ int Report(const Options& options, const SoundBank& bank, const SoundRecipe& rec
   const auto cycle = static_cast<std::int64_t>(recipe.RoundsInCycle());
   std::vector<float> twoRounds;
   std::vector<std::vector<BarPrint>> roundPrints;
+  // Each round of the cycle plays its sections in its own order and voices, so its range and its mids are its own.
+  std::vector<float> rangeOfRound;
+  double worstBumpOfCycle = -100;
+  std::string worstBumpOfCycleAt;
+  std::string overTheMids;
   ThemeByRounds(options, length, cycle + 1, 0.5f, [&](std::int64_t round, const std::vector<float>& mix) {
     roundPrints.push_back(BarPrints(mix, bar));
     if (round < 2) twoRounds.insert(twoRounds.end(), mix.begin(), mix.end());
+    if (round >= cycle) return;
+    rangeOfRound.push_back(LoudnessRange(LoudnessWeighted(mix)));
+    const double offset = static_cast<double>(round) * length;
+    for (const SectionSpan& span : SpansOfRound(recipe, round)) {
+      const double bump = MidBump(ThirdOctaves(Between(mix, span.Start - offset, span.End - offset)));
+      if (bump > MostMidBump)
+        overTheMids += fmt::format(" {} in round {} {:+.1f},", recipe.Markers[span.Section].Name, round + 1, bump);
+      if (bump > worstBumpOfCycle)
+        worstBumpOfCycle = bump,
+        worstBumpOfCycleAt = fmt::format("{} in round {}", recipe.Markers[span.Section].Name, round + 1);
+    }
   });
   const std::vector<float> weighted = LoudnessWeighted(twoRounds);
   const std::vector<BarPrint>& prints = roundPrints.front();
@@ -434,6 +474,10 @@ int Report(const Options& options, const SoundBank& bank, const SoundRecipe& rec
   }
 
   // Loudness and its arc.
+  const auto [narrowest, widest] = std::ranges::minmax_element(rangeOfRound);
+  fmt::print(
+      "loudness range over every round of the cycle: {:.2f} LU at the narrowest (round {}), {:.2f} at the widest\n",
+      *narrowest, narrowest - rangeOfRound.begin() + 1, *widest);
   const auto [quietest, loudest] = std::ranges::minmax_element(byIntensity[0.5f]);
   fmt::print("round at Intensity 0.5: {:.1f} LUFS, loudness range {:.2f} LU (second round {:.1f} LUFS, {:.2f} LU)\n",
              themeLoudness, LoudnessRange(Between(weighted, 0, length)),
@@ -486,6 +530,48 @@ int Report(const Options& options, const SoundBank& bank, const SoundRecipe& rec
   for (size_t index = 0; index < std::min<size_t>(5, pairs.size()); ++index)
     fmt::print(" {} & {} {:.3f}{}", std::get<1>(pairs[index]), std::get<2>(pairs[index]), std::get<0>(pairs[index]),
                index + 1 < std::min<size_t>(5, pairs.size()) ? "," : "\n");
+  // The same over every round of the cycle: each section as any round plays it against every other as any round
+  // plays it, for the voices and registers that change from round to round.
+  std::map<std::pair<size_t, size_t>, std::tuple<double, std::int64_t, std::int64_t>> closestVersions;
+  for (std::int64_t first = 0; first < cycle; ++first) {
+    for (std::int64_t second = 0; second < cycle; ++second) {
+      for (const SectionSpan& a : SpansOfRound(recipe, first)) {
+        for (const SectionSpan& b : SpansOfRound(recipe, second)) {
+          if (a.Section >= b.Section) continue;
+          const auto barsIn = [&](const SectionSpan& span, std::int64_t round) {
+            const std::vector<BarPrint>& round_ = roundPrints[static_cast<size_t>(round)];
+            const auto from =
+                static_cast<size_t>(std::lround((span.Start - static_cast<double>(round) * length) / bar));
+            const auto bars = static_cast<size_t>(std::lround((span.End - span.Start) / bar));
+            return std::span(round_).subspan(std::min(from, round_.size()),
+                                             std::min(bars, round_.size() - std::min(from, round_.size())));
+          };
+          const auto barsA = barsIn(a, first);
+          const auto barsB = barsIn(b, second);
+          const size_t count = std::min(barsA.size(), barsB.size());
+          if (count == 0) continue;
+          double sum = 0;
+          for (size_t index = 0; index < count; ++index) sum += Similarity(barsA[index], barsB[index]);
+          auto& closest = closestVersions[{a.Section, b.Section}];
+          if (sum / static_cast<double>(count) > std::get<0>(closest))
+            closest = {sum / static_cast<double>(count), first, second};
+        }
+      }
+    }
+  }
+  std::vector<std::tuple<double, std::string>> versionPairs;
+  for (const auto& [sections, closest] : closestVersions) {
+    versionPairs.emplace_back(
+        std::get<0>(closest),
+        fmt::format("{} (round {}) & {} (round {})", recipe.Markers[sections.first].Name, std::get<1>(closest) + 1,
+                    recipe.Markers[sections.second].Name, std::get<2>(closest) + 1));
+  }
+  std::ranges::sort(versionPairs, std::greater{});
+  fmt::print("most alike sections in any rounds of the cycle:");
+  for (size_t index = 0; index < std::min<size_t>(5, versionPairs.size()); ++index)
+    fmt::print(" {} {:.3f}{}", std::get<1>(versionPairs[index]), std::get<0>(versionPairs[index]),
+               index + 1 < std::min<size_t>(5, versionPairs.size()) ? "," : "\n");
+
   // Each round against the next, and the last against the first, as the loop comes round.
   std::vector<double> roundToRound;
   double mostAlike = -1;
@@ -573,6 +659,8 @@ int Report(const Options& options, const SoundBank& bank, const SoundRecipe& rec
   for (size_t index = 0; index < worstSpectrum.Centres.size(); ++index)
     fmt::print(" {:.0f}:{:.0f}", worstSpectrum.Centres[index], worstSpectrum.Decibels[index]);
   fmt::print("\n");
+  fmt::print("mids over every round of the cycle: the largest bump is {:+.1f} dB, in {}; over {:+.0f} dB:{}\n",
+             worstBumpOfCycle, worstBumpOfCycleAt, MostMidBump, overTheMids.empty() ? " none" : overTheMids);
   const std::vector<float> slow = Theme(options, length, 0.5f, true);
   std::vector<double> kept;
   const std::vector<BarPrint> slowPrints = BarPrints(slow, bar);
@@ -649,6 +737,10 @@ int Report(const Options& options, const SoundBank& bank, const SoundRecipe& rec
   fmt::print("\n  {:<34}", "the least, on the climaxes alone");
   for (const double margin : worstOnClimaxes) fmt::print(" {:>+15.1f}", margin);
   fmt::print("\n");
+  const auto [peak, atFullScale] = PeakWithKeyEffects(options, length, 1);
+  fmt::print(
+      "peak at Intensity 1 with the key effects heard over it: {:.4f} ({:+.1f} dBFS), {} samples at full scale\n", peak,
+      20 * std::log10(std::max(peak, 1e-10f)), atFullScale);
   return 0;
 }
 
