@@ -138,6 +138,7 @@ void EncounterInputHandler::ChooseStartItems() {
 }
 
 void EncounterInputHandler::OnPhaseChanged(Phase phase) {
+  // Only the launch puts Tippy's covers back: a peek taken in the shop lasts into the player's turn.
   if (phase == Phase::Scoring) ResetCovers();
   if (DeviceManager::IsMouse()) return;
   Log::Info("Handle{}PhaseStart", phase);
