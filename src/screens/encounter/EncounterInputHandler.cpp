@@ -195,17 +195,26 @@ bool EncounterInputHandler::TrySelect(AEncounterViewItem& item) {
   SelectionController& selection = _encounter.Selection();
   if (!item.ItemID()) return false;
   if (AskBeforeReplacing(item)) return true;
+  // Decided before the pick, while the card that asked is still the selector.
+  const bool hidesTooltip = ShouldHideMobileSelectionTooltip();
+  const bool exitsHover = ShouldExitHoverAfterPick(item, hidesTooltip);
   if (!selection.SelectOrOccupant(*item.ItemID())) return false;
 
-  // A finger stays "over" what it has picked, and would be shown the tooltip of whatever lands there.
-  const bool hidesTooltip = ShouldHideMobileSelectionTooltip();
-  const bool isPlacing =
-      SelectorType(_encounter) == (item.ItemAs<Coord>() != nullptr ? DraftType::Entity : DraftType::Artifact);
   if (hidesTooltip) _scene.HideTooltip();
   _encounter.Preview().ResetAllPreviews();
-  if (DeviceManager::IsTouchscreen() && (hidesTooltip || isPlacing)) OnViewItemHoverExit(item);
+  if (exitsHover && std::ranges::count(CurrentHoveredViewItems(), &item) > 0) OnViewItemHoverExit(item);
   SoundPlayer::PlaySound(SoundName::P_PlayCard);
   return true;
+}
+
+// A finger stays "over" the cell or the slot where a card has placed something, and would be shown the tooltip of
+// whatever lands there. Picks for anything else than a shop card keep their hover.
+bool EncounterInputHandler::ShouldExitHoverAfterPick(const AEncounterViewItem& item, bool hidesTooltip) const {
+  const DraftType card = SelectorType(_encounter);
+  if (!DeviceManager::IsTouchscreen() || card == DraftType::None) return false;
+  if (item.ItemAs<Coord>() != nullptr) return card == DraftType::Entity || hidesTooltip;
+  if (item.ItemAs<ArtifactID>() != nullptr) return hidesTooltip || card == DraftType::Artifact;
+  return false;
 }
 
 // A bought artifact set on a slot that holds one destroys that one, for a chrono: the player says yes to that first.
