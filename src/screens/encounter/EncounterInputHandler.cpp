@@ -276,8 +276,11 @@ void EncounterInputHandler::CancelSelection() {
 Routine EncounterInputHandler::ClickWhenReady(Handle<AViewItem> item) {
   co_await WaitWhile([this] { return _encounter.Engine().IsBusy(); });
   if (!item || !item->IsHoverable()) co_return;
-  if (const DraftChoice* choice = ChoiceOf(*item); choice == nullptr || choice->IsActive())
-    ProcessViewItemsOnClick({item.Get()});
+  if (const DraftChoice* choice = ChoiceOf(*item)) {
+    if (choice->IsActive()) ProcessViewItemsOnClick({item.Get()});
+  } else if (auto* button = dynamic_cast<ButtonView*>(item.Get()); button != nullptr && MayClick(*button)) {
+    button->OnClick();  // Only its own press sound: a card's sound belongs to the cards.
+  }
 }
 
 bool EncounterInputHandler::IsSelectedDraftChoice(const AViewItem& item) const {
