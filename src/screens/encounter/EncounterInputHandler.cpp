@@ -166,6 +166,7 @@ void EncounterInputHandler::ClickViewItems(const Items& items) {
 
 bool EncounterInputHandler::ClickOutsideSelection(const Items& items) {
   const auto* button = dynamic_cast<ButtonView*>(FirstOf<IClickable>(items));
+  // A button that waits for its second tap is being confirmed: the row's choice and its tooltip stay for it.
   if (button != nullptr && button->ActivateAfterSelectionCancellation && !IsAwaitingSecondTap(*button)) {
     ResetMobileTapSelection();
     _scene.HideTooltip();
@@ -175,6 +176,8 @@ bool EncounterInputHandler::ClickOutsideSelection(const Items& items) {
   return false;
 }
 
+// Every click comes here as a press: nothing sends a release or a held press during a selection, so there are no
+// flags for them, and no form of this that takes the hovered items by itself.
 bool EncounterInputHandler::ProcessSelectViewItems(const Items& items) {
   const bool isCancellable = _encounter.Selection().IsFullyCancellable();
   for (AViewItem* item : items) {
@@ -257,6 +260,8 @@ bool EncounterInputHandler::TryCancelFor(AViewItem& item) {
 
   auto* button = dynamic_cast<ButtonView*>(&item);
   if (button == nullptr) return false;
+  // The marks of the cancelled pick are cleared whichever way the button is pressed; they would go anyway once the
+  // queue runs empty.
   CancelSelection();
   if (button->ActivateAfterSelectionCancellation) {
     ResetMobileTapSelection();
