@@ -454,7 +454,7 @@ TEST_F(PanelsTest, EveryPilotsAbilityFitsBesideTheDangerDie) {
   }
 }
 
-TEST_F(PanelsTest, TippysCoverTakesTheFirstPressAndReturnsWithTheNextPhase) {
+TEST_F(PanelsTest, TippysCoverTakesTheFirstPressAndReturnsWithTheLaunch) {
   EncounterController& encounter = OpenEncounter(*this).Encounter();
   const Vec2 reroll = Player::Find("RerollButton").WorldRect().Center();
   encounter.Show.Hud->SetTippyAreaVisual(4);
@@ -463,6 +463,11 @@ TEST_F(PanelsTest, TippysCoverTakesTheFirstPressAndReturnsWithTheNextPhase) {
 
   Player(*this).Click(reroll);
   EXPECT_EQ(encounter.Model().GetIntValue(EncounterValue::ChronoToken), 2);
+  EXPECT_NE(Player::TryFind("RerollButton"), nullptr);
+  // Only the launch puts it back: a peek taken in the shop lasts into the next turn.
+  encounter.SetPhase(Phase::Draft);
+  encounter.SetPhase(Phase::Player);
+  Advance(0.5);
   EXPECT_NE(Player::TryFind("RerollButton"), nullptr);
 
   encounter.OnPressScoreButton();

@@ -16,6 +16,8 @@
 namespace Trovane {
 namespace {
 
+// The score board is not put away: it stays drawn from the first launch on and slides its texts back up by itself
+// once the phase leaves the scoring. Only its texts are reset here.
 void MakeRoomForDraft(const ATask& task) {
   task.Hud().ResetScoreText();
   task.Controller().Result().Hide(false);

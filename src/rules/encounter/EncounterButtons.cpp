@@ -76,6 +76,7 @@ void EncounterController::OnPressRerollButton() {
 
 bool EncounterController::TryReroll() {
   if (_model.TippyArea == TippyOnButtons) return false;
+  // A reward screen other than the draft has nothing to deal again, so it takes no chrono token for a reroll.
   if (_phase == Phase::LegendaryDraft && !Rewards().CanReroll()) return false;
 
   if (IsPlayerPhase()) {

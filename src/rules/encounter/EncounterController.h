@@ -65,7 +65,8 @@ class EncounterController final : public EngineHost {
   void SetPhase(Phase phase);
   bool IsPlayerPhase() const { return _phase == Phase::Player; }
   bool IsScoringPhase() const { return _phase == Phase::Scoring; }
-  /// The dice may be launched, once the engine is idle.
+  /// The dice may be launched, once the engine is idle. Only in the player's turn: the launch button is put away in
+  /// every other phase, and so the launch key must not launch from the shop or a reward screen either.
   bool IsLaunchReady() const { return IsPlayerPhase() && !IsTutorialLaunchLocked; }
 
   int GetCurrentTribute() const;

@@ -72,6 +72,8 @@ Routine ProcessEndTurnTask::Execute() {
   co_await ProcessLaunchArtifacts();
   co_await ThrowDice();
   Tray().Hide(false);
+  // The score board stays drawn from the first launch on, and slides its texts down by itself in the scoring phase;
+  // the glow brings the waiting mini dice.
   Hud().StartScoreboardGlow();
 
   co_await Run<ScoreDiceTask>(false);

@@ -51,8 +51,10 @@ Routine StartTurnTask::Execute() {
   encounter.Rewards().Hide(false);
   encounter.Draft().Hide(false);
   Tray().Show();
+  // The score board slides its texts back up by itself once the phase has left the scoring.
 
   co_await Run<EncounterValueOperationTask>(EncounterValue::DicePower, Operation::Replace, 1);
+  // The commander panel shows the beast's countdown whenever a counter changes, this one too.
   if (Model().IsBeastMode) co_await Run<EncounterValueOperationTask>(EncounterValue::BeastTurn, Operation::Subtract, 1);
   if (!_isSkipGettingCash) co_await Run(MakeTurnIncome(Model()));
   co_await RunTriggerEffects(Trigger::MiddleOfTask);

@@ -82,6 +82,7 @@ Routine EncounterValueOperationTask::Execute() {
   return {};
 }
 
+// An artifact keeps its one identity for the whole run, so a single look-up serves both tasks.
 Routine EncounterValueOperationTask::ShedLizardTail() const {
   const ArtifactID tail = Model().ArtifactIDs.At(ArtifactName::LizardTail);
   co_await Run<ProcessArtifactTask>(tail);

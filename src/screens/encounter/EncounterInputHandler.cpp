@@ -138,6 +138,7 @@ void EncounterInputHandler::ChooseStartItems() {
 }
 
 void EncounterInputHandler::OnPhaseChanged(Phase phase) {
+  // Only the launch puts Tippy's covers back: a peek taken in the shop lasts into the player's turn.
   if (phase == Phase::Scoring) ResetCovers();
   if (DeviceManager::IsMouse()) return;
   Log::Info("Handle{}PhaseStart", phase);
@@ -165,6 +166,7 @@ void EncounterInputHandler::ClickViewItems(const Items& items) {
 
 bool EncounterInputHandler::ClickOutsideSelection(const Items& items) {
   const auto* button = dynamic_cast<ButtonView*>(FirstOf<IClickable>(items));
+  // A button that waits for its second tap is being confirmed: the row's choice and its tooltip stay for it.
   if (button != nullptr && button->ActivateAfterSelectionCancellation && !IsAwaitingSecondTap(*button)) {
     ResetMobileTapSelection();
     _scene.HideTooltip();
@@ -174,6 +176,8 @@ bool EncounterInputHandler::ClickOutsideSelection(const Items& items) {
   return false;
 }
 
+// Every click comes here as a press: nothing sends a release or a held press during a selection, so there are no
+// flags for them, and no form of this that takes the hovered items by itself.
 bool EncounterInputHandler::ProcessSelectViewItems(const Items& items) {
   const bool isCancellable = _encounter.Selection().IsFullyCancellable();
   for (AViewItem* item : items) {
@@ -194,17 +198,26 @@ bool EncounterInputHandler::TrySelect(AEncounterViewItem& item) {
   SelectionController& selection = _encounter.Selection();
   if (!item.ItemID()) return false;
   if (AskBeforeReplacing(item)) return true;
+  // Decided before the pick, while the card that asked is still the selector.
+  const bool hidesTooltip = ShouldHideMobileSelectionTooltip();
+  const bool exitsHover = ShouldExitHoverAfterPick(item, hidesTooltip);
   if (!selection.SelectOrOccupant(*item.ItemID())) return false;
 
-  // A finger stays "over" what it has picked, and would be shown the tooltip of whatever lands there.
-  const bool hidesTooltip = ShouldHideMobileSelectionTooltip();
-  const bool isPlacing =
-      SelectorType(_encounter) == (item.ItemAs<Coord>() != nullptr ? DraftType::Entity : DraftType::Artifact);
   if (hidesTooltip) _scene.HideTooltip();
   _encounter.Preview().ResetAllPreviews();
-  if (DeviceManager::IsTouchscreen() && (hidesTooltip || isPlacing)) OnViewItemHoverExit(item);
+  if (exitsHover && std::ranges::count(CurrentHoveredViewItems(), &item) > 0) OnViewItemHoverExit(item);
   SoundPlayer::PlaySound(SoundName::P_PlayCard);
   return true;
+}
+
+// A finger stays "over" the cell or the slot where a card has placed something, and would be shown the tooltip of
+// whatever lands there. Picks for anything else than a shop card keep their hover.
+bool EncounterInputHandler::ShouldExitHoverAfterPick(const AEncounterViewItem& item, bool hidesTooltip) const {
+  const DraftType card = SelectorType(_encounter);
+  if (!DeviceManager::IsTouchscreen() || card == DraftType::None) return false;
+  if (item.ItemAs<Coord>() != nullptr) return card == DraftType::Entity || hidesTooltip;
+  if (item.ItemAs<ArtifactID>() != nullptr) return hidesTooltip || card == DraftType::Artifact;
+  return false;
 }
 
 // A bought artifact set on a slot that holds one destroys that one, for a chrono: the player says yes to that first.
@@ -247,6 +260,8 @@ bool EncounterInputHandler::TryCancelFor(AViewItem& item) {
 
   auto* button = dynamic_cast<ButtonView*>(&item);
   if (button == nullptr) return false;
+  // The marks of the cancelled pick are cleared whichever way the button is pressed; they would go anyway once the
+  // queue runs empty.
   CancelSelection();
   if (button->ActivateAfterSelectionCancellation) {
     ResetMobileTapSelection();
@@ -266,8 +281,11 @@ void EncounterInputHandler::CancelSelection() {
 Routine EncounterInputHandler::ClickWhenReady(Handle<AViewItem> item) {
   co_await WaitWhile([this] { return _encounter.Engine().IsBusy(); });
   if (!item || !item->IsHoverable()) co_return;
-  if (const DraftChoice* choice = ChoiceOf(*item); choice == nullptr || choice->IsActive())
-    ProcessViewItemsOnClick({item.Get()});
+  if (const DraftChoice* choice = ChoiceOf(*item)) {
+    if (choice->IsActive()) ProcessViewItemsOnClick({item.Get()});
+  } else if (auto* button = dynamic_cast<ButtonView*>(item.Get()); button != nullptr && MayClick(*button)) {
+    button->OnClick();  // Only its own press sound: a card's sound belongs to the cards.
+  }
 }
 
 bool EncounterInputHandler::IsSelectedDraftChoice(const AViewItem& item) const {

@@ -46,6 +46,7 @@ class EncounterInputHandler : public InputHandler {
   void CancelSelection();
   bool IsSelectedDraftChoice(const AViewItem& item) const;
   bool ShouldHideMobileSelectionTooltip() const;
+  bool ShouldExitHoverAfterPick(const AEncounterViewItem& item, bool hidesTooltip) const;
   Routine ClickWhenReady(Handle<AViewItem> item);
 
   void PreviewHoveredTarget();

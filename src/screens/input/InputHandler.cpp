@@ -194,6 +194,7 @@ void InputHandler::FocusSomething() {
   if (reachable != items.end()) OnHoverViewItemByKey(**reachable);
 }
 
+// The game has one action map, so there is no other map in which this would have to wait.
 void InputHandler::RehoverCurrentViewItem() {
   AViewItem* focus = Focus();
   if (DeviceManager::IsMouse() || focus == nullptr) return;

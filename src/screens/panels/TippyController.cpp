@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "rules/encounter/EncounterController.h"
 #include "screens/common/LocalizationUtils.h"
 #include "screens/common/ResourceHolders.h"
 #include "screens/common/Theme.h"
@@ -54,7 +53,6 @@ TippyController::TippyController(EncounterView& view) : _grid(*view.Find<GridVie
     for (TokenButton* button : {&buttons->BudgeButton(), &buttons->RerollTokenButton()})
       Listen(button->Hovered, [this, peek] { peek(_area == ButtonsArea); });
   }
-  Listen(view.Encounter().OnPhaseChanged, [this](Phase /*phase*/) { ResetMobileReveal(); });
 }
 
 void TippyController::SetTippyAreaVisual(int area) {

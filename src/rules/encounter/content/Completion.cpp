@@ -35,6 +35,7 @@ int Percent(int part, int whole) {
 
 }  // namespace
 
+// The commanders' unlocks are brought up to date first; the artifacts and invaders counted do not depend on them.
 CompletionPercent GetCompletionPercent() {
   CheckCommanderUnlocks();
   const LoggerDataSO& progress = DataManager::LoggerDataSO();

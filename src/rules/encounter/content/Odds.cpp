@@ -99,6 +99,7 @@ EntityName GetRandomShopEntity(EncounterModel& model) {
   // Kept from one card to the next, for its room: a thread deals one card at a time.
   thread_local EntityList candidates;
   GatherGettableEntitiesOfRarity(RawOdds(model).Roll(model.Random), model, candidates);
+  // A rarity with no invader for this run deals a common one, so that the card still offers something.
   if (candidates.empty()) GatherGettableEntitiesOfRarity(Rarity::Common, model, candidates);
   return PickRandomWeighted(candidates, EntityWeight, model.Random)->EntityName();
 }
