@@ -83,6 +83,8 @@ std::coroutine_handle<> Strand::StepOrPause(Routine::Frame frame) {
     return std::noop_coroutine();
   }
   if (_sliceEnd && Clock::now() > *_sliceEnd) {
+    // The next frame and not the end of this one: a frame ends before it is drawn, so work that went on there would
+    // keep the screen from changing until it was done.
     Await(NextFrame());
     return std::noop_coroutine();
   }

@@ -9,7 +9,8 @@
 
 namespace Trovane {
 
-/// It does nothing itself: what happens is up to the trigger effects that watch for it.
+/// It does nothing itself: what happens is up to the trigger effects that watch for it. No name has a routine of its
+/// own, and nothing builds one with arguments, so it takes only its name.
 class CustomTask final : public Task<CustomTask> {
  public:
   using Task::Task;

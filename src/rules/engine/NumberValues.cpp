@@ -6,7 +6,8 @@
 namespace Trovane {
 namespace {
 
-/// An operand that is no big number is evaluated a second time, which matters if it draws.
+/// An operand that is no big number is evaluated a second time, which matters if it draws. There is no third try as
+/// an int: an int passes as a float already, and an operand that is neither throws, which ends the rule anyway.
 BigValue BigOperand(const Arg& operand, TaskEngine& engine) {
   if (const auto big = operand.TryConvertValue<BigValue>(engine)) return *big;
   if (const auto number = operand.TryConvertValue<float>(engine)) return *number;

@@ -13,7 +13,7 @@ Number Apply(Number original, Number value, Operation operation) {
     case Operation::Subtract: return original - value;
     case Operation::Multiply: return original * value;
   }
-  throw std::invalid_argument("Unknown operation");
+  throw std::invalid_argument("Unknown operation");  // Only a damaged save can hold another.
 }
 
 int ToInt(const Arg& number) {

@@ -12,7 +12,9 @@
 namespace Trovane {
 
 /// What the engine is doing now, so that a rule can find the running task and its target without being handed them.
-/// Every push returns a guard that pops, so the stacks stay right however a routine ends.
+/// Every push returns a guard that pops, so the stacks stay right however a routine ends and no pop can find another
+/// item on top. Only the searches that the rules make are here, and kinds match exactly, as no task derives from
+/// another. There is no stack of acting sources: no rule puts anything on one.
 class RunningStack {
  public:
   template <class T>

@@ -121,9 +121,11 @@ bool SelectionController::SelectOrOccupant(const ID& item) {
   return accepted && Select(*accepted);
 }
 
+// It picks for the running selection, whose own wait then ends it.
 void SelectionController::SelectRandomTarget() {
   if (const auto candidates = Candidates(); candidates.empty()) {
     Cancel();
+    _hadValidChoices = false;
   } else {
     Select(PickRandom(candidates, _engine.Model().Random));
   }

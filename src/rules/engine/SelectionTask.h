@@ -19,6 +19,7 @@ class SelectionTask final : public Task<SelectionTask> {
   auto Fields() { return std::tie(_selections, _isFullyCancellable); }
 
  private:
+  // The picks' conditions are a field and not an argument: no rule reads or changes them while the task runs.
   std::vector<ConditionPtr> _selections;
   bool _isFullyCancellable = true;
 };

@@ -19,6 +19,7 @@ ATask::~ATask() = default;
 void ATask::Initialize(TaskEngine& engine, bool isSkipView) {
   _taskEngine = &engine;
   _isSkipView = isSkipView;
+  // No value writes to a task's arguments while it is worked out, so the walk goes over them as they stand.
   for (auto& [key, arg] : _args) {
     if (arg.Peek<ValuePtr>() != nullptr) arg = arg.Evaluate(engine);
   }

@@ -55,7 +55,8 @@ class ATask : public RuleNode {
     return GetArg(key).As<T>();
   }
 
-  /// Throws if the argument is missing or does not convert.
+  /// Throws if the argument is missing or does not convert; a missing list too, since no task goes on without the
+  /// list that it was given.
   template <class T>
   T GetArg(ArgKey key) const {
     std::optional<T> value = TryGetArg<T>(key);

@@ -20,6 +20,7 @@ std::vector<std::string>& History() {
   return lines;
 }
 
+// Our log keeps no stack trace, so the first line ends with the message.
 void DumpLogsOnException(LogLevel /*level*/, std::string_view message) {
   Log::Info("[LogCatcher] Unhandled exception: {}", message);
   Log::Info("TASK LOGS DUMP ON EXCEPTION:\n{}", GetLogHistory(DumpedLines));

@@ -12,8 +12,9 @@ namespace Trovane::TaskEngineLogger {
 /// Dumps the tail of the log after every error, for as long as the connection lives.
 Connection Register();
 
+/// Nothing writes to it yet, so the dumps carry no lines.
 void Log(std::string_view message);
-/// The last `maxTasks` lines, which also go to the game's log.
+/// The last `maxTasks` lines, which also go to the game's log. Taking them cannot fail, so there is no fallback text.
 std::string GetLogHistory(std::size_t maxTasks);
 void ClearLogHistory();
 

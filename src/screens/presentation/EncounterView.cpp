@@ -226,9 +226,11 @@ void EncounterView::FocusNearestCandidate() {
     AViewItem* view = FindViewItem(invader != nullptr ? ID(grid.GetEntityCoord(*invader, false)) : target);
     if (view != nullptr && view->IsHoverable()) candidates.push_back(view);
   }
+  // With nothing in focus the first candidate takes it; otherwise the one nearest the focus, the first among equals.
+  if (candidates.empty()) return;
   const AViewItem* from = Hub().Focus();
-  if (AViewItem* nearest = NearestItem(candidates, from != nullptr ? from->WorldRect().Center() : Vec2{0, 0}))
-    Hub().OnHoverViewItemByKey(*nearest);
+  Hub().OnHoverViewItemByKey(from != nullptr ? *NearestItem(candidates, from->WorldRect().Center())
+                                             : *candidates.front());
 }
 
 void EncounterView::OnSelectionEnded() { HighlightSelector(std::nullopt); }

@@ -347,6 +347,7 @@ TEST_F(TaskEngineTest, ARandomPickTakesACandidateAndASelectionWithoutOneCanOnlyB
   selection.SelectRandomTarget();
   Settle();
   EXPECT_TRUE(selection.JustCancelled());
+  EXPECT_FALSE(selection.HadValidChoices()) << "A random pick that found nothing says so after its cancel";
   EXPECT_FALSE(selection.IsSelecting());
   EXPECT_THAT(TakeNotes(), IsEmpty());
 }
