@@ -59,7 +59,10 @@ TriggerEffect Self::EveryTurn(const TaskList& tasks, ConditionPtr onlyIf) const 
 }
 
 TaskList RepeatedBySkyArbiter(TaskList tasks) {
-  tasks.push_back(If(Holds(ArtifactName::SkyArbiter), tasks));
+  TaskList again;
+  again.reserve(tasks.size());
+  for (const TaskPtr& task : tasks) again.push_back(task->DeepClone());
+  tasks.push_back(If(Holds(ArtifactName::SkyArbiter), std::move(again)));
   return tasks;
 }
 
