@@ -1,4 +1,5 @@
 #include <fstream>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
@@ -10,6 +11,23 @@
 
 namespace Trovane {
 namespace {
+
+/// Adds every task of `tasks` to `seen`, with the tasks of the lists among their arguments, and fails on one met twice.
+void ExpectEachTaskOnce(const auto& tasks, std::set<const ATask*>& seen) {
+  for (const TaskPtr& task : tasks) {
+    EXPECT_TRUE(seen.insert(task.get()).second) << task->GetKind().Name << " is listed twice";
+    for (const ArgKey key : Members<ArgKey>()) {
+      if (const auto inner = task->TryGetArg<TaskList>(key)) ExpectEachTaskOnce(*inner, seen);
+    }
+  }
+}
+
+template <class Definition>
+void ExpectEachTaskOnce(const Definition& definition, const auto&... lists) {
+  std::set<const ATask*> seen;
+  (ExpectEachTaskOnce(definition.*lists, seen), ...);
+  for (const TriggerEffect& effect : definition.TriggerEffects) ExpectEachTaskOnce(effect.TaskList, seen);
+}
 
 class CatalogueTest : public EncounterFixture {
  protected:
@@ -60,6 +78,24 @@ TEST_F(CatalogueTest, EveryArtifactBuildsHasItsTextsAndSurvivesASave) {
     ExpectTexts(fmt::format("{}_Arti", name));
     if (name == ArtifactName::None) continue;
     ExpectToSurviveASave(Make<CreateArtifactTask>(name, artifact.ArtifactType == ArtifactType::Column ? 1 : 7));
+  }
+}
+
+// Each place in a list holds a task of its own, so that cancelling one of them leaves the others.
+TEST(CatalogueListsTest, NoTaskOfAnInvaderOrAColumnArtifactStandsInTwoPlaces) {
+  for (const EntityName name : Members<EntityName>()) {
+    if (name == EntityName::None) continue;
+    SCOPED_TRACE(NameOf(name));
+    ExpectEachTaskOnce(EntityFactory().CreateEntityDefinition(name), &EntityDefinition::OnScoreCostTaskList,
+                       &EntityDefinition::OnScoreTaskList, &EntityDefinition::OnBuyTaskList,
+                       &EntityDefinition::SpawnTaskList, &EntityDefinition::OnDestroyTaskList);
+  }
+  for (const ArtifactName name : Members<ArtifactName>()) {
+    const ArtifactModel artifact = ArtifactFactory().CreateArtifactModel(name);
+    if (artifact.ArtifactType != ArtifactType::Column) continue;
+    SCOPED_TRACE(NameOf(name));
+    ExpectEachTaskOnce(static_cast<const ArtifactDefinition&>(artifact), &ArtifactDefinition::TaskList,
+                       &ArtifactDefinition::SpawnTaskList);
   }
 }
 

@@ -152,7 +152,6 @@ ArtifactDefinition PitchforkArtifact(Self self) {
 }
 
 ArtifactDefinition TheWatcherArtifact(Self self) {
-  const TaskPtr rift = Spawn(EntityName::VoidRift, {}, self.Value());
   const EffectBuilder moment = After<DestroyEntityTask>();
   return {.Rarity = Uncommon,
           .BaseValue = 50,
@@ -161,7 +160,8 @@ ArtifactDefinition TheWatcherArtifact(Self self) {
           .NestedEntity = EntityName::VoidRift,
           .ConstellationUnique = ArtifactName::Corvus,
           .NestedTooltips = {Keyword::GlobalMult},
-          .TaskList = {rift, rift, rift},
+          .TaskList = {Spawn(EntityName::VoidRift, {}, self.Value()), Spawn(EntityName::VoidRift, {}, self.Value()),
+                       Spawn(EntityName::VoidRift, {}, self.Value())},
           .TriggerEffects = {self.RearmEveryTurn(moment)},
           .SpawnTaskList = {self.ArmForThisTurn(moment)}};
 }

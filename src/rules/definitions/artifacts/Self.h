@@ -54,6 +54,10 @@ class Self : public Owner<Self, ArtifactID> {
   TriggerEffect RearmEveryTurn(EffectBuilder moment) const;
 };
 
+// Each kind of artifact is a function named after it that fills one definition, rather than a class of its own with a
+// getter for each property: the definition holds nothing else, and the table below stands for the class lookup. The
+// function is given the artifact that its tasks speak of, so nothing is bound afterwards, and it builds new tasks each
+// time it is called.
 struct Entry {
   ArtifactName Name;
   ArtifactDefinition (*Define)(Self self);

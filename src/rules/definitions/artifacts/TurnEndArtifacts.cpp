@@ -86,7 +86,6 @@ ArtifactDefinition GemstoneArtifact(Self self) {
 }
 
 ArtifactDefinition MyceliumArtifact(Self self) {
-  const TaskPtr recharge = Make<RechargeRandomInvaderAndGiveAttackTask>(self.Value(), self);
   return {.Rarity = Legendary,
           .Cost = 3,
           .BaseValue = 15,
@@ -95,7 +94,9 @@ ArtifactDefinition MyceliumArtifact(Self self) {
           .CommanderUnique = CommanderName::Megablob,
           .ContextHighlight = Tag::HasCharge,
           .NestedTooltips = {Keyword::BaseDice, Keyword::Charge},
-          .TaskList = {recharge, recharge, recharge},
+          .TaskList = {Make<RechargeRandomInvaderAndGiveAttackTask>(self.Value(), self),
+                       Make<RechargeRandomInvaderAndGiveAttackTask>(self.Value(), self),
+                       Make<RechargeRandomInvaderAndGiveAttackTask>(self.Value(), self)},
           .TriggerEffects = {self.Before<ProcessMiniDiceTask>().Run(self.Process())}};
 }
 

@@ -32,14 +32,14 @@ EntityDefinition KingEntity(Self self) {
 }
 
 EntityDefinition KnightEntity(Self self) {
-  const TaskPtr shield = Make<GiveRandomInvaderShieldTask>();
   return {.Rarity = Uncommon,
           .Cost = 1,
           .BaseValue = 15,
           .CommanderUnique = CommanderName::Grandmaster,
           .NestedTooltips = {Keyword::Capture, Keyword::Shield},
           .ContextTags = {Tag::OnBoughtOnSpawn},
-          .OnBuyTaskList = {Make<CaptureTask>(self), shield, shield, shield}};
+          .OnBuyTaskList = {Make<CaptureTask>(self), Make<GiveRandomInvaderShieldTask>(),
+                            Make<GiveRandomInvaderShieldTask>(), Make<GiveRandomInvaderShieldTask>()}};
 }
 
 EntityDefinition PawnEntity(Self self) {

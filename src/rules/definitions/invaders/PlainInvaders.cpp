@@ -294,12 +294,12 @@ EntityDefinition VoidSpawnEntity(Self self) {
 }
 
 EntityDefinition WeaverEntity(Self self) {
-  const TaskPtr web = self.Launch(EntityName::Web);
+  const auto web = [&] { return self.Launch(EntityName::Web); };
   return {.Rarity = Rare,
           .BaseValue = 20,
           .NestedEntity = EntityName::Web,
           .NestedTooltips = {Keyword::Token},
-          .OnScoreTaskList = {web, If(Holds(ArtifactName::TextumMajor), {web, web})}};
+          .OnScoreTaskList = {web(), If(Holds(ArtifactName::TextumMajor), {web(), web()})}};
 }
 
 constexpr Entry Entries[] = {

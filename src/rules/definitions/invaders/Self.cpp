@@ -58,8 +58,26 @@ TriggerEffect Self::EveryTurn(const TaskList& tasks, ConditionPtr onlyIf) const 
   return OnTurnStart().If(std::move(onlyIf)).Run(RepeatedBySkyArbiter(tasks));
 }
 
+namespace {
+
+// A copy of each task, down to the lists among its arguments, so that the repeat shares no task with the first run.
+TaskList CopyOf(const TaskList& tasks) {
+  TaskList copies;
+  copies.reserve(tasks.size());
+  for (const TaskPtr& task : tasks) {
+    std::unique_ptr<ATask> copy = task->DeepClone();
+    for (const ArgKey key : Members<ArgKey>()) {
+      if (const auto inner = copy->TryGetArg<TaskList>(key)) copy->SetArg(key, CopyOf(*inner));
+    }
+    copies.push_back(std::move(copy));
+  }
+  return copies;
+}
+
+}  // namespace
+
 TaskList RepeatedBySkyArbiter(TaskList tasks) {
-  tasks.push_back(If(Holds(ArtifactName::SkyArbiter), tasks));
+  tasks.push_back(If(Holds(ArtifactName::SkyArbiter), CopyOf(tasks)));
   return tasks;
 }
 

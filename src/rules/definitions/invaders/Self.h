@@ -51,6 +51,10 @@ TaskList RepeatedBySkyArbiter(TaskList tasks);
 EntityDefinition Recharging(int charges, EntityDefinition invader);
 EntityDefinition Recharging(int charges, int startingCharge, EntityDefinition invader);
 
+// Each kind of invader is a function named after it that fills one definition, rather than a class of its own with a
+// getter for each property: the definition holds nothing else, and the table below stands for the class lookup. The
+// function is given the invader that its tasks speak of, so nothing is bound afterwards, and it builds new tasks each
+// time it is called.
 struct Entry {
   EntityName Name;
   EntityDefinition (*Define)(Self self);

@@ -137,12 +137,12 @@ EntityDefinition WarpedLeviathanEntity(Self self) {
 }
 
 EntityDefinition WarpedMartianEntity(Self self) {
-  const TaskPtr twin = self.Launch(EntityName::WarpedMartian);
+  const auto twin = [&] { return self.Launch(EntityName::WarpedMartian); };
   return {.Rarity = Warped,
           .BaseValue = 15,
           .ContextHighlight = Tag::GainBudge,
           .NestedTooltips = {Keyword::Budge, Keyword::Chrono},
-          .OnBuyTaskList = {If(Holds(ArtifactName::JubatusMajor), {twin, twin})},
+          .OnBuyTaskList = {If(Holds(ArtifactName::JubatusMajor), {twin(), twin()})},
           .TriggerEffects = {self.After<GainBudgeTask>()
                                  .Or(After<GainRerollTask>())
                                  .Run(Make<GiveArtifactXPTask>(Make<PositionArtifactValue>(self.Column()), 10, self))}};
@@ -306,13 +306,13 @@ EntityDefinition WarpedVoidSpawnEntity(Self self) {
 }
 
 EntityDefinition WarpedWeaverEntity(Self self) {
-  const TaskPtr web = self.Launch(EntityName::Web, self.Value());
+  const auto web = [&] { return self.Launch(EntityName::Web, self.Value()); };
   return {.Rarity = Warped,
           .BaseValue = 20,
           .NestedEntity = EntityName::Web,
           .NestedTooltips = {Keyword::Token},
           .ContextTags = {Tag::WhenTurnBegins},
-          .TriggerEffects = {self.EveryTurn({web, If(Holds(ArtifactName::TextumMajor), {web, web})})}};
+          .TriggerEffects = {self.EveryTurn({web(), If(Holds(ArtifactName::TextumMajor), {web(), web()})})}};
 }
 
 constexpr Entry Entries[] = {
