@@ -20,6 +20,7 @@
 #include "screens/common/LocalizationUtils.h"
 #include "screens/common/SoundPlayer.h"
 #include "screens/constellations/ConstellationScreen.h"
+#include "screens/constellations/ConstellationShape.h"
 #include "screens/encounter/EncounterScene.h"
 #include "screens/panels/DicePanelView.h"
 #include "screens/panels/DraftChoiceView.h"
@@ -38,6 +39,8 @@
 #include "screens/presentation/board/TileView.h"
 #include "screens/presentation/score/BigCounter.h"
 #include "screens/presentation/score/ScorePanel.h"
+#include "stage/Image.h"
+#include "stage/Shapes.h"
 #include "support/PlayFixture.h"
 
 namespace Trovane {
@@ -440,6 +443,29 @@ TEST_F(PanelsTest, EveryConstellationHasAShapeAndFitsItsPanel) {
     panel.ShowPanel();
     Advance(0.3);
     EXPECT_THAT(FindBlemishes(), testing::IsEmpty());
+  }
+}
+
+TEST_F(PanelsTest, AConstellationDrawsEachStarOnceAndEachLineOnceHoweverItIsListed) {
+  struct Case {
+    const char* Name;
+    ConstellationShapeData Shape;
+    std::size_t Lines;
+  };
+  const std::vector<Case> cases{
+      {"a pair listed both ways", {{{0.2F, 0.2F}, {0.8F, 0.8F}}, {{1, 1}, {0, 0}}}, 1},
+      {"a triangle", {{{0.1F, 0.1F}, {0.9F, 0.1F}, {0.5F, 0.9F}}, {{1, 2}, {0, 2}, {1, 0}}}, 3},
+      {"two groups and a lone star",
+       {{{0, 0}, {0.2F, 0}, {0.5F, 0.5F}, {0.8F, 1}, {1, 1}}, {{1}, {0}, {}, {4}, {3}}},
+       2},
+  };
+  auto& stars = OpenEncounter(*this).Add<ConstellationShapeVisualizer>().Sized({200, 200});
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.Name);
+    stars.Play(test.Shape);
+    Advance(10);
+    EXPECT_EQ(stars.FindAll<Line>().size(), test.Lines);
+    EXPECT_EQ(stars.FindAll<Image>().size(), test.Shape.StarPositions.size());
   }
 }
 

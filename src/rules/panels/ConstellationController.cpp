@@ -68,6 +68,7 @@ void ConstellationController::OnPressUnlockConstellation() {
 }
 
 void ConstellationController::Show(bool isFirstTime) {
+  // Once open, the screen stays as it is until the player leaves it: a second press does not start it over.
   if (_isShowing || Encounter().Tips().Stage().AreMenusOpen()) return;
   _isShowing = _isTransitioning = true;
   View().OnShown();
@@ -100,6 +101,7 @@ Routine ConstellationController::Reveal(int index) {
   View().OnUncovered(index);
   co_await WaitForSeconds(PanelOpeningTime);
   _slots[index].IsRevealed = true;
+  // A reveal that ends while the player is already leaving raises no button.
   if (_isShowing && !_isTransitioning && std::ranges::none_of(_slots, IsCovered)) ShowProceedButton();
 }
 
@@ -108,6 +110,7 @@ void ConstellationController::ShowProceedButton() {
 }
 
 void ConstellationController::OnContinuePressed() {
+  // The way out is there only once the continue button has risen, which also keeps out a second exit.
   if (!std::exchange(_proceedIsShowing, false)) return;
   _isTransitioning = true;
   View().OnHidden();

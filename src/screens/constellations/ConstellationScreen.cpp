@@ -11,6 +11,7 @@
 #include "screens/common/LocalizationUtils.h"
 #include "screens/common/SoundPlayer.h"
 #include "screens/panels/OfferCard.h"
+#include "screens/presentation/CustomAnimCurves.h"
 #include "screens/presentation/EncounterLayout.h"
 #include "screens/presentation/Tooltip.h"
 #include "stage/Image.h"
@@ -22,6 +23,10 @@ namespace Trovane {
 namespace {
 
 constexpr float FadeTime = 0.6F;
+/// Where the continue button rests once it has risen, and how far below that it waits.
+constexpr Vec2 ContinueRaised{0, -294};
+constexpr Vec2 ContinueLowered{ContinueRaised.x, ContinueRaised.y - 150};
+constexpr float ContinueMoveTime = 0.5F;
 
 /// The initials of the three constellations, one to a line, tightly enough to stay readable on the small button.
 TextStyle PreviewStyle() {
@@ -66,7 +71,7 @@ ConstellationScreen::ConstellationScreen(EncounterView& view, EncounterAnchors& 
   _continueButton =
       Add<Button>(LocalizeMisc("Continue"), Vec2{280, 68}, Buttons::Gold, [this] { _controller.OnContinuePressed(); })
           .WithPrompt("Proceed")
-          .At({0, -294})
+          .At(ContinueLowered)
           .Named("LeaveConstellations");
   _controller.SetPresenter(this);
 }
@@ -92,10 +97,14 @@ void ConstellationScreen::OnContentChanged() {
 }
 
 void ConstellationScreen::OnShown() {
+  // The backdrop is a still fill and the drifting dust lies on it, so the screen comes in by its fade alone: a
+  // zoom of the backdrop or a sweep of the dust would not show.
   KillTweens();
   Faded(0).SetActive(true);
   TweenAlpha(1, FadeTime);
-  _continueButton->SetActive(false);
+  // Lowered, the button would still peep over the screen's bottom edge, so it waits out of sight.
+  _continueButton->KillTweens();
+  _continueButton->At(ContinueLowered).SetActive(false);
   for (int index = 0; const ConstellationSlot& slot : _controller.Slots()) {
     Constellation& panel = *_panels[static_cast<std::size_t>(index)];
     panel.SetConstellationToArtifact(slot.Name);
@@ -128,7 +137,8 @@ void ConstellationScreen::AddUnlockTip() {
 
 void ConstellationScreen::OnHidden() {
   SoundPlayer::PlaySound(SoundName::D_DicePanelLeave);
-  _continueButton->TweenScale(0, 0.5F).Ease(InBack);
+  _continueButton->KillTweens();
+  _continueButton->TweenMove(ContinueLowered, ContinueMoveTime).Ease(CustomAnimCurves::BottomPanelHideCurve);
   for (std::size_t index = 0; const ConstellationSlot& slot : _controller.Slots()) {
     if (Constellation* panel = _panels[index++]; slot.IsRevealed) panel->HidePanel();
   }
@@ -145,13 +155,15 @@ void ConstellationScreen::OnUncovered(int index) {
   SoundPlayer::PlaySound(SoundName::D_DicePanelAppear);
   panel.ShowPanel();
   AnchorCards();
+  // A burst of gold marks the moment that the panel opens, so that the eye goes to it.
   Sparkle(panel, {0, -120}, Palette::Gold, 40, 420);
 }
 
 void ConstellationScreen::ShowProceedButton() {
   SoundPlayer::PlaySound(SoundName::D_DicePanelAppear);
-  _continueButton->SetActive(true);
-  PopIn(*_continueButton, 0.5F);
+  _continueButton->KillTweens();
+  _continueButton->At(ContinueLowered).SetActive(true);
+  _continueButton->TweenMove(ContinueRaised, ContinueMoveTime).Ease(CustomAnimCurves::BottomPanelShowCurve);
 }
 
 }  // namespace Trovane

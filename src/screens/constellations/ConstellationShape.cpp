@@ -1,8 +1,10 @@
 #include "screens/constellations/ConstellationShape.h"
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
-#include <numeric>
+#include <numbers>
+#include <set>
 #include <stdexcept>
 #include <utility>
 
@@ -19,8 +21,14 @@
 namespace Trovane {
 namespace {
 
+// A star scales in over half a second; a line grows as long, and the next step of the wave follows at once.
 constexpr float PulseInDuration = 0.5F;
 constexpr float LineGrowDuration = 0.5F;
+
+/// Flat at both ends: the shape of the stars' scale-in and of the lines' growth.
+float EaseInOut(float t) { return t * t * (3 - 2 * t); }
+float OutSine(float t) { return std::sin(t * std::numbers::pi_v<float> / 2); }
+float InSine(float t) { return 1 - std::cos(t * std::numbers::pi_v<float> / 2); }
 
 }  // namespace
 
@@ -30,8 +38,10 @@ ConstellationShapeData ConstellationShapeData::GetData(ArtifactName name) {
   if (entry == table.end()) throw std::runtime_error(fmt::format("ConstellationShapeDataListSO: {} not found", name));
 
   ConstellationShapeData shape;
-  for (const auto& star : entry->at("stars"))
-    shape.StarPositions.emplace_back(star.at("x").get<float>(), star.at("y").get<float>());
+  const auto& stars = entry->value("stars", nlohmann::json::array());
+  if (stars.empty())
+    throw std::runtime_error(fmt::format("{}: ImportSource '{}' has no stars or is malformed JSON.", name, name));
+  for (const auto& star : stars) shape.StarPositions.emplace_back(star.at("x").get<float>(), star.at("y").get<float>());
   const std::size_t count = shape.StarPositions.size();
   shape.Adjacency.resize(count);
   for (const auto& connection : entry->value("connections", nlohmann::json::array())) {
@@ -48,48 +58,69 @@ ConstellationShapeData ConstellationShapeData::GetData(ArtifactName name) {
 }
 
 void ConstellationShapeVisualizer::Play(ArtifactName name) {
+  if (name != ArtifactName::None) {
+    Play(ConstellationShapeData::GetData(name));
+  } else {
+    StopRoutines();
+    DestroyChildren();
+  }
+}
+
+void ConstellationShapeVisualizer::Play(ConstellationShapeData shape) {
   StopRoutines();
   DestroyChildren();
-  if (name != ArtifactName::None) Start(Reveal(ConstellationShapeData::GetData(name)));
+  Start(Reveal(std::move(shape)));
 }
 
 Routine ConstellationShapeVisualizer::Reveal(ConstellationShapeData shape) {
-  enum class Progress { Dark, Lit, Joined };
   const auto& [stars, adjacency] = shape;
-  std::vector<Progress> progress(stars.size(), Progress::Dark);
-  std::deque<std::size_t> frontier;
-  const auto light = [&](std::size_t star) {
-    progress[star] = Progress::Lit;
-    SpawnStar(stars[star]);
-    frontier.push_back(star);
+  Stage& stage = GetStage();
+  // The reveal draws only from the stage's cosmetic random, so it never shifts a run's random sequence.
+  const auto pickStart = [&](const std::vector<bool>& visited) {
+    // Any star of a group is preferred to a lone one.
+    std::vector<std::size_t> joined;
+    std::vector<std::size_t> lone;
+    for (std::size_t star = 0; star < stars.size(); ++star)
+      if (!visited[star]) (adjacency[star].empty() ? lone : joined).push_back(star);
+    const std::vector<std::size_t>& pool = joined.empty() ? lone : joined;
+    const auto drawn = static_cast<std::size_t>(stage.CosmeticRandom(0, static_cast<float>(pool.size())));
+    return pool[std::min(drawn, pool.size() - 1)];
   };
+  const auto key = [](std::size_t a, std::size_t b) { return std::pair{std::min(a, b), std::max(a, b)}; };
 
-  // Each group of stars gets a random start of its own, and lone stars come last.
-  std::vector<std::size_t> starts(stars.size());
-  std::iota(starts.begin(), starts.end(), 0);
-  std::ranges::rotate(
-      starts, starts.begin() + static_cast<int>(GetStage().CosmeticRandom(0, static_cast<float>(stars.size()))));
-  std::ranges::stable_partition(starts, [&](std::size_t star) { return !adjacency[star].empty(); });
-  for (const std::size_t start : starts) {
-    if (progress[start] != Progress::Dark) continue;
-    light(start);
-    co_await WaitForSeconds(PulseInDuration / GetStage().CosmeticRandom(1, 1.5F));
-    for (std::vector<std::size_t> lastDrawn; !frontier.empty();) {
-      // The wave runs on from where its latest lines have led.
-      const auto reached = std::ranges::find_first_of(frontier, lastDrawn);
+  std::vector<bool> visited(stars.size(), false);
+  std::set<std::pair<std::size_t, std::size_t>> drawnConnections;
+  for (std::size_t shown = 0; shown < stars.size();) {
+    const std::size_t start = pickStart(visited);
+    visited[start] = true;
+    ++shown;
+    SpawnStar(stars[start]);
+    co_await WaitForSeconds(PulseInDuration / stage.CosmeticRandom(1, 1.5F));
+    std::deque<std::size_t> frontier{start};
+    for (std::set<std::size_t> lastDrawn; !frontier.empty();) {
+      // The wave runs on from the stars that its latest lines have reached.
+      const auto reached = std::ranges::find_if(frontier, [&](std::size_t star) { return lastDrawn.contains(star); });
       const std::size_t current = reached != frontier.end() ? *reached : frontier.front();
-      std::erase(frontier, current);
-      progress[current] = Progress::Joined;
-      std::vector<std::size_t> drawn;
+      frontier.erase(reached != frontier.end() ? reached : frontier.begin());
+      std::vector<std::size_t> found;
       for (const std::size_t neighbour : adjacency[current]) {
-        if (progress[neighbour] == Progress::Joined) continue;
-        if (progress[neighbour] == Progress::Dark) light(neighbour);
-        DrawConnection(LocalPos(stars[current]), LocalPos(stars[neighbour]));
-        drawn.push_back(neighbour);
+        if (visited[neighbour]) continue;
+        visited[neighbour] = true;
+        ++shown;
+        found.push_back(neighbour);
+        SpawnStar(stars[neighbour]);
       }
-      if (drawn.empty()) continue;
-      lastDrawn = std::move(drawn);
-      co_await WaitForSeconds(LineGrowDuration);
+      std::set<std::size_t> step;
+      for (const std::size_t neighbour : adjacency[current]) {
+        if (!drawnConnections.insert(key(current, neighbour)).second) continue;
+        DrawConnection(LocalPos(stars[current]), LocalPos(stars[neighbour]));
+        step.insert({current, neighbour});
+      }
+      if (!step.empty()) {
+        co_await WaitForSeconds(LineGrowDuration);
+        lastDrawn = std::move(step);
+      }
+      frontier.insert(frontier.end(), found.begin(), found.end());
     }
   }
 }
@@ -101,11 +132,15 @@ void ConstellationShapeVisualizer::SpawnStar(Vec2 share) {
   star.Order = 1;
   star.Glow = {Palette::Gold.WithAlpha(0.6F), 8};
   const float delay = stage.CosmeticRandom(0, 0.8F);
-  star.TweenScale(stage.CosmeticRandom(0.6F, 1), PulseInDuration).Ease(InOutSine).Delay(delay);
-  star.TweenFlash(1, PulseInDuration / 2).Ease(InOutSine).Loops(2, LoopMode::Yoyo).Delay(delay).OnComplete([&star] {
-    star.TweenFlash(0.4F, star.GetStage().CosmeticRandom(1.5F, 5) / 2)
-        .Ease(InOutSine)
-        .Loops(Tween::Forever, LoopMode::Yoyo);
+  star.TweenScale(stage.CosmeticRandom(0.6F, 1), PulseInDuration).Ease(EaseInOut).Delay(delay);
+  // Our pictures have no glow to turn up, so the star's flash stands in for it: a full flash while it scales in and
+  // a shimmer of 0.4 after, where a glow would go to 0.4 and 0.1; a faint flash barely shows on a small star.
+  star.TweenFlash(1, PulseInDuration / 2).Ease(OutSine).Delay(delay).OnComplete([&star] {
+    star.TweenFlash(0, PulseInDuration / 2).Ease(InSine).OnComplete([&star] {
+      star.TweenFlash(0.4F, star.GetStage().CosmeticRandom(1.5F, 5) / 2)
+          .Ease(InOutSine)
+          .Loops(Tween::Forever, LoopMode::Yoyo);
+    });
   });
   star.TweenRotation(star.Rotation + (stage.CosmeticRandom(0, 1) < 0.5F ? -360 : 360),
                      360 / stage.CosmeticRandom(5, 10))
@@ -115,7 +150,7 @@ void ConstellationShapeVisualizer::SpawnStar(Vec2 share) {
 
 void ConstellationShapeVisualizer::DrawConnection(Vec2 from, Vec2 to) {
   auto& line = Add<Line>(std::vector{from, from}, 2.5F, Palette::Quiet);
-  line.TweenField(line.Points[1], to, LineGrowDuration).Ease(InOutSine);
+  line.TweenField(line.Points[1], to, LineGrowDuration).Ease(EaseInOut);
 }
 
 }  // namespace Trovane

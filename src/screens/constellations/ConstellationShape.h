@@ -22,6 +22,7 @@ class ConstellationShapeVisualizer : public Node {
  public:
   /// Starts afresh.
   void Play(ArtifactName name);
+  void Play(ConstellationShapeData shape);
 
  private:
   Routine Reveal(ConstellationShapeData shape);

@@ -150,6 +150,7 @@ void CompendiumController::SetToConstellationPage(int page) {
   for (const ArtifactModel* constellation : std::span(all.begin() + first, all.begin() + end)) {
     auto& panel = _constellationRow->Add<Constellation>();
     panel.SetConstellationToArtifact(constellation->ArtifactName);
+    // What it brings pops open as it does on the run's screen, which also marks the turn of the page.
     panel.ShowPanel();
     if (auto* card = panel.Find<ButtonView>(); card != nullptr && constellation == all[static_cast<std::size_t>(first)])
       card->WithPrompt("UINavigation");
