@@ -134,7 +134,9 @@ std::string GetCommanderUnlockReplacementText(CommanderName commander);
 int GetCommanderLevel(CommanderName commander);
 /// The largest int for a level that does not exist.
 int GetPilotDefeatReqForLevel(int level);
-/// In the order of their unlocking, the first at level 2.
+/// The commander level that unlocks a commander's first unique card; each further one takes a level more.
+inline constexpr int LevelOfFirstUnique = 2;
+/// In the order of their unlocking, the first at `LevelOfFirstUnique`.
 std::vector<ArtifactName> GetCommanderUniques(CommanderName commander);
 /// The artifact that the commander starts with.
 ArtifactName GetCommanderArtifact(CommanderName commander);

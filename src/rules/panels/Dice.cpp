@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/InlineList.h"
+#include "rules/core/TippyAreas.h"
 #include "rules/encounter/EncounterTask.h"
 #include "rules/engine/MarkerTasks.h"
 #include "rules/panels/DicePanel.h"
@@ -10,8 +11,6 @@
 
 namespace Trovane {
 namespace {
-
-constexpr int TippyOverButtons = 4;
 
 /// Room for a range that reaches the star, and the star added once more.
 using Faces = InlineList<int, Dice::StarFace + 1>;
@@ -54,7 +53,7 @@ bool Dice::AcceptsPresses() const {
 // An inactive die has no face to step from, so it takes no budge either.
 bool Dice::CanBudge(int step) const {
   const EncounterModel& model = Encounter().Model();
-  if (!IsActive() || _isCracked || _value == StarFace || model.TippyArea == TippyOverButtons) return false;
+  if (!IsActive() || _isCracked || _value == StarFace || model.TippyArea == TippyAreas::Buttons) return false;
   const int face = _value + step;
   return (face >= 1 && face <= ColumnCount) || model.HasArtifact(ArtifactName::Torpedo);
 }
