@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/SharedList.h"
+#include "rules/core/ArtifactFamily.h"
 #include "rules/core/ArtifactName.h"
 #include "rules/core/ArtifactType.h"
 #include "rules/core/CommanderName.h"
@@ -51,6 +52,10 @@ struct ArtifactDefinition {
   /// Armed, and the spawn list run, each time it is put into a slot.
   SharedList<TriggerEffect> TriggerEffects{};
   SharedList<TaskPtr> SpawnTaskList{};
+
+  /// A lock or an income token, which the shop and the lists leave out. It is not saved with a run, so ask the
+  /// catalogue (`ContentGetter::FamilyOf`), not a run's model.
+  ArtifactFamily Family = ArtifactFamily::None;
 };
 
 struct ArtifactDefinitionRegistry {

@@ -115,7 +115,7 @@ ArtifactList PowerCards(int page) {
 
   ArtifactList cards;
   for (int placed = 0; const ArtifactModel* power : powers) {
-    if (NameOf(power->ArtifactName).find("Income") != std::string_view::npos) continue;
+    if (ContentGetter::FamilyOf(power->ArtifactName) == ArtifactFamily::Income) continue;
     if (std::min(placed++ / PowersPerPage, PowerPageCount - 1) == page)
       cards.push_back(IsPowerShown(power) ? power : nullptr);
   }
