@@ -27,10 +27,12 @@ struct ArtifactDefinition {
   /// The price in the draft.
   int Cost = 2;
   float BaseValue = 1;
+  /// The growth per level as the definition writes it; a model's `ValuePerLevel()` reads it doubled for an astral one.
   float ValuePerLevel = 1;
   Trovane::ValuePerLevelType ValuePerLevelType = ValuePerLevelType::None;
 
-  /// Running its tasks doesn't count as a trigger, and effects that trigger artifacts pass it over.
+  /// True for the artifacts that nothing may trigger: running its tasks doesn't count as a trigger, and effects that
+  /// trigger artifacts pass it over.
   bool IsCannotBeTriggered = false;
   /// An invader that its tooltip explains.
   EntityName NestedEntity = EntityName::None;

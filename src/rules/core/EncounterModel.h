@@ -172,7 +172,8 @@ class EncounterModel {
   int TippyArea = TippyAreas::None;
 
   std::array<bool, ColumnCount> HoneySlots{};
-  /// The faces of the phantom dice.
+  /// The faces of this turn's extra dice that stand on no tray slot, the echo and star dice that effects add; each
+  /// counts with the dice of its face. The next turn's wait in `NextTurnPhantomDices`.
   std::vector<int> PhantomDices;
   std::vector<int> NextTurnPhantomDices;
 
