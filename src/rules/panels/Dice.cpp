@@ -67,6 +67,8 @@ bool Dice::Budge(int step) {
   // The rules are tested here as well as by every caller, so that no path can step a die past them.
   if (encounter.Engine().IsBusy() || !CanBudge(step)) return false;
   const bool isLastToken = encounter.Model().GetIntValue(EncounterValue::BudgeToken) == 1;
+  // The face changes here at once, but the token is paid later by the task that spending queues: effects that watch
+  // the budge token react when that task runs, not in the middle of a press.
   if (!encounter.TrySpendValue(EncounterValue::BudgeToken, 1)) {
     encounter.Show.Sound->PlaySound(SoundName::P_Error);
     return false;
