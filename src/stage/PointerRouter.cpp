@@ -52,6 +52,8 @@ void PointerRouter::Send(const PointerEvent& event) {
   }
 }
 
+// View items are not clicked from here: a click goes to what the scene's input hub holds as hovered, which its pointer
+// controller hit-tests again, because tips, selection and focus decide on that list. This serves only the controls.
 Node* PointerRouter::Offer(const PointerEvent& event) {
   const std::vector<Node*> hits = _stage.HitTest(event.Position);
   Node* node = hits.empty() ? nullptr : hits.front();

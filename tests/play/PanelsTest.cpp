@@ -483,7 +483,7 @@ TEST_F(PanelsTest, EveryPilotsAbilityFitsBesideTheDangerDie) {
 TEST_F(PanelsTest, TippysCoverTakesTheFirstPressAndReturnsWithTheLaunch) {
   EncounterController& encounter = OpenEncounter(*this).Encounter();
   const Vec2 reroll = Player::Find("RerollButton").WorldRect().Center();
-  encounter.Show.Hud->SetTippyAreaVisual(4);
+  encounter.Show.Hud->SetTippyAreaVisual(TippyAreas::Buttons);
   Advance(0.5);
   EXPECT_EQ(Player::TryFind("RerollButton"), nullptr);
 
@@ -502,7 +502,7 @@ TEST_F(PanelsTest, TippysCoverTakesTheFirstPressAndReturnsWithTheLaunch) {
 }
 
 TEST_F(PanelsTest, TippysCoverOfTheButtonsOpensForTheFocusThatComesToThem) {
-  for (const int area : {2, 4}) {
+  for (const int area : {TippyAreas::LeftCells, TippyAreas::Buttons}) {
     SCOPED_TRACE(area);
     EncounterScene& scene = OpenEncounter(*this);
     scene.Encounter().Show.Hud->SetTippyAreaVisual(area);

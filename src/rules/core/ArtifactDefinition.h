@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/SharedList.h"
+#include "rules/core/ArtifactFamily.h"
 #include "rules/core/ArtifactName.h"
 #include "rules/core/ArtifactType.h"
 #include "rules/core/CommanderName.h"
@@ -26,10 +27,12 @@ struct ArtifactDefinition {
   /// The price in the draft.
   int Cost = 2;
   float BaseValue = 1;
+  /// The growth per level as the definition writes it; a model's `ValuePerLevel()` reads it doubled for an astral one.
   float ValuePerLevel = 1;
   Trovane::ValuePerLevelType ValuePerLevelType = ValuePerLevelType::None;
 
-  /// Running its tasks doesn't count as a trigger, and effects that trigger artifacts pass it over.
+  /// True for the artifacts that nothing may trigger: running its tasks doesn't count as a trigger, and effects that
+  /// trigger artifacts pass it over.
   bool IsCannotBeTriggered = false;
   /// An invader that its tooltip explains.
   EntityName NestedEntity = EntityName::None;
@@ -51,6 +54,10 @@ struct ArtifactDefinition {
   /// Armed, and the spawn list run, each time it is put into a slot.
   SharedList<TriggerEffect> TriggerEffects{};
   SharedList<TaskPtr> SpawnTaskList{};
+
+  /// A lock or an income token, which the shop and the lists leave out. It is not saved with a run, so ask the
+  /// catalogue (`ContentGetter::FamilyOf`), not a run's model.
+  ArtifactFamily Family = ArtifactFamily::None;
 };
 
 struct ArtifactDefinitionRegistry {

@@ -25,7 +25,8 @@ struct ArtifactModel : ArtifactDefinition {
   /// A Golden Halo adds its own value to the column artifacts on either side of it.
   float GetAddedValue(const EncounterModel* encounter) const;
   float GetAddedValue(const EncounterModel& encounter) const { return GetAddedValue(&encounter); }
-  /// The growth in effect: an astral artifact grows twice as fast as its definition says.
+  /// The growth in effect: an astral artifact grows twice as fast as its definition says. This hides the definition's
+  /// field of the same name, which holds the growth as written (`ArtifactDefinition::ValuePerLevel`).
   float ValuePerLevel() const;
   Trovane::ValuePerLevelType ValuePerLevelType() const;
 

@@ -27,8 +27,9 @@ int DayOfMonth();
 
 // Assign to a record to replace it. The references stay valid for the life of the process.
 SettingsDataSO& SettingsData();
-/// The progress of the profile that the settings select.
+/// The progress of the profile that the settings select (it logs nothing: the name is the progress record's own).
 Trovane::LoggerDataSO& LoggerDataSO();
+/// The saved states of the run in progress, one for each save point; empty when no run is in progress.
 SavedRuns& EncounterModels();
 /// Save files that could be neither read nor set aside. No save may overwrite them.
 std::set<std::filesystem::path>& UnreadFiles();

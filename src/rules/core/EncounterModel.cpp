@@ -17,7 +17,6 @@ using enum EncounterValue;
 using EncounterValueTypeConfig::BigValues;
 using EncounterValueTypeConfig::IsBigDouble;
 
-constexpr int PilotRound = 3;
 constexpr int FinalAct = 4;
 constexpr int TrueFinalAct = 8;
 constexpr int ShopRarityPerAct = 5;

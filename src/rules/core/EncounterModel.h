@@ -23,6 +23,7 @@
 #include "rules/core/RunChoice.h"
 #include "rules/core/RunModName.h"
 #include "rules/core/RunSetup.h"
+#include "rules/core/TippyAreas.h"
 #include "rules/engine/TriggerEffect.h"
 
 namespace Trovane {
@@ -35,6 +36,9 @@ class EncounterModel {
   static constexpr int ArtifactSlotCount = 21;
   static constexpr int FirstStarCardSlot = 16;
   static constexpr int DraftSlotCount = 5;
+  /// Each act has three tributes (its rounds); the pilot comes in the last.
+  static constexpr int RoundsPerAct = 3;
+  static constexpr int PilotRound = RoundsPerAct;
 
   EncounterModel() : EncounterModel(RunSetup{}) {}
   /// Only reads the setup: the run's choice reaches the progress record, and the seed is chosen, when the run is
@@ -165,10 +169,11 @@ class EncounterModel {
   int XennLunaPosition = 0;
   int XennSolPosition = 0;
   /// The area that Tippy occupies, -1 for none.
-  int TippyArea = -1;
+  int TippyArea = TippyAreas::None;
 
   std::array<bool, ColumnCount> HoneySlots{};
-  /// The faces of the phantom dice.
+  /// The faces of this turn's extra dice that stand on no tray slot, the echo and star dice that effects add; each
+  /// counts with the dice of its face. The next turn's wait in `NextTurnPhantomDices`.
   std::vector<int> PhantomDices;
   std::vector<int> NextTurnPhantomDices;
 

@@ -36,6 +36,9 @@ struct EntityDefinition {
   CommanderName CommanderUnique = CommanderName::None;
   /// Another invader that its tooltip explains.
   EntityName NestedEntity = EntityName::None;
+  /// The invader whose constellation takes this one in as well (Blob's takes Mini Blob and Blob Bomb); a warped
+  /// invader is always kin to its plain twin. It is not saved with a run: ask `ContentGetter::IsKinOf`.
+  EntityName Kin = EntityName::None;
   ContextTag ContextHighlight = ContextTag::None;
   SharedList<NestedTooltipName> NestedTooltips{};
   SharedList<ContextTag> ContextTags{};

@@ -19,7 +19,8 @@ namespace Trovane {
 
 inline constexpr int GameSpeedCount = 4;
 
-/// The progress of one save profile: unlocks, statistics, streaks, sandbox options and the last run choice.
+/// The progress of one save profile: unlocks, statistics, streaks, sandbox options and the last run choice. Despite
+/// its name it keeps no log.
 /// Nothing here saves; changes reach the disk with the next `SaveManager::SaveGame`.
 struct LoggerDataSO {
   /// Every new profile fills these in for each commander or difficulty, so their entries come from the pool.

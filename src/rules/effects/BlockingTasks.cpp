@@ -2,17 +2,13 @@
 
 #include <vector>
 
+#include "rules/core/TippyAreas.h"
 #include "rules/encounter/EncounterTask.h"
 
 namespace Trovane {
 namespace {
 
-// Tippy's areas. Over the buttons she blocks nothing here: the dice tray refuses budges and rerolls instead.
-constexpr int LeftSlots = 0;
-constexpr int RightSlots = 1;
-constexpr int LeftCells = 2;
-constexpr int RightCells = 3;
-constexpr int Buttons = 4;
+using namespace TippyAreas;
 
 constexpr int AreaWidth = ColumnCount / 2;
 constexpr int AreaHeight = 2;

@@ -17,7 +17,8 @@
 namespace Trovane {
 namespace {
 
-constexpr int FifthDie = 4;
+/// Hydra Head brings the last die of the tray, after the Kraken's.
+constexpr int HydraHeadDie = DicePanel::DiceCount - 1;
 
 bool IsColumnFace(int face) { return face >= 1 && face <= ColumnCount; }
 
@@ -49,7 +50,7 @@ Routine PermaFreezeAllDiceTask::Execute() {
 }
 
 Routine HydraHeadTask::Execute() {
-  if (!Engine().IsPreviewMode()) Tray().SetSlotActive(FifthDie, true);
+  if (!Engine().IsPreviewMode()) Tray().SetSlotActive(HydraHeadDie, true);
   co_return;
 }
 
@@ -77,7 +78,7 @@ Routine PhantomTask::Execute() {
 }
 
 Routine KrakenTask::Execute() {
-  for (int index = DicePanel::FirstKrakenIndex; index <= FifthDie; ++index) {
+  for (int index = DicePanel::FirstKrakenIndex; index < DicePanel::DiceCount; ++index) {
     if (const Dice& die = Tray().GetDiceAtIndex(index); die.IsActive()) co_await FeedColumn(*this, die.Value());
   }
   if (!Model().HasArtifact(ArtifactName::Shamby)) co_return;

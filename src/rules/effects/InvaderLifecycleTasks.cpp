@@ -1,11 +1,11 @@
 #include "rules/effects/InvaderLifecycleTasks.h"
 
 #include <algorithm>
-#include <string_view>
 
 #include "rules/core/DataManager.h"
 #include "rules/effects/BlockingTasks.h"
 #include "rules/effects/ExperienceTasks.h"
+#include "rules/encounter/ContentGetter.h"
 #include "rules/encounter/EncounterTask.h"
 #include "rules/encounter/ValueTasks.h"
 #include "rules/engine/ArtifactValues.h"
@@ -20,11 +20,11 @@ namespace {
 constexpr float TipDelay = 0.5F;
 constexpr int FallenAngelXP = 5;
 
-/// A constellation takes in every invader whose name holds that of its own: Blob's also takes Blob Bomb.
+/// A constellation takes in its invader's kin too: Blob's also takes Warped Blob.
 void ApplyConstellations(const EncounterModel& model, EntityModel& entity) {
   for (const ArtifactID id : model.Constellations) {
     const ArtifactModel& constellation = model.GetArtifact(id);
-    const bool isKin = NameOf(entity.EntityName()).find(NameOf(constellation.NestedEntity)) != std::string_view::npos;
+    const bool isKin = ContentGetter::IsKinOf(entity.EntityName(), constellation.NestedEntity);
     if (!isKin || entity.Rarity == Rarity::Token) continue;
     entity.Constellation = constellation.ArtifactName;
     if (entity.Rarity != Rarity::Warped) entity.Rarity = constellation.AlteredRarity;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/InlineList.h"
+#include "rules/core/ArtifactFamily.h"
 #include "rules/core/ArtifactName.h"
 #include "rules/core/ArtifactType.h"
 #include "rules/core/ChallengeName.h"
@@ -36,6 +37,11 @@ using EntityList = std::vector<const EntityModel*>;
 
 const ArtifactModel& GetCatalogueModel(ArtifactName name);
 const EntityModel& GetCatalogueModel(EntityName name);
+/// The family that the name's definition declares (a lock, an income token), `None` for any other name.
+ArtifactFamily FamilyOf(ArtifactName name);
+/// Whether a constellation of `family` takes in `invader`: the invader itself, its warped twin, and the invaders that
+/// declare it their `Kin`.
+bool IsKinOf(EntityName invader, EntityName family);
 
 /// Without the locks, the income tokens and the few artifacts that only a run's set-up places. These lists, like the
 /// models, last for ever.
@@ -134,7 +140,9 @@ std::string GetCommanderUnlockReplacementText(CommanderName commander);
 int GetCommanderLevel(CommanderName commander);
 /// The largest int for a level that does not exist.
 int GetPilotDefeatReqForLevel(int level);
-/// In the order of their unlocking, the first at level 2.
+/// The commander level that unlocks a commander's first unique card; each further one takes a level more.
+inline constexpr int LevelOfFirstUnique = 2;
+/// In the order of their unlocking, the first at `LevelOfFirstUnique`.
 std::vector<ArtifactName> GetCommanderUniques(CommanderName commander);
 /// The artifact that the commander starts with.
 ArtifactName GetCommanderArtifact(CommanderName commander);

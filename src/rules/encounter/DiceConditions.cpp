@@ -95,7 +95,10 @@ bool IsDuringTripleOfDiceCondition::IsSatisfied(TaskEngine& engine) const {
 bool IsDuringFirstDiceScoringCondition::IsSatisfied(TaskEngine& engine) const { return IsScoringDie(0, engine); }
 
 bool IsDuringKrakenScoringCondition::IsSatisfied(TaskEngine& engine) const {
-  return IsScoringDie(3, engine) || IsScoringDie(4, engine);
+  for (int index = DicePanel::FirstKrakenIndex; index < DicePanel::DiceCount; ++index) {
+    if (IsScoringDie(index, engine)) return true;
+  }
+  return false;
 }
 
 bool MinArtifactCondition::IsSatisfied(TaskEngine& engine) const {

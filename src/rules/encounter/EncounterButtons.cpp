@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "rules/core/TippyAreas.h"
 #include "rules/encounter/EncounterController.h"
 #include "rules/encounter/HudPresenter.h"
 #include "rules/encounter/PlatformPresenter.h"
@@ -16,8 +17,6 @@
 namespace Trovane {
 namespace {
 
-/// The area in which Tippy sits on the budge and reroll buttons.
-constexpr int TippyOnButtons = 4;
 constexpr float FrozenTipDelay = 0.2F;
 
 }  // namespace
@@ -40,7 +39,7 @@ void EncounterController::OnPressBudgeButton() {
   OnPressCancelButton();
   if (_engine.IsBusy()) return;
 
-  const bool isCovered = _model.TippyArea == TippyOnButtons;
+  const bool isCovered = _model.TippyArea == TippyAreas::Buttons;
   if (!isCovered && _canUndoBudge) {
     UndoBudges();
   } else if (!isCovered && Show.Platform->IsGamepadOrOnlyKeyboard()) {
@@ -75,7 +74,7 @@ void EncounterController::OnPressRerollButton() {
 }
 
 bool EncounterController::TryReroll() {
-  if (_model.TippyArea == TippyOnButtons) return false;
+  if (_model.TippyArea == TippyAreas::Buttons) return false;
   // A reward screen other than the draft has nothing to deal again, so it takes no chrono token for a reroll.
   if (_phase == Phase::LegendaryDraft && !Rewards().CanReroll()) return false;
 

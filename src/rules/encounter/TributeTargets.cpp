@@ -10,8 +10,12 @@
 namespace Trovane {
 namespace {
 
-constexpr int TributesPerAct = 3;
+constexpr int TributesPerAct = EncounterModel::RoundsPerAct;
 constexpr int FinalTribute = 12;
+/// Endless mode escalates in three nested stages, each from the tribute after its threshold: 13, 16 and 19.
+constexpr int FirstStageThreshold = FinalTribute;
+constexpr int SecondStageThreshold = 15;
+constexpr int ThirdStageThreshold = 18;
 constexpr int FirstInfiniteTribute = 24;
 
 using OpeningAmounts = std::array<int, TributesPerAct>;
@@ -50,10 +54,10 @@ BigValue LadderTarget(int tribute) {
   target = Compound(target, 2, steps / TributesPerAct);
   target = Compound(target, 1.2F, steps);
 
-  // Endless mode escalates in three nested stages, which set in at tributes 13, 16 and 19.
-  for (int first = FinalTribute; first < tribute; ++first) {
+  for (int first = FirstStageThreshold; first < tribute; ++first) {
     target *= 1.5F;
-    for (int second = 15; second < tribute; ++second) target = Compound(target * 2, 2, tribute - 18);
+    for (int second = SecondStageThreshold; second < tribute; ++second)
+      target = Compound(target * 2, 2, tribute - ThirdStageThreshold);
   }
   return target;
 }

@@ -4,6 +4,7 @@
 
 #include "rules/core/DataManager.h"
 #include "rules/core/SlotLayout.h"
+#include "rules/core/TippyAreas.h"
 #include "rules/effects/ArtifactSlotTasks.h"
 #include "rules/effects/BlockingTasks.h"
 #include "rules/effects/BoardUpheavalTasks.h"
@@ -18,7 +19,6 @@
 namespace Trovane {
 namespace {
 
-constexpr int PilotRound = 3;
 constexpr int FinalBossHearts = FinalBossPanel::HeartCount;
 constexpr int FinalBossExtraTurns = 3;
 constexpr int ChapterXStarCards = 3;
@@ -53,9 +53,9 @@ Routine SetupNewTributeTask::Execute() {
   const int round = Model().GetIntValue(EncounterValue::RoundNumber);
   if (Model().IsFinalBossNext()) {
     co_await EnterFinalBoss(GetFinalBossTurns(Model()));
-  } else if (round == PilotRound) {
+  } else if (round == EncounterModel::PilotRound) {
     co_await EnterNewAct(turns);
-  } else if (round == PilotRound - 1) {
+  } else if (round == EncounterModel::PilotRound - 1) {
     co_await EnterPilotRound(turns);
   } else {
     co_await EnterNextRound(turns);
@@ -138,7 +138,7 @@ Routine HideTributePilotTask::Execute() {
   Model().PilotDiceIsCracked = false;
   Hud().MoveScoreAreaUp();
   Hud().HideTippy();
-  Model().TippyArea = -1;
+  Model().TippyArea = TippyAreas::None;
 
   co_await Run<SetAllArtifactsUnblockedTask>();
   co_await Run<SetAllUnitsUnblockedTask>();

@@ -63,7 +63,7 @@ struct EntityWithMostAttackValue final : Value<EntityWithMostAttackValue> {
   Arg Get(TaskEngine& engine) const override;
 };
 
-/// The attack of every invader but the Migos, added up.
+/// The attack of every invader but the Migos, added up. ("Stength" is misspelt in the name that everything knows.)
 struct StengthOfAllNonMigoUnitsValue final : Value<StengthOfAllNonMigoUnitsValue> {
   using Expression::Expression;
   Arg Get(TaskEngine& engine) const override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/InlineList.h"
+#include "rules/core/TippyAreas.h"
 #include "rules/encounter/EncounterTask.h"
 #include "rules/engine/MarkerTasks.h"
 #include "rules/panels/DicePanel.h"
@@ -10,8 +11,6 @@
 
 namespace Trovane {
 namespace {
-
-constexpr int TippyOverButtons = 4;
 
 /// Room for a range that reaches the star, and the star added once more.
 using Faces = InlineList<int, Dice::StarFace + 1>;
@@ -54,7 +53,7 @@ bool Dice::AcceptsPresses() const {
 // An inactive die has no face to step from, so it takes no budge either.
 bool Dice::CanBudge(int step) const {
   const EncounterModel& model = Encounter().Model();
-  if (!IsActive() || _isCracked || _value == StarFace || model.TippyArea == TippyOverButtons) return false;
+  if (!IsActive() || _isCracked || _value == StarFace || model.TippyArea == TippyAreas::Buttons) return false;
   const int face = _value + step;
   return (face >= 1 && face <= ColumnCount) || model.HasArtifact(ArtifactName::Torpedo);
 }
@@ -68,6 +67,8 @@ bool Dice::Budge(int step) {
   // The rules are tested here as well as by every caller, so that no path can step a die past them.
   if (encounter.Engine().IsBusy() || !CanBudge(step)) return false;
   const bool isLastToken = encounter.Model().GetIntValue(EncounterValue::BudgeToken) == 1;
+  // The face changes here at once, but the token is paid later by the task that spending queues: effects that watch
+  // the budge token react when that task runs, not in the middle of a press.
   if (!encounter.TrySpendValue(EncounterValue::BudgeToken, 1)) {
     encounter.Show.Sound->PlaySound(SoundName::P_Error);
     return false;

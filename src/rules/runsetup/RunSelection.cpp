@@ -14,7 +14,6 @@ namespace {
 using namespace ContentGetter;
 
 constexpr int GauntletSize = 3;
-constexpr int LevelOfFirstUnique = 2;
 
 RunChoice& Choice() { return RunChoice::Current(); }
 LoggerDataSO& Progress() { return DataManager::LoggerDataSO(); }

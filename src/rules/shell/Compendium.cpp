@@ -24,6 +24,13 @@ constexpr std::array BottomSortArtifacts{
     ArtifactName::AsteroidBelt, ArtifactName::Egg,           ArtifactName::LeakyFaucet,
     ArtifactName::Pomegranate,  ArtifactName::TitanMigo,     ArtifactName::SupplyDrop,
     ArtifactName::Wormfection,  ArtifactName::DeusExMachina, ArtifactName::Apiary};
+/// How many places such a card moves down its list, and how many up instead where that would take it past the end.
+struct BottomSortMove {
+  int Down;
+  int UpNearTheEnd;
+};
+constexpr BottomSortMove PowerMove{9, -8};
+constexpr BottomSortMove ColumnArtifactMove{12, -12};
 constexpr std::array BottomSortUnits{EntityName::Blob, EntityName::WarpedBlob, EntityName::WarpedSponge,
                                      EntityName::WarpedWeaver};
 
@@ -46,10 +53,10 @@ bool IsInvaderShown(const EntityModel* invader) {
          ContentGetter::IsCommanderUnlocked(invader->CommanderUnique);
 }
 
-void MoveBottomSorted(ArtifactList& artifacts, int offset, int fallbackOffset) {
+void MoveBottomSorted(ArtifactList& artifacts, BottomSortMove move) {
   for (const ArtifactName name : BottomSortArtifacts) {
     const auto found = std::ranges::find(artifacts, name, &ArtifactModel::ArtifactName);
-    if (found != artifacts.end()) MoveItemBy(artifacts, found - artifacts.begin(), offset, fallbackOffset);
+    if (found != artifacts.end()) MoveItemBy(artifacts, found - artifacts.begin(), move.Down, move.UpNearTheEnd);
   }
 }
 
@@ -104,11 +111,11 @@ ArtifactList PowerCards(int page) {
   std::ranges::stable_sort(powers, {}, [](const ArtifactModel* power) {
     return std::tuple(!IsPowerShown(power), HasCommander(power), AlphabeticalKey(power));
   });
-  MoveBottomSorted(powers, 9, -8);
+  MoveBottomSorted(powers, PowerMove);
 
   ArtifactList cards;
   for (int placed = 0; const ArtifactModel* power : powers) {
-    if (NameOf(power->ArtifactName).find("Income") != std::string_view::npos) continue;
+    if (ContentGetter::FamilyOf(power->ArtifactName) == ArtifactFamily::Income) continue;
     if (std::min(placed++ / PowersPerPage, PowerPageCount - 1) == page)
       cards.push_back(IsPowerShown(power) ? power : nullptr);
   }
@@ -121,7 +128,7 @@ ArtifactList ColumnArtifactCards(Rarity rarity) {
     return std::tuple(artifact->ConstellationUnique != ArtifactName::None, artifact->CommanderUnique,
                       AlphabeticalKey(artifact));
   });
-  MoveBottomSorted(artifacts, 12, -12);
+  MoveBottomSorted(artifacts, ColumnArtifactMove);
   return WithLockedLast(std::move(artifacts), IsUnlocked);
 }
 

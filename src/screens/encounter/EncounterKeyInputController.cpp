@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "base/Log.h"
+#include "rules/core/SlotLayout.h"
 #include "rules/encounter/EncounterController.h"
 #include "rules/panels/Panels.h"
 #include "screens/encounter/EncounterScene.h"
@@ -15,9 +16,6 @@
 
 namespace Trovane {
 namespace {
-
-/// The three powers that are won from pilots follow the column slots, and then comes the commander's own.
-constexpr int PowerSlotsEnd = ColumnCount + 4;
 
 Vec2 CenterOf(const Node& node) { return node.WorldRect().Center(); }
 
@@ -223,7 +221,7 @@ AViewItem* EncounterKeyInputController::StepAlongRow(Coord cell, int step) const
   }
   if (Hub().IsHoldingDirection()) return nullptr;
   return step > 0 ? IfExposed(_scene.Anchors.ScorePanelTooltip)
-                  : FirstOrNull(ArtifactViews(ColumnCount, PowerSlotsEnd, true));
+                  : FirstOrNull(ArtifactViews(SlotLayout::Legendaries.front(), SlotLayout::Starter + 1, true));
 }
 
 AViewItem* EncounterKeyInputController::StepAlongColumn(const AViewItem& tile, Coord cell, int step) const {

@@ -10,7 +10,7 @@ namespace Trovane {
 struct InputContext;
 
 /// Turns the mouse and the first finger into hovers and clicks. A finger taps, slips a little, holds a die to freeze
-/// it, or drags one up or down to budge it.
+/// it, or drags one up or down to budge it. The name says mouse, but it is the pointer's controller: touch too.
 class GenericMouseInputController {
  public:
   explicit GenericMouseInputController(InputHandler& hub) : _hub(hub) {}

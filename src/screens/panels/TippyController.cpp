@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "rules/core/TippyAreas.h"
 #include "screens/common/LocalizationUtils.h"
 #include "screens/common/ResourceHolders.h"
 #include "screens/common/Theme.h"
@@ -16,16 +17,18 @@
 namespace Trovane {
 namespace {
 
-constexpr int AreaCount = 5;
-constexpr int ButtonsArea = 4;
-
 /// The left and right artifacts, the left and right half of the two lowest rows, and the budge and reroll buttons.
 EncounterLayout::Place PlaceOf(int area, int rowCount) {
-  const float x = area % 2 == 0 ? -165 : 165;
+  using namespace TippyAreas;
+  const float x = IsOnLeft(area) ? -165 : 165;
   const float pitch = EncounterLayout::RowPitch(rowCount);
-  if (area < 2) return {{x, 264}, {326, 134}};
-  if (area < 4) return {{x, EncounterLayout::Tile({}, rowCount).Center.y + pitch / 2}, {330, 2 * pitch}};
-  return EncounterLayout::Abilities;
+  switch (area) {
+    case LeftSlots:
+    case RightSlots: return {{x, 264}, {326, 134}};
+    case LeftCells:
+    case RightCells: return {{x, EncounterLayout::Tile({}, rowCount).Center.y + pitch / 2}, {330, 2 * pitch}};
+    default: return EncounterLayout::Abilities;
+  }
 }
 
 }  // namespace
@@ -51,13 +54,13 @@ TippyController::TippyController(EncounterView& view) : _grid(*view.Find<GridVie
   // The buttons can still take the focus from the keys under their cover: the player then sees what it is on.
   if (const auto* buttons = view.Find<ActionButtons>()) {
     for (TokenButton* button : {&buttons->BudgeButton(), &buttons->RerollTokenButton()})
-      Listen(button->Hovered, [this, peek] { peek(_area == ButtonsArea); });
+      Listen(button->Hovered, [this, peek] { peek(_area == TippyAreas::Buttons); });
   }
 }
 
 void TippyController::SetTippyAreaVisual(int area) {
   _area = area;
-  SetActive(area >= 0 && area < AreaCount);
+  SetActive(area > TippyAreas::None && area < TippyAreas::Count);
   if (!IsActive()) return;
   const auto [center, size] = PlaceOf(area, _grid.RowCount());
   At(center).Sized(size);

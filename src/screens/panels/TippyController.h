@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/core/TippyAreas.h"
 #include "screens/presentation/EncounterAnchors.h"
 #include "screens/presentation/EncounterView.h"
 
@@ -25,7 +26,7 @@ class TippyController : public AViewItem, public ICoverItem, public ICovers, pub
  private:
   const GridView& _grid;
   Tween _fade;
-  int _area = -1;
+  int _area = TippyAreas::None;
   bool _isMobileRevealed = false;
 };
 

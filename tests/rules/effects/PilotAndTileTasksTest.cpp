@@ -84,8 +84,10 @@ TEST_F(BlockingTest, TippyToursHerFiveAreas) {
     std::vector<int> Slots;
     bool IsLeftBlocked, IsRightBlocked;
   };
-  for (const Stop& stop : {Stop{3, {}, false, true}, Stop{1, {4, 5, 6}, false, false}, Stop{0, {1, 2, 3}, false, false},
-                           Stop{2, {}, true, false}, Stop{4, {}, false, false}, Stop{3, {}, false, true}}) {
+  using namespace TippyAreas;
+  for (const Stop& stop : {Stop{RightCells, {}, false, true}, Stop{RightSlots, {4, 5, 6}, false, false},
+                           Stop{LeftSlots, {1, 2, 3}, false, false}, Stop{LeftCells, {}, true, false},
+                           Stop{Buttons, {}, false, false}, Stop{RightCells, {}, false, true}}) {
     Run<TippyTaskTask>();
     EXPECT_EQ(Model().TippyArea, stop.Area);
     EXPECT_EQ(BlockedPositions(), stop.Slots);

@@ -119,6 +119,28 @@ TEST_F(Content, ListsAreInOrderAndLeaveOutWhatIsNeverOffered) {
               testing::Contains(&GetCatalogueModel(ArtifactName::BigBang)));
 }
 
+TEST_F(Content, FamiliesAreDeclaredByTheDefinitions) {
+  std::vector<ArtifactName> locks;
+  std::vector<ArtifactName> incomes;
+  for (const ArtifactName name : Members<ArtifactName>()) {
+    if (FamilyOf(name) == ArtifactFamily::Lock) locks.push_back(name);
+    if (FamilyOf(name) == ArtifactFamily::Income) incomes.push_back(name);
+  }
+  using enum ArtifactName;
+  EXPECT_THAT(locks, testing::UnorderedElementsAre(Locked, Locked2, Locked3, PermaLocked1, PermaLocked2, PerkLocked1,
+                                                   PerkLocked2, PerkLocked3, PerkLocked1Alt, PerkLocked2Alt));
+  EXPECT_THAT(incomes, testing::UnorderedElementsAre(Income, Income2, Income3));
+
+  std::vector<EntityName> blobKin;
+  for (const EntityName name : Members<EntityName>()) {
+    if (IsKinOf(name, EntityName::Blob)) blobKin.push_back(name);
+  }
+  EXPECT_THAT(blobKin, testing::UnorderedElementsAre(EntityName::Blob, EntityName::WarpedBlob, EntityName::MiniBlob,
+                                                     EntityName::BlobBomb));
+  EXPECT_TRUE(IsKinOf(EntityName::WarpedGhost, EntityName::Ghost));
+  EXPECT_FALSE(IsKinOf(EntityName::Ghost, EntityName::WarpedGhost));
+}
+
 TEST_F(Content, ABanHoldsEvenWhenEverythingIsUnlocked) {
   DataManager::LoggerDataSO().UnlockAllMode = true;
   EXPECT_TRUE(IsArtifactGettableInCurrentRun(ArtifactName::Universe, Run));

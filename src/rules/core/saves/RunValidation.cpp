@@ -11,9 +11,7 @@ namespace {
 
 /// Far beyond any run, and low enough to calculate with.
 constexpr int MaxActOrLevel = 1'000'000;
-constexpr int RoundsPerAct = 3;
 constexpr int DieFaces = 6;
-constexpr int LastTippyArea = 4;
 /// Rules also speak of cells off the board and of steps between cells, but never of distant ones.
 constexpr int MaxReach = 100;
 
@@ -98,10 +96,11 @@ void ValidateFrozenOffers(const EncounterModel& run) {
 
 void ValidateCourse(const EncounterModel& run) {
   Require(IsWithin(run.GetIntValue(EncounterValue::ActNumber), 1, MaxActOrLevel), "The act is out of range");
-  Require(IsWithin(run.GetIntValue(EncounterValue::RoundNumber), 0, RoundsPerAct), "The round is out of range");
+  Require(IsWithin(run.GetIntValue(EncounterValue::RoundNumber), 0, EncounterModel::RoundsPerAct),
+          "The round is out of range");
   Require(!run.PilotOrder.empty(), "The run has no pilots");
   Require(IsWithin(run.PilotDiceNumber, 0, DieFaces), "The pilot's die shows no face");
-  Require(IsWithin(run.TippyArea, -1, LastTippyArea), "Tippy's area does not exist");
+  Require(IsWithin(run.TippyArea, TippyAreas::None, TippyAreas::Count - 1), "Tippy's area does not exist");
   for (const int position : {run.XennLunaPosition, run.XennSolPosition}) {
     Require(IsWithin(position, 0, EncounterModel::ArtifactSlotCount), "Xenn holds a slot that does not exist");
   }

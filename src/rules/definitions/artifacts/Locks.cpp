@@ -12,7 +12,9 @@ namespace Trovane::Definitions::Artifacts {
 namespace {
 
 ArtifactDefinition PermanentLock() {
-  return {.Rarity = Curse, .IsCannotBeTriggered = true, .NestedTooltips = {Keyword::Curse}};
+  ArtifactDefinition lock{.Rarity = Curse, .IsCannotBeTriggered = true, .NestedTooltips = {Keyword::Curse}};
+  lock.Family = ArtifactFamily::Lock;
+  return lock;
 }
 
 /// A lock opens by destroying itself when it is processed.

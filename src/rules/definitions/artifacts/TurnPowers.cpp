@@ -61,21 +61,24 @@ ArtifactDefinition IncomeArtifact(Self self) {
           .Rarity = Special,
           .NestedTooltips = {Keyword::ShopToken},
           .TaskList = {GainShopTokens(1, self)},
-          .TriggerEffects = {self.OnTurnStart().Run(self.ProcessAtTurnStart())}};
+          .TriggerEffects = {self.OnTurnStart().Run(self.ProcessAtTurnStart())},
+          .Family = ArtifactFamily::Income};
 }
 
 ArtifactDefinition Income2Artifact(Self self) {
   return {.ArtifactType = ArtifactType::Token,
           .NestedTooltips = {Keyword::ShopToken},
           .TaskList = {GainShopTokens(1, self)},
-          .TriggerEffects = {self.OnTurnStart().Run(self.ProcessAtTurnStart())}};
+          .TriggerEffects = {self.OnTurnStart().Run(self.ProcessAtTurnStart())},
+          .Family = ArtifactFamily::Income};
 }
 
 ArtifactDefinition Income3Artifact(Self self) {
   return {.ArtifactType = ArtifactType::Token,
           .NestedTooltips = {Keyword::ShopToken},
           .TaskList = {GainShopTokens(1, self)},
-          .TriggerEffects = {self.OnTurnStart().Run(self.ProcessAtTurnStart())}};
+          .TriggerEffects = {self.OnTurnStart().Run(self.ProcessAtTurnStart())},
+          .Family = ArtifactFamily::Income};
 }
 
 ArtifactDefinition LandlordArtifact(Self self) {

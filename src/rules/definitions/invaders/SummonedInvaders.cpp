@@ -50,6 +50,7 @@ EntityDefinition BlackCatEntity(Self self) {
 EntityDefinition BlobBombEntity(Self self) {
   return {.Rarity = Token,
           .BaseValue = 10,
+          .Kin = EntityName::Blob,
           .NestedTooltips = {Keyword::Budge, Keyword::MiniDice},
           .ContextTags = {Tag::GainMiniDice},
           .OnScoreCostTaskList = self.PayWithLife(),
@@ -97,6 +98,7 @@ EntityDefinition HemocyteEntity(Self self) {
 EntityDefinition MiniBlobEntity(Self self) {
   return {.Rarity = Token,
           .BaseValue = 10,
+          .Kin = EntityName::Blob,
           .NestedTooltips = {Keyword::MiniDice},
           .ContextTags = {Tag::GainMiniDice},
           .OnScoreCostTaskList = self.PayWithLife(),

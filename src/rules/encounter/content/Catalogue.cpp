@@ -11,6 +11,7 @@
 #include "rules/core/Arithmetic.h"
 #include "rules/core/DataManager.h"
 #include "rules/core/EncounterModel.h"
+#include "rules/core/WarpedTwin.h"
 #include "rules/encounter/ContentGetter.h"
 
 namespace Trovane::ContentGetter {
@@ -28,11 +29,6 @@ constexpr std::array StarCards{ArtifactName::ChainLightning, ArtifactName::Roxy,
                                ArtifactName::Devour,         ArtifactName::Tornado};
 
 bool Lists(const auto& list, auto item) { return std::ranges::find(list, item) != list.end(); }
-
-/// Families go by their names: every kind of lock holds "Locked", and every kind of ghost "Ghost".
-bool NameHolds(NamedEnum auto member, std::string_view part) {
-  return NameOf(member).find(part) != std::string_view::npos;
-}
 
 bool IsForCurrentCommander(CommanderName owner, const RunChoice& choice = RunChoice::Current()) {
   return owner == CommanderName::None || choice.HasCurrentCommander(owner);
@@ -68,38 +64,31 @@ bool IsBanned(const ArtifactModel& artifact, const EncounterModel& model) {
   });
 }
 
-/// Each draft asks this of every candidate, so each name is read once.
-bool IsIncomeToken(ArtifactName name) {
-  static const std::vector<bool> byNumber = [] {
-    std::vector<bool> table;
-    for (const ArtifactName each : Members<ArtifactName>()) {
-      const auto number = static_cast<std::size_t>(each);
-      if (number >= table.size()) table.resize(number + 1);
-      table[number] = NameHolds(each, "Income");
-    }
-    return table;
-  }();
-  const auto number = static_cast<std::size_t>(name);  // A negative number wraps round, past the end.
-  return number < byNumber.size() && byNumber[number];
+bool IsIncomeToken(ArtifactName name) { return FamilyOf(name) == ArtifactFamily::Income; }
+
+/// The kin that the definitions declare, and the warped twin. Only the catalogue holds a model's `Kin`.
+bool IsDeclaredKin(EntityName invader, EntityName family) {
+  if (invader == family || (family != EntityName::None && WarpedTwinOf(family) == invader)) return true;
+  const std::span<const EntityModel> catalogue = EntityCatalogue();
+  const auto model = std::ranges::find(catalogue, invader, &EntityModel::EntityName);
+  return model != catalogue.end() && family != EntityName::None && model->Kin == family;
 }
 
-/// Whether the name of `whole` holds that of `part`. Every list of invaders asks this of each, and names never change,
-/// so each pair of numbers is read once.
+/// Every list of invaders asks this of each, and kinship never changes, so each pair of numbers is read once.
 bool NameHoldsName(EntityName whole, EntityName part) {
   static const auto [count, holds] = [] {
     const auto count = static_cast<std::size_t>(std::ranges::max(Members<EntityName>())) + 1;
     std::vector<bool> table(count * count);
     for (std::size_t first = 0; first < count; ++first) {
       for (std::size_t second = 0; second < count; ++second) {
-        table[first * count + second] =
-            NameHolds(static_cast<EntityName>(first), NameOf(static_cast<EntityName>(second)));
+        table[first * count + second] = IsDeclaredKin(static_cast<EntityName>(first), static_cast<EntityName>(second));
       }
     }
     return std::pair(count, std::move(table));
   }();
   const auto first = static_cast<std::size_t>(whole);  // A negative number wraps round, past the end.
   const auto second = static_cast<std::size_t>(part);
-  if (first >= count || second >= count) return NameHolds(whole, NameOf(part));
+  if (first >= count || second >= count) return IsDeclaredKin(whole, part);
   return holds[first * count + second];
 }
 
@@ -235,6 +224,23 @@ const EntityModel& GetCatalogueModel(EntityName name) {
   return Lookup(EntityCatalogue(), name, &EntityModel::EntityName);
 }
 
+ArtifactFamily FamilyOf(ArtifactName name) {
+  // Each draft asks this of every candidate, so each name is read once.
+  static const std::vector<ArtifactFamily> byNumber = [] {
+    std::vector<ArtifactFamily> table;
+    for (const ArtifactModel& model : ArtifactCatalogue()) {
+      const auto number = static_cast<std::size_t>(model.ArtifactName);
+      if (number >= table.size()) table.resize(number + 1, ArtifactFamily::None);
+      table[number] = model.Family;
+    }
+    return table;
+  }();
+  const auto number = static_cast<std::size_t>(name);  // A negative number wraps round, past the end.
+  return number < byNumber.size() ? byNumber[number] : ArtifactFamily::None;
+}
+
+bool IsKinOf(EntityName invader, EntityName family) { return NameHoldsName(invader, family); }
+
 namespace {
 
 /// The models of `catalogue` that `takes`, gathered once into lists by the number of `keyOf`, in catalogue order.
@@ -263,8 +269,7 @@ const ArtifactList& GetAllArtifactsOfType(ArtifactType type) {
   static const auto byType = Group(
       ArtifactCatalogue(),
       [](const ArtifactModel& artifact) {
-        const ArtifactName name = artifact.ArtifactName;
-        return !NameHolds(name, "Locked") && !NameHolds(name, "Income") && !Lists(SetupArtifacts, name);
+        return artifact.Family == ArtifactFamily::None && !Lists(SetupArtifacts, artifact.ArtifactName);
       },
       [](const ArtifactModel& artifact) { return artifact.ArtifactType; });
   return ListUnder(byType, type);

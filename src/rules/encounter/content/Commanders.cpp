@@ -9,7 +9,6 @@ namespace Trovane::ContentGetter {
 namespace {
 
 constexpr std::array<int, MaxCommanderLevel + 1> PilotsForLevel{0, 0, 2, 4, 6, 8, 12, 16};
-constexpr int LevelOfFirstUnique = 2;
 
 const LoggerDataSO& Progress() { return DataManager::LoggerDataSO(); }
 

@@ -67,7 +67,7 @@ TEST(RunFile, RefusesARunWhosePartsDoNotFit) {
       {"no pilots", [](Run& run) { run.PilotOrder.clear(); }},
       {"act 0", [](Run& run) { run.SetValue(EncounterValue::ActNumber, 0); }},
       {"Xenn beyond the slots", [](Run& run) { run.XennSolPosition = 22; }},
-      {"Tippy nowhere", [](Run& run) { run.TippyArea = 5; }},
+      {"Tippy nowhere", [](Run& run) { run.TippyArea = TippyAreas::Count; }},
   };
   for (const auto& [what, damage] : damages) {
     Run run = SampleRun();
