@@ -6,6 +6,7 @@
 #include "rules/encounter/EncounterController.h"
 #include "rules/panels/DraftPanel.h"
 #include "screens/encounter/EncounterScene.h"
+#include "screens/input/KeyPrompt.h"
 #include "screens/presentation/EncounterLayout.h"
 #include "screens/presentation/EncounterView.h"
 #include "screens/presentation/TipBox.h"
@@ -105,6 +106,47 @@ TEST_P(TutorialTipTest, LeadsThroughAnUndisturbedShopToFreePlay) {
 
 INSTANTIATE_TEST_SUITE_P(Devices, TutorialTipTest,
                          testing::Values(Hands::Mouse, Hands::Touch, Hands::Keyboard, Hands::Gamepad),
+                         testing::PrintToStringParamName());
+
+class TipKeysTest : public TipFixture, public testing::WithParamInterface<Hands> {
+ protected:
+  static bool IsShown(const char* button) {
+    AViewItem* item = Player::TryFind(button);
+    auto* prompt = item != nullptr ? item->Find<KeyPrompt>() : nullptr;
+    return prompt != nullptr && (prompt->Find<Label>() != nullptr || prompt->Find<Image>() != nullptr);
+  }
+};
+
+TEST_P(TipKeysTest, TheLaunchTipLetsItsKeyLaunchAndNoPromptShowsWhileTheTutorialPlaysByItself) {
+  Commander.Uses = GetParam();
+  Open(SceneName::EncounterScene);
+  ASSERT_NO_FATAL_FAILURE(Read({Tip01, Tip02, Tip03, Tip04, Tip05, Tip06, Tip07, Tip08}));
+  ASSERT_NO_FATAL_FAILURE(AwaitTip(Tip09));
+  EXPECT_TRUE(IsShown("LaunchButton")) << "The tip asks for a launch";
+  Launch();
+  Advance(0.2);
+  EXPECT_FALSE(Encounter().Tips().IsShowingTip());
+  EXPECT_FALSE(IsShown("LaunchButton")) << "The dice are on their way";
+
+  ASSERT_TRUE(AdvanceUntil([&] { return Encounter().Draft().IsActive(); }));
+  ASSERT_NO_FATAL_FAILURE(Read({Tip10, Tip11}));
+  // The tutorial buys two cards for the player, and no key acts until it has.
+  bool wasNextTurnSeen = false;
+  bool wasItsKeyShown = false;
+  const bool isBought = AdvanceUntil([&] {
+    wasNextTurnSeen = wasNextTurnSeen || Player::TryFind("LeaveShop") != nullptr;
+    wasItsKeyShown = wasItsKeyShown || IsShown("LeaveShop");
+    return Encounter().Tips().CurrentTip() == Tip12;
+  });
+  ASSERT_TRUE(isBought);
+  EXPECT_TRUE(wasNextTurnSeen);
+  EXPECT_FALSE(wasItsKeyShown);
+  ASSERT_NO_FATAL_FAILURE(Read({Tip12, Tip13, Tip14, Tip15}));
+  Advance(0.5);
+  EXPECT_TRUE(IsShown("LaunchButton")) << "Once the tips are read, the launch key is back";
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, TipKeysTest, testing::Values(Hands::Keyboard, Hands::Gamepad),
                          testing::PrintToStringParamName());
 
 class TipBoxTest : public TipFixture, public testing::WithParamInterface<const char*> {

@@ -19,6 +19,8 @@ struct TipRules {
   /// Closing it lifts the limits and clears the highlight. Otherwise both last until the next tip.
   bool RestoreAllOnDestroy = false;
   bool RemoveHighlightOnDestroy = false;
+  /// It asks for an action, whose key does it as if the tip were not up.
+  bool IsAskingForAction = false;
 };
 
 /// A step of the tutorial, from which the script goes straight on.
@@ -28,7 +30,7 @@ constexpr TipRules Demonstration{.Limits = ScriptedStep.Limits, .RemoveHighlight
 /// The player may look around, but has to close the tip to play on.
 constexpr TipRules Notice{.Limits = {.IsTipBlockClick = true}, .RestoreAllOnDestroy = true};
 /// It asks the player to do something, and so is in the way of nothing.
-constexpr TipRules Prompt{.Limits = {}, .RestoreAllOnDestroy = true};
+constexpr TipRules Prompt{.Limits = {}, .RestoreAllOnDestroy = true, .IsAskingForAction = true};
 
 TipRules RulesOf(TipName tip) {
   if (tip == TipName::Tip09) return Prompt;
@@ -41,6 +43,8 @@ TipRules RulesOf(TipName tip) {
 bool IsTutorialStep(TipName tip) { return tip >= TipName::Tip01 && tip <= TipName::Tip17; }
 
 }  // namespace
+
+bool TipManager::HoldsKeysBack() const { return _current && !RulesOf(_current->Name).IsAskingForAction; }
 
 bool TipManager::HasPlayed(TipName name) { return DataManager::LoggerDataSO().TipsPlayed.contains(name); }
 

@@ -64,6 +64,9 @@ class TipManager final : public Presented<TipPresenter> {
   Routine ShowTipAndWait(TipName name, Routine prepareView);
 
   bool IsShowingTip() const { return _current.has_value(); }
+  /// A tip is up that keeps the keys of play waiting until it is read. One that asks the player to launch lets the
+  /// launch key through, since that is the key the player is told to press.
+  bool HoldsKeysBack() const;
   /// `None` if no tip is up.
   TipName CurrentTip() const { return _current ? _current->Name : TipName::None; }
   /// A tip is waiting for its delay to pass or for a menu to close.

@@ -50,7 +50,7 @@ bool EncounterKeyInputController::IsBlocked() const {
 }
 
 bool EncounterKeyInputController::AreClicksBlocked() const {
-  return _encounter.Tips().IsShowingTip() || _encounter.Tips().InputLimits().IsTipBlockClick;
+  return _encounter.Tips().HoldsKeysBack() || _encounter.Tips().InputLimits().IsTipBlockClick;
 }
 
 bool EncounterKeyInputController::IsInConstellationCanvas() const { return _encounter.Constellations().IsShowing(); }

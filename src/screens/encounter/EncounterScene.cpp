@@ -57,8 +57,13 @@ EncounterScene::EncounterScene()
   _encounter.Begin();
 }
 
+// As the key controller does: a prompt shows only where its key would act.
 bool EncounterScene::IsHoldingBack(std::string_view actionName) const {
-  return (actionName == "Proceed" || actionName == "Reroll") && _encounter.Tips().IsShowingTip();
+  const TipManager& tips = _encounter.Tips();
+  const bool areClicksBlocked = tips.InputLimits().IsTipBlockClick;
+  if (actionName == "Proceed") return tips.HoldsKeysBack() || areClicksBlocked;
+  if (actionName == "Reroll") return tips.IsShowingTip() || areClicksBlocked;
+  return false;
 }
 
 // Within an area, later parts lie in front.

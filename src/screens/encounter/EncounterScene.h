@@ -29,7 +29,7 @@ class EncounterScene : public SceneController, public KeyPromptGate {
   void OnPressPauseButton();
   /// A tutorial box is read first: nothing outside it opens a tooltip over it.
   bool MayShowTooltip(const AViewItem& owner, const std::vector<Rect>& areas) const override;
-  /// While a tip is up the launch and reroll keys wait, so their prompts give way to the tip's own.
+  /// While a tip is up, or the tutorial plays by itself, the launch and reroll keys wait, so their prompts give way.
   bool IsHoldingBack(std::string_view actionName) const override;
 
   EncounterAnchors Anchors;
