@@ -560,6 +560,7 @@ int Report(const Options& options, const SoundBank& bank, const SoundRecipe& rec
     }
   }
   std::vector<std::tuple<double, std::string>> versionPairs;
+  versionPairs.reserve(closestVersions.size());
   for (const auto& [sections, closest] : closestVersions) {
     versionPairs.emplace_back(
         std::get<0>(closest),
