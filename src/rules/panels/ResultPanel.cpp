@@ -116,6 +116,8 @@ Routine ResultPanel::RunOTKO() {
 }
 
 Routine ResultPanel::FinishSim(bool isVictory) {
+  // The verdict waits until the engine is idle, on every path here and not only after the playback, so that what the
+  // turn's end queued (such as what skipped turns set off) has run and drawn before the tribute is judged.
   co_await Encounter().Engine().WaitUntilIdle();
   const EncounterModel& model = Encounter().Model();
   if (isVictory && model.IsPilotTribute()) RecordDefeatedPilot();

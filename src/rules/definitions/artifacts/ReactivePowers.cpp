@@ -43,6 +43,8 @@ ArtifactDefinition DeathRattleArtifact(Self self) {
           .Cost = 3,
           .ContextHighlight = Tag::OnDeath,
           .NestedTooltips = {Keyword::OnDestroy},
+          // The card's flash is written as the card has it, but the processing of a death raises no moments of its
+          // own, so it never fires: the doubling lives in the death's processing, and the card does not light.
           .TriggerEffects = {self.After<ProcessEntityOnDestroyTask>().Run(self.Process())}};
 }
 
