@@ -1,3 +1,4 @@
+#include <span>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -20,6 +21,18 @@ std::vector<std::string> LinesOf(const Label& label) {
     lines[static_cast<std::size_t>(character.Line)] += Utf8::Encode({&character.Glyph.Code, 1});
   }
   return lines;
+}
+
+/// A text, the width of its label in a font of ten units a letter, and the lines it must break into.
+using LineCase = std::tuple<std::string, float, std::vector<std::string>>;
+
+/// Sets each text at its width and compares its lines; unless a case may not fit, the text must fit its label too.
+void ExpectLines(Scene& scene, std::span<const LineCase> cases, bool mustFit = true) {
+  for (const auto& [text, width, lines] : cases) {
+    auto& label = scene.Add<Label>("<mspace=10>" + text).Sized({width, 0});
+    EXPECT_EQ(LinesOf(label), lines) << text;
+    if (mustFit) EXPECT_FALSE(label.Overflows()) << text;
+  }
 }
 
 TEST(Utf8Test, InitialsAreWholeCharactersOfEveryWord) {
@@ -64,7 +77,7 @@ TEST_F(TextTest, WrapsAtSpacesAndKeepsPunctuationWithItsCharacter) {
 
 // Every character is 10 wide, so that the width says how many fit on a line.
 TEST_F(TextTest, JapaneseBreaksBetweenCharactersAndKoreanBetweenWords) {
-  const std::tuple<std::string, float, std::vector<std::string>> cases[] = {
+  const LineCase cases[] = {
       {"一二三四五", 20, {"一二", "三四", "五"}},
       {"あい。うえ", 20, {"あ", "い。", "うえ"}},
       {"すごい！？", 40, {"すご", "い！？"}},
@@ -77,25 +90,18 @@ TEST_F(TextTest, JapaneseBreaksBetweenCharactersAndKoreanBetweenWords) {
       {"한국어 문장을 나눕니다", 70, {"한국어 문장을 ", "나눕니다"}},
       {"좋아 ㅋㅋㅋ", 40, {"좋아 ", "ㅋㅋㅋ"}},
   };
-  for (const auto& [text, width, lines] : cases) {
-    auto& label = scene.Add<Label>("<mspace=10>" + text).Sized({width, 0});
-    EXPECT_EQ(LinesOf(label), lines) << text;
-    EXPECT_FALSE(label.Overflows()) << text;
-  }
+  ExpectLines(scene, cases);
 }
 
 // A line may end inside a Japanese word, but not on its first character, nor start with its last one.
 TEST_F(TextTest, JapaneseLeavesNoCharacterOfAWordOnItsOwn) {
-  const std::tuple<std::string, float, std::vector<std::string>> cases[] = {
+  const LineCase cases[] = {
       {"ピッチフォーク", 60, {"ピッチ", "フォーク"}},
       {"値は4を上に", 40, {"値は4を", "上に"}},
       {"ずらしか、リロールか", 60, {"ずらしか、", "リロールか"}},
       {"ずらし1", 20, {"ずら", "し1"}},
   };
-  for (const auto& [text, width, lines] : cases) {
-    auto& label = scene.Add<Label>("<mspace=10>" + text).Sized({width, 0});
-    EXPECT_EQ(LinesOf(label), lines) << text;
-  }
+  ExpectLines(scene, cases, false);
 
   const std::tuple<std::u32string, std::size_t, bool, bool> breaks[] = {
       {U"ピッチフォーク", 6, true, true}, {U"ピッチフォーク", 3, true, false}, {U"ずらし", 1, true, true},
@@ -112,7 +118,7 @@ TEST_F(TextTest, JapaneseLeavesNoCharacterOfAWordOnItsOwn) {
 // The last line of a paragraph takes a letter from the line before rather than hold one alone, unless that line would
 // be left as short; a number keeps its measure word.
 TEST_F(TextTest, ChineseAndJapaneseLeaveNoLetterAloneAtTheEndOfAParagraph) {
-  const std::tuple<std::string, float, std::vector<std::string>> cases[] = {
+  const LineCase cases[] = {
       {"一二三四五六七。", 60, {"一二三四五", "六七。"}},
       {"一二三四五六七。\n八九", 60, {"一二三四五", "六七。\n", "八九"}},
       {"一二三四五、六", 60, {"一二三四", "五、六"}},
@@ -121,11 +127,7 @@ TEST_F(TextTest, ChineseAndJapaneseLeaveNoLetterAloneAtTheEndOfAParagraph) {
       {"あいうえおか防備。", 70, {"あいうえおか", "防備。"}},
       {"一二三四五 1 点。", 70, {"一二三四五 ", "1 点。"}},
   };
-  for (const auto& [text, width, lines] : cases) {
-    auto& label = scene.Add<Label>("<mspace=10>" + text).Sized({width, 0});
-    EXPECT_EQ(LinesOf(label), lines) << text;
-    EXPECT_FALSE(label.Overflows()) << text;
-  }
+  ExpectLines(scene, cases);
 }
 
 // A short label shrinks, as far as it may, rather than part a word; if it may not, it keeps its size.
@@ -140,17 +142,13 @@ TEST_F(TextTest, AShortJapaneseLabelShrinksToKeepAWordWhole) {
 }
 
 TEST_F(TextTest, KeepsANobrRunOnOneLineUnlessItIsLongerThanALine) {
-  const std::tuple<std::string, float, std::vector<std::string>> cases[] = {
+  const LineCase cases[] = {
       {"aa bb <nobr>cc -Dd</nobr> ee", 90, {"aa bb ", "cc -Dd ee"}},
       {"aa <nobr>bb cc dd ee</nobr>", 80, {"aa ", "bb cc dd ", "ee"}},
       {"一<nobr>二三</nobr>四", 20, {"一", "二三", "四"}},
       {"aa <nobr>bb-cc</nobr> <nobr>[dd ee]</nobr>", 70, {"aa ", "bb-cc ", "[dd ee]"}},
   };
-  for (const auto& [text, width, lines] : cases) {
-    auto& label = scene.Add<Label>("<mspace=10>" + text).Sized({width, 0});
-    EXPECT_EQ(LinesOf(label), lines) << text;
-    EXPECT_FALSE(label.Overflows()) << text;
-  }
+  ExpectLines(scene, cases);
 }
 
 TEST_F(TextTest, ShrinksBeforeItCutsAWordOrOverflows) {
