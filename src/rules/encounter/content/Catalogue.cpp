@@ -75,7 +75,7 @@ bool IsDeclaredKin(EntityName invader, EntityName family) {
 }
 
 /// Every list of invaders asks this of each, and kinship never changes, so each pair of numbers is read once.
-bool NameHoldsName(EntityName whole, EntityName part) {
+bool IsTabledKin(EntityName whole, EntityName part) {
   static const auto [count, holds] = [] {
     const auto count = static_cast<std::size_t>(std::ranges::max(Members<EntityName>())) + 1;
     std::vector<bool> table(count * count);
@@ -100,7 +100,7 @@ const std::vector<EntityName>& HoldersOf(EntityName part) {
     for (std::size_t first = 0; first < count; ++first) {
       for (std::size_t second = 0; second < count; ++second) {
         const auto whole = static_cast<EntityName>(first);
-        if (NameHoldsName(whole, static_cast<EntityName>(second))) holders[second].push_back(whole);
+        if (IsTabledKin(whole, static_cast<EntityName>(second))) holders[second].push_back(whole);
       }
     }
     return holders;
@@ -156,7 +156,7 @@ class RunRarities {
     }
     // A name that the tables do not cover, or no constellation at all.
     for (const auto& [part, altered] : _altered) {
-      if (NameHoldsName(name, part)) return altered;
+      if (IsTabledKin(name, part)) return altered;
     }
     return std::nullopt;
   }
@@ -239,7 +239,7 @@ ArtifactFamily FamilyOf(ArtifactName name) {
   return number < byNumber.size() ? byNumber[number] : ArtifactFamily::None;
 }
 
-bool IsKinOf(EntityName invader, EntityName family) { return NameHoldsName(invader, family); }
+bool IsKinOf(EntityName invader, EntityName family) { return IsTabledKin(invader, family); }
 
 namespace {
 
