@@ -100,6 +100,19 @@ TEST_F(DevicesTest, ThePointerIsAHandOnlyOverWhatCanBeClicked) {
   EXPECT_EQ(Find<CursorManager>().Current(), CursorType::Normal);
 }
 
+TEST_F(DevicesTest, AButtonIsOutlinedWhileItIsHoveredOrFocused) {
+  auto& button = AddButton("a", {0, 0});
+  const auto isOutlined = [&] { return button.OutlineImage->IsActiveInHierarchy(); };
+  EXPECT_FALSE(isOutlined());
+  player.PointAt(button);
+  EXPECT_TRUE(isOutlined());
+  MoveMouse({300, 0});
+  EXPECT_FALSE(isOutlined());
+  player.Press(SDL_SCANCODE_DOWN);
+  EXPECT_EQ(FocusName(), "a");
+  EXPECT_TRUE(isOutlined());
+}
+
 TEST_F(DevicesTest, KeysTradeThePointerForTheFocusCursor) {
   auto& button = AddButton("a", {200, 100});
   const Image& arrow = *Find<CursorManager>().Find<Image>();
