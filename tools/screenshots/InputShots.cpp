@@ -1,11 +1,12 @@
 #include "harness/Player.h"
 #include "screens/input/Button.h"
+#include "screens/input/KeyPrompt.h"
 #include "screenshots/Shots.h"
 
 namespace Trovane {
 namespace {
 
-/// Every style of button, with a prompt on each, as one kind of device sees them.
+/// Every style of button, with a prompt on each, as one kind of device sees them; the last two show mouse buttons.
 auto ButtonsUnder(Hands hands) {
   return [hands](GameSession& game) {
     auto& scene = game.Open<SceneController>(SceneName::ConfirmPromptSceneAdditive);
@@ -24,6 +25,9 @@ auto ButtonsUnder(Hands hands) {
     for (const char* action : {"Menu", "UserReport"}) add(action, Buttons::Quiet);
     add("ShowGuide", Buttons::Blue);
     add("NavigateNext", Buttons::Gold);
+    for (const char* action : {"MouseLeftClick", "MouseRightClick"}) {
+      add(action, Buttons::Quiet).Find<KeyPrompt>()->IsMousePrompt = true;
+    }
     Player(game, hands).Choose(first);
     game.Advance(1);
   };

@@ -119,6 +119,13 @@ const ShotList Shots{
        game.Advance(0.7);
      }},
     {"play-draft", [](GameSession& game) { PlayTo(game, IsSkipOffered); }},
+    {"play-draft-pointed",
+     [](GameSession& game) {
+       PlayTo(game, In(Phase::Draft));
+       game.Advance(2);
+       Player(game, Hands::Mouse).PointAt(Player::Find("Card1"));
+       game.Advance(0.5);
+     }},
     {"play-draft-shine",
      [](GameSession& game) {
        EncounterController& encounter = PlayTo(game, In(Phase::Draft));

@@ -17,6 +17,8 @@ namespace {
 constexpr float MinimumHitboxScale = 1.15F;
 constexpr float HoverBrightness = 1.2F;
 constexpr float PressBrightness = 0.8F;
+constexpr float LipDepth = 6;
+constexpr float OutlineGap = 5;
 
 /// The little jolt of a press or a hover: a tenth of a second of shaking by one unit. It runs in real time, so that
 /// buttons answer alike at every game speed and in the console that stops time.
@@ -70,6 +72,7 @@ void ButtonView::OnHoverEnter() {
     Jolt(_face);
     _face.Effects.Brightness = HoverBrightness;
   }
+  if (OutlineImage) OutlineImage->SetActive(true);
   if (!IsSilent) SoundPlayer::PlaySound(SoundName::P_HoverAnything);
 }
 
@@ -77,6 +80,7 @@ void ButtonView::OnHoverExit() {
   if (auto* group = FindInParents<MobileTapConfirmGroup>()) group->OnButtonHoverExit(*this);
   AViewItem::OnHoverExit();
   if (!_isPressing) _face.Effects.Brightness = 1;
+  if (OutlineImage) OutlineImage->SetActive(false);
 }
 
 Button::Button(std::string caption, Vec2 size, const ButtonStyle& style, std::function<void()> onClick)
@@ -84,13 +88,22 @@ Button::Button(std::string caption, Vec2 size, const ButtonStyle& style, std::fu
       _plate(Face().Add<Panel>().Stretched()),
       _caption(Face()
                    .Add<Label>(std::move(caption), Look::Heading.WithSize(std::clamp(size.y * 0.38F, 18.0F, 36.0F)))
-                   .Stretched({8, 2})) {
+                   .Stretched({8, 2})),
+      // A ring a little way out from the plate and its lip, which shows below it.
+      _outline(
+          Face().Add<Panel>().Stretched({-OutlineGap, -OutlineGap - LipDepth / 2}).At({0, -LipDepth / 2}).Hidden()) {
+  OutlineImage = _outline;
   SetStyle(style);
 }
 
 void Button::SetStyle(const ButtonStyle& style) {
-  _plate.Style = {
-      .Fill = style.Fill, .Radius = 14, .Border = 2.5F, .BorderColor = style.Edge, .Lip = 6, .LipColor = style.Shade};
+  _plate.Style = {.Fill = style.Fill,
+                  .Radius = 14,
+                  .Border = 2.5F,
+                  .BorderColor = style.Edge,
+                  .Lip = LipDepth,
+                  .LipColor = style.Shade};
+  _outline.Style = {.Radius = 14 + OutlineGap, .Border = 3, .BorderColor = Palette::Text};
   _caption.Style.Color = style.Text;
 }
 

@@ -26,6 +26,9 @@ class ButtonView : public AViewItem, public IClickable {
   bool SuppressTooltipOnTouchscreen = false;
   /// Makes no sound when hovered.
   bool IsSilent = false;
+  /// Shown while it is hovered, around its face; none for a button that only brightens.
+  Handle<Node> OutlineImage;
+  // No button of ours stands for a card, so none lights up what goes with one as a card does when it is hovered.
 
   Node& Face() const { return _face; }
   /// What a first tap raises. The face sits in it.
@@ -75,6 +78,7 @@ class Button : public ButtonView {
  private:
   Panel& _plate;
   Label& _caption;
+  Panel& _outline;
 };
 
 /// A square quiet button with one of the icons.

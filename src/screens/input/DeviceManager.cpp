@@ -33,7 +33,8 @@ bool NeverSwitches(const InputContext& context) {
 }  // namespace
 
 DeviceManager::DeviceManager(InputSystem& input)
-    // A desktop may have no touchscreen: then the game starts with the mouse.
+    // A desktop may have no touchscreen: then the game starts with the mouse. The previous device starts as the same,
+    // so that a first change reads as a change from the pointer, which is what the player had until then.
     : _input(input),
       _currentDevice(input.Touchscreen() != nullptr ? input.Touchscreen() : &input.Mouse()),
       _prevDevice(_currentDevice->Kind()),
@@ -63,6 +64,8 @@ void DeviceManager::UpdateMostRecentDevice(const ControlChange& change) {
   _mostRecentDeviceWithInput = device;
 }
 
+// Each hub asks whether its own scene takes input, so no hub is kept here as the active one, and every device serves
+// the one player without being paired to them.
 void DeviceManager::CheckForDeviceChange(const InputContext& context) {
   InputActionMap* map = _input.CurrentActionMap();
   const bool isOfCurrentMap = map != nullptr && map->FindAction(context.Action->Name()) != nullptr;
@@ -71,6 +74,7 @@ void DeviceManager::CheckForDeviceChange(const InputContext& context) {
 
   const InputDevice* device = _mostRecentDeviceWithInput;
   if (device == nullptr || device == _currentDevice) return;
+  // Our log has no call stack to add to this line.
   Log::Info("[DeviceManager] Setting CurrentDevice from {} to {}", _currentDevice->Name(), device->Name());
   _prevDevice = std::exchange(_currentDevice, device)->Kind();
   _onDeviceChanged.Emit();

@@ -11,6 +11,8 @@ namespace Trovane {
 TROVANE_ENUM(ControlSchemes, Gamepad = 0, KeyboardAndMouse, Switch, Touchscreen)
 
 /// Follows the device that the player last used. A pointer hovers what lies under it; keys and pads move a focus.
+/// Keyboard-and-mouse mode is never on, so nothing asks for it, nor whether the keyboard has just given way to the
+/// mouse.
 class DeviceManager : public Ambient<DeviceManager> {
  public:
   /// Starts with the touchscreen, or else the mouse.

@@ -39,6 +39,10 @@ InputHandler::InputHandler(SceneController& scene, std::unique_ptr<KeyInputContr
   Listen(DeviceManager::OnDeviceChanged(), [this] { OnDeviceChanged(); });
 }
 
+// Play keeps to one action map. The bug-report form and the developer's panel and console are scenes or overlays of
+// their own that listen for their keys in every scene, and while one of them is on top the hub beneath takes nothing;
+// so the hub binds none of their keys and switches no map for them. Nothing in the game silences play input for a
+// while, so the hub has no way to do so either.
 void InputHandler::RegisterInputs() {
   InputSystem& input = GetStage().Input();
   const auto on = [this](Signal<const InputContext&>& signal, auto handler) {
@@ -66,6 +70,7 @@ void InputHandler::RegisterInputs() {
     on(input.Action(name).Performed, [this, handler](auto&) { (_keys->*handler)(); });
   }
 
+  // A chord of two arrows means no one direction, so it waits until one of them is let go.
   on(input.Action("MoveTowards").Performed, [this](const InputContext& context) {
     if (const Vec2 vector = context.ReadValue(); (vector.x == 0) != (vector.y == 0)) OnMove(context);
   });
@@ -117,9 +122,12 @@ void InputHandler::LogRegistration(std::string_view what) const {
 }
 
 void InputHandler::UpdateFocus() {
+  // A focus that a dialogue box has come to cover is let go, so that it moves into the box instead of acting behind it.
   if (const AViewItem* focus = Focus(); focus != nullptr && focus->IsBehindBlocker()) ClearViewItems();
   if (!_hovered.empty() || !WantsAutomaticFocus()) return;
-  // A scene that names its start items waits for one of them to come in.
+  // A scene that names its start items waits for one of them to come in: until then its other items are in passing,
+  // such as a panel still sliding up, and a focus put on one of them would be lost at once. Where a scene names none,
+  // what is found is not kept as its start, since the same search finds it again.
   _scene.ViewItemsToStartAt.empty() ? FocusSomething() : ResetHover();
 }
 
@@ -132,6 +140,7 @@ void InputHandler::OnDeviceChanged() {
   if (DeviceManager::IsMouse() ? !hadPointer : !hadFocus) ClearViewItems();
 }
 
+// The focus goes back to the start item also when the scene is not on top, so that it is in place when it comes back.
 void InputHandler::SwapKeyInputController(KeyInputController* next) {
   if (next == nullptr) next = _sceneKeys.get();
   if (next == _keys) return;
@@ -172,9 +181,11 @@ void InputHandler::Hover(const std::vector<AViewItem*>& items) {
   std::ranges::stable_sort(_hovered, {}, [&](const auto& item) { return std::ranges::find(items, item.Get()); });
 }
 
-// A list that should follow the focus carries an `AutoScroll`; the hub scrolls none itself.
+// A list that should follow the focus carries an `AutoScroll`; the hub scrolls none itself. No event tells of a new
+// focus or of a hover that ends: the cursors and the lists read the focus each frame.
 void InputHandler::OnHoverViewItemByKey(AViewItem& item) { Hover({&item}); }
 
+// An item that is not hovered is not told that it is no longer, so that no item leaves twice.
 void InputHandler::OnViewItemHoverExit(AViewItem& item) {
   if (std::erase_if(_hovered, [&](const auto& hovered) { return hovered == &item; }) > 0) item.OnHoverExit();
 }
@@ -194,7 +205,7 @@ void InputHandler::FocusSomething() {
   if (reachable != items.end()) OnHoverViewItemByKey(**reachable);
 }
 
-// The game has one action map, so there is no other map in which this would have to wait.
+// Play keeps to one action map, so there is no other map in which this would have to wait.
 void InputHandler::RehoverCurrentViewItem() {
   AViewItem* focus = Focus();
   if (DeviceManager::IsMouse() || focus == nullptr) return;
@@ -218,6 +229,7 @@ bool InputHandler::ProcessViewItemsOnClick(const std::vector<AViewItem*>& items)
   return false;
 }
 
+// The hub repeats a held direction for whichever key controller it has, since none of them repeats in a way of its own.
 void InputHandler::OnMove(const InputContext& context) {
   const Coord step = ClosestCardinal(context.ReadValue());
   if (step == _heldNavigationVec) return;

@@ -20,6 +20,9 @@ void KeyInputController::OnDebug() {
     SceneLoader::LoadSceneWithTransition(SceneName::EncounterScene);
 }
 
+// A focused item with no link that way goes on to the nearest item that way, rather than back to the start item: our
+// screens link few of their items, and a press that sent the player back to the start would lose their place. With
+// nothing that way the focus stays.
 void KeyInputController::OnMoveHoverTowards(Coord step) {
   if (AViewItem* focus = Hub().Focus()) {
     if (AViewItem* target = TryGetNavItemOverride(*focus, step)) Hub().OnHoverViewItemByKey(*target);

@@ -10,10 +10,13 @@ namespace Trovane {
 class InputHandler;
 
 /// What the keys and the pad's buttons mean in one scene. The hub calls these only while its scene takes input.
+/// Tutorial tips show only in the encounter, whose keys put them away themselves, so the base has no tip to click. The
+/// bug-report key is heard by the report form in every scene, and no key picks an item by its number.
 class KeyInputController {
  public:
   virtual ~KeyInputController() = default;
 
+  /// The hub is made by its scene and hands itself over, so a controller always has its scene.
   void Initialize(InputHandler& hub) { _hub = &hub; }
 
   /// Clicks the focus; with none, it focuses the start item and clicks that.
@@ -34,7 +37,8 @@ class KeyInputController {
   /// For developers: takes an encounter back to its previous turn.
   virtual void OnDebug();
   virtual void OnMoveHoverTowards(Coord step);
-  /// Where a step leads from the focused item; null leaves the focus where it is.
+  /// Where a step leads from the focused item; null leaves the focus where it is. Every step asks it: a scene that
+  /// steers some of its items itself tells them apart here, rather than each item carrying a mark for it.
   virtual AViewItem* TryGetNavItemOverride(AViewItem& item, Coord step) { return item.TryGetNavItem(step); }
 
  protected:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <initializer_list>
 #include <string>
 
 #include "rules/core/DataManager.h"
@@ -18,6 +19,11 @@ namespace {
 constexpr float Height = 26;
 constexpr float IconSide = 32;
 constexpr float ShoulderScale = 1.25F;
+
+// The pictures and words come from a fixed table, by control and by make of pad, rather than from records that a
+// designer keeps per device: there are three makes of pad and a mouse, and the table covers every control that a
+// binding of ours can name. A pad button shows the same whether it is pressed or held; no binding of ours on a pad asks
+// for a hold, and only a finger's picture tells a hold from a tap.
 
 /// What each make of pad calls a button: a word, or the name of a picture.
 struct PadButton {
@@ -43,28 +49,49 @@ constexpr PadButton PadButtons[] = {
     {"select", "View", "Share", "-"},
 };
 
-std::string_view CaptionOf(const PadButton& button, std::string make) {
-  std::ranges::transform(make, make.begin(), [](unsigned char letter) { return std::tolower(letter); });
-  const auto mentions = [&](std::string_view word) { return make.find(word) != std::string::npos; };
+std::string Lowered(std::string text) {
+  std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::tolower(letter); });
+  return text;
+}
+
+std::string_view CaptionOf(const PadButton& button, const std::string& make) {
+  const std::string lowered = Lowered(make);
+  const auto mentions = [&](std::string_view word) { return lowered.find(word) != std::string::npos; };
   if (mentions("dual") || mentions("playstation")) return button.PlayStation;
   return mentions("switch") || mentions("nintendo") ? button.Switch : button.Xbox;
+}
+
+/// The picture of a mouse button or of a finger, or nothing.
+std::string_view PointerPictureOf(const InputControl& control, bool isHold) {
+  if (control.Device->Kind() == DeviceKind::Touchscreen) return isHold ? "prompts/Hold" : "prompts/Tap";
+  if (control.Device->Kind() != DeviceKind::Mouse) return "";
+  if (control.Name == "leftButton") return "prompts/MouseLeft";
+  return control.Name == "rightButton" ? "prompts/MouseRight" : "";
 }
 
 }  // namespace
 
 KeyPrompt::KeyPrompt(std::string_view actionName, bool isAlwaysShown)
-    : _action(GetStage().Input().Action(actionName)), _isAlwaysShown(isAlwaysShown) {
+    : AlwaysShowPrompt(isAlwaysShown), _action(GetStage().Input().Action(actionName)) {
   Sized({Height, Height});
   IgnoresLayout = true;
 }
 
+bool KeyPrompt::IsActivated() const {
+  // Keyboard-and-mouse mode is never on, so the mouse and the keyboard are told apart.
+  if (AlwaysShowPrompt) return true;
+  if (DeviceManager::IsMouse() && HideWhenUsingMouse) return false;
+  if (DeviceManager::IsKeyboard() && HideWhenUsingKeyboardOrInKBM) return false;
+  if (DeviceManager::IsMouse() != IsMousePrompt) return false;
+  return DataManager::SettingsData().KeyPromptsEnabled || ShowWhenPromptsDisabled;
+}
+
 const InputBinding* KeyPrompt::FindBindingToShow() const {
-  const bool isWanted = !DeviceManager::IsMouse() && DataManager::SettingsData().KeyPromptsEnabled;
-  if (!isWanted && !_isAlwaysShown) return nullptr;
-  // A finger has no keys of its own, so a prompt that is always shown borrows the keyboard's.
-  const auto index =
-      DeviceManager::FindBinding(_action, DeviceManager::IsTouchscreen() ? ControlSchemes::KeyboardAndMouse
-                                                                         : DeviceManager::GetCurrentControlScheme());
+  if (!IsActivated()) return nullptr;
+  // A finger has no keys of its own, so a key's prompt that is always shown borrows the keyboard's.
+  const bool borrowsKeyboard = DeviceManager::IsTouchscreen() && !IsMousePrompt;
+  const auto index = DeviceManager::FindBinding(
+      _action, borrowsKeyboard ? ControlSchemes::KeyboardAndMouse : DeviceManager::GetCurrentControlScheme());
   return index ? &_action.Bindings()[*index] : nullptr;
 }
 
@@ -72,13 +99,19 @@ void KeyPrompt::Update(float /*deltaTime*/) {
   const KeyPromptGate* gate = FindInParents<KeyPromptGate>();
   const InputBinding* binding = gate && gate->IsHoldingBack(_action.Name()) ? nullptr : FindBindingToShow();
   const auto control = binding != nullptr ? GetStage().Input().FindControl(binding->EffectivePath()) : std::nullopt;
-  if (control == _shown) return;
-  _shown = control;
+  const auto shown = control ? std::optional(Shown{*control, binding->HoldSeconds > 0}) : std::nullopt;
+  if (shown == _shown) return;
+  _shown = shown;
   DestroyChildren();
-  if (control) Show(*control);
+  if (shown) Show(*shown);
 }
 
-void KeyPrompt::Show(const InputControl& control) {
+void KeyPrompt::Show(const Shown& shown) {
+  const InputControl& control = shown.Control;
+  if (const std::string_view picture = PointerPictureOf(control, shown.IsHold); !picture.empty()) {
+    Sized({Height, Height}).Add<Image>(picture, IconSide);
+    return;
+  }
   const auto* button = std::ranges::find(PadButtons, control.Name, &PadButton::Control);
   if (control.Device->Kind() != DeviceKind::Gamepad || button == std::end(PadButtons)) {
     ShowCap(control.DisplayName(), Palette::Text, 6);
@@ -87,10 +120,13 @@ void KeyPrompt::Show(const InputControl& control) {
   const std::string_view face = CaptionOf(*button, control.Device->RawPath());
   if (face.starts_with("prompts/")) {
     Sized({Height, Height}).Add<Image>(face, IconSide);
-  } else {
-    const bool isShoulder = control.Name.ends_with("Shoulder") || control.Name.ends_with("Trigger");
-    ShowCap(std::string(face), button->Fill, isShoulder ? 9 : Height).Scaled(isShoulder ? ShoulderScale : 1);
+    return;
   }
+  const std::string path = Lowered(control.Path());
+  const bool isShoulder =
+      std::ranges::any_of(std::initializer_list<std::string_view>{"shoulder", "bumper", "trigger"},
+                          [&](std::string_view word) { return path.find(word) != std::string::npos; });
+  ShowCap(std::string(face), button->Fill, isShoulder ? 9 : Height).Scaled(isShoulder ? ShoulderScale : 1);
 }
 
 // The prompt takes the cap's size, so that a long name grows inwards from the edge it is docked to.

@@ -95,7 +95,8 @@ void GenericMouseInputController::OnTouchGestureStarted() {
   if (!isOnTooltip) RayCastPointerHover(TouchPosition());
   const std::vector<AViewItem*> touched = _hub.CurrentHoveredViewItems();
 
-  // A touch on a tooltip, or a second one on something that only explains itself, just puts the tooltip away.
+  // A touch on a tooltip, or a second one on something that only explains itself, just puts the tooltip away. The
+  // tooltip belongs to the front item alone; what lies behind it is the ground that it stands on, and does not count.
   const bool isSecondLook =
       explained != nullptr && !touched.empty() && touched.front() == explained && !_hub.IsAwaitingSecondTap(*explained);
   if (isOnTooltip) _tooltipReopenTarget = scene.TooltipOwner();
@@ -122,6 +123,7 @@ void GenericMouseInputController::UpdateTouchGesture() {
   if (die == nullptr || _gesture->IsFreezeCommitted) return;
 
   _gesture->IsFreezeCancelled |= glm::length(offset) > FreezeMoveThreshold;
+  // A tip that keeps clicks away from the die keeps its hold and its drag away too: they are clicks by other means.
   if (!_gesture->IsFreezeCancelled) {
     _gesture->IsFreezeCommitted = _hub.Clock().RealTime() - _gesture->StartTime >= FreezeHoldTime;
     if (_gesture->IsFreezeCommitted && _hub.MayClick(*_gesture->Die)) die->OnMoreInfo();
@@ -137,6 +139,7 @@ int GenericMouseInputController::GetBudgePreviewDirection(Vec2 offset) const {
   return GestureDie()->CanPreviewBudge(direction) && _hub.MayClick(*_gesture->Die) ? direction : 0;
 }
 
+// A gesture ends only when the finger lifts, so it is never still pressed here.
 void GenericMouseInputController::OnTouchGestureEnded() {
   UpdateTouchGesture();
   if (!_gesture) return;
@@ -165,6 +168,7 @@ bool GenericMouseInputController::IsReleaseOnOrNear(const std::vector<AViewItem*
   const Vec2 release = stage.WindowToCanvas(TouchPosition());
   if (const AViewItem* under = FirstThatIs<IClickable>(ViewItemsAt(_hub.OwnScene(), release))) return under == target;
 
+  // The gap is measured in the window's units, which are the screen's pixels on the desktops that the game runs on.
   const Rect bounds = target->WorldRect();
   const Vec2 nearest = stage.CanvasToWindow(glm::clamp(release, bounds.Min, bounds.Max));
   return glm::distance(nearest, TouchPosition()) <= ShortSlipReleasePadding;

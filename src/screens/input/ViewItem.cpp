@@ -44,7 +44,8 @@ AViewItem* NearestWithin(Node& region, const AViewItem& from, const Rect& origin
   return nearest;
 }
 
-/// Where a link ends, if it can be followed.
+/// Where a link ends, if it can be followed. A link is followed only to an item that the player can see: a covered or
+/// scrolled-away one leaves the step to the nearest-item search, as a disabled one does.
 AViewItem* Follow(const Handle<AViewItem>& link, const AViewItem& from, Coord step) {
   AViewItem* target = link.Get();
   if (const auto* group = dynamic_cast<DynamicViewItemGroup*>(target)) target = group->GetEntry(from, step);
@@ -89,6 +90,8 @@ bool AViewItem::IsReachable() const {
 
 bool AViewItem::IsBehindBlocker() const { return IsBehind<BlockerViewItem>(*this, OwnScene()); }
 
+// The nearest item that way stands in for a lack of links: a focused item without them never goes back to the start
+// item, which would lose the player's place on screens that link few of their items.
 AViewItem* AViewItem::TryGetNavItem(Coord step) const {
   if (std::abs(step.x) + std::abs(step.y) != 1) return nullptr;
   const Handle<AViewItem>& link = step.x < 0 ? LeftNav : step.x > 0 ? RightNav : step.y > 0 ? UpNav : DownNav;

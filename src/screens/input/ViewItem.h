@@ -42,7 +42,8 @@ class AViewItem : public Node {
 
   /// Nothing behind it can be pointed at or reached with keys.
   bool BlockOtherViewItems = false;
-  /// Keys can move the focus onto it.
+  /// Keys can move the focus onto it. The nearest-item search below needs it: a blocker or a budge arrow lies in the
+  /// way of the steps without being a place to stop.
   bool IsFocusable = true;
   bool ShowCursor = true;
   /// The focus cursor's picture on this item; empty for the usual arrow.
@@ -61,9 +62,9 @@ class AViewItem : public Node {
 
   bool IsHoverable() const;
   bool IsHovered() const;
-  /// Hoverable, on screen, and not behind anything that blocks.
+  /// Hoverable, on screen, and not behind anything that blocks: keys go only where the player can see.
   bool IsExposed() const;
-  /// Exposed, or only scrolled out of a list that is.
+  /// Exposed, or only scrolled out of a list that is, so that keys can walk a list past what it shows.
   bool IsReachable() const;
   /// A `BlockerViewItem`, such as the dimmer of a dialogue box, lies over it.
   bool IsBehindBlocker() const;

@@ -11,7 +11,9 @@ class DynamicViewItemGroup : public AViewItem {
  public:
   DynamicViewItemGroup() { IsHittable = IsFocusable = false; }
 
-  /// The item at the edge that a step from `current` arrives at. Null sends the step on to the nearest item that way.
+  /// The item at the edge that a step from `current` arrives at: the step names the edge, a step right the left one.
+  /// Null sends the step on to the nearest item that way. A region can always be entered, even while it is disabled,
+  /// so there is no asking whether it may be.
   virtual AViewItem* GetEntry(const AViewItem& current, Coord step) const = 0;
 };
 

@@ -107,6 +107,7 @@ DraftChoiceView::DraftChoiceView(EncounterView& view, DraftChoice& choice)
       .Stretched()
       .Add<Image>("icons/Freeze", 22);
   _freezeButton.Add<KeyPrompt>("Freeze").At({0, -30});
+  _freezeButton.Add<KeyPrompt>("MouseRightClick").At({0, -30}).IsMousePrompt = true;
   if (auto* group = FindInParents<MobileTapConfirmGroup>()) group->AddEntry(*this, _mover);
 
   choice.SetPresenter(this);

@@ -35,6 +35,7 @@ TipBox::TipBox(TipName tip, Vec2 center, std::optional<Rect> subject, std::funct
   auto& onwards = texts.Add<Label>(LocalizeMisc("TipContinue") + " <sprite name=ArrowRight>", Look::Caption);
   onwards.TweenAlpha(0.55F, 0.7F).Loops(Tween::Forever, LoopMode::Yoyo);
   onwards.Add<KeyPrompt>("Cancel").Dock(Align::Left, {-10, 0}).Pivoted(Align::Right);
+  onwards.Add<KeyPrompt>("MouseLeftClick").Dock(Align::Left, {-10, 0}).Pivoted(Align::Right).IsMousePrompt = true;
   LayOut();
 
   Sized(row.Size()).At(center);

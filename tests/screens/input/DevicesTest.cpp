@@ -58,11 +58,59 @@ TEST_F(DevicesTest, PromptsFollowTheDeviceTheBindingAndTheSetting) {
   EXPECT_EQ(faces(), (Notes{"", "X"}));
 }
 
+TEST_F(DevicesTest, APromptShowsUnderTheDevicesThatItIsFor) {
+  auto& key = scene.Add<KeyPrompt>("Reroll");
+  auto& always = scene.Add<KeyPrompt>("Reroll", true);
+  auto& padOnly = scene.Add<KeyPrompt>("Reroll");
+  padOnly.HideWhenUsingKeyboardOrInKBM = true;
+  auto& rightClick = scene.Add<KeyPrompt>("MouseRightClick");
+  rightClick.IsMousePrompt = true;
+  auto& leftClick = scene.Add<KeyPrompt>("MouseLeftClick");
+  leftClick.IsMousePrompt = leftClick.ShowWhenPromptsDisabled = true;
+  auto& neverMouse = scene.Add<KeyPrompt>("MouseLeftClick");
+  neverMouse.IsMousePrompt = neverMouse.HideWhenUsingMouse = true;
+  const auto faces = [&] {
+    Step();
+    Notes faces;
+    for (KeyPrompt* prompt : {&key, &always, &padOnly, &rightClick, &leftClick, &neverMouse}) {
+      faces.push_back(FaceOf(*prompt));
+    }
+    return faces;
+  };
+
+  EXPECT_EQ(faces(), (Notes{"", "R", "", "prompts/MouseRight", "prompts/MouseLeft", ""}));
+  // A finger holds where the mouse clicks with its right button.
+  Tap({0, 0});
+  EXPECT_EQ(faces(), (Notes{"", "R", "", "prompts/Hold", "prompts/Tap", ""}));
+  player.Press(SDL_CONTROLLER_BUTTON_Y);
+  EXPECT_EQ(faces(), (Notes{"Y", "Y", "Y", "", "", ""}));
+  player.Press(SDL_SCANCODE_R);
+  EXPECT_EQ(faces(), (Notes{"R", "R", "", "", "", ""}));
+
+  DataManager::SettingsData().KeyPromptsEnabled = false;
+  MoveMouse({0, 0});
+  MoveMouse({30, 0});
+  EXPECT_EQ(faces(), (Notes{"", "R", "", "", "prompts/MouseLeft", ""}));
+}
+
 TEST_F(DevicesTest, ThePointerIsAHandOnlyOverWhatCanBeClicked) {
   player.PointAt(AddButton("a", {0, 0}));
   EXPECT_EQ(Find<CursorManager>().Current(), CursorType::Clicker);
   MoveMouse({300, 0});
   EXPECT_EQ(Find<CursorManager>().Current(), CursorType::Normal);
+}
+
+TEST_F(DevicesTest, AButtonIsOutlinedWhileItIsHoveredOrFocused) {
+  auto& button = AddButton("a", {0, 0});
+  const auto isOutlined = [&] { return button.OutlineImage->IsActiveInHierarchy(); };
+  EXPECT_FALSE(isOutlined());
+  player.PointAt(button);
+  EXPECT_TRUE(isOutlined());
+  MoveMouse({300, 0});
+  EXPECT_FALSE(isOutlined());
+  player.Press(SDL_SCANCODE_DOWN);
+  EXPECT_EQ(FocusName(), "a");
+  EXPECT_TRUE(isOutlined());
 }
 
 TEST_F(DevicesTest, KeysTradeThePointerForTheFocusCursor) {
