@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <numeric>
 #include <ranges>
 #include <string>
@@ -596,6 +598,43 @@ TEST_F(PanelsTest, UnderTheMouseADieWithItsArrowsUpSaysThatItsPressFreezesIt) {
   player.PointAt(die.BudgeButton(+1));
   Advance(0.3);
   EXPECT_EQ(scene.CurrentlyShowingTooltip(), nullptr) << "Its arrows are plain to see";
+}
+
+TEST_F(PanelsTest, EveryPressOnADieIsHeardOnceWithItsOwnSound) {
+  EncounterController& encounter = OpenEncounter(*this, {.Values = {{EncounterValue::BudgeToken, 1}}}).Encounter();
+  Advance(3);
+  DicePanel& tray = encounter.Tray();
+  for (int index = 0; index < 3; ++index) tray.GetDiceAtIndex(index).SetDiceTo(3, false);
+  Advance(2);
+  Dice& budged = tray.GetDiceAtIndex(0);
+  Dice& frozen = tray.GetDiceAtIndex(1);
+  Dice& refused = tray.GetDiceAtIndex(2);
+  budged.OnClick();  // Offers the arrows of every die, so that a press on a die now freezes or thaws it.
+  ASSERT_TRUE(budged.AreBudgeButtonsOffered() && frozen.AreBudgeButtonsOffered());
+
+  const std::array sounds{SoundName::D_BudgeDice, SoundName::P_FreezeCard, SoundName::P_HoverAnything,
+                          SoundName::P_Error};
+  const auto heard = [&](const std::function<void()>& press) {
+    std::array<int, sounds.size()> before{};
+    for (std::size_t i = 0; i < sounds.size(); ++i) before[i] = SoundPlayer::TimesPlayed(sounds[i]);
+    press();
+    Advance(1);  // Nothing comes late either.
+    std::vector<SoundName> played;
+    for (std::size_t i = 0; i < sounds.size(); ++i) {
+      for (int n = before[i]; n < SoundPlayer::TimesPlayed(sounds[i]); ++n) played.push_back(sounds[i]);
+    }
+    return played;
+  };
+  using testing::ElementsAre;
+  EXPECT_THAT(heard([&] { frozen.OnClick(); }), ElementsAre(SoundName::P_FreezeCard));
+  EXPECT_THAT(heard([&] { frozen.OnClick(); }), ElementsAre(SoundName::P_HoverAnything));
+  EXPECT_THAT(heard([&] { ASSERT_TRUE(budged.BudgeUp()); }), ElementsAre(SoundName::D_BudgeDice));
+  ASSERT_EQ(encounter.Model().GetIntValue(EncounterValue::BudgeToken), 0);
+  EXPECT_THAT(heard([&] { EXPECT_FALSE(refused.BudgeUp()); }), ElementsAre(SoundName::P_Error)) << "No token left";
+  EXPECT_EQ(refused.Value(), 3);
+  refused.SetPermaFrozen(true);
+  EXPECT_THAT(heard([&] { refused.OnMoreInfo(); }), ElementsAre(SoundName::P_Error)) << "Frozen for good";
+  EXPECT_TRUE(refused.IsLockedIn());
 }
 
 TEST_F(PanelsTest, AThrownDieTakesNoFocusInFlightAndLingersAMomentWhereItLands) {

@@ -30,6 +30,8 @@ struct ArtifactModel : ArtifactDefinition {
   float ValuePerLevel() const;
   Trovane::ValuePerLevelType ValuePerLevelType() const;
 
+  /// A curse keeps its first level for good, and gathers no experience towards another.
+  bool CanLevel() const { return Rarity != Trovane::Rarity::Curse; }
   /// Gains one level at most; the rest of the experience is kept.
   void GainXP(int xp);
   /// Whether that much experience would take it to the next level.

@@ -6,6 +6,7 @@
 
 #include "base/Archive.h"
 #include "rules/core/EncounterModel.h"
+#include "rules/core/InvaderKinds.h"
 
 namespace Trovane {
 namespace {
@@ -31,7 +32,7 @@ BigValue EntityModel::GetCurrentValue(const EncounterModel& encounter) const {
   const auto addIfHeld = [&](ArtifactName name) {
     if (encounter.HasArtifact(name)) value += encounter.GetArtifact(name).GetCurrentValue(&encounter);
   };
-  if (EntityName() == EntityName::Migo || EntityName() == EntityName::WarpedMigo) addIfHeld(BookOfTheLiving);
+  if (IsMigo(EntityName())) addIfHeld(BookOfTheLiving);
   if (Rarity == Rarity::Token) addIfHeld(XMutation);
   if (isInMyColumn(RubyShard)) addIfHeld(RubyShard);
   // All three bots lend AlphaBot's value.

@@ -14,6 +14,10 @@ bool RunChoice::HasCurrentCommander(CommanderName commander) const {
                                            (commander == OverseerCommander1 || commander == OverseerCommander2));
 }
 
+bool RunChoice::IsOverseeing() const { return HasCurrentCommander(CommanderName::Overseer); }
+
+bool RunChoice::HasRage() const { return HasCurrentCommander(CommanderName::Hemophage); }
+
 bool RunChoice::IsChallenge(ChallengeName challenge) const {
   return CurrentDifficulty == DifficultyName::Challenge && CurrentChallenge == challenge;
 }

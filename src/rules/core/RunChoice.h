@@ -23,6 +23,10 @@ struct RunChoice {
 
   /// Whether the commander takes part in the run, in person or as one of the Overseer's pair.
   bool HasCurrentCommander(CommanderName commander) const;
+  /// The Overseer's run: the starters of the two commanders that it oversees take slots of their own.
+  bool IsOverseeing() const;
+  /// The Hemophage's run, in person or overseen, where rage builds up towards the beast.
+  bool HasRage() const;
   bool IsChallenge(ChallengeName challenge) const;
   /// Columns and rows. The Grandmaster plays on a taller board.
   Coord GridShape() const;

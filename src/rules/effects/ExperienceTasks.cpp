@@ -51,7 +51,7 @@ LevelUpArtifactTask::LevelUpArtifactTask(Arg modelID) : Task({{ArgKey::ModelID, 
 
 Routine LevelUpArtifactTask::Execute() {
   ArtifactModel& artifact = Model().GetArtifact(GetArg<ArtifactID>(ArgKey::ModelID));
-  if (artifact.ArtifactName == ArtifactName::None || artifact.Rarity == Rarity::Curse) return {};
+  if (artifact.ArtifactName == ArtifactName::None || !artifact.CanLevel()) return {};
   artifact.Level = WrappingAdd(artifact.Level, 1);
 
   Cards().UpdateLevel(artifact.ID);

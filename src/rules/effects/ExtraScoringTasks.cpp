@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "rules/core/InvaderKinds.h"
+#include "rules/core/InvaderPicks.h"
 #include "rules/effects/Candidates.h"
 #include "rules/effects/InvaderBuffTasks.h"
 #include "rules/encounter/EncounterTask.h"
@@ -13,10 +13,6 @@
 
 namespace Trovane {
 namespace {
-
-std::optional<EntityID> StrongestInvader(TaskEngine& engine) {
-  return EntityWithMostAttackValue().Get(engine).As<EntityID>();
-}
 
 /// Scores an invader on behalf of an artifact, whose value is the number of repeats.
 Routine ScoreWithRepeatsOf(const ATask& task, EntityID invader, ArtifactName name) {
@@ -39,14 +35,14 @@ std::vector<EntityID> InvadersOutsideColumn(const GridModel& grid, int position)
 
 Routine DarkTowerTask::Execute() {
   const int repeats = GetArg<int>(ArgKey::Amount);
-  const auto strongest = StrongestInvader(Engine());
+  const auto strongest = StrongestInvader(Model());
   if (!strongest) return {};
   return Run<ScoreEntityTask>(*strongest, repeats, GetArg(ArgKey::SourceCoord));
 }
 
 Routine StowawayTask::Execute() {
   const int amount = GetArg<int>(ArgKey::Amount);
-  const auto strongest = StrongestInvader(Engine());
+  const auto strongest = StrongestInvader(Model());
   if (!strongest) co_return;
   co_await Run<GiveEntityAddedValueTask>(*strongest, amount, GetArg(ArgKey::SourceCoord));
   co_await ScoreOnce(*this, *strongest);
@@ -90,16 +86,9 @@ Routine SpitterTask::Execute() {
 }
 
 Routine SwarmerTask::Execute() {
-  std::vector<Coord> swarm{Grid().GetEntityCoord(GetArg<EntityID>(ArgKey::ModelID), true)};
-  // A breadth-first search: the cells before `next` are explored, and the rest wait their turn.
-  for (std::size_t next = 0; next < swarm.size(); ++next) {
-    for (const Coord cell : Coord::GetAdjacentCoords(swarm[next])) {
-      const auto neighbour = Grid().TryGetEntityAtCoord(cell);
-      if (!neighbour || !IsSwarmer(neighbour->EntityName) || std::ranges::find(swarm, cell) != swarm.end()) continue;
-      swarm.push_back(cell);
-      co_await Run<GainAttackScoreTask>(*neighbour);
-    }
-  }
+  // Each swarmer is found as the board stands once the one before has gained.
+  SwarmWalk walk(Grid().GetEntityCoord(GetArg<EntityID>(ArgKey::ModelID), true));
+  while (const auto step = walk.Next(Grid())) co_await Run<GainAttackScoreTask>(step->Swarmer);
 }
 
 Routine OculusTask::Execute() {

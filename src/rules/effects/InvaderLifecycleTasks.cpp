@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "rules/core/DataManager.h"
+#include "rules/core/InvaderKinds.h"
 #include "rules/effects/BlockingTasks.h"
 #include "rules/effects/ExperienceTasks.h"
 #include "rules/encounter/ContentGetter.h"
@@ -122,7 +123,7 @@ Routine ProcessEntityOnDestroyTask::Execute() {
 
 Routine ProcessEntityOnDestroyTask::PayArtifacts(EntityID dead) {
   const auto valueOf = [this](ArtifactName name) { return Make<ArtifactCurrentValue>(Model().ArtifactIDs.At(name)); };
-  const bool isMigo = dead.EntityName == EntityName::Migo || dead.EntityName == EntityName::WarpedMigo;
+  const bool isMigo = IsMigo(dead.EntityName);
 
   if (Model().HasArtifact(ArtifactName::Buzzsaw)) {
     co_await Run<GainScoreTask>(dead, Times(Make<EntityCurrentValue>(dead), valueOf(ArtifactName::Buzzsaw)));

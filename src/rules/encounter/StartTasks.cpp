@@ -211,7 +211,7 @@ Routine StartEncounterTask::GiveCommanderArtifacts() const {
   using ContentGetter::GetCommanderArtifact;
   const RunChoice choice = Model().Choice;
   co_await Run<CreateArtifactTask>(GetCommanderArtifact(choice.CurrentCommander), SlotLayout::Starter + 1);
-  if (!choice.HasCurrentCommander(CommanderName::Overseer)) co_return;
+  if (!choice.IsOverseeing()) co_return;
   co_await Run<CreateArtifactTask>(GetCommanderArtifact(choice.OverseerCommander1),
                                    SlotLayout::OverseerStarters[0] + 1);
   co_await Run<CreateArtifactTask>(GetCommanderArtifact(choice.OverseerCommander2),

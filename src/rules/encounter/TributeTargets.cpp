@@ -27,7 +27,7 @@ struct PilotDemand {
   float Factor;
 };
 
-bool IsOverseer(const EncounterModel& model) { return model.Choice.HasCurrentCommander(CommanderName::Overseer); }
+bool IsOverseer(const EncounterModel& model) { return model.Choice.IsOverseeing(); }
 
 int GauntletStreak() { return DataManager::LoggerDataSO().GauntletCurrentStreak; }
 

@@ -1,5 +1,7 @@
 #include "rules/engine/EntityValues.h"
 
+#include "rules/core/InvaderKinds.h"
+#include "rules/core/InvaderPicks.h"
 #include "rules/engine/Operands.h"
 
 namespace Trovane {
@@ -55,19 +57,15 @@ Arg SpikeBugTargetValue::Get(TaskEngine& engine) const {
 }
 
 Arg EntityWithMostAttackValue::Get(TaskEngine& engine) const {
-  const EncounterModel& model = engine.Model();
-  const auto entities = model.GridModel.GetAllEntities();
-  if (entities.empty()) return {};
-  return std::ranges::max(entities, std::less(),
-                          [&](EntityID id) { return model.GetEntity(id).GetCurrentValue(model); });
+  if (const auto strongest = StrongestInvader(engine.Model())) return *strongest;
+  return {};
 }
 
 Arg StengthOfAllNonMigoUnitsValue::Get(TaskEngine& engine) const {
   const EncounterModel& model = engine.Model();
   BigValue sum;
   for (const EntityID id : model.GridModel.GetAllEntities()) {
-    if (id.EntityName != EntityName::Migo && id.EntityName != EntityName::WarpedMigo)
-      sum += model.GetEntity(id).GetCurrentValue(model);
+    if (!IsMigo(id.EntityName)) sum += model.GetEntity(id).GetCurrentValue(model);
   }
   return sum;
 }

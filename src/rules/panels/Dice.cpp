@@ -70,7 +70,7 @@ bool Dice::Budge(int step) {
   // The face changes here at once, but the token is paid later by the task that spending queues: effects that watch
   // the budge token react when that task runs, not in the middle of a press.
   if (!encounter.TrySpendValue(EncounterValue::BudgeToken, 1)) {
-    encounter.Show.Sound->PlaySound(SoundName::P_Error);
+    View().OnRefused();
     return false;
   }
 
@@ -173,7 +173,7 @@ void Dice::SetCracked(bool isCracked) {
 
 void Dice::SetLockedIn(bool isLockedIn) {
   if (_isPermaFrozen && !isLockedIn) {
-    Encounter().Show.Sound->PlaySound(SoundName::P_Error);
+    View().OnRefused();
   } else if (!IsDangerDice()) {
     const bool hasChanged = std::exchange(_isLockedIn, isLockedIn) != isLockedIn;
     View().OnFreezeSet(hasChanged);

@@ -6,7 +6,8 @@ namespace Trovane {
 
 class Random;
 
-/// Shows one die. Each call comes after the change, so the view reads the new state from the die.
+/// Shows one die. Each call comes after the change, so the view reads the new state from the die. The die itself makes
+/// no sound: the view hears of every press from these calls, the refusals too, and gives each its sound.
 class DicePresenter {
  public:
   virtual ~DicePresenter() = default;
@@ -22,6 +23,9 @@ class DicePresenter {
   virtual void OnCrackedChanged() {}
   /// It has been frozen, for good or not, or thawed.
   virtual void OnFreezeSet(bool /*hasChanged*/) {}
+  /// A press that the rules turned down, and that the player should hear as such: a budge without a token, or a thaw
+  /// of a die frozen for good. The die is as it was.
+  virtual void OnRefused() {}
   virtual void OnAddedPowerChanged() {}
   virtual void MoveToDiceIndex(int /*slot*/, bool /*isFast*/) {}
   /// The column counts from 0.

@@ -5,6 +5,7 @@
 
 #include "rules/core/DataManager.h"
 #include "rules/core/EncounterModel.h"
+#include "rules/core/InvaderKinds.h"
 #include "rules/core/WarpedTwin.h"
 #include "rules/encounter/ContentGetter.h"
 
@@ -77,8 +78,7 @@ DraftCard RollInvader(const DraftDeal& deal, EncounterModel& model, bool isScrip
 
   DraftCard card = DraftCard::ForInvader(name, model);
   card.DrawnEntity = drawn;
-  const bool isMigo = name == EntityName::Migo || name == EntityName::WarpedMigo;
-  if (isMigo && model.HasArtifact(ArtifactName::MigoMajor)) card.Cost = 0;
+  if (IsMigo(name) && model.HasArtifact(ArtifactName::MigoMajor)) card.Cost = 0;
   ApplyCurse(card, RollCurse(card.Rarity, model));
   return card;
 }

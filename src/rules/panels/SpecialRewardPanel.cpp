@@ -58,7 +58,7 @@ std::vector<ArtifactName> DrawPowers(EncounterModel& model, int count) {
 }
 
 ArtifactName NextIncome(const EncounterModel& model) {
-  for (const ArtifactName income : {ArtifactName::Income, ArtifactName::Income2, ArtifactName::Income3}) {
+  for (const ArtifactName income : SpecialRewardPanel::IncomeTokens) {
     if (!model.HasArtifact(income)) return income;
   }
   return ArtifactName::None;

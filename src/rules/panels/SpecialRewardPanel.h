@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "base/Enum.h"
@@ -30,6 +31,9 @@ class SpecialRewardPanel final : public ABottomPanel<SpecialRewardPanelPresenter
   static constexpr int BudgeReward = 3;
   static constexpr int ChronoReward = 2;
   static constexpr int OfferSize = 3;
+  /// What a skip for money gives: the first of these that the run lacks, or nothing once it holds all three. They
+  /// earn alike.
+  static constexpr std::array IncomeTokens{ArtifactName::Income, ArtifactName::Income2, ArtifactName::Income3};
 
   using ABottomPanel::ABottomPanel;
 

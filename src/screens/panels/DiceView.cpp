@@ -33,6 +33,17 @@ constexpr Color Ice = 0xa8ecff_rgb;
 constexpr SoundName RollSounds[] = {SoundName::D_DiceRoll, SoundName::D_DiceRoll_2, SoundName::D_DiceRoll_3,
                                     SoundName::D_DiceRoll_4, SoundName::D_DiceRoll_5};
 
+/// What a die reports of a press, or of a thaw, as the player hears it.
+enum class Heard { Budge, Freeze, Thaw, Refusal };
+
+/// The one place where a press on a die becomes a sound. The die only says what happened, through its presenter; every
+/// thaw is heard, that of a die that was not frozen too, and so is every die that leaves the tray.
+void Sound(Heard heard) {
+  constexpr std::array Sounds{SoundName::D_BudgeDice, SoundName::P_FreezeCard, SoundName::P_HoverAnything,
+                              SoundName::P_Error};
+  SoundPlayer::PlaySound(Sounds.at(static_cast<std::size_t>(heard)));
+}
+
 Color FillOf(const Dice& dice) {
   if (dice.IsDangerDice()) return 0xff8f9a_rgb;
   return dice.Index() >= DicePanel::FirstKrakenIndex ? 0xffaede_rgb : Palette::Text;
@@ -237,7 +248,7 @@ void DiceView::OnDeactivated(bool isRolling) {
 void DiceView::OnBudged() {
   if (_onBudged) _onBudged();
   SetFaceImage();
-  SoundPlayer::PlaySound(SoundName::D_BudgeDice);
+  Sound(Heard::Budge);
 }
 
 void DiceView::OnBudgeUndone() {
@@ -267,11 +278,12 @@ void DiceView::OnFreezeSet(bool hasChanged) {
   _permaFrozen.SetActive(_dice.IsPermaFrozen());
   _frost.KillTweens();
   _frost.TweenAlpha(isFrozen ? 1 : 0, 0.2F);
-  // Every thaw is heard, that of a die that was not frozen too: so is every die that leaves the tray.
-  SoundPlayer::PlaySound(isFrozen ? SoundName::P_FreezeCard : SoundName::P_HoverAnything);
+  Sound(isFrozen ? Heard::Freeze : Heard::Thaw);
   if (isFrozen) Sparkle(*this, {0, 0}, Ice);
   if (hasChanged && DeviceManager::IsTouchscreen()) OwnScene().HideTooltip();
 }
+
+void DiceView::OnRefused() { Sound(Heard::Refusal); }
 
 void DiceView::OnAddedPowerChanged() {
   _addedPower.SetText(fmt::format("+{}", _dice.AddedPower()));

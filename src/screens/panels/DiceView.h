@@ -47,6 +47,7 @@ class DiceView : public AViewItem, public DicePresenter, public IClickable, publ
   void OnBudgeButtonsChanged() override;
   void OnCrackedChanged() override { _crack.SetActive(_dice.IsCracked()); }
   void OnFreezeSet(bool hasChanged) override;
+  void OnRefused() override;
   void OnAddedPowerChanged() override;
   void MoveToDiceIndex(int slot, bool isFast) override;
   void OnLaunched(int column) override;

@@ -175,8 +175,10 @@ void SpecialRewardPanelView::AddPowers() {
   // Above the button, over the planet, and its side boxes with it: beside it, they would cover the cards that it is
   // weighed against.
   _wayOn->Tooltip = [this](AViewItem& owner) {
+    // The three tokens earn alike, so the first speaks for whichever the skip gives.
     Tooltip income =
-        Tooltip::ForArtifact(ContentGetter::GetCatalogueModel(ArtifactName::Income), nullptr).On(TooltipSide::Above);
+        Tooltip::ForArtifact(ContentGetter::GetCatalogueModel(SpecialRewardPanel::IncomeTokens.front()), nullptr)
+            .On(TooltipSide::Above);
     for (const OfferCard* card : _screen->FindAll<OfferCard>()) income.KeptClear.push_back(card->WorldRect());
     income.Show(owner);
   };

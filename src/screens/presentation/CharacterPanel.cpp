@@ -52,8 +52,7 @@ float PipBar::LitFraction() const { return _lit.IsActive() ? _lit.Size().x / Row
 
 CharacterPanel::CharacterPanel(EncounterView& view) : _model(view.Encounter().Model()) {
   Sized(EncounterLayout::Commander.Size).At(EncounterLayout::Commander.Center);
-  const bool isOverseer = _model.Choice.HasCurrentCommander(CommanderName::Overseer);
-  Add<Panel>(isOverseer ? Look::Bordered(Look::Plate, Palette::GoldShade) : Look::Plate).Stretched();
+  Add<Panel>(_model.Choice.IsOverseeing() ? Look::Bordered(Look::Plate, Palette::GoldShade) : Look::Plate).Stretched();
   AddPortrait();
   AddVitals();
   AddPurse();
@@ -80,7 +79,7 @@ void CharacterPanel::AddPortrait() {
 }
 
 void CharacterPanel::AddVitals() {
-  const bool hasRage = _model.Choice.HasCurrentCommander(CommanderName::Hemophage);
+  const bool hasRage = _model.Choice.HasRage();
   const char* key = hasRage ? "HeartRageTooltip" : "Hearts";
   auto& vitals =
       Add<TooltipTriggerView>([key](AViewItem& owner) { Tooltip::ForKey(key).On(TooltipSide::Right).Show(owner); });

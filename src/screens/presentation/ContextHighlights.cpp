@@ -4,6 +4,7 @@
 
 #include "rules/core/EncounterModel.h"
 #include "rules/core/InvaderKinds.h"
+#include "rules/core/InvaderPicks.h"
 
 namespace Trovane {
 namespace {
@@ -20,6 +21,11 @@ class Relations {
       : _model(model), _grid(model.GridModel), _context(context) {
     if (context.SourceEntity && _grid.IsEntityOnGrid(*context.SourceEntity))
       _source = _grid.GetEntityCoord(*context.SourceEntity, false);
+    // Each asks the rule that it points at: the swarm that a swarmer's score walks, and the invader that the cards
+    // aimed at the strongest (or the weakest) pick.
+    if (context.Tag == ContextTag::ConnectingSwarmer && _source) _swarm = SwarmAround(_grid, *_source);
+    if (context.Tag == ContextTag::HighestATK) _sought = StrongestInvader(model);
+    if (context.Tag == ContextTag::LowestATK) _sought = WeakestInvader(model);
   }
 
   bool Includes(const ArtifactModel& artifact, int slot) const {
@@ -56,44 +62,26 @@ class Relations {
       case AdjacentNonToken: return isAdjacent && !isToken;
       case UnitsToTheRight: return isInRow && cell.x > _source->x && !isToken;
       case UnitsToTheLeft: return isInRow && cell.x < _source->x && !isToken;
-      case ConnectingSwarmer: return _source && cell != *_source && Has(Swarm(), cell);
+      case ConnectingSwarmer: return Has(_swarm, cell);
       case ChessUnits: return IsChessPiece(unit.EntityName());
-      case BottomRowMigo: return cell.y == 0 && Has(unit.ContextTags, Migo);
-      case NonMigo: return !Has(unit.ContextTags, Migo);
+      // By the rules' own question, where the Migo tag would say the same: the two Migos alone wear it.
+      case BottomRowMigo: return cell.y == 0 && IsMigo(unit.EntityName());
+      case NonMigo: return !IsMigo(unit.EntityName());
       case GainBudgeOrChrono: return GainsBudgeOrChrono(unit.ContextTags);
       default: return false;
     }
   }
 
-  /// The weakest or the strongest invader, the first listed of equals, for the two tags that seek one.
-  bool IsTheOneSought(EntityID unit) const {
-    const auto attack = [this](EntityID id) { return Attack(id); };
-    switch (_context.Tag) {
-      case ContextTag::LowestATK: return unit == std::ranges::min(_grid.GetAllEntities(), {}, attack);
-      case ContextTag::HighestATK: return unit == std::ranges::max(_grid.GetAllEntities(), {}, attack);
-      default: return false;
-    }
-  }
+  /// The weakest or the strongest invader, for the two tags that seek one.
+  bool IsTheOneSought(EntityID unit) const { return _sought == unit; }
 
  private:
-  BigValue Attack(EntityID unit) const { return _model.GetEntity(unit).GetCurrentValue(_model); }
-
-  /// The source's cell, and every swarmer that a chain of swarmers joins to it.
-  std::vector<Coord> Swarm() const {
-    std::vector cells{*_source};
-    for (std::size_t next = 0; next < cells.size(); ++next) {
-      for (const Coord cell : Coord::GetAdjacentCoords(cells[next])) {
-        const auto unit = _grid.TryGetEntityAtCoord(cell);
-        if (unit && IsSwarmer(unit->EntityName) && !Has(cells, cell)) cells.push_back(cell);
-      }
-    }
-    return cells;
-  }
-
   const EncounterModel& _model;
   const GridModel& _grid;
   const HighlightContext& _context;
   std::optional<Coord> _source;
+  std::vector<Coord> _swarm;
+  std::optional<EntityID> _sought;
 };
 
 }  // namespace

@@ -19,7 +19,9 @@
 namespace Trovane {
 namespace {
 
-/// Hemophage has a great deal to explain.
+// Two boxes are set smaller by their card's name. That is a matter of how long their words run, not of any rule, so
+// it is the one test of a name that the tooltip keeps: Hemophage has a great deal to explain in every language, and
+// the Warped Sponge in German.
 constexpr float InsatiableCurseTooltipScale = 0.85F;
 constexpr float LocalizedTooltipScale = 0.95F;
 constexpr float GermanWarpedSpongeTooltipScale = 0.9F;
@@ -165,7 +167,7 @@ Tooltip Tooltip::ForArtifact(const ArtifactModel& artifact, const EncounterModel
   const ArtifactName name = artifact.ArtifactName;
   const Trovane::Rarity rarity = artifact.Rarity;
   const LoggerDataSO& progress = DataManager::LoggerDataSO();
-  const bool canGrow = rarity != Rarity::Curse;
+  const bool canGrow = artifact.CanLevel();
   const float added = artifact.GetAddedValue(encounter);
 
   Tooltip tooltip{

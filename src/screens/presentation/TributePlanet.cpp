@@ -46,8 +46,7 @@ const char* ShipOf(PilotName pilot) {
 std::string GetPlanetPicture(const EncounterController& encounter) {
   const EncounterModel& model = encounter.Model();
   const auto index = static_cast<std::size_t>(std::clamp(encounter.GetCurrentTribute(), 1, LastStoryTribute) - 1);
-  const bool isPilot = model.GetIntValue(EncounterValue::RoundNumber) == 3;
-  return fmt::format("planets/{}", isPilot ? ShipOf(model.GetCurrentPilot()) : PlanetsInOrder[index]);
+  return fmt::format("planets/{}", model.IsPilotTribute() ? ShipOf(model.GetCurrentPilot()) : PlanetsInOrder[index]);
 }
 
 TributePlanet::TributePlanet(EncounterView& view)

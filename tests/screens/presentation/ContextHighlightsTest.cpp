@@ -1,6 +1,9 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "rules/core/EncounterModel.h"
+#include "rules/core/InvaderKinds.h"
 #include "screens/presentation/ContextHighlights.h"
 
 namespace Trovane {
@@ -23,6 +26,7 @@ TEST(ContextHighlights, PointOutWhatATagIsAbout) {
   place(EntityName::Migo, {3, 0}, 900);
   place(EntityName::Swarmer, {4, 0});  // Cut off from the swarm.
   place(EntityName::Migo, {0, 1}, 900);
+  place(EntityName::WarpedMigo, {5, 1});
   const auto& slots = model.ArtifactSlots;
 
   using enum ContextTag;
@@ -33,6 +37,7 @@ TEST(ContextHighlights, PointOutWhatATagIsAbout) {
       {{.Tag = UnitsToTheLeft, .SourceEntity = source}, {}},
       {{.Tag = HighestATK}, {Coord{3, 0}}},
       {{.Tag = BottomRowMigo}, {Coord{3, 0}}},
+      {{.Tag = NonMigo}, {Coord{1, 0}, Coord{2, 0}, Coord{2, 1}, Coord{4, 0}}},
       {{.Tag = BottomUnitOfColumn, .SourceArtifact = slots[2]}, {Coord{2, 0}}},
       {{.Tag = BottomUnitOfColumn, .SourceArtifact = slots[0]}, {}},
       {{.Tag = ArtifactInColumn, .SourceEntity = source}, {slots[1]}},
@@ -61,6 +66,16 @@ TEST(ContextHighlights, TheWeakestOrStrongestInvaderEndsTheSearch) {
 
   EXPECT_THAT(GetRelatedItems(model, {.Tag = ContextTag::HighestATK}), ElementsAre(ID(Coord{0, 1}), ID(Coord{1, 0})));
   EXPECT_THAT(GetRelatedItems(model, {.Tag = ContextTag::LowestATK}), ElementsAre(ID(Coord{0, 1}), ID(Coord{2, 0})));
+}
+
+// The highlights know a Migo as the rules do, by its name, where the tag `Migo` says it on the card: the two agree.
+TEST(ContextHighlights, TheMigoTagIsWornByTheInvadersThatTheRulesCallMigos) {
+  EncounterModel model;
+  for (const EntityName name : Members<EntityName>()) {
+    if (name == EntityName::None) continue;
+    const EntityModel unit = model.EntityFactory.CreateEntityModel(name);
+    EXPECT_EQ(std::ranges::count(unit.ContextTags, ContextTag::Migo) > 0, IsMigo(name)) << fmt::format("{}", name);
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "rules/encounter/ContentGetter.h"
 #include "rules/encounter/EncounterController.h"
 #include "rules/panels/DraftPanel.h"
 #include "screens/common/SoundPlayer.h"
@@ -140,7 +141,7 @@ Routine ArtifactSlotView::FlyIn(Vec2 spawn) {
 void ArtifactSlotView::OnDestroyView() {
   // A slot whose card another panel shows still sounds and sparks, where that panel stands.
   if (IsEmpty()) return;
-  if (NameOf(Model().ArtifactName).find("Locked") != std::string::npos) return BreakLock();
+  if (ContentGetter::FamilyOf(Model().ArtifactName) == ArtifactFamily::Lock) return BreakLock();
   SoundPlayer::PlaySound(SoundName::P_StrikeTile);
   const float side = _card.Size().x;
   Add<Particles>(ParticleStyle{.Picture = "board/Twinkle",

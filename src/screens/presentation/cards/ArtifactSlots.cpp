@@ -23,7 +23,7 @@ ArtifactSlotView& AddSlotView(EncounterView& view, int slot) {
   if (slot == SlotLayout::Starter) return add(view.CommanderArea(), Power(0));
 
   const bool isOverseers = slot >= SlotLayout::OverseerStarters.front() && slot < SlotLayout::FirstConstellation;
-  if (isOverseers && view.Encounter().Model().Choice.HasCurrentCommander(CommanderName::Overseer)) {
+  if (isOverseers && view.Encounter().Model().Choice.IsOverseeing()) {
     return add(view.CommanderArea(), OverseerPower(slot - SlotLayout::OverseerStarters.front()));
   }
 
