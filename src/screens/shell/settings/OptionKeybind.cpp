@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/Log.h"
+#include "screens/common/LocalizationUtils.h"
 #include "screens/common/Theme.h"
 #include "screens/input/KeyPrompt.h"
 #include "stage/Stage.h"
@@ -36,8 +37,13 @@ const std::string& PathOf(const InputAction& action, ControlSchemes scheme) {
 
 }  // namespace
 
-OptionKeybind::OptionKeybind(std::string_view actionName, Vec2 size)
-    : OptionView(actionName, size, WellSize.x),
+std::string OptionKeybind::LabelKey(std::string_view actionName, std::string_view actionLocKey) {
+  const std::string_view key = actionLocKey.empty() ? actionName : actionLocKey;
+  return key == "Proceed" ? "ProceedLaunchKeybind" : std::string(key);
+}
+
+OptionKeybind::OptionKeybind(std::string_view actionName, Vec2 size, std::string_view actionLocKey)
+    : OptionView(actionName, LocalizeMisc(LabelKey(actionName, actionLocKey)), size, WellSize.x),
       _action(GetStage().Input().Action(actionName)),
       _bindingKeyPrompt(ControlArea().Add<Panel>(Look::Well).Sized(WellSize)),
       _waitingText(ControlArea().Add<Panel>(Look::Ring(Palette::Gold)).Sized(WellSize).Hidden()),

@@ -13,7 +13,11 @@ namespace Trovane {
 /// exchange, so no two ever share a key. An action that the pad cannot perform is hidden while a pad is in use.
 class OptionKeybind : public OptionView, public IClickable {
  public:
-  OptionKeybind(std::string_view actionName, Vec2 size);
+  /// The row's name is the action's; its title is the interface text `actionLocKey`, or the action's name without one.
+  OptionKeybind(std::string_view actionName, Vec2 size, std::string_view actionLocKey = {});
+
+  /// The key of the row's title.
+  static std::string LabelKey(std::string_view actionName, std::string_view actionLocKey = {});
 
   void OnClick() override;
   void OnHoverEnter() override;
