@@ -20,6 +20,7 @@ class OptionKeybind : public OptionView, public IClickable {
   static std::string LabelKey(std::string_view actionName, std::string_view actionLocKey = {});
 
   void OnClick() override;
+  void OnSelectPressed() override;
   void OnHoverEnter() override;
   void OnHoverExit() override;
 
@@ -37,6 +38,7 @@ class OptionKeybind : public OptionView, public IClickable {
   Node& _waitingText;
   Node& _mainKeyArrows;
   std::shared_ptr<RebindOperation> _operation;
+  bool _isWaiting = false;
 };
 
 }  // namespace Trovane
