@@ -27,8 +27,9 @@ using SceneTable = std::map<SceneName, SceneEntry>;
 /// Every change of scene goes through here: behind a curtain for a full change, or as an overlay on what is open.
 /// A scene counts as loaded from the end of its constructor until it is unloaded; it is freed at the end of that frame.
 /// Scenes are built in the process, whole and at once, so there is no load without activation or in replacing mode,
-/// no release of assets, no camera that outlives them (every scene draws on the stage's one view) and no tween pool to
-/// size. The curtain is drawn by the loader itself, outside the list of scenes.
+/// no flag to wait on for a load or an unload to end, no release of assets, no camera that outlives them (every scene
+/// draws on the stage's one view) and no tween pool to size. The curtain is drawn by the loader itself, outside the
+/// list of scenes.
 class SceneLoader : public Ambient<SceneLoader> {
  public:
   SceneLoader(Stage& stage, SceneTable table);
