@@ -9,8 +9,10 @@
 #include "rules/core/saves/SavePaths.h"
 #include "screens/common/SoundPlayer.h"
 #include "screens/input/DeviceManager.h"
+#include "screens/shell/settings/OptionKeybind.h"
 #include "screens/shell/settings/ResolutionManager.h"
 #include "stage/Controls.h"
+#include "stage/Label.h"
 #include "support/PlayFixture.h"
 
 namespace Trovane {
@@ -128,6 +130,17 @@ TEST_F(SettingsTest, ARebindSwapsWithTheKeysOwnerAndSurvivesARestart) {
   EXPECT_EQ(KeyOf("Proceed"), "<Keyboard>/enter");
   EXPECT_EQ(KeyOf("Proceed", ControlSchemes::Gamepad), "<Gamepad>/buttonNorth");
   EXPECT_EQ(KeyOf("Reroll", ControlSchemes::Gamepad), "<Gamepad>/buttonWest");
+}
+
+TEST_F(SettingsTest, AKeyRowIsTitledByItsActionAndTheLaunchKeyByItsOwnText) {
+  EXPECT_EQ(OptionKeybind::LabelKey("Proceed"), "ProceedLaunchKeybind");
+  EXPECT_EQ(OptionKeybind::LabelKey("Reroll"), "Reroll");
+  EXPECT_EQ(OptionKeybind::LabelKey("Proceed", "Reroll"), "Reroll");
+  OpenSettings();
+  Choose({"SettingsControls"});
+  for (const auto& [row, title] : {std::pair{"Proceed", "Launch / proceed"}, {"ShowGuide", "Compendium"}}) {
+    EXPECT_THAT(Player::Find(row).FindAll<Label>(), testing::Contains(testing::Property(&Label::Text, title))) << row;
+  }
 }
 
 TEST_F(SettingsTest, ResettingKeepsTheLanguageTheProfileAndItsUnlocks) {

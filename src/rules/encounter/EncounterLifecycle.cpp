@@ -87,6 +87,7 @@ void EncounterController::EndRun(RunExit exit) {
   Show.Platform->LeaveEncounter(exit);
 }
 
+// The turn under way is stopped first, so that nothing of it scores or saves after the run has been given up.
 void EncounterController::AbandonRun() {
   EncounterEnded = true;
   _routines.StopAll();

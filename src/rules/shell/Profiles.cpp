@@ -19,7 +19,8 @@ void TakeUp(int index) {
 }  // namespace
 
 void SwitchTo(int index) {
-  // If the save fails, loading another profile would throw away progress that exists nowhere else.
+  // If the save fails, loading another profile would throw away progress that exists nowhere else. The profile in use
+  // is not loaded again: it has just been saved, so it would read back what is already in memory.
   if (SaveManager::SaveGame() && index != DataManager::SettingsData().SaveProfileIndex) TakeUp(index);
 }
 
@@ -29,6 +30,7 @@ void DeleteCurrent() {
   const int deleted = DataManager::SettingsData().SaveProfileIndex;
   SaveManager::DeleteSaveProfile(deleted);
   std::vector<int> left = SaveManager::GetSaveProfileIndices();
+  // A folder past the three slots has no slot to show it in, so it is never the one switched to.
   std::erase_if(left, [](int index) { return index >= SaveProfileCount; });
   TakeUp(left.empty() ? 0 : std::ranges::min(left, {}, [deleted](int index) { return std::abs(index - deleted); }));
 }

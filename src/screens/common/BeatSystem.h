@@ -14,6 +14,8 @@ class BeatSystem {
   std::string Marker;
 
   /// Follows `music` until it is handed to StopAndClear, which must happen while this object lives.
+  /// Our mixer reports beats and markers in its frame update, on the main thread, so the callbacks need no handle or
+  /// record to find us by, no lock and no error path: they write the two fields, and that is all.
   void AssignBeatEvent(AudioSystem& audio, EventInstance music) {
     audio.SetTimelineCallbacks(music, {.OnBeat = [this](int beat) { Beat = beat; },
                                        .OnMarker = [this](const std::string& name) { Marker = name; }});

@@ -5,7 +5,7 @@
 namespace Trovane {
 
 /// A picture stretched over four free corners, cut into a grid so that a skewed or tapered quad keeps it smooth. It is
-/// not drawn at all while it is all but transparent.
+/// not drawn at all while it is all but transparent. No scene of ours has a picture to skew yet; it waits for one.
 class CustomQuad : public Mesh {
  public:
   // The corners lie in the plane of the canvas, which has no depth.

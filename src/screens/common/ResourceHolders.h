@@ -19,6 +19,9 @@ namespace Trovane {
 
 /// The assets folder and the designers' tables in it. It is read first of all, so that a broken installation is named
 /// at start-up and not in the middle of a run.
+/// Our tables are JSON texts in one folder, fetched by name: it is read whole, at once and before the first scene, so
+/// nothing waits for a load to end or asks whether it has; the pieces that live as long as the game are members of
+/// `Game`, built there, not made from templates here. Two tables of one name cannot arise, as a file's name is its key.
 class ResourceHolders : public Ambient<ResourceHolders> {
  public:
   /// Throws if an asset is missing or a table is damaged.

@@ -33,6 +33,7 @@ const SceneEntry& SceneLoader::EntryOf(SceneName scene) const {
 void SceneLoader::LoadSceneWithTransition(SceneName scene) {
   SceneLoader& self = Instance();
   if (std::exchange(self._isTransitioning, true)) {
+    // Logged, not thrown: a press that slips past a menu's own guard must not end the running change, nor the game.
     Log::Error("Scene loader is already transitioning");
     return;
   }
@@ -70,6 +71,8 @@ void SceneLoader::LoadOrRecover(SceneName target) {
 }
 
 Scene& SceneLoader::LoadSceneAdditive(SceneName scene) {
+  // A scene is found by its name, so one copy is kept: an overlay opened again goes, wherever it stood, and comes on
+  // top, afresh.
   if (IsSceneLoaded(scene)) UnloadScene(scene);
   return Instance().Load(scene);
 }
@@ -96,6 +99,7 @@ void SceneLoader::UnloadCurrentScene() {
   if (const auto scene = GetActiveSceneName()) UnloadScene(*scene);
 }
 
+// The boot scene is one of ours too, and goes with the first transition: nothing needs it after the menu is up.
 void SceneLoader::UnloadAllScenes() {
   for (const LoadedScene& loaded : std::exchange(Instance()._loaded, {})) loaded.Root->Destroy();
   Instance().OnScenesChanged();

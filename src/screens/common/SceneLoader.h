@@ -17,7 +17,8 @@ namespace Trovane {
 /// How a scene is built, and what it does to those below it.
 struct SceneEntry {
   std::function<Scene&(Node& parent)> Build;
-  /// The scenes below stay in sight, as under a dialogue box. Otherwise they are not drawn: the backdrop is.
+  /// The scenes below stay in sight, as under a dialogue box. Otherwise they are not drawn: the backdrop is. Our
+  /// overlays are whole screens of their own, so the moving board or menu beneath would only show through their gaps.
   bool IsSeeThrough = false;
 };
 
@@ -25,6 +26,10 @@ using SceneTable = std::map<SceneName, SceneEntry>;
 
 /// Every change of scene goes through here: behind a curtain for a full change, or as an overlay on what is open.
 /// A scene counts as loaded from the end of its constructor until it is unloaded; it is freed at the end of that frame.
+/// Scenes are built in the process, whole and at once, so there is no load without activation or in replacing mode,
+/// no flag to wait on for a load or an unload to end, no release of assets, no camera that outlives them (every scene
+/// draws on the stage's one view) and no tween pool to size. The curtain is drawn by the loader itself, outside the
+/// list of scenes.
 class SceneLoader : public Ambient<SceneLoader> {
  public:
   SceneLoader(Stage& stage, SceneTable table);
@@ -39,7 +44,8 @@ class SceneLoader : public Ambient<SceneLoader> {
   static void UnloadAllScenes();
 
   static bool IsTransitioning() { return Instance()._isTransitioning; }
-  /// The scene that was loaded last and is still open, which alone takes input. There is none between two scenes.
+  /// The scene that was loaded last and is still open, which alone takes input. There is none between two scenes, as
+  /// the curtain is no scene of the list: so the answer may be empty. Every loaded scene has one of our names.
   static Scene* GetActiveScene();
   static std::optional<SceneName> GetActiveSceneName();
   static Scene* FindScene(SceneName scene);

@@ -33,7 +33,8 @@ class SoundPlayer {
 
   /// Of each sound the five latest plays are heard: a sixth stops the oldest.
   static void PlaySound(SoundName sound, glm::vec3 position = {}, std::span<const SoundParameter> parameters = {});
-  /// How often the sound has been asked for since this player was made.
+  /// How often the sound has been asked for since this player was made: the screen tests hear a screen through it,
+  /// as a sound that has ended leaves nothing else behind to ask.
   static int TimesPlayed(SoundName sound);
   static EventInstance PlayOneShotWithParameters(std::string_view path, glm::vec3 position,
                                                  std::span<const SoundParameter> parameters);

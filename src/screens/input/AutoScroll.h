@@ -26,11 +26,11 @@ class AutoScroll : public Node {
  protected:
   void Update(float /*deltaTime*/) override {
     if (DeviceManager::IsMouse()) return;
-    // The hub keeps the item hovered last at the front of its list.
+    // The hub keeps the item hovered last at the front of its list. Every scene of ours is a scene controller with a
+    // hub of its own, so one is always found.
     AViewItem* item = FindInParents<SceneController>()->Hub().Focus();
     if (item == nullptr || _lastSelected == item || !item->IsWithin(_view.Content())) return;
     _lastSelected = item;
-    _currentScrollTween.Kill();
     _view.ScrollTo(_view.Offset(), true);  // Laid out where it stands, so that the item's place is up to date.
 
     const Rect shown = item->WorldRect();
@@ -46,6 +46,7 @@ class AutoScroll : public Node {
     // The offset runs down from the top, and the canvas's y up.
     const float unitsPerCanvasUnit = _view.Size().y / viewport.Size().y;
     const float target = std::clamp(_view.Offset() - delta * unitsPerCanvasUnit, 0.0F, _view.MaxOffset());
+    _currentScrollTween.Kill();  // Only now: an item already in sight lets a running scroll go on to its end.
     _currentScrollTween = TweenValue(_view.Offset(), target, ScrollSeconds,
                                      [this](double offset) { _view.ScrollTo(static_cast<float>(offset), true); });
   }

@@ -22,7 +22,7 @@ class ConfirmPromptController : public SceneController {
   /// Asks, and calls back with the answer once the prompt has gone: for code that must wait rather than hand over an
   /// action. A prompt that another question replaces counts as a no.
   /// With `secondsToNo`, the prompt answers no by itself once they have passed, and counts them down in the "[#]" of
-  /// its text.
+  /// its text: for a question that the player may not be able to see or reach, such as one about the window itself.
   static Routine OpenAndWait(std::string localizationKey, std::function<void(bool)> onCompleted,
                              std::optional<int> secondsToNo = {});
 

@@ -145,6 +145,7 @@ Routine CreditsController::SwapButtons(double returnTime) {
   _isTransitioning = false;
 }
 
+// Worked out from the page alone, so that a single page offers the way out at once rather than a dead button.
 void CreditsController::ShowButtonsOfPage() {
   const bool isLast = _currentPageIndex == PageCount() - 1;
   _upButton->SetActive(_currentPageIndex > 0);

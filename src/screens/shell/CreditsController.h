@@ -7,6 +7,8 @@
 namespace Trovane {
 
 /// The credits: pages that slide past, on a flight through the solar system.
+/// Our scenes lay themselves out for any shape of window, and the game plays no video, so nothing here or elsewhere
+/// hides by aspect ratio, lifts a letterbox over the encounter, shifts the commander panels or waits for a frame.
 class CreditsController : public SceneController {
  public:
   CreditsController();

@@ -59,6 +59,7 @@ void LanguageSelector::LocaleSelected(const Locale& selected) {
     marker->SetActive(language == selected);
   }
   DataManager::SettingsData().Language = selected.Name;
+  // Texts, cache and fonts change together before the change is announced, so nobody redraws with the old ones.
   LocalizationUtils::SelectLocale(selected.Name);
   SaveManager::SaveGame();
 }

@@ -100,6 +100,26 @@ TEST_F(ComponentsTest, AListScrollsALittlePastAnItemThatStandsOutAndNotForOneInS
   EXPECT_NEAR(column.View.Offset(), 1.1F * overflow, 0.01F);
 }
 
+TEST_F(ComponentsTest, AnItemInSightLetsARunningScrollGoOnToItsEnd) {
+  auto& column = Open<ColumnScene>(SceneName::CreditsScene);
+  Player player(*this);
+  for (int count = 0; count < 2; ++count) {
+    player.Press(SDL_SCANCODE_DOWN);
+    Advance(0.5);
+  }
+  const float overflow = column.View.WorldRect().Min.y - column.Items[2]->WorldRect().Min.y + 3;
+  player.Press(SDL_SCANCODE_DOWN);
+  Advance(0.05);
+  ASSERT_EQ(column.Hub().Focus(), column.Items[2]);
+  ASSERT_GT(column.View.Offset(), 0);
+  ASSERT_LT(column.View.Offset(), 1.1F * overflow - 1);
+
+  player.Press(SDL_SCANCODE_UP);
+  Advance(0.3);
+  EXPECT_EQ(column.Hub().Focus(), column.Items[1]);
+  EXPECT_NEAR(column.View.Offset(), 1.1F * overflow, 0.01F);
+}
+
 TEST_F(ComponentsTest, AQuadIsAGridBetweenItsFourCorners) {
   auto& quad = List.Add<CustomQuad>();
   for (const auto& [subdivisions, vertices, indices] :

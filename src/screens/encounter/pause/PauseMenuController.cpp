@@ -121,7 +121,7 @@ void PauseMenuController::AddButtons() {
 void PauseMenuController::OnPause() {
   if (std::exchange(_isTransitioning, true)) return;
   _isPaused = true;
-  _scene.ViewItemsToStartAt = {*_resumeButton};
+  _scene.ViewItemsToStartAt = {*_resumeButton};  // The encounter rebuilds this list each frame once it is unpaused.
   _scene.Hub().SwapKeyInputController(&_keys);
   _details.SetVisible(true);
   CycleSpeed(0);

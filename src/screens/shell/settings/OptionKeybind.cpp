@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/Log.h"
+#include "screens/common/LocalizationUtils.h"
 #include "screens/common/Theme.h"
 #include "screens/input/KeyPrompt.h"
 #include "stage/Stage.h"
@@ -36,8 +37,13 @@ const std::string& PathOf(const InputAction& action, ControlSchemes scheme) {
 
 }  // namespace
 
-OptionKeybind::OptionKeybind(std::string_view actionName, Vec2 size)
-    : OptionView(actionName, size, WellSize.x),
+std::string OptionKeybind::LabelKey(std::string_view actionName, std::string_view actionLocKey) {
+  const std::string_view key = actionLocKey.empty() ? actionName : actionLocKey;
+  return key == "Proceed" ? "ProceedLaunchKeybind" : std::string(key);
+}
+
+OptionKeybind::OptionKeybind(std::string_view actionName, Vec2 size, std::string_view actionLocKey)
+    : OptionView(actionName, LocalizeMisc(LabelKey(actionName, actionLocKey)), size, WellSize.x),
       _action(GetStage().Input().Action(actionName)),
       _bindingKeyPrompt(ControlArea().Add<Panel>(Look::Well).Sized(WellSize)),
       _waitingText(ControlArea().Add<Panel>(Look::Ring(Palette::Gold)).Sized(WellSize).Hidden()),
@@ -66,12 +72,16 @@ void OptionKeybind::OnHoverExit() {
   _mainKeyArrows.SetActive(false);
 }
 
-// A finger has no keys to offer.
+// A finger has no keys to offer. One press starts one wait: the select key clicks the row before it selects it.
 void OptionKeybind::OnClick() {
-  if (!DeviceManager::IsTouchscreen()) StartRebindProcess(DeviceManager::GetCurrentControlScheme());
+  if (!_isWaiting && !DeviceManager::IsTouchscreen()) StartRebindProcess(DeviceManager::GetCurrentControlScheme());
 }
 
-// The scheme is fixed here, because another device may be picked up while the row waits.
+void OptionKeybind::OnSelectPressed() { OnClick(); }
+
+// The scheme is fixed here, because another device may be picked up while the row waits. A second row that starts
+// waiting ends the first one's wait, which switches the actions back on before the second switches them off: two rows
+// waiting at once would both take the next key.
 void OptionKeybind::StartRebindProcess(ControlSchemes scheme) {
   const std::string oldPath = PathOf(_action, scheme);
   Log::Info("[Rebind] Storing old binding path: {}", oldPath);
@@ -103,6 +113,7 @@ void OptionKeybind::RebindCompleted(ControlSchemes scheme, const std::string& ol
 }
 
 void OptionKeybind::SetWaiting(bool isWaiting) {
+  _isWaiting = isWaiting;
   isWaiting ? _action.Map().Disable() : _action.Map().Enable();
   _waitingText.SetActive(isWaiting);
   _bindingKeyPrompt.SetActive(!isWaiting);

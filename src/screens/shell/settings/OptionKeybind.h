@@ -13,9 +13,14 @@ namespace Trovane {
 /// exchange, so no two ever share a key. An action that the pad cannot perform is hidden while a pad is in use.
 class OptionKeybind : public OptionView, public IClickable {
  public:
-  OptionKeybind(std::string_view actionName, Vec2 size);
+  /// The row's name is the action's; its title is the interface text `actionLocKey`, or the action's name without one.
+  OptionKeybind(std::string_view actionName, Vec2 size, std::string_view actionLocKey = {});
+
+  /// The key of the row's title.
+  static std::string LabelKey(std::string_view actionName, std::string_view actionLocKey = {});
 
   void OnClick() override;
+  void OnSelectPressed() override;
   void OnHoverEnter() override;
   void OnHoverExit() override;
 
@@ -33,6 +38,7 @@ class OptionKeybind : public OptionView, public IClickable {
   Node& _waitingText;
   Node& _mainKeyArrows;
   std::shared_ptr<RebindOperation> _operation;
+  bool _isWaiting = false;
 };
 
 }  // namespace Trovane

@@ -24,13 +24,15 @@ constexpr float SliderStep = 0.1F;
 }  // namespace
 
 OptionView::OptionView(std::string_view name, Vec2 size, float controlWidth)
+    : OptionView(name, Localize(fmt::format("Option{}_Title", name)), size, controlWidth) {}
+
+OptionView::OptionView(std::string_view name, std::string title, Vec2 size, float controlWidth)
     : _background(Add<Panel>(Row).Stretched()),
       _controlArea(Add().Sized({controlWidth, size.y}).Dock(Align::Right, {-Margin, 0})) {
   Sized(size).Named(std::string(name));
   const float width = size.x - controlWidth - 2.5F * Margin;
   Node& texts = Add<ColumnLayout>(0, Align::Left).Dock(Align::Left, {Margin, 0});
-  texts.Add<Label>(Localize(fmt::format("Option{}_Title", name)), Look::Heading.WithSize(22).WithAlign(Align::Left))
-      .Sized({width, 28});
+  texts.Add<Label>(std::move(title), Look::Heading.WithSize(22).WithAlign(Align::Left)).Sized({width, 28});
   if (const std::string key = fmt::format("Option{}_Desc", name); LocalizationUtils::HasText(key)) {
     texts.Add<Label>(Localize(key), Look::Quiet.WithAlign(Align::Left)).Sized({width, 24});
   }

@@ -16,12 +16,16 @@ class Slider;
 class Toggle;
 
 /// A row of the settings: on the left the option's name, and its description if it has one; on the right its control.
-/// The texts have the keys "Option<name>_Title" and "Option<name>_Desc". The settings' buttons are ordinary buttons and
-/// no option is typed in, so there are rows for toggles, sliders, choosers and keys only.
+/// The texts have the keys "Option<name>_Title" (but a key row's title is its action's) and "Option<name>_Desc". The
+/// settings' buttons are ordinary buttons and no option is typed in, so there are rows for toggles, sliders, choosers
+/// and keys only. No row has more to tell on the more-info key than its description already shows, so there is no hook
+/// for that key.
 class OptionView : public AViewItem {
  public:
   /// Left and right change its value, rather than move the focus.
   virtual bool IsAdjustable() const { return false; }
+  /// The select key, after it has clicked the row.
+  virtual void OnSelectPressed() {}
   virtual void OnLeftPressed() {}
   virtual void OnRightPressed() {}
 
@@ -30,6 +34,8 @@ class OptionView : public AViewItem {
 
  protected:
   OptionView(std::string_view name, Vec2 size, float controlWidth);
+  /// With a title of its own, already localized.
+  OptionView(std::string_view name, std::string title, Vec2 size, float controlWidth);
 
   /// Where the control goes.
   Node& ControlArea() const { return _controlArea; }

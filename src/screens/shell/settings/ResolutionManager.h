@@ -12,7 +12,8 @@ class OptionChooser;
 class Preferences;
 class Window;
 
-/// Fills the choosers of the window's size and mode, and carries out what they show.
+/// Fills the choosers of the window's size and mode, and carries out what they show. We build for desktops only, so
+/// changing them is always possible and nothing asks; nothing needs the display's height alone either.
 class ResolutionManager : public Node {
  public:
   ResolutionManager(OptionChooser& resolutionChooser, OptionChooser& screenTypeChooser);
@@ -22,7 +23,8 @@ class ResolutionManager : public Node {
   static std::vector<PixelSize> SupportedResolutions(std::span<const PixelSize> displayModes, PixelSize usableSize,
                                                      std::optional<PixelSize> borderlessSize = {});
 
-  // The window's size and mode last from one start of the game to the next.
+  // The window's size and mode last from one start of the game to the next. Our window layer keeps no screen settings
+  // between runs, so they are kept in our preferences.
   static void RestoreWindow(Window& window, const Preferences& preferences);
   static void RememberWindow(const Window& window, Preferences& preferences);
 

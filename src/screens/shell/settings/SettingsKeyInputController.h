@@ -10,6 +10,11 @@ class SettingsKeyInputController : public KeyInputController {
  public:
   explicit SettingsKeyInputController(SettingsSceneController& settings) : _settings(settings) {}
 
+  void OnClick() override {
+    KeyInputController::OnClick();
+    if (auto* option = dynamic_cast<OptionView*>(Hub().Focus())) option->OnSelectPressed();
+  }
+
   void OnCancel() override { _settings.SaveAndExit(); }
   void OnMouseRightClick() override { OnCancel(); }
   void OnMenu() override { OnCancel(); }
@@ -39,7 +44,9 @@ class SettingsKeyInputController : public KeyInputController {
   }
 
  private:
-  /// A row with a link that way is left by it; otherwise left and right change its value.
+  /// A row with a link that way is left by it; otherwise left and right change its value. Our items find a neighbour
+  /// by where they stand when no link is set, so only a link of the row's own stops the change, and rows with no value
+  /// to change (toggles, keys) leave left and right to that search: it is how the focus crosses the two columns.
   static OptionView* AdjustedBy(AViewItem* item, Coord step) {
     auto* option = dynamic_cast<OptionView*>(item);
     if (option == nullptr || !option->IsAdjustable() || step.x == 0) return nullptr;

@@ -172,6 +172,7 @@ void SettingsSceneController::OnPreviousTab() {
 
 // Between the widgets and the records.
 
+// Every build of ours runs in a window of the desktop, so the window's size and mode can always be chosen.
 void SettingsSceneController::SetOptionsToSettingsData() {
   for (const auto& [slider, volume] : _volumes) slider->SetValueWithoutNotify(*volume);
   _resolutionManager->InitializeResolution();
@@ -193,6 +194,8 @@ void SettingsSceneController::ApplySettings() {
 }
 
 // The main menu is built afresh, since what it offers depends on the profile.
+// A new window size or mode is tried before the settings close, and kept only on a yes: a size that the display cannot
+// show would otherwise leave the player with no way back to this button. Without an answer it undoes itself.
 void SettingsSceneController::SaveAndExit() {
   if (_isTryingWindow) return;
   if (_resolutionManager->HasPendingChange()) {
@@ -225,13 +228,15 @@ void SettingsSceneController::OnResetDataPressed() {
 void SettingsSceneController::ResetToDefault() {
   Profiles::ResetOptions();
   SetOptionsToSettingsData();
-  GetStage().Input().RemoveAllBindingOverrides();
+  GetStage().Input().RemoveAllBindingOverrides();  // Only the actions of play can be rebound, so all are of one map.
   SettingsData().ApplySettingsData();
 }
 
 // Profiles.
 
-// The toggles belong to the profile that is being left, and are then refilled from the new one.
+// The toggles belong to the profile that is being left, and are then refilled from the new one. Those of the settings
+// are stored with them and saved at the switch rather than on leaving: one rule for every row, and the sandbox switches
+// of the old profile never reach the new one.
 void SettingsSceneController::SetToProfileWithSave(int index) {
   StoreToggles();
   Profiles::SwitchTo(index);
