@@ -203,7 +203,7 @@ auto EncounterKeyInputController::ArtifactViews(int firstSlot, int endSlot, bool
 
 AViewItem* EncounterKeyInputController::TryGetNavItemOverride(AViewItem& item, Coord step) {
   // The empty item holds the focus where nothing is to be chosen and has no links: a step from it, whichever way,
-  // goes to where the phase starts the focus, else into the panel that is up.
+  // goes to where the phase starts the focus, else into the panel that is up, else to the nearest item that way.
   if (&item == &_emptyViewItem) {
     AViewItem* start = _scene.GetFirstActiveViewItemToStartAt();
     if (start == &item) start = FirstOrNull(_panel.Items());
