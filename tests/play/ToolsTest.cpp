@@ -91,6 +91,22 @@ TEST_F(ToolsTest, AReportTypedWithKeysAloneReachesTheServer) {
   EXPECT_EQ(Bitmap::DecodePng(server.Part("thumbnail")).Width, 512);
 }
 
+TEST_F(ToolsTest, TheFormBringsThePointerBackUnderAPadAndTakesItAwayAgain) {
+  OpenMenu();
+  const Window& window = GetStage().GetWindow();
+  User.Press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+  ASSERT_FALSE(window.IsCursorVisible());
+  Reports().CreateUserReport();
+  ASSERT_TRUE(AdvanceUntil([] { return Reports().State() == UserReportingState::ShowingForm; }));
+  Step();
+  EXPECT_FALSE(GetStage().KeyboardFocus) << "No text field has the keys, so only the form shows the pointer";
+  EXPECT_TRUE(window.IsCursorVisible());
+  User.Press(SDL_CONTROLLER_BUTTON_B);
+  ASSERT_EQ(Reports().State(), UserReportingState::Idle);
+  Step();
+  EXPECT_FALSE(window.IsCursorVisible());
+}
+
 TEST_F(ToolsTest, AReportWithNowhereToGoShowsTheErrorOnEveryDevice) {
   OpenMenu();
   for (const Hands hands : {Hands::Mouse, Hands::Touch, Hands::Gamepad}) {

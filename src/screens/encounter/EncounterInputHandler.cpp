@@ -113,16 +113,20 @@ void EncounterInputHandler::PreviewHoveredTarget() {
   }
 }
 
-// Dice and cards come and go within a phase, so the list is kept fresh. The pause menu keeps its own.
+// Dice and cards come and go within a phase, so the list is kept fresh. The pause menu keeps its own, Resume alone.
+// No list ends on the empty item, nor is it the list of a phase with nothing to choose: a focus on nothing waits for
+// the phase's first die or card to come in, where one that had settled on the empty item would stay there.
 void EncounterInputHandler::ChooseStartItems() {
   if (_scene.IsPaused()) return;
   auto& start = _scene.ViewItemsToStartAt;
   start.clear();
   if (_encounter.Constellations().IsShowing()) {
+    // The constellations cover the board, so the focus starts on their cards.
     start = _scene.Anchors.ConstellationCards;
   } else if (_encounter.CurrentPhase() == Phase::VictoryPanel) {
     start = {_scene.Anchors.VictoryHideButton};
   } else if (_encounter.IsStopOffered()) {
+    // A combo that runs on and on is stopped from here: the button is the one thing to do then.
     start = {_scene.Anchors.StopButton};
   } else if (ABottomPanelView* panel = _scene.View().ShownBottomPanel()) {
     // Every panel starts on its own first item, the result's buttons too: a focus on nothing there would leave a pad
@@ -143,7 +147,7 @@ void EncounterInputHandler::OnPhaseChanged(Phase phase) {
   if (DeviceManager::IsMouse()) return;
   Log::Info("Handle{}PhaseStart", phase);
   ChooseStartItems();
-  // A player who is looking at a tile or an artifact is left to it.
+  // A player who is looking at a tile or an artifact is left to it. An invader never has the focus: its tile takes it.
   if (dynamic_cast<AEncounterViewItem*>(Focus()) == nullptr && !_scene.IsPaused()) ResetHover();
 }
 

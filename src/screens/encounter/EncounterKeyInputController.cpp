@@ -105,6 +105,7 @@ void EncounterKeyInputController::OnMouseRightClick() {
 
 void EncounterKeyInputController::OnMenu() {
   if (IsBlocked()) return;
+  if (_scene.IsPaused()) return _scene.Anchors.PauseMenu->ResumeGame();
   Hub().ClearViewItems();
   _scene.OnPressPauseButton();
 }
@@ -118,6 +119,7 @@ void EncounterKeyInputController::OnProceed() {
     case Phase::LegendaryDraft:
       if (ABottomPanelView* panel = _view.ShownBottomPanel(); panel != nullptr && panel->PointAtWayOn()) return;
       _encounter.Rewards().OnSpecialRewardProceed();
+      // The start items are chosen afresh every frame, and a focus on nothing goes to the first of them.
       return Hub().ClearViewItems();
     case Phase::Simulation: return _encounter.Result().OnPressProceedButton();
     case Phase::Victory: Log::Info("OnPressShowVictoryPanel"); return _encounter.Result().OnPressShowVictoryPanel();
@@ -147,6 +149,7 @@ void EncounterKeyInputController::OnUINavigation() {
   }
 }
 
+// Only the tray and the shop duck; the other panels let the key pass.
 void EncounterKeyInputController::OnNavigateNext() {
   ABottomPanelView* panel = _view.ShownBottomPanel();
   if (IsBlocked() || panel == nullptr) return;
@@ -199,6 +202,8 @@ auto EncounterKeyInputController::ArtifactViews(int firstSlot, int endSlot, bool
 }
 
 AViewItem* EncounterKeyInputController::TryGetNavItemOverride(AViewItem& item, Coord step) {
+  // The empty item holds the focus where nothing is to be chosen and has no links: a step from it, whichever way,
+  // goes to where the phase starts the focus, else into the panel that is up, else to the nearest item that way.
   if (&item == &_emptyViewItem) {
     AViewItem* start = _scene.GetFirstActiveViewItemToStartAt();
     if (start == &item) start = FirstOrNull(_panel.Items());

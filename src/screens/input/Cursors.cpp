@@ -25,6 +25,7 @@ constexpr Vec2 FocusArrowAnchor{0.9F, 0.1F};
 CursorManager::CursorManager()
     : _hoverCursor(Add().Hidden()), _focusArrow(_hoverCursor.Add<Image>(FocusArrowSprite, 40)) {
   Order = CursorOrder;
+  // The arrow bobs to and from what it points at, so that it reads as a cursor and not as part of the picture under it.
   _focusArrow.At({14, -14})
       .TweenMove({18, -18}, 0.45F)
       .Ease(InOutSine)
@@ -40,7 +41,9 @@ void CursorManager::LateUpdate() {
   SetCursor(hub != nullptr && hub->FindHovered<IClickable>() != nullptr ? CursorType::Clicker : CursorType::Normal);
 
   Window& window = GetStage().GetWindow();
-  const bool isVisible = DeviceManager::IsMouse() || GetStage().KeyboardFocus;
+  // The bug-report form is filled in with the pointer as well, whatever device opened it. A text field that has the
+  // keys shows it too: the console's is clicked into and out of.
+  const bool isVisible = DeviceManager::IsMouse() || IsUserReportOpen() || GetStage().KeyboardFocus;
   if (window.IsCursorVisible() != isVisible) window.SetCursorVisible(isVisible);
   UpdateHoverCursor(hub);
 }

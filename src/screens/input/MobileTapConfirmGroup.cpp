@@ -44,6 +44,8 @@ void MobileTapConfirmGroup::OnButtonHoverExit(const AViewItem& button) {
   if (DeviceManager::IsTouchscreen() && IsSelected(button)) ResetSelection();
 }
 
+// Only the entry that rises and the one that was up move: a shop card that waits for its target is raised on the same
+// mover by the shop, and a new choice must not pull it down.
 void MobileTapConfirmGroup::Select(AViewItem* button, bool isAnimated) {
   std::erase_if(_entries, [](const Entry& entry) { return !entry.Button || !entry.Mover; });
   for (const auto& [entry, mover] : _entries) {

@@ -11,7 +11,8 @@ namespace Trovane {
 /// With any other device it lets every click through.
 class MobileTapConfirmGroup : public Node {
  public:
-  /// `mover` is what rises; it rests at its parent's centre.
+  /// `mover` is what rises; it rests at its parent's centre, where it is when it joins, so a new group has nothing to
+  /// put back.
   void AddEntry(AViewItem& button, Node& mover) { _entries.push_back({button, mover}); }
 
   /// False if the tap has only selected the button.

@@ -13,7 +13,8 @@
 namespace Trovane {
 namespace {
 
-/// Where all the cards fit in one row, the last of them is in the last column.
+/// Where all the cards fit in one row, the last of them is in the last column. Whatever stands in a page's grid is a
+/// card, a locked one too, so the grid alone tells that the focus is on one.
 bool LeavesPage(const AViewItem* card, Coord step) {
   const auto* grid = card != nullptr ? dynamic_cast<const GridLayout*>(card->Parent()) : nullptr;
   if (grid == nullptr || step.x == 0 || (step.x < 0 ? card->LeftNav : card->RightNav)) return false;

@@ -15,11 +15,12 @@ class CharacterSelectKeyInputController : public KeyInputController {
 
   void OnMouseRightClick() override { OnCancel(); }
   void OnMenu() override { OnCancel(); }
+  // The tutorial's completion is the first mission's, on the same button.
   void OnProceed() override {
     if (_screen.IsChapterUnlockButtonVisible()) {
       _screen.OnPressCompleteMission();
     } else if (_screen.IsInDifficultyPanel()) {
-      _screen.HideDifficultyPanel();
+      _screen.OnPressDifficultyPanelButton();
     } else {
       _screen.OnPressStartGame();
     }

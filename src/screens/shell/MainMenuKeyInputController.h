@@ -7,6 +7,7 @@
 
 namespace Trovane {
 
+/// The news resets the hover itself as it opens, from wherever it is opened.
 class MainMenuKeyInputController : public KeyInputController {
  public:
   explicit MainMenuKeyInputController(MainMenuController& menu) : _menu(menu) {}
