@@ -209,6 +209,7 @@ bool CharacterSelectionController::IsChapterUnlockButtonVisible() const {
 void CharacterSelectionController::OnPressCompleteMission() {
   const bool isTutorial = Missions::Current().What == Mission::Kind::Tutorial;
   if (_completion.IsRunning() || !Missions::Complete()) return;
+  if (!isTutorial) SoundPlayer::PlaySound(SoundName::P_GachaReward);
   _missionPanelMover.Hide();
   HideDifficultyPanel();
   SoundPlayer::PlaySound(SoundName::D_DicePanelLeave);
@@ -233,7 +234,6 @@ Routine CharacterSelectionController::CompleteTutorial() {
 
 Routine CharacterSelectionController::CompleteMission() {
   const int chapter = DataManager::LoggerDataSO().CurrentMaxUnlockedDifficulty;
-  SoundPlayer::PlaySound(SoundName::P_GachaReward);
   co_await WaitForSeconds(0.5);
 
   if (chapter <= ChapterCount) {
