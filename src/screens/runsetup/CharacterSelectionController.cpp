@@ -190,6 +190,7 @@ void CharacterSelectionController::RefreshStartButton() {
   _startButton->SetCaption((isLocked ? "<sprite name=Lock> " : "") + LocalizeMisc("SetupStart"));
 }
 
+// The key controller takes its focus from the hover reset as the panel opens or closes, so it needs no event of it.
 void CharacterSelectionController::ShowDifficultyPanel() {
   _difficultyPanel->Show();
   Hub().ResetHover();
