@@ -49,7 +49,7 @@ bool Complete() {
   if (!Current().IsMet) return false;
   ++DataManager::LoggerDataSO().CurrentMaxUnlockedDifficulty;
   CheckCommanderUnlocks();
-  // The rest of this screen leaves the progress to the next save, but a game killed before the next run starts would
+  // The rest of this screen leaves the progress to the next save, but a game killed before anything else saves would
   // lose the rung and the commanders that it opened, and the player would have to win the mission again: save now.
   SaveManager::SaveGame();
   return true;
