@@ -86,6 +86,13 @@ TEST_P(LibraryByHandTest, TheCompendiumIsBrowsedAndLeft) {
   EXPECT_EQ(SceneLoader::GetActiveSceneName(), SceneName::MainMenuScene);
 }
 
+TEST_F(LibraryTest, APageBeyondTheBookIsAnErrorOfItsCaller) {
+  auto& compendium = OpenFromMenu<CompendiumController>("MenuCompendium");
+  EXPECT_THAT([&] { compendium.SetPage(CompendiumPages::Count); },
+              testing::ThrowsMessage<std::out_of_range>(testing::StrEq(
+                  fmt::format("No content initializer defined for page index {}.", CompendiumPages::Count))));
+}
+
 TEST_P(LibraryByHandTest, TheGuideRemembersWhatWasRead) {
   auto& guide = OpenFromMenu<StrategyGuideController>("MenuStrategyGuide");
   const auto buttons = guide.FindAll<GuidePageButton>();

@@ -45,10 +45,12 @@ Mission Current() {
 }
 
 bool Complete() {
+  // The key that climbs the ladder reaches the button even while it is hidden, so the mission is asked again here.
   if (!Current().IsMet) return false;
   ++DataManager::LoggerDataSO().CurrentMaxUnlockedDifficulty;
   CheckCommanderUnlocks();
-  // Nothing else saves before the player may quit, and the new rung and commanders must not be lost.
+  // The rest of this screen leaves the progress to the next save, but a game killed before anything else saves would
+  // lose the rung and the commanders that it opened, and the player would have to win the mission again: save now.
   SaveManager::SaveGame();
   return true;
 }

@@ -129,8 +129,13 @@ bool IsCurrentSelectionAccessible() {
 
 StartVerdict CheckStart() {
   const CommanderName commander = Choice().CurrentCommander;
+  if (IsChallengeChosen() && !CanPreviewChallenge(GetIndexFromChallenge(Choice().CurrentChallenge))) {
+    return StartVerdict::Locked;
+  }
   if (!IsCurrentSelectionAccessible()) return StartVerdict::Locked;
   if (IsBarredFromGauntlet(commander)) return StartVerdict::NotInGauntlet;
+  // With too few commanders open the Overseer has no partner on a side; the start is refused with the error sound, as
+  // for a stranger to the gauntlet, rather than sending him out short-handed.
   if (commander == CommanderName::Overseer && !OverseerPartners::Draw().IsPairChosen()) {
     return StartVerdict::LacksPartners;
   }

@@ -115,6 +115,7 @@ ArtifactList PowerCards(int page) {
 
   ArtifactList cards;
   for (int placed = 0; const ArtifactModel* power : powers) {
+    // The income tokens carry their family, and theirs are the only names that hold the word Income.
     if (ContentGetter::FamilyOf(power->ArtifactName) == ArtifactFamily::Income) continue;
     if (std::min(placed++ / PowersPerPage, PowerPageCount - 1) == page)
       cards.push_back(IsPowerShown(power) ? power : nullptr);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <stdexcept>
 #include <utility>
 
 #include "base/Log.h"
@@ -86,12 +87,16 @@ void CompendiumController::TryEnsurePageContent(int index) {
   try {
     EnsurePageContent(index);
   } catch (const std::exception& error) {
+    // Our errors carry no stack trace; the page's number and the message say where it broke.
     Log::Error("Compendium page {} could not be built: {}", index, error.what());
   }
 }
 
 void CompendiumController::EnsurePageContent(int index) {
   if (!_contentInitializedPages.insert(index).second) return;
+  if (index < 0 || index >= CompendiumPages::Count) {
+    throw std::out_of_range(fmt::format("No content initializer defined for page index {}.", index));
+  }
   Node& page = *_pages.at(static_cast<std::size_t>(index));
   CompendiumPages::Build(index, page);
   if (auto* grid = page.Find<GridLayout>())

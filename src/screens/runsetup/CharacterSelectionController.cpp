@@ -190,6 +190,7 @@ void CharacterSelectionController::RefreshStartButton() {
   _startButton->SetCaption((isLocked ? "<sprite name=Lock> " : "") + LocalizeMisc("SetupStart"));
 }
 
+// The key controller takes its focus from the hover reset as the panel opens or closes, so it needs no event of it.
 void CharacterSelectionController::ShowDifficultyPanel() {
   _difficultyPanel->Show();
   Hub().ResetHover();
@@ -209,6 +210,7 @@ bool CharacterSelectionController::IsChapterUnlockButtonVisible() const {
 void CharacterSelectionController::OnPressCompleteMission() {
   const bool isTutorial = Missions::Current().What == Mission::Kind::Tutorial;
   if (_completion.IsRunning() || !Missions::Complete()) return;
+  if (!isTutorial) SoundPlayer::PlaySound(SoundName::P_GachaReward);
   _missionPanelMover.Hide();
   HideDifficultyPanel();
   SoundPlayer::PlaySound(SoundName::D_DicePanelLeave);
@@ -233,7 +235,6 @@ Routine CharacterSelectionController::CompleteTutorial() {
 
 Routine CharacterSelectionController::CompleteMission() {
   const int chapter = DataManager::LoggerDataSO().CurrentMaxUnlockedDifficulty;
-  SoundPlayer::PlaySound(SoundName::P_GachaReward);
   co_await WaitForSeconds(0.5);
 
   if (chapter <= ChapterCount) {

@@ -87,6 +87,8 @@ void CommanderDisplay::Fill(CommanderName commander) {
   _name.SetText(LocalizeMisc(NameOf(commander)));
   _level.SetText(LocalizeMisc("SetupLevel", ContentGetter::GetCommanderLevel(commander)));
 
+  // The four commanders that this game never offers would show the Phantom's starter, which they stand in for, under
+  // their own names; they show none rather than promise it.
   const bool isAvailable = ContentGetter::IsCommanderAvailable(commander);
   for (Node* part : std::initializer_list<Node*>{&_starter, &_starterTitle, &_starterText})
     part->SetActive(isAvailable);
@@ -99,6 +101,7 @@ void CommanderDisplay::Fill(CommanderName commander) {
 Routine CommanderDisplay::Swing(CommanderName commander, float angle) {
   if (_leaving) _leaving->Destroy();
   _leaving = _portrait;
+  // The first portrait has nothing to swing out, and comes in without the swing's sound.
   if (Node* leaving = _leaving.Get()) {
     SoundPlayer::PlaySound(SoundName::D_CharacterSelectTransition);
     leaving->TweenRotation(angle, SwingSeconds).Ease(CustomAnimCurves::BottomPanelShowCurve);

@@ -74,8 +74,8 @@ void CommanderIconView::OnClick() {
     return;
   }
   MarkSeen(true);
-  _feedback.OnPress();
   OnClickEvent();
+  _feedback.OnPress();
 }
 
 void CommanderIconView::OnHoverEnter() {

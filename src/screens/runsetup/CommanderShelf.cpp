@@ -117,7 +117,8 @@ void CommanderShelf::Fill(CommanderName commander) {
     _caption.SetText(LocalizeMisc("SetupUniques"));
     SetArtifacts(commander);
   } else {
-    // The marks of what unlocks the commander have their place here, where its artifacts will be.
+    // A commander still locked shows what unlocks it in place of its artifacts, none of which it can earn before it
+    // leads a run, and a locked Overseer has no partners to choose; the marks of the unlock stand here too.
     _caption.SetText(LocalizeMisc("SetupLocked"));
     _condition.Add<Label>(UnlockConditionOf(commander), Look::Body).Sized({ShelfSize.x - 40, 0});
     AddUnlockMarks(_condition, commander, 54);

@@ -37,8 +37,8 @@ void DifficultyNode::SetState(State state) {
 
 void DifficultyNode::OnClick() {
   if (_isLocked || !OnClickEvent) return;
-  _feedback.OnPress();
   OnClickEvent();
+  _feedback.OnPress();
 }
 
 void DifficultyNode::OnHoverEnter() {

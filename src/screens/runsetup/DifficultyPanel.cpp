@@ -121,6 +121,8 @@ DifficultyPanel::DifficultyPanel(CharacterSelectionController& controller)
   ground.Add<Panel>(Palette::Ink.WithAlpha(0.5F), 12).Sized({MapWidth, 166}).At({MapX, 213});
   ground.Add<Panel>(Palette::Ink.WithAlpha(0.5F), 12).Sized({MapWidth, 410}).At({MapX, -91});
   ground.Add<Label>(LocalizeMisc("SetupChapters"), Look::Heading).At({MapX, 268});
+  // The challenge map is always part of the panel, so it has no button that reveals it, and the progress's
+  // `IsMultiverseRevealed` stays as it was saved.
   ground.Add<Label>(LocalizeMisc("SetupChallenges"), Look::Heading).At({MapX, 84});
   AddMaps(controller);
 
@@ -164,6 +166,7 @@ void DifficultyPanel::Show() {
   _plate.TweenScale(1, 0.3F).Ease(OutBack);
 }
 
+// The panel is made hidden, so nothing ever needs it hidden at once.
 void DifficultyPanel::Hide() {
   _dismissBackground.SetActive(false);
   _plate.IsInteractive = false;

@@ -82,7 +82,7 @@ TEST_F(CatalogueTest, EveryArtifactBuildsHasItsTextsAndSurvivesASave) {
 }
 
 // Each place in a list holds a task of its own, so that cancelling one of them leaves the others.
-TEST(CatalogueListsTest, NoTaskOfAnInvaderOrAColumnArtifactStandsInTwoPlaces) {
+TEST(CatalogueListsTest, NoTaskOfAnInvaderOrAnArtifactStandsInTwoPlaces) {
   for (const EntityName name : Members<EntityName>()) {
     if (name == EntityName::None) continue;
     SCOPED_TRACE(NameOf(name));
@@ -91,11 +91,9 @@ TEST(CatalogueListsTest, NoTaskOfAnInvaderOrAColumnArtifactStandsInTwoPlaces) {
                        &EntityDefinition::SpawnTaskList, &EntityDefinition::OnDestroyTaskList);
   }
   for (const ArtifactName name : Members<ArtifactName>()) {
-    const ArtifactModel artifact = ArtifactFactory().CreateArtifactModel(name);
-    if (artifact.ArtifactType != ArtifactType::Column) continue;
     SCOPED_TRACE(NameOf(name));
-    ExpectEachTaskOnce(static_cast<const ArtifactDefinition&>(artifact), &ArtifactDefinition::TaskList,
-                       &ArtifactDefinition::SpawnTaskList);
+    ExpectEachTaskOnce(static_cast<const ArtifactDefinition&>(ArtifactFactory().CreateArtifactModel(name)),
+                       &ArtifactDefinition::TaskList, &ArtifactDefinition::SpawnTaskList);
   }
 }
 

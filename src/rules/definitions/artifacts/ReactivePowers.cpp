@@ -103,11 +103,11 @@ ArtifactDefinition RoyalJellyArtifact(Self self) {
 }
 
 ArtifactDefinition ToyMakerArtifact(Self self) {
-  const TaskPtr copy = Spawn(NearestArg<CreateEntityTask>(ArgKey::EntityName));
+  const auto copy = [] { return Spawn(NearestArg<CreateEntityTask>(ArgKey::EntityName)); };
   const ValuePtr isBuy = RunningArg(ArgKey::Misc);
   return {.ArtifactType = ArtifactType::Power,
           .IsCannotBeTriggered = true,
-          .TaskList = {copy, copy, GainShopTokens(6, self), self.Destroy()},
+          .TaskList = {copy(), copy(), GainShopTokens(6, self), self.Destroy()},
           .TriggerEffects = {self.After<CreateEntityTask>().If(Equals(isBuy, true)).Run(self.Process())}};
 }
 
@@ -128,14 +128,14 @@ ArtifactDefinition VoltaicCoilArtifact(Self self) {
 }
 
 ArtifactDefinition WormfectionArtifact(Self self) {
-  const TaskPtr worm = Spawn(EntityName::Worm, NearestArg<DestroyEntityTask>(ArgKey::Coord));
+  const auto worm = [] { return Spawn(EntityName::Worm, NearestArg<DestroyEntityTask>(ArgKey::Coord)); };
   return {.ArtifactType = ArtifactType::Power,
           .Cost = 3,
           .IsCannotBeTriggered = true,
           .NestedEntity = EntityName::Worm,
           .CommanderUnique = CommanderName::Nessie,
           .ContextHighlight = Tag::Apple,
-          .TaskList = {worm, worm},
+          .TaskList = {worm(), worm()},
           .TriggerEffects = {self.After<DestroyEntityTask>().If(InvaderIs(EntityName::Apple)).Run(self.Process())}};
 }
 

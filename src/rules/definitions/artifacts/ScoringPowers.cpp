@@ -32,6 +32,8 @@ ArtifactDefinition BoneEaterArtifact(Self self) {
 }
 
 ArtifactDefinition CloneArmyArtifact(Self self) {
+  // Left unnamed, the repeat would reach the same scoring task, the one just below it; naming it changes nothing in
+  // play and keeps the card's stored effect as every saved run already holds it.
   return {.ArtifactType = ArtifactType::Power,
           .NestedTooltips = {Keyword::Repeat},
           .TriggerEffects = {

@@ -40,10 +40,10 @@ ArtifactDefinition GrimoireArtifact(Self self) {
 }
 
 ArtifactDefinition GrowthSerumArtifact(Self self) {
-  const TaskPtr levelUp = Make<LevelUpStarterArtifactTask>();
   return {.ArtifactType = ArtifactType::Power,
           .ContextHighlight = Tag::StarterPerk,
-          .TaskList = {levelUp, levelUp, levelUp},
+          .TaskList = {Make<LevelUpStarterArtifactTask>(), Make<LevelUpStarterArtifactTask>(),
+                       Make<LevelUpStarterArtifactTask>()},
           .SpawnTaskList = {self.Process()}};
 }
 

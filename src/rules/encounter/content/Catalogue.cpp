@@ -64,6 +64,8 @@ bool IsBanned(const ArtifactModel& artifact, const EncounterModel& model) {
   });
 }
 
+// The three income tokens carry their family, and no other name holds the word Income, so this keeps out just what
+// the word would.
 bool IsIncomeToken(ArtifactName name) { return FamilyOf(name) == ArtifactFamily::Income; }
 
 /// The kin that the definitions declare, and the warped twin. Only the catalogue holds a model's `Kin`.
@@ -352,6 +354,8 @@ bool GettableArtifacts::Contains(const ArtifactModel& artifact) const {
   return IsForCurrentCommander(artifact.CommanderUnique, _choice) && (_isAllUnlocked || IsArtifactUnlocked(name));
 }
 
+// The offers ask the same bans through `GettableArtifacts`, which gathers the run's once for a whole list; this asks
+// them of one artifact alone.
 bool IsArtifactChallengeLocked(ArtifactName name, const EncounterModel& model) {
   return IsBanned(GetCatalogueModel(name), model);
 }
