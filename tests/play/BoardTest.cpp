@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <tuple>
 #include <vector>
 
 #include "harness/Player.h"
@@ -133,6 +134,21 @@ TEST_F(BoardTest, EffectsAndGainsArePlacedFromTheirCell) {
   Board().StartFloatingScoreEffectAtCoord(top, BigValue(12));
   ASSERT_EQ(tile.Children().size(), before + 1);
   EXPECT_LT(glm::distance(tile.Children().back()->Position, Vec2{0, 140}), 0.5F);
+}
+
+TEST_F(BoardTest, ABudgeOrChronoGainRisesFromATileAsOneIconAndMiniDiceAndShopTokensAsOneEach) {
+  OpenEncounter(*this);
+  constexpr Coord cell{2, 0};
+  for (const auto [token, picture, icons] : {std::tuple{EncounterValue::BudgeToken, "icons/Budge", 1},
+                                             std::tuple{EncounterValue::ChronoToken, "icons/Chrono", 1},
+                                             std::tuple{EncounterValue::MiniDice, "icons/MiniDice", 3},
+                                             std::tuple{EncounterValue::ShopToken, "icons/ShopToken", 3}}) {
+    Board().StartFloatingTokensAtCoord(cell, token, 3);
+    Advance(0.35);
+    const std::vector<Image*> images = Board().GetTileView(cell).FindAll<Image>();
+    EXPECT_EQ(std::ranges::count_if(images, [&](const Image* image) { return image->PictureName() == picture; }), icons)
+        << picture;
+  }
 }
 
 TEST_F(BoardTest, AttackUpsOverOnePlaceStackAndStayInTheirColumn) {
