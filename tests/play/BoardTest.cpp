@@ -25,6 +25,7 @@
 #include "screens/presentation/board/HeatMapBar.h"
 #include "screens/presentation/board/HeatMapPanel.h"
 #include "screens/presentation/board/TileView.h"
+#include "stage/Particles.h"
 #include "stage/Ui.h"
 #include "support/PlayFixture.h"
 
@@ -357,6 +358,21 @@ TEST_F(BoardTest, ABulletFliesFromWhereItsSourceDiedAndIsGoneASecondLater) {
   EXPECT_LT(glm::distance(bullet->WorldPosition(), Board().View().FindViewItem(target)->WorldRect().Center()), 1);
   Advance(1.1);
   EXPECT_FALSE(bullet);
+}
+
+TEST_F(BoardTest, AHeatMapBarJumpsAndHoldsItsSparksWhenItsSettingsSaySo) {
+  OpenEncounter(*this);
+  static const HeatMapAnimationSettingsSO moving;
+  static const HeatMapAnimationSettingsSO jumping{.InstantScaleChange = true, .ParticlesEnabled = false};
+  for (const HeatMapAnimationSettingsSO* settings : {&moving, &jumping}) {
+    HeatMapBar& bar = Board().Add<HeatMapBar>(*settings, Color::White);
+    bar.SetTargetScale(0.9F);
+    bar.EmitParticles(0.5F, 1);
+    Advance(0.05);
+    EXPECT_EQ(bar.GetCurrentScale() == 0.9F, settings->InstantScaleChange);
+    EXPECT_EQ(bar.Find<Particles>()->IsActive(), settings->ParticlesEnabled);
+    bar.Destroy();
+  }
 }
 
 TEST_F(BoardTest, TheHeatMapPeaksOverAGainHoweverLargeAndSinksUnderAPanel) {
