@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <tuple>
 #include <vector>
 
 #include "harness/Player.h"
@@ -24,6 +25,7 @@
 #include "screens/presentation/board/HeatMapBar.h"
 #include "screens/presentation/board/HeatMapPanel.h"
 #include "screens/presentation/board/TileView.h"
+#include "stage/Particles.h"
 #include "stage/Ui.h"
 #include "support/PlayFixture.h"
 
@@ -133,6 +135,21 @@ TEST_F(BoardTest, EffectsAndGainsArePlacedFromTheirCell) {
   Board().StartFloatingScoreEffectAtCoord(top, BigValue(12));
   ASSERT_EQ(tile.Children().size(), before + 1);
   EXPECT_LT(glm::distance(tile.Children().back()->Position, Vec2{0, 140}), 0.5F);
+}
+
+TEST_F(BoardTest, ABudgeOrChronoGainRisesFromATileAsOneIconAndMiniDiceAndShopTokensAsOneEach) {
+  OpenEncounter(*this);
+  constexpr Coord cell{2, 0};
+  for (const auto [token, picture, icons] : {std::tuple{EncounterValue::BudgeToken, "icons/Budge", 1},
+                                             std::tuple{EncounterValue::ChronoToken, "icons/Chrono", 1},
+                                             std::tuple{EncounterValue::MiniDice, "icons/MiniDice", 3},
+                                             std::tuple{EncounterValue::ShopToken, "icons/ShopToken", 3}}) {
+    Board().StartFloatingTokensAtCoord(cell, token, 3);
+    Advance(0.35);
+    const std::vector<Image*> images = Board().GetTileView(cell).FindAll<Image>();
+    EXPECT_EQ(std::ranges::count_if(images, [&](const Image* image) { return image->PictureName() == picture; }), icons)
+        << picture;
+  }
 }
 
 TEST_F(BoardTest, AttackUpsOverOnePlaceStackAndStayInTheirColumn) {
@@ -341,6 +358,21 @@ TEST_F(BoardTest, ABulletFliesFromWhereItsSourceDiedAndIsGoneASecondLater) {
   EXPECT_LT(glm::distance(bullet->WorldPosition(), Board().View().FindViewItem(target)->WorldRect().Center()), 1);
   Advance(1.1);
   EXPECT_FALSE(bullet);
+}
+
+TEST_F(BoardTest, AHeatMapBarJumpsAndHoldsItsSparksWhenItsSettingsSaySo) {
+  OpenEncounter(*this);
+  static const HeatMapAnimationSettingsSO moving;
+  static const HeatMapAnimationSettingsSO jumping{.InstantScaleChange = true, .ParticlesEnabled = false};
+  for (const HeatMapAnimationSettingsSO* settings : {&moving, &jumping}) {
+    HeatMapBar& bar = Board().Add<HeatMapBar>(*settings, Color::White);
+    bar.SetTargetScale(0.9F);
+    bar.EmitParticles(0.5F, 1);
+    Advance(0.05);
+    EXPECT_EQ(bar.GetCurrentScale() == 0.9F, settings->InstantScaleChange);
+    EXPECT_EQ(bar.Find<Particles>()->IsActive(), settings->ParticlesEnabled);
+    bar.Destroy();
+  }
 }
 
 TEST_F(BoardTest, TheHeatMapPeaksOverAGainHoweverLargeAndSinksUnderAPanel) {

@@ -15,9 +15,14 @@ constexpr int GauntletSeedCount = 10'000;
 
 void CreditDefeatedPilots(const EncounterModel& run) {
   auto& defeated = DataManager::LoggerDataSO().CommanderPilotsDefeated;
+  const auto credit = [&](CommanderName commander) {
+    if (const auto entry = defeated.find(commander); entry != defeated.end()) entry->second += run.PilotsDefeatedCount;
+  };
+  // The run's own commander, not the one the menus hold: after a restart their choice need not be the one that played
+  // a saved run.
   const CommanderName commander = run.Choice.CurrentCommander;
-  defeated[commander] += run.PilotsDefeatedCount;
-  if (commander == CommanderName::Prospect) defeated[CommanderName::Mothership] += run.PilotsDefeatedCount;
+  credit(commander);
+  if (commander == CommanderName::Prospect) credit(CommanderName::Mothership);
 }
 
 void BreakWinStreaks(const EncounterModel& run) {
@@ -52,6 +57,15 @@ void AbandonRun(const EncounterModel& run) {
   if (const auto& saved = DataManager::EncounterModels()[SavePoint::Continuous]) CreditDefeatedPilots(*saved);
   BreakWinStreaks(run);
   ++DataManager::LoggerDataSO().RunsPlayed;
+  DataManager::ClearEncounterModels();
+  SaveManager::SaveGame();
+}
+
+void AbandonRunFromMenu(const EncounterModel& saved) {
+  RenewCurrentSeed();
+  ++DataManager::LoggerDataSO().RunsPlayed;
+  BreakWinStreaks(saved);
+  CreditDefeatedPilots(saved);
   DataManager::ClearEncounterModels();
   SaveManager::SaveGame();
 }

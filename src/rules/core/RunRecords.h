@@ -16,7 +16,11 @@ void BreakStreaks(const EncounterModel& run);
 /// Deals the menus a new backdrop and new commanders on offer.
 void RenewCurrentSeed();
 
-/// Counts `run` as played and lost, credits the pilots of its last save point, forgets it and saves.
+/// Counts `run` as played and lost, credits the pilots of its last save point, forgets it and saves. For a run given up
+/// while it is played.
 void AbandonRun(const EncounterModel& run);
+/// The same for a saved run given up from the menu: it is counted and its streaks broken before its pilots are
+/// credited.
+void AbandonRunFromMenu(const EncounterModel& saved);
 
 }  // namespace Trovane

@@ -82,6 +82,9 @@ void EncounterController::EndRun(RunExit exit) {
   CreditDefeatedPilots(_model);
   RenewCurrentSeed();
   ++DataManager::LoggerDataSO().RunsPlayed;
+  // A run that ends in game over is lost. Its streaks break once it is counted, so the new Gauntlet seed is drawn after
+  // the new menu seed.
+  if (_phase == Phase::GameOver) BreakStreaks(_model);
   DataManager::ClearEncounterModels();
   SaveManager::SaveGame();
   Show.Platform->LeaveEncounter(exit);

@@ -40,6 +40,8 @@ Battle::Battle(const BigValue& attack, const BigValue& defense, int tribute) : A
   NormalCount = std::max(0, swarm - ShooterCount - BomberCount);
 }
 
+// Every place is drawn here, before the first invader shows, and not one by one as the swarm gathers over its frames:
+// the engine is idle then and the player can only skip, which no longer stops the swarm, so the draws are the same.
 void Battle::Spawn(Random& random) {
   using enum SimInvaderKind;
   Swarm.reserve(static_cast<std::size_t>(InvaderCount()));

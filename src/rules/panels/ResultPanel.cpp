@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "rules/core/DataManager.h"
-#include "rules/core/RunRecords.h"
 #include "rules/encounter/ContentGetter.h"
 #include "rules/encounter/DraftTasks.h"
 #include "rules/encounter/EncounterController.h"
@@ -198,14 +197,9 @@ void ResultPanel::OnPressRedScreenProceedButton() {
 void ResultPanel::OnPressReturnToMenuButton(bool isVictory) {
   if (isVictory) {
     Encounter().RequestVictoryAction(false);
-  } else if (TryLeave(ResultScreen::GameOver)) {
-    EndLostRun();
+  } else if (!Encounter().IsHandlingVictoryAction() && TryLeave(ResultScreen::GameOver)) {
+    Encounter().EndRun();
   }
-}
-
-void ResultPanel::EndLostRun() {
-  BreakStreaks(Encounter().Model());
-  Encounter().EndRun();
 }
 
 void ResultPanel::OnPressShowVictoryPanel() {

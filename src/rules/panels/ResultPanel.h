@@ -74,7 +74,6 @@ class ResultPanel final : public ABottomPanel<ResultPanelPresenter> {
   void RecordDefeatedPilot();
   void WinTribute();
   void MissTribute();
-  void EndLostRun();
 
   ResultScreen _screen = ResultScreen::None;
   float _simSpeed = 1;

@@ -28,12 +28,13 @@ void VictoryPanel::OnPressExitGame() {
 }
 
 void VictoryPanel::ShowPanel() {
+  // A panel that is shown already has nothing to show again, and its details box must not close and open anew.
   if (_isShown || _isTransitioning) return;
   _isShown = true;
   BeginTransition(ShowTime);
+  Encounter().SetPhase(Phase::VictoryPanel);
   if (Encounter().Model().IsTrueFinalTribute()) DataManager::LoggerDataSO().HasWonEndless = true;
   View().OnShown();
-  Encounter().SetPhase(Phase::VictoryPanel);
 }
 
 // A hide asked for while the panel is on its way in is ignored, but it still puts out the fireworks.

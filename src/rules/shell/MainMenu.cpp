@@ -71,7 +71,7 @@ void AbandonSavedRun() {
   News().DontShowPopup = true;
   // A copy of the pointer keeps the run alive while its save point is cleared.
   if (const SavedRuns::Snapshot saved = DataManager::EncounterModels()[SavePoint::Continuous]) {
-    AbandonRun(*saved);
+    AbandonRunFromMenu(*saved);
     return;
   }
   RenewCurrentSeed();

@@ -49,6 +49,7 @@ Node& Number(Node& over, Vec2 start, std::string text, Color color, float scale)
   return label;
 }
 
+/// From a hundred on the score keeps the floating text's own colour, which is white.
 Color ColorOfScore(int score) {
   if (score < 0 || score >= 100) return Color::White;
   if (score >= 50) return 0xff00ff_rgb;
@@ -125,7 +126,9 @@ Node& UpText(Node& over, Vec2 start, FloatingUpType type) {
 void Tokens(Node& over, EncounterValue token, int amount) { Tokens(over, DefaultStart, token, amount); }
 
 void Tokens(Node& over, Vec2 start, EncounterValue token, int amount) {
-  over.Start(Trickle(over, start, token, amount));
+  // A budge or a chrono gain shows one icon, whatever the amount; mini dice and shop tokens one for each.
+  const bool isOneIcon = token == EncounterValue::BudgeToken || token == EncounterValue::ChronoToken;
+  over.Start(Trickle(over, start, token, isOneIcon ? std::min(amount, 1) : amount));
 }
 
 }  // namespace Trovane::Floating

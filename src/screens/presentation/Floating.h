@@ -22,7 +22,7 @@ Node& Mult(Node& over, Vec2 start, const BigValue& mult);
 /// Several at once over one place stack up instead of covering each other.
 Node& UpText(Node& over, FloatingUpType type);
 Node& UpText(Node& over, Vec2 start, FloatingUpType type);
-/// A trickle of budge, chrono, mini dice or shop tokens, each with its sound.
+/// A trickle of mini dice or shop tokens, each with its sound; a budge or chrono gain rises as one icon.
 void Tokens(Node& over, EncounterValue token, int amount);
 void Tokens(Node& over, Vec2 start, EncounterValue token, int amount);
 

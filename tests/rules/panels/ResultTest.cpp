@@ -1,3 +1,4 @@
+#include "rules/core/Random.h"
 #include "rules/encounter/ContentGetter.h"
 #include "rules/encounter/PlatformPresenter.h"
 #include "rules/panels/ResultPanel.h"
@@ -158,6 +159,22 @@ TEST_F(Verdict, ALostRunBreaksTheStreakOfItsOwnChallengeUnlessItWasEndless) {
     EXPECT_EQ((std::array{*streaks[0], *streaks[1], *streaks[2], *streaks[3]}), test.WinsGauntletUltimateX)
         << NameOf(test.Challenge);
   }
+}
+
+TEST_F(Verdict, ALostGauntletRunDrawsTheMenusSeedBeforeTheGauntletsFromTheSharedGenerator) {
+  Progress().FillInBlanks();
+  Model().Choice.CurrentDifficulty = DifficultyName::Challenge;
+  Model().Choice.CurrentChallenge = ChallengeName::Gauntlet;
+  Model().SetValue(Hearts, 1);
+  ASSERT_EQ(Judge(999), ResultScreen::GameOver);
+
+  SharedRandom() = Random(7);
+  Random expected(7);
+  const int currentSeed = expected.Next(0, 99'999'999);
+  const int gauntletSeed = expected.Next(0, 10'000);
+  Panel().OnPressProceedButton();
+  EXPECT_EQ(std::pair(Progress().CurrentSeed, Progress().GauntletSeed), std::pair(currentSeed, gauntletSeed));
+  EXPECT_EQ(SharedRandom(), expected);
 }
 
 TEST_F(Verdict, ARichShopAtTheFinalTributeUnlocksTheHive) {

@@ -27,6 +27,7 @@ void MapPanel::UpdateTextEverywhere() {
                      _model.PilotOrder.empty() ? PilotName::None : _model.GetCurrentPilot()};
   // A run always has its pilots, so the strip hides without one only where no player can be.
   SetActive(now.Round < 3 && (_model.IsFinalBossAct(now.Act) || now.Pilot != PilotName::None));
+  // A hidden strip is drawn when it shows again, from what stands then.
   if (IsActive() && std::exchange(_shown, now) != now) UpdateMap();
 }
 

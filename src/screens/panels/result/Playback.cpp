@@ -103,6 +103,8 @@ Routine Playback::Play(Battle battle, const ResultPanel& result) {
     _simInvaders.emplace_back(Add<SimInvader>(kind, SwarmCenter + Vec2(x, y)));
     if (inGroup++ % 3 == 0) co_await EndOfFrame();
   }
+  // The kill times are only for the eye. They come from a generator of their own, seeded from the cosmetic one, so that
+  // a playback on the screen leaves the game's shared generator as a playback without a screen does.
   Random chance(static_cast<int>(GetStage().CosmeticRandom(0, 1e6F)));
   const std::vector<float> waitTimes =
       SplitFloat(battle.TimeToKill, battle.InvaderCount(), ShortestKill, LongestKill, chance);

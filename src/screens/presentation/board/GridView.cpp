@@ -300,7 +300,8 @@ void GridView::StartFloatingUpTextAtCoord(Coord coord, FloatingUpType type) {
   if (TileView* tile = FindTileView(coord)) Floating::UpText(*tile, FloatingFeedbackOffset, type);
 }
 
-// Over the middle of the board, since the invader has no cell to rise from.
+// An invader that finds no free cell would otherwise come to nothing unseen, so the board says there was no room: over
+// its middle, since the invader has no cell to rise from.
 void GridView::ShowNoRoom() {
   SoundPlayer::PlaySound(SoundName::P_Error);
   Floating::UpText(*this, {0, 0}, FloatingUpType::NoRoom);

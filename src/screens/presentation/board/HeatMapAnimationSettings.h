@@ -7,6 +7,8 @@ namespace Trovane {
 /// The heat map's tuning. Heights are shares of a full bar, and lengths shares of the board's width.
 struct HeatMapAnimationSettingsSO {
   float ValleyDivisor = 3;
+  /// The bars jump to their height instead of moving to it.
+  bool InstantScaleChange = false;
   float MaxVelocity = 8;
   float MinVelocity = 0.5F;
   float ScaleDownRate = 1;
@@ -27,6 +29,11 @@ struct HeatMapAnimationSettingsSO {
   float RippleWidth = 0.15F;
   float RippleMinAmplitude = 0.02F;
   float MaxGlow = 1.5F;
+
+  bool ParticlesEnabled = true;
+  /// Of the speed and the rate of each bar's sparks.
+  float ParticleSpeedMultiplier = 1;
+  float ParticleEmissionRateMultiplier = 1;
 
   // Sparks last longer the higher the ripple stands between the two thresholds.
   float RippleThreshMax = 0.4F;

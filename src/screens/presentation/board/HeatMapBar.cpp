@@ -26,10 +26,14 @@ HeatMapBar::HeatMapBar(const HeatMapAnimationSettingsSO& settings, Color color)
                                            .Angle = {75, 105},
                                            .EndScale = 0.3F,
                                            .StaysBehind = true})
-                  .Hidden()) {}
+                  .Hidden()) {
+  _sparks.Style.Rate *= settings.ParticleEmissionRateMultiplier;
+  _sparks.Style.Speed.Low *= settings.ParticleSpeedMultiplier;
+  _sparks.Style.Speed.High *= settings.ParticleSpeedMultiplier;
+}
 
 void HeatMapBar::EmitParticles(float duration, float lifeMultiplier) {
-  if (_sparkTime > duration) return;
+  if (!_settings.ParticlesEnabled || _sparkTime > duration) return;
   _sparkTime = duration;
   _sparks.Style.Life = {SparkLife * lifeMultiplier};
   _sparks.SetActive(true);
@@ -39,7 +43,9 @@ void HeatMapBar::EmitParticles(float duration, float lifeMultiplier) {
 float HeatMapBar::TipY() const { return Size().y * (std::clamp(_height, 0.0F, TallestShown) - 0.5F); }
 
 void HeatMapBar::Update(float deltaTime) {
-  if (const float distance = std::abs(_targetScale - _height); distance > RestingDistance) {
+  if (_settings.InstantScaleChange) {
+    _height = _targetScale;
+  } else if (const float distance = std::abs(_targetScale - _height); distance > RestingDistance) {
     const float step = deltaTime * std::lerp(_settings.MinVelocity, _settings.MaxVelocity, std::min(distance, 1.0F));
     _height = std::clamp(_targetScale, _height - step, _height + step);
   }

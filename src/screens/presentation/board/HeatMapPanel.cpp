@@ -176,10 +176,14 @@ void HeatMapPanel::RaiseBars(Row& row, float deltaTime) {
     HeatMapBar& bar = *row.Bars[i];
     const float ripple = RippleHeightAt(row, places[i]);
     bar.SetTargetScale(std::max(bases[i] / tallest, 0.0F) + ripple);
-    bar.SetGlow(Scaled(_settings.MaxGlow, _settings.GlowMultMax) * ripple / RippleAmplitude());
+    // Without a ripple amplitude no ripple can stand, and nothing lights a bar.
+    const float amplitude = RippleAmplitude();
+    bar.SetGlow(amplitude > 0
+                    ? Scaled(_settings.MaxGlow, _settings.GlowMultMax) * std::clamp(ripple / amplitude, 0.0F, 1.0F)
+                    : 0);
     if (ripple <= _settings.RippleThreshMin) continue;
-    const float vigour =
-        std::min((ripple - _settings.RippleThreshMin) / (_settings.RippleThreshMax - _settings.RippleThreshMin), 1.0F);
+    const float span = _settings.RippleThreshMax - _settings.RippleThreshMin;
+    const float vigour = span != 0 ? std::clamp((ripple - _settings.RippleThreshMin) / span, 0.0F, 1.0F) : 0;
     bar.EmitParticles(std::lerp(_settings.EmissionDurationMin, _settings.EmissionDurationMax, vigour),
                       std::lerp(_settings.ParticleLifeMultMin, _settings.ParticleLifeMultMax, vigour));
   }

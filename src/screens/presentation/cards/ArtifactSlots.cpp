@@ -96,9 +96,7 @@ void ArtifactSlots::StartFloatingMultEffectAtArtifact(ArtifactID artifact, const
 }
 
 void ArtifactSlots::StartFloatingTokensAtArtifact(ArtifactID artifact, EncounterValue token, int amount) {
-  // A budge or a chrono gain shows one icon, whatever the amount; mini dice and shop tokens one for each.
-  const bool isOneIcon = token == EncounterValue::BudgeToken || token == EncounterValue::ChronoToken;
-  if (ArtifactSlotView* view = ViewOf(artifact)) Floating::Tokens(*view, token, isOneIcon ? 1 : amount);
+  if (ArtifactSlotView* view = ViewOf(artifact)) Floating::Tokens(*view, token, amount);
 }
 
 }  // namespace Trovane

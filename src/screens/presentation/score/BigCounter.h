@@ -86,7 +86,8 @@ class BigCounter {
 
   bool IsCapped(std::int64_t exponent) const;
   double MantissaOf(const BigValue& value) const;
-  /// The sign of a climb: that of the value shown, or of the target when it climbs from zero.
+  /// The sign of a climb: that of the value shown, or of the target when it climbs from zero. A sign of zero would
+  /// write 0 all the way up and end on "-INFINITY" for a positive target.
   int ClimbSign(const BigValue& target) const;
   void Time(float seconds) const;
   void Whole(double value) const;

@@ -32,7 +32,9 @@ constexpr TransitionPoint TransitionPoints[] = {{Palette::AttackShade, Palette::
                                                 {0xe85fd0_rgb, 0xffb0f0_rgb, 3, 2}};
 constexpr float FullGrowthRatio = std::end(TransitionPoints)[-1].MinTributePercent;
 
-/// The star's tuning. It has no test mode of random pulses: that is for tuning in an editor, and we tune in code.
+/// The star's tuning. It has no test mode of random pulses, nor the stepping through states by hand that goes with it:
+/// that is for tuning in an editor, and we tune in code. Rays would only ever shine in that mode, so the sun has none,
+/// and nothing turns or stretches them.
 struct StellarVisualizerParams {
   float StateTransitionDuration = 0.5F;
   float MinScale = 1;
@@ -169,6 +171,7 @@ float StellarVisualizerController::ComputeScaleFactor(const BigValue& amount, do
   const BigValue share =
       amount / (Model().GetBigDoubleValue(EncounterValue::TargetTributeScore).Pow(1 / exponent) + base);
   const double factor = share.ToDouble() / Params.ScaleFactorDivisor;
+  // A target of zero leaves no share to measure, and makes no pulse.
   return std::isnan(factor) ? 0 : static_cast<float>(std::clamp(factor, 0.0, 1.0));
 }
 
