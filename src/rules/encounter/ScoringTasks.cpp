@@ -136,6 +136,8 @@ Routine ProcessEndTurnTask::ThrowDice() const {
 
 // The only way by which a turn's score reaches the tribute's total.
 Routine ProcessEndTurnTask::CombineAndScore() const {
+  // Tallied before the board's show rather than after its waits: nothing runs during them to change the turn's
+  // score, and the board needs the total to show it.
   const BigValue total = TallyTurn(Model());
   co_await Hud().CombineScore(total);
   co_await Run<EncounterValueOperationTask>(EncounterValue::TotalScore, Operation::Add, total);
@@ -152,6 +154,7 @@ Routine ProcessEndTurnTask::CombineAndScore() const {
 // The last heart leaves the total standing: the fight is judged, like any tribute, when its turns have run out.
 Routine ProcessEndTurnTask::StrikeFinalBoss() const {
   co_await WaitForSeconds(0.5);
+  // Read after the wait, not before it: the engine is inside this task, so nothing can change the hearts meanwhile.
   if (Model().GetIntValue(EncounterValue::FinalBossHP) > 1) {
     co_await Run<FinalBossLoseHPTask>();
   } else {
