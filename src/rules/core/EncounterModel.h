@@ -190,7 +190,8 @@ class EncounterModel {
   std::array<Rarity, DraftSlotCount> FrozenDraftRarity{};
   std::array<bool, DraftSlotCount> FrozenDraftCursed{};
   /// The artifact of the last artifact card dealt into each slot, which the slot keeps while it offers something else.
-  /// While the slot is frozen, it is kept out of the row, whatever the card offers now.
+  /// While the slot is frozen, it is kept out of the row, whatever the card offers now. Saved with the run, so that a
+  /// resumed turn keeps the same artifacts out as the turn played on would; a card made afresh would have forgotten it.
   std::array<ArtifactName, DraftSlotCount> DraftArtifacts{};
 
  private:

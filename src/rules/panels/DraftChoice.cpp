@@ -101,6 +101,8 @@ void DraftChoice::WriteFrozenData() const {
   model.FrozenDraftCursed[slot] = _card.IsCursed;
 }
 
+// A deal does not thaw the card first: a frozen card is never dealt over, and on a card that is not frozen the thaw
+// would only sound over the new deal.
 void DraftChoice::Initialize(const DraftDeal& deal) {
   if (_isLocked) return;
   EncounterModel& model = Encounter().Model();
@@ -136,6 +138,7 @@ void DraftChoice::InitializePending() {
 }
 
 void DraftChoice::Hide() {
+  // A card hidden before its deal has rolled is not dealt after all: a shut shop shows nothing new, and draws nothing.
   _pending.reset();
   if (std::exchange(_isActive, false)) View().OnHidden();
 }

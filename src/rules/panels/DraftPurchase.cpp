@@ -190,6 +190,8 @@ TaskList MakePurchase(const DraftCard& card, int slot, const EncounterModel& mod
   auto& [selections, tasks] = *effect;
   tasks.push_back(Make<OnUseDraftChoiceTask>(slot, card.Cost, card.IsCursed));
   if (selections.empty()) return tasks;
+  // A free card outside the row has no slot by which the selection could find it again, so it asks for its target
+  // without a selector and is not raised.
   const std::optional<int> selector = slot >= 0 ? std::optional(slot) : std::nullopt;
   return {Make<SelectionTask>(std::move(selections), std::move(tasks), selector)};
 }

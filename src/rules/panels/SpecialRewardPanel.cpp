@@ -88,6 +88,7 @@ bool SpecialRewardPanel::IsRerollBarred() const {
 // A new panel starts hidden, with nothing chosen or hovered on it, so only a hide has an interaction to reset.
 void SpecialRewardPanel::Hide(bool isInstant) {
   ResetRewardInteraction();
+  // A hidden panel finishes no change of screen that it had begun: the phase that hid it has moved the encounter on.
   _transition.Stop();
   _screen = RewardScreen::None;
   ABottomPanel::Hide(isInstant);
