@@ -202,6 +202,35 @@ TEST_F(TipFixture, ATooltipWaitsForTheTipThatItWouldCover) {
   EXPECT_EQ(scene.TooltipOwner(), &under);
 }
 
+TEST_F(TipFixture, TipsShowTheirKeyAndLeavingTheTutorialAsksFirstSinceItWillStartAgain) {
+  Open(SceneName::EncounterScene);
+  ASSERT_FALSE(DataManager::LoggerDataSO().IsTutorialComplete) << "The tutorial, which keeps no save point";
+  Commander.Uses = Hands::Keyboard;
+  ASSERT_NO_FATAL_FAILURE(Read({Tip01}));
+  ASSERT_NO_FATAL_FAILURE(AwaitTip(Tip02));
+  const auto* cap = Find<TipBox>().Find<KeyPrompt>()->Find<Label>();
+  ASSERT_NE(cap, nullptr);
+  EXPECT_EQ(cap->Text(), "Space") << "The key that closes it, as it does every tip";
+  CloseTip();
+  ASSERT_NO_FATAL_FAILURE(Read({Tip03, Tip04, Tip05, Tip06, Tip07, Tip08, Tip09}));
+  Advance(0.5);
+  Commander.Press(SDL_SCANCODE_ESCAPE);
+  Advance(0.6);
+  ASSERT_TRUE(Find<EncounterScene>().IsPaused());
+  Commander.Choose("PauseExit");
+  Advance(0.6);
+  ASSERT_TRUE(SceneLoader::IsSceneLoaded(SceneName::ConfirmPromptSceneAdditive));
+  Commander.Choose("ConfirmNo");
+  Advance(0.6);
+  EXPECT_EQ(SceneLoader::GetActiveSceneName(), SceneName::EncounterScene);
+
+  Commander.Choose("PauseExit");
+  Advance(0.6);
+  Commander.Choose("ConfirmYes");
+  ASSERT_TRUE(AdvanceToScene(SceneName::MainMenuScene));
+  EXPECT_FALSE(DataManager::PlayerHasRunInProgress()) << "Start begins the tutorial anew";
+}
+
 TEST_F(TipFixture, CancelClosesTheTipAndGoesOnToDoWhatItDoesInThePhase) {
   EncounterScene& scene = OpenEncounter(*this);
   Commander.Uses = Hands::Gamepad;

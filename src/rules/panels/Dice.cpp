@@ -168,7 +168,10 @@ void Dice::DeactivateDice(bool isRolling) {
 void Dice::SetCracked(bool isCracked) {
   _isCracked = isCracked;
   View().OnCrackedChanged();
-  if (isCracked) HideBudgeButtons();
+  if (!isCracked) return;
+  // The arrows go, but the die keeps its buttons offered: the next press on it freezes it, as it would have before.
+  _budgeButtons.Up = _budgeButtons.Down = false;
+  View().OnBudgeButtonsChanged();
 }
 
 void Dice::SetLockedIn(bool isLockedIn) {

@@ -34,7 +34,8 @@ TipBox::TipBox(TipName tip, Vec2 center, std::optional<Rect> subject, std::funct
   texts.Add<Label>(Localize(tip, "_Tip_Desc"), Look::Prose.WithSize(19)).Sized({TextWidth, 0});
   auto& onwards = texts.Add<Label>(LocalizeMisc("TipContinue") + " <sprite name=ArrowRight>", Look::Caption);
   onwards.TweenAlpha(0.55F, 0.7F).Loops(Tween::Forever, LoopMode::Yoyo);
-  onwards.Add<KeyPrompt>("Cancel").Dock(Align::Left, {-10, 0}).Pivoted(Align::Right);
+  // Cancel closes it too, but the key that chooses is the one a player reaches for.
+  onwards.Add<KeyPrompt>("Click").Dock(Align::Left, {-10, 0}).Pivoted(Align::Right);
   onwards.Add<KeyPrompt>("MouseLeftClick").Dock(Align::Left, {-10, 0}).Pivoted(Align::Right).IsMousePrompt = true;
   LayOut();
 

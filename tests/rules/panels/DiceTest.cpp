@@ -84,6 +84,18 @@ TEST_F(TheDice, TheSecondClickFreezesAndAPermanentFrostLastsUntilTheDieIsSpent) 
   EXPECT_FALSE(Die(1).IsLockedIn() || Die(1).IsPermaFrozen());
 }
 
+TEST_F(TheDice, ADieJustBudgedLosesItsArrowsAndFreezesAtTheFirstClick) {
+  Model().SetValue(EncounterValue::BudgeToken, 2);
+  SetDice({3, 3});
+  Die(0).OnClick();
+  ASSERT_TRUE(Die(0).BudgeUp());
+  Settle();
+  EXPECT_FALSE(Die(0).IsBudgeUpShown() || Die(0).IsBudgeDownShown());
+  EXPECT_TRUE(Die(1).IsBudgeUpShown());
+  Die(0).OnClick();
+  EXPECT_TRUE(Die(0).IsLockedIn());
+}
+
 TEST_F(TheDice, TheDangerDieIsMirroredInTheModelAndNeverFreezes) {
   Model().SetValue(EncounterValue::BudgeToken, 1);
   Model().PilotDiceNumber = 3;

@@ -108,7 +108,7 @@ void PauseMenuController::AddButtons() {
   if (DebugController::IsAvailable()) add(upper, "DebugOpen", upperWidth, Buttons::Green, [this] { OnPressDebug(); });
   Node& lower = _bottomPanel.Add<RowLayout>(14).At({0, ButtonsY - 39});
   add(lower, "MenuAbandon", 200, Buttons::Red, [this] { OnPressAbandonRun(); });
-  add(lower, "PauseExit", 200, Buttons::Quiet, ExitToMenu);
+  add(lower, "PauseExit", 200, Buttons::Quiet, [this] { OnPressExit(); });
   add(lower, "PauseRestartTurn", 200, Buttons::Quiet, [this] { OnPressRestartTurn(); }).Named("RestartTurn");
 
   const auto resume = [this] { ResumeGame(); };
@@ -181,6 +181,11 @@ void PauseMenuController::OnPressRestartTurn() {
   } else {
     SoundPlayer::PlaySound(SoundName::P_Error);
   }
+}
+
+void PauseMenuController::OnPressExit() {
+  if (DataManager::LoggerDataSO().IsTutorialComplete) return ExitToMenu();
+  ConfirmPromptController::Ask("TutorialExitConfirmPrompt", ExitToMenu);
 }
 
 void PauseMenuController::ExitToMenu() { SaveAndLoad(SceneName::MainMenuScene); }

@@ -48,6 +48,8 @@ class PauseMenuController : public Node, public IPauseMenu {
   void OnPressRestartTurn();
   /// Asks first.
   void OnPressAbandonRun();
+  /// The tutorial keeps no save point, so leaving it means starting it again: the player is asked first.
+  void OnPressExit();
   static void ExitToMenu();
 
  private:
