@@ -202,6 +202,21 @@ std::string LocalizationUtils::WrapNumbersAndTextWithConditionalSpaces(std::stri
   return result;
 }
 
+std::string LocalNumber(std::string_view english, const Locale& locale) {
+  std::string result;
+  for (std::size_t index = 0; index < english.size(); ++index) {
+    const char mark = english[index];
+    const bool isMark = (mark == ',' || mark == '.') && index > 0 && index + 1 < english.size() &&
+                        IsDigit(english[index - 1]) && IsDigit(english[index + 1]);
+    if (isMark) {
+      result += mark == ',' ? locale.ThousandsMark : locale.DecimalMark;
+    } else {
+      result += mark;
+    }
+  }
+  return result;
+}
+
 std::string Replaced(std::string text, std::string_view placeholder, std::string_view replacement) {
   for (auto at = text.find(placeholder); at != std::string::npos;
        at = text.find(placeholder, at + replacement.size())) {

@@ -14,7 +14,9 @@ namespace Trovane {
 inline bool IsSpacedBeforeMarks() { return LocalizationUtils::SelectedLocale().Code == "fr"; }
 
 /// A number with a percent sign, written as the selected language writes it.
-std::string Percent(const auto& number) { return fmt::format("{}{}%", number, IsSpacedBeforeMarks() ? "\u00a0" : ""); }
+std::string Percent(const auto& number) {
+  return fmt::format("{}{}%", ShownNumber(number), IsSpacedBeforeMarks() ? "\u00a0" : "");
+}
 
 /// The text closed with an exclamation mark as the selected language writes one: Chinese uses its full-width mark.
 inline std::string Exclaimed(std::string_view text) {

@@ -1,3 +1,4 @@
+#include <array>
 #include <string_view>
 #include <tuple>
 #include <utility>
@@ -9,6 +10,7 @@
 #include "screens/common/LocalizationUtils.h"
 #include "screens/common/LocalizedLabel.h"
 #include "screens/common/Punctuation.h"
+#include "screens/presentation/score/BigCounter.h"
 #include "stage/Panel.h"
 #include "stage/text/TextLayout.h"
 #include "support/PlayFixture.h"
@@ -43,6 +45,48 @@ TEST(EmphasisTest, SetsLatinRunsApart) {
     EXPECT_EQ(LocalizationUtils::WrapNumbersAndTextWithConditionalSpaces(text),
               Replaced(Replaced(marked, "«", "<size=120%><font-weight=700>"), "»", "</font-weight></size>"));
   }
+}
+
+TEST(NumberTest, EachLanguageWritesTheNumbersOfTheRulesWithItsOwnMarks) {
+  constexpr std::size_t Count = 7;
+  constexpr std::array<std::string_view, Count> english = {"1,015",   "100,019,490 X 1.0", "+0.5X", "12.3K", "-1,234.5",
+                                                           "1.235e9", "1, 2. Lv.3 [1,2]."};
+  const std::pair<std::string_view, std::array<std::string_view, Count>> cases[] = {
+      {"fr",
+       {"1\u202f015", "100\u202f019\u202f490 X 1,0", "+0,5X", "12,3K", "-1\u202f234,5", "1,235e9",
+        "1, 2. Lv.3 [1\u202f2]."}},
+      {"de", {"1.015", "100.019.490 X 1,0", "+0,5X", "12,3K", "-1.234,5", "1,235e9", "1, 2. Lv.3 [1.2]."}},
+      {"es", {"1.015", "100.019.490 X 1,0", "+0,5X", "12,3K", "-1.234,5", "1,235e9", "1, 2. Lv.3 [1.2]."}},
+      {"pt-BR", {"1.015", "100.019.490 X 1,0", "+0,5X", "12,3K", "-1.234,5", "1,235e9", "1, 2. Lv.3 [1.2]."}},
+      {"ru",
+       {"1\u00a0015", "100\u00a0019\u00a0490 X 1,0", "+0,5X", "12,3K", "-1\u00a0234,5", "1,235e9",
+        "1, 2. Lv.3 [1\u00a02]."}},
+      {"en", english},
+      {"es-419", english},
+      {"ja", english},
+      {"ko", english},
+      {"zh-Hans", english},
+      {"zh-TW", english},
+  };
+  EXPECT_EQ(std::size(cases), std::size(KnownLocales));
+  for (const auto& [code, expected] : cases) {
+    const auto locale = std::ranges::find(KnownLocales, code, &Locale::Code);
+    ASSERT_NE(locale, std::end(KnownLocales)) << code;
+    for (std::size_t i = 0; i < Count; ++i) EXPECT_EQ(LocalNumber(english[i], *locale), expected[i]) << code;
+  }
+}
+
+TEST_F(LocalizationUtilsTest, NumbersFilledInOrCountedAreWrittenAsTheLanguageWritesThem) {
+  LocalizationUtils::SelectLocale("German (de)");
+  EXPECT_THAT(LocalizeMisc("NextTarget", FormatScore(BigValue(1015.0))), testing::HasSubstr("1.015"));
+  EXPECT_EQ(FormatMult(BigValue(100019490.0)), "100.019.490,0");
+  EXPECT_EQ(FormatBadge(BigValue(12345.0), false), "12,3K");
+  EXPECT_EQ(Percent(0.5), "0,5%");
+  LocalizationUtils::SelectLocale("Francais (fr)");
+  EXPECT_EQ(Percent(2.5), "2,5\u00a0%");
+  EXPECT_EQ(LocalizeMisc("TurnsLeft", 1.5), Replaced(LocalizeMisc("TurnsLeft"), "[#]", "1,5"));
+  LocalizationUtils::SelectLocale("English (en)");
+  EXPECT_EQ(FormatMult(BigValue(1015.0)), "1,015.0");
 }
 
 TEST_F(LocalizationUtilsTest, LabelsFollowTheLanguageAndNothingStaysCached) {

@@ -89,6 +89,8 @@ class BigCounter {
   /// The sign of a climb: that of the value shown, or of the target when it climbs from zero.
   int ClimbSign(const BigValue& target) const;
   void Time(float seconds) const;
+  /// Writes a number of the rules with the marks of the selected language.
+  void Show(std::string_view english) const;
   void Whole(double value) const;
   void Mantissa(double mantissa, std::int64_t exponent) const;
 
@@ -99,6 +101,7 @@ class BigCounter {
   Write _write;
 };
 
+/// These three write their numbers with the marks of the selected language.
 /// A score as the boards write it; at the cap it is `infinity`, or "-INFINITY".
 std::string FormatScore(const BigValue& score, std::string_view infinity = "INFINITY");
 /// A multiplier with its tenths, as the score board shows it, so that a record of the turn shows the same figure.
