@@ -16,6 +16,8 @@ struct Locale {
   /// The marks that part a number's thousands and its decimals.
   std::string_view ThousandsMark = ",";
   std::string_view DecimalMark = ".";
+  /// Whether a number and the word after it are held on one line, as French typesetting asks.
+  bool KeepsNumberWithWord = false;
 
   bool operator==(const Locale&) const = default;
 };
@@ -24,7 +26,7 @@ struct Locale {
 /// The names keep the codes that saved settings have always carried; the codes and folders are the standard tags.
 inline constexpr Locale KnownLocales[] = {
     {"English (en)", "en", "en", "English"},
-    {"Francais (fr)", "fr", "fr", "Français", "\u202f", ","},
+    {"Francais (fr)", "fr", "fr", "Français", "\u202f", ",", true},
     {"Simplified Chinese (zh)", "zh-Hans", "zh-Hans", "简体中文"},
     {"Japanese (ja)", "ja", "ja", "日本語"},
     {"Korean (ko)", "ko", "ko", "한국어"},

@@ -106,6 +106,24 @@ bool NeedsSpaceBefore(std::string_view after) {
   return next == Picture || (IsSpacedLetter(next) && !IsKoreanSyllable(next));
 }
 
+/// A letter of a word: Latin, with its accents, Greek or Cyrillic.
+bool IsWordLetter(char32_t code) {
+  if (code < 0x80) return IsLetter(static_cast<char>(code));
+  return code >= 0xc0 && code < 0x530 && code != U'×' && code != U'÷';
+}
+
+/// Whether `text` ends with a digit or a placeholder for a number, looking through tags.
+bool EndsWithNumber(std::string_view text) {
+  const char32_t last = LastShown(text);
+  if (last == ']') {
+    for (auto open = text.rfind('<'); text.ends_with('>') && open != std::string_view::npos; open = text.rfind('<')) {
+      text = text.substr(0, open);
+    }
+    return text.ends_with("[#]") || text.ends_with("[X]");
+  }
+  return last < 0x80 && IsDigit(static_cast<char>(last));
+}
+
 bool StartsWithTag(std::string_view text, std::string_view tag) {
   return std::ranges::equal(text.substr(0, tag.size()), tag, {}, [](unsigned char c) { return std::tolower(c); });
 }
@@ -172,7 +190,8 @@ std::string LocalizationUtils::LocalizeAndProcess(const std::string& key) {
     cache[key] = fmt::format("Translation returned null for key: {} in language: {}", key, self._locale.Code);
     return fmt::format("No Localization ({})", key);
   }
-  const std::string text = ModifyForKeyBinds(found->second);
+  std::string text = ModifyForKeyBinds(found->second);
+  if (self._locale.KeepsNumberWithWord) text = KeepNumbersWithTheirWords(text);
   return cache[key] = DataManager::IsAlternateLanguageSelected() ? WrapNumbersAndTextWithConditionalSpaces(text) : text;
 }
 
@@ -198,6 +217,16 @@ std::string LocalizationUtils::WrapNumbersAndTextWithConditionalSpaces(std::stri
     } else {
       result += text[index++];
     }
+  }
+  return result;
+}
+
+std::string LocalizationUtils::KeepNumbersWithTheirWords(std::string_view text) {
+  std::string result;
+  for (std::size_t index = 0; index < text.size(); ++index) {
+    const bool isJoint =
+        text[index] == ' ' && EndsWithNumber(text.substr(0, index)) && IsWordLetter(FirstShown(text.substr(index + 1)));
+    result += isJoint ? std::string_view("\u00a0") : text.substr(index, 1);
   }
   return result;
 }

@@ -47,6 +47,8 @@ class LocalizationUtils : public Ambient<LocalizationUtils> {
   /// Makes Latin letters and numbers bold and larger, and sets them apart with a space from the Chinese or Korean
   /// letters right beside them.
   static std::string WrapNumbersAndTextWithConditionalSpaces(std::string_view text);
+  /// Joins a number, or a placeholder for one, to the word after it with a no-break space.
+  static std::string KeepNumbersWithTheirWords(std::string_view text);
 
  private:
   void Load(const Locale& locale);

@@ -76,6 +76,18 @@ TEST(NumberTest, EachLanguageWritesTheNumbersOfTheRulesWithItsOwnMarks) {
   }
 }
 
+TEST(NumberTest, FrenchHoldsANumberOnTheLineOfTheWordAfterIt) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"Gagnez 1 poussée", "Gagnez 1\u00a0poussée"},
+      {"<g>[#] poussées</g> et [X] <k>dés</k>", "<g>[#]\u00a0poussées</g> et [X]\u00a0<k>dés</k>"},
+      {"<k>2</k> étoiles, 3 Ж", "<k>2</k>\u00a0étoiles, 3\u00a0Ж"},
+      // Only a number before a word: marks, numbers, signs, words and other placeholders break as before.
+      {"chapitre 5 : 2 + 3 = 5 × [name] est", "chapitre 5 : 2 + 3 = 5 × [name] est"},
+      {"1 ", "1 "},
+  };
+  for (const auto& [text, kept] : cases) EXPECT_EQ(LocalizationUtils::KeepNumbersWithTheirWords(text), kept);
+}
+
 TEST_F(LocalizationUtilsTest, NumbersFilledInOrCountedAreWrittenAsTheLanguageWritesThem) {
   LocalizationUtils::SelectLocale("German (de)");
   EXPECT_THAT(LocalizeMisc("NextTarget", FormatScore(BigValue(1015.0))), testing::HasSubstr("1.015"));
@@ -85,6 +97,7 @@ TEST_F(LocalizationUtilsTest, NumbersFilledInOrCountedAreWrittenAsTheLanguageWri
   LocalizationUtils::SelectLocale("Francais (fr)");
   EXPECT_EQ(Percent(2.5), "2,5\u00a0%");
   EXPECT_EQ(LocalizeMisc("TurnsLeft", 1.5), Replaced(LocalizeMisc("TurnsLeft"), "[#]", "1,5"));
+  EXPECT_THAT(LocalizeMisc("TurnsLeft"), testing::Not(testing::HasSubstr("[#] ")));
   LocalizationUtils::SelectLocale("English (en)");
   EXPECT_EQ(FormatMult(BigValue(1015.0)), "1,015.0");
 }
