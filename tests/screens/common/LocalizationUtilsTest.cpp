@@ -207,6 +207,7 @@ TEST_F(LocalizationUtilsTest, BadSpacingAndWordsInPiecesAreBlemishes) {
       {"KO ！", 0, "space beside a full-width mark: KO ！"},
       {"per level !", 0, "space before a mark: per level !"},
       {"par niveau\u00a0!", 0, ""},
+      {"+0.5X 1,015 1.235e9", 0, ""},
       {"<mspace=10>ピッチフォーク", 60, ""},
       {"<mspace=10>アイ", 15, "one character of a word on a line: アイ"},
       {"<mspace=10>一二、三", 30, "one character alone on the last line: 一二、三"},
@@ -221,8 +222,30 @@ TEST_F(LocalizationUtilsTest, BadSpacingAndWordsInPiecesAreBlemishes) {
     Step();
   }
   LocalizationUtils::SelectLocale("Korean (ko)");
-  scene.Add<Label>("원턴 KO !");
+  auto& korean = scene.Add<Label>("원턴 KO !");
   EXPECT_THAT(FindBlemishes(), testing::ElementsAre("space before a mark: 원턴 KO !"));
+  korean.Destroy();
+  Step();
+  // A number written the English way, where the language writes its marks otherwise.
+  const std::tuple<std::string_view, std::string_view, bool> numbers[] = {
+      {"German (de)", "+0.5X", true},
+      {"German (de)", "1,015 Punkte", true},
+      {"German (de)", "1.015 / 1,235e9", false},
+      {"German (de)", "1.235e9", true},
+      {"Francais (fr)", "1.015", true},
+      {"Francais (fr)", "1,5 et 1\u202f015, 2", false},
+      {"Espagnol (la)", "1,015.5", false},
+      {"Russian (ru)", "1,015", true},
+  };
+  for (const auto& [language, text, isEnglish] : numbers) {
+    LocalizationUtils::SelectLocale(language);
+    auto& label = scene.Add<Label>(std::string(text));
+    EXPECT_EQ(FindBlemishes(), isEnglish ? std::vector{"number written the English way: " + std::string(text)}
+                                         : std::vector<std::string>{})
+        << language << " " << text;
+    label.Destroy();
+    Step();
+  }
 }
 
 TEST_F(LocalizationUtilsTest, ABadgeWithTextOverItsBorderOrUnderItsCardIsABlemish) {
