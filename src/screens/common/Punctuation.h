@@ -24,4 +24,7 @@ inline std::string Exclaimed(std::string_view text) {
   return fmt::format("{}{}!", text, IsSpacedBeforeMarks() ? "\u00a0" : "");
 }
 
+/// What stands between two words set apart, such as an item's kind and its rarity: Russian sets a dash, not a hyphen.
+inline std::string_view SpacedDash() { return LocalizationUtils::SelectedLocale().Code == "ru" ? " — " : " - "; }
+
 }  // namespace Trovane

@@ -66,7 +66,7 @@ std::string Described(const std::string& key, float value = 1, float added = 0) 
 }
 
 std::string KindAndRarity(ItemType kind, Rarity rarity) {
-  return fmt::format("{} - {}", Localize(kind, "_Misc"), Localize(rarity, "_Misc"));
+  return fmt::format("{}{}{}", Localize(kind, "_Misc"), SpacedDash(), Localize(rarity, "_Misc"));
 }
 
 std::string ArtifactRarityLine(Rarity rarity) {
