@@ -172,6 +172,22 @@ TEST_F(PanelsTest, AFlapNumberFlipsEachChangedDigitWithItsOwnClick) {
       << "The sign of a number longer than the flaps is lost";
 }
 
+// The marks of every language stand whole in the gaps between the flaps, one of them three bytes long.
+TEST_F(PanelsTest, AFlapNumberSetsTheMarksOfEveryLanguageBetweenItsFlaps) {
+  auto& number = OpenEncounter(*this).Add<FlapNumber>(Palette::Attack);
+  for (const std::string_view text : {"12.345,6", "12\u202f345,6", "12\u00a0345,6"}) {
+    number.AnimateText(text);
+    std::string shown;
+    std::vector<std::string> parts;
+    for (const Label* label : number.FindAll<Label>()) {
+      shown += label->Text();
+      if (!label->Text().empty()) parts.push_back(label->Text());
+    }
+    EXPECT_EQ(shown, text);
+    EXPECT_EQ(parts.size(), 8U) << text;
+  }
+}
+
 // A multiplier of 3.5 must not come back as 4 at the end of the run.
 TEST_F(PanelsTest, TheBestTurnKeepsTheTenthsOfItsMultiplier) {
   EXPECT_EQ(FormatMult(3.5), "3.5");

@@ -135,6 +135,26 @@ std::vector<std::string> FindBadSpacing(const Label& label) {
   return problems;
 }
 
+/// Whether the label writes a number the English way in a language whose marks are others: "0.5" or "1,015" in
+/// German, "1.5" in French. A mark of the language's own that happens to look English is not one: "1.015" is a German
+/// thousand, and "1,235e9" a German mantissa.
+bool WritesEnglishNumber(const Label& label) {
+  const Locale& locale = LocalizationUtils::SelectedLocale();
+  const std::u32string codes = DrawnCodes(label);
+  const auto isDigit = [&](std::size_t i) { return i < codes.size() && codes[i] >= '0' && codes[i] <= '9'; };
+  for (std::size_t i = 1; i + 1 < codes.size(); ++i) {
+    const bool isPoint = codes[i] == '.' && locale.DecimalMark != ".";
+    const bool isComma = codes[i] == ',' && locale.ThousandsMark != ",";
+    if ((!isPoint && !isComma) || !isDigit(i - 1) || !isDigit(i + 1)) continue;
+    std::size_t digits = 0;
+    while (isDigit(i + 1 + digits)) ++digits;
+    const bool isMantissa = i + 1 + digits < codes.size() && codes[i + 1 + digits] == 'e';
+    const bool isGroup = digits == 3 && !isMantissa;
+    if (isPoint ? !(isGroup && locale.ThousandsMark == ".") : isGroup) return true;
+  }
+  return false;
+}
+
 /// Whether a line of the label ends on the first character of a Japanese word, or starts with its last one.
 bool StrandsCharacter(const Label& label) {
   const std::vector<PlacedCharacter>& characters = label.Layout().Characters;
@@ -329,6 +349,9 @@ std::vector<std::string> GameSession::FindBlemishes() {
     if (label->HasMissingGlyphs()) blemishes.push_back("missing glyph: " + text);
     if (IsRaw(text)) blemishes.push_back("raw text: " + text);
     std::ranges::move(FindBadSpacing(*label), std::back_inserter(blemishes));
+    // A readout of the machine or of the scene is written as the machine writes it, in every language.
+    if (label->Name != "Readout" && WritesEnglishNumber(*label))
+      blemishes.push_back("number written the English way: " + text);
     if (StrandsCharacter(*label)) {
       blemishes.push_back("one character of a word on a line: " + text);
     } else if (LeavesLetterAlone(*label)) {

@@ -13,6 +13,11 @@ struct Locale {
   std::string_view Folder;
   /// What its own speakers call it.
   std::string_view NativeName;
+  /// The marks that part a number's thousands and its decimals.
+  std::string_view ThousandsMark = ",";
+  std::string_view DecimalMark = ".";
+  /// Whether a number and the word after it are held on one line, as French typesetting asks.
+  bool KeepsNumberWithWord = false;
 
   bool operator==(const Locale&) const = default;
 };
@@ -21,15 +26,16 @@ struct Locale {
 /// The names keep the codes that saved settings have always carried; the codes and folders are the standard tags.
 inline constexpr Locale KnownLocales[] = {
     {"English (en)", "en", "en", "English"},
-    {"Francais (fr)", "fr", "fr", "Français"},
+    {"Francais (fr)", "fr", "fr", "Français", "\u202f", ",", true},
     {"Simplified Chinese (zh)", "zh-Hans", "zh-Hans", "简体中文"},
     {"Japanese (ja)", "ja", "ja", "日本語"},
     {"Korean (ko)", "ko", "ko", "한국어"},
-    {"Espagnol (es)", "es", "es", "Español (España)"},
+    {"Espagnol (es)", "es", "es", "Español (España)", ".", ","},
+    // Most of Latin America, led by Mexico, writes numbers as English does.
     {"Espagnol (la)", "es-419", "es-419", "Español (Latinoamérica)"},
-    {"German (de)", "de", "de", "Deutsch"},
-    {"Portuguese (Brazil) (pt-BR)", "pt-BR", "pt-BR", "Português (Brasil)"},
-    {"Russian (ru)", "ru", "ru", "Русский"},
+    {"German (de)", "de", "de", "Deutsch", ".", ","},
+    {"Portuguese (Brazil) (pt-BR)", "pt-BR", "pt-BR", "Português (Brasil)", ".", ","},
+    {"Russian (ru)", "ru", "ru", "Русский", "\u00a0", ","},
     {"Chinese (Traditional) (zh-TW)", "zh-TW", "zh-Hant", "繁體中文"},
 };
 

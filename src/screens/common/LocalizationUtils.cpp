@@ -90,6 +90,7 @@ char32_t FirstShown(std::string_view text) {
   return 0;
 }
 
+// The letters beside a run decide its space, not lists of marks, which double a space and space a number after "，".
 /// A run is set apart only from a letter or a picture right beside it: a space that the text already has is enough
 /// (even with a tag between), punctuation keeps to its number, and a Korean particle or counter belongs to the number
 /// before it. A minus straight after a letter may be a dash that joins the two ("第1幕-2"), so it stays joined.
@@ -103,6 +104,24 @@ bool IsKoreanSyllable(char32_t code) { return code >= 0xac00 && code <= 0xd7a3; 
 bool NeedsSpaceBefore(std::string_view after) {
   const char32_t next = FirstShown(after);
   return next == Picture || (IsSpacedLetter(next) && !IsKoreanSyllable(next));
+}
+
+/// A letter of a word: Latin, with its accents, Greek or Cyrillic.
+bool IsWordLetter(char32_t code) {
+  if (code < 0x80) return IsLetter(static_cast<char>(code));
+  return code >= 0xc0 && code < 0x530 && code != U'×' && code != U'÷';
+}
+
+/// Whether `text` ends with a digit or a placeholder for a number, looking through tags.
+bool EndsWithNumber(std::string_view text) {
+  const char32_t last = LastShown(text);
+  if (last == ']') {
+    for (auto open = text.rfind('<'); text.ends_with('>') && open != std::string_view::npos; open = text.rfind('<')) {
+      text = text.substr(0, open);
+    }
+    return text.ends_with("[#]") || text.ends_with("[X]");
+  }
+  return last < 0x80 && IsDigit(static_cast<char>(last));
 }
 
 bool StartsWithTag(std::string_view text, std::string_view tag) {
@@ -171,7 +190,8 @@ std::string LocalizationUtils::LocalizeAndProcess(const std::string& key) {
     cache[key] = fmt::format("Translation returned null for key: {} in language: {}", key, self._locale.Code);
     return fmt::format("No Localization ({})", key);
   }
-  const std::string text = ModifyForKeyBinds(found->second);
+  std::string text = ModifyForKeyBinds(found->second);
+  if (self._locale.KeepsNumberWithWord) text = KeepNumbersWithTheirWords(text);
   return cache[key] = DataManager::IsAlternateLanguageSelected() ? WrapNumbersAndTextWithConditionalSpaces(text) : text;
 }
 
@@ -196,6 +216,31 @@ std::string LocalizationUtils::WrapNumbersAndTextWithConditionalSpaces(std::stri
       index += run;
     } else {
       result += text[index++];
+    }
+  }
+  return result;
+}
+
+std::string LocalizationUtils::KeepNumbersWithTheirWords(std::string_view text) {
+  std::string result;
+  for (std::size_t index = 0; index < text.size(); ++index) {
+    const bool isJoint =
+        text[index] == ' ' && EndsWithNumber(text.substr(0, index)) && IsWordLetter(FirstShown(text.substr(index + 1)));
+    result += isJoint ? std::string_view("\u00a0") : text.substr(index, 1);
+  }
+  return result;
+}
+
+std::string LocalNumber(std::string_view english, const Locale& locale) {
+  std::string result;
+  for (std::size_t index = 0; index < english.size(); ++index) {
+    const char mark = english[index];
+    const bool isMark = (mark == ',' || mark == '.') && index > 0 && index + 1 < english.size() &&
+                        IsDigit(english[index - 1]) && IsDigit(english[index + 1]);
+    if (isMark) {
+      result += mark == ',' ? locale.ThousandsMark : locale.DecimalMark;
+    } else {
+      result += mark;
     }
   }
   return result;

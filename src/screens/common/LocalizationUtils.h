@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -46,6 +47,8 @@ class LocalizationUtils : public Ambient<LocalizationUtils> {
   /// Makes Latin letters and numbers bold and larger, and sets them apart with a space from the Chinese or Korean
   /// letters right beside them.
   static std::string WrapNumbersAndTextWithConditionalSpaces(std::string_view text);
+  /// Joins a number, or a placeholder for one, to the word after it with a no-break space.
+  static std::string KeepNumbersWithTheirWords(std::string_view text);
 
  private:
   void Load(const Locale& locale);
@@ -57,6 +60,23 @@ class LocalizationUtils : public Ambient<LocalizationUtils> {
   Table _localizedStrings;
   Signal<> _localeChanged;
 };
+
+/// A number that the rules wrote the English way ("1,015", "+0.5", "12.3K", "1.235e9") with the marks of `locale`: a
+/// comma or a point between two digits is a mark, and nothing else changes, so it may stand in a longer text. Never
+/// give it a text that a language has already written.
+std::string LocalNumber(std::string_view english, const Locale& locale);
+inline std::string LocalNumber(std::string_view english) {
+  return LocalNumber(english, LocalizationUtils::SelectedLocale());
+}
+
+/// A value as the player reads it: a number with the selected language's marks, anything else as it is.
+std::string ShownNumber(const auto& value) {
+  if constexpr (std::is_arithmetic_v<std::remove_cvref_t<decltype(value)>>) {
+    return LocalNumber(fmt::to_string(value));
+  } else {
+    return fmt::to_string(value);
+  }
+}
 
 /// The text with every `placeholder` replaced.
 std::string Replaced(std::string text, std::string_view placeholder, std::string_view replacement);
@@ -73,11 +93,11 @@ std::string Localize(E member, std::string_view suffix) {
 inline std::string LocalizeMisc(std::string_view key) { return Localize(fmt::format("{}_Misc", key)); }
 
 std::string LocalizeMisc(std::string_view key, const auto& number) {
-  return Replaced(LocalizeMisc(key), "[#]", fmt::to_string(number));
+  return Replaced(LocalizeMisc(key), "[#]", ShownNumber(number));
 }
 
 std::string LocalizeMisc(std::string_view key, const auto& number, const auto& other) {
-  return Replaced(LocalizeMisc(key, number), "[X]", fmt::to_string(other));
+  return Replaced(LocalizeMisc(key, number), "[X]", ShownNumber(other));
 }
 
 }  // namespace Trovane

@@ -14,12 +14,17 @@ namespace Trovane {
 inline bool IsSpacedBeforeMarks() { return LocalizationUtils::SelectedLocale().Code == "fr"; }
 
 /// A number with a percent sign, written as the selected language writes it.
-std::string Percent(const auto& number) { return fmt::format("{}{}%", number, IsSpacedBeforeMarks() ? "\u00a0" : ""); }
+std::string Percent(const auto& number) {
+  return fmt::format("{}{}%", ShownNumber(number), IsSpacedBeforeMarks() ? "\u00a0" : "");
+}
 
 /// The text closed with an exclamation mark as the selected language writes one: Chinese uses its full-width mark.
 inline std::string Exclaimed(std::string_view text) {
   if (DataManager::IsChineseLanguageSelected()) return fmt::format("{}！", text);
   return fmt::format("{}{}!", text, IsSpacedBeforeMarks() ? "\u00a0" : "");
 }
+
+/// What stands between two words set apart, such as an item's kind and its rarity: Russian sets a dash, not a hyphen.
+inline std::string_view SpacedDash() { return LocalizationUtils::SelectedLocale().Code == "ru" ? " — " : " - "; }
 
 }  // namespace Trovane

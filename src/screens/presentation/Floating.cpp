@@ -6,6 +6,7 @@
 
 #include "rules/core/BigDoubleFormatter.h"
 #include "screens/common/LocalizationUtils.h"
+#include "screens/common/Punctuation.h"
 #include "screens/common/SoundPlayer.h"
 #include "screens/common/Theme.h"
 #include "stage/Stage.h"
@@ -95,15 +96,16 @@ Node& Score(Node& over, const BigValue& score) { return Score(over, DefaultStart
 
 Node& Score(Node& over, Vec2 start, const BigValue& score) {
   const int whole = score.ToInt();
-  std::string text = score.IsInfinite() ? "INFINITY" : BigDoubleFormatter::Format(score);
-  if (whole >= 100 || score.IsInfinite()) text = fmt::format("<rainb>{}!</rainb>", text);
+  std::string text = score.IsInfinite() ? "INFINITY" : LocalNumber(BigDoubleFormatter::Format(score));
+  if (whole >= 100 || score.IsInfinite()) text = fmt::format("<rainb>{}</rainb>", Exclaimed(text));
   return Number(over, start, std::move(text), ColorOfScore(whole), ScaleOfScore(whole));
 }
 
 Node& Mult(Node& over, const BigValue& mult) { return Mult(over, DefaultStart, mult); }
 
 Node& Mult(Node& over, Vec2 start, const BigValue& mult) {
-  return Number(over, start, fmt::format("+{}X", BigDoubleFormatter::FormatWithDecimal(mult)), 0xffeb04_rgb, 1.5F);
+  return Number(over, start, fmt::format("+{}X", LocalNumber(BigDoubleFormatter::FormatWithDecimal(mult))),
+                0xffeb04_rgb, 1.5F);
 }
 
 Node& UpText(Node& over, FloatingUpType type) { return UpText(over, DefaultStart, type); }

@@ -33,7 +33,7 @@ float LanguageScale() {
 }
 
 /// To one decimal, a half going to the even digit.
-std::string Rounded(float value) { return fmt::format("{}", std::nearbyint(static_cast<double>(value) * 10) / 10); }
+std::string Rounded(float value) { return ShownNumber(std::nearbyint(static_cast<double>(value) * 10) / 10); }
 
 /// Astral items wear their mark before the title: a picture, since a bare "=" in red read as a stray sign.
 std::string Marked(const std::string& title, Rarity rarity) {
@@ -68,7 +68,7 @@ std::string Described(const std::string& key, float value = 1, float added = 0) 
 }
 
 std::string KindAndRarity(ItemType kind, Rarity rarity) {
-  return fmt::format("{} - {}", Localize(kind, "_Misc"), Localize(rarity, "_Misc"));
+  return fmt::format("{}{}{}", Localize(kind, "_Misc"), SpacedDash(), Localize(rarity, "_Misc"));
 }
 
 std::string ArtifactRarityLine(Rarity rarity) {
@@ -88,7 +88,7 @@ std::string ScalingLineOf(const ArtifactModel& artifact) {
   std::string_view text = localized;
   while (text.starts_with('"')) text.remove_prefix(1);
   while (text.ends_with('"')) text.remove_suffix(1);
-  std::string line = Replaced(std::string(text), "[#]", fmt::to_string(artifact.ValuePerLevel()));
+  std::string line = Replaced(std::string(text), "[#]", ShownNumber(artifact.ValuePerLevel()));
   if (artifact.Rarity != Rarity::Astral) return line;
   // The mark is set as each language sets it rather than always after a space, which only French wants (a no-break
   // one).
@@ -108,7 +108,7 @@ std::string AttackOf(const EntityModel& entity, const EncounterModel* encounter)
   if (encounter == nullptr) return std::to_string(entity.BaseValue);
   const BigValue attack = entity.GetCurrentValue(*encounter);
   // Past a billion the attack reads like the score board's, not as a raw double such as "1e+20".
-  return (entity.IsNegative ? "-" : "") + (attack.Abs() >= 1e9 ? FormatScore(attack) : attack.ToString());
+  return (entity.IsNegative ? "-" : "") + (attack.Abs() >= 1e9 ? FormatScore(attack) : LocalNumber(attack.ToString()));
 }
 
 /// An invader's box without the preview of another, since two invaders may name each other.

@@ -36,7 +36,7 @@ ConsoleObjectsPage::ConsoleObjectsPage()
       _details(Add<Label>("", TextStyle{.Size = 18, .Align = Align::TopLeft, .MinSize = 12, .HasMarkup = false})) {
   Sized(ConsoleWindow::PageSize);
   _scroll.Add<AutoScroll>(70);
-  _details.Sized({ColumnWidth, 220}).Dock(Align::TopRight);
+  _details.Sized({ColumnWidth, 220}).Dock(Align::TopRight).Named("Readout");
 
   Node& column = Add<ColumnLayout>(10).Dock(Align::BottomRight);
   AddStepper(column, "ConsoleMoveX", [](Node& node, float sign) { node.Position.x += 10 * sign; });

@@ -41,7 +41,8 @@ Node& AddMiscPage(Node& parent, DebugConsole& console) {
   TextStyle plain = Look::Prose.WithMinSize(12);
   plain.HasMarkup = false;
   Node& well = page.Add<Panel>(Look::Well).Sized({844, ConsoleWindow::PageSize.y}).Dock(Align::Left);
-  well.Add<Label>(console.DeviceText(), plain).Stretched({16, 12});
+  // The machine's own readout, which a report carries as it is: it is no text of the game's languages.
+  well.Add<Label>(console.DeviceText(), plain).Stretched({16, 12}).Named("Readout");
 
   Node& column = page.Add<ColumnLayout>(10).Dock(Align::TopRight);
   AddToolButton(column, "ConsoleDeletePreferences", ButtonWidth, DeletePreferences).SetStyle(Buttons::Red);

@@ -20,6 +20,7 @@ constexpr std::array<Highlight, 5> Highlights{
     {{"k", 0xffd75e_rgb}, {"a", 0x55d6f5_rgb}, {"m", 0xff5d6c_rgb}, {"g", 0x7be86a_rgb}, {"c", 0xb98bff_rgb}}};
 
 constexpr float BoldWeight = 600;
+constexpr char32_t NarrowNoBreakSpace = 0x202f;
 
 using Change = std::function<void(CharacterFormat&)>;
 
@@ -52,7 +53,10 @@ class MarkupReader {
       const std::size_t end = hasMarkup && text.front() == '<' ? text.find('>') : std::string_view::npos;
       if (end != std::string_view::npos && ReadTag(text.substr(1, end - 1))) {
         text.remove_prefix(end + 1);
-      } else if (const char32_t code = Utf8::PopFront(text); code != '\r') {
+      } else if (const char32_t code = Utf8::PopFront(text); code == NarrowNoBreakSpace) {
+        // Few typefaces draw it, so it is a gap of its usual width.
+        _characters.push_back({RichCharacter::Gap, {.Size = _format.Size, .FixedAdvance = _format.Size / 5}});
+      } else if (code != '\r') {
         _characters.push_back({code == '\t' ? U' ' : code, _format});
       }
     }

@@ -1,3 +1,4 @@
+#include <array>
 #include <string_view>
 #include <tuple>
 #include <utility>
@@ -9,6 +10,7 @@
 #include "screens/common/LocalizationUtils.h"
 #include "screens/common/LocalizedLabel.h"
 #include "screens/common/Punctuation.h"
+#include "screens/presentation/score/BigCounter.h"
 #include "stage/Panel.h"
 #include "stage/text/TextLayout.h"
 #include "support/PlayFixture.h"
@@ -43,6 +45,61 @@ TEST(EmphasisTest, SetsLatinRunsApart) {
     EXPECT_EQ(LocalizationUtils::WrapNumbersAndTextWithConditionalSpaces(text),
               Replaced(Replaced(marked, "«", "<size=120%><font-weight=700>"), "»", "</font-weight></size>"));
   }
+}
+
+TEST(NumberTest, EachLanguageWritesTheNumbersOfTheRulesWithItsOwnMarks) {
+  constexpr std::size_t Count = 7;
+  constexpr std::array<std::string_view, Count> english = {"1,015",   "100,019,490 X 1.0", "+0.5X", "12.3K", "-1,234.5",
+                                                           "1.235e9", "1, 2. Lv.3 [1,2]."};
+  const std::pair<std::string_view, std::array<std::string_view, Count>> cases[] = {
+      {"fr",
+       {"1\u202f015", "100\u202f019\u202f490 X 1,0", "+0,5X", "12,3K", "-1\u202f234,5", "1,235e9",
+        "1, 2. Lv.3 [1\u202f2]."}},
+      {"de", {"1.015", "100.019.490 X 1,0", "+0,5X", "12,3K", "-1.234,5", "1,235e9", "1, 2. Lv.3 [1.2]."}},
+      {"es", {"1.015", "100.019.490 X 1,0", "+0,5X", "12,3K", "-1.234,5", "1,235e9", "1, 2. Lv.3 [1.2]."}},
+      {"pt-BR", {"1.015", "100.019.490 X 1,0", "+0,5X", "12,3K", "-1.234,5", "1,235e9", "1, 2. Lv.3 [1.2]."}},
+      {"ru",
+       {"1\u00a0015", "100\u00a0019\u00a0490 X 1,0", "+0,5X", "12,3K", "-1\u00a0234,5", "1,235e9",
+        "1, 2. Lv.3 [1\u00a02]."}},
+      {"en", english},
+      {"es-419", english},
+      {"ja", english},
+      {"ko", english},
+      {"zh-Hans", english},
+      {"zh-TW", english},
+  };
+  EXPECT_EQ(std::size(cases), std::size(KnownLocales));
+  for (const auto& [code, expected] : cases) {
+    const auto locale = std::ranges::find(KnownLocales, code, &Locale::Code);
+    ASSERT_NE(locale, std::end(KnownLocales)) << code;
+    for (std::size_t i = 0; i < Count; ++i) EXPECT_EQ(LocalNumber(english[i], *locale), expected[i]) << code;
+  }
+}
+
+TEST(NumberTest, FrenchHoldsANumberOnTheLineOfTheWordAfterIt) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"Gagnez 1 poussée", "Gagnez 1\u00a0poussée"},
+      {"<g>[#] poussées</g> et [X] <k>dés</k>", "<g>[#]\u00a0poussées</g> et [X]\u00a0<k>dés</k>"},
+      {"<k>2</k> étoiles, 3 Ж", "<k>2</k>\u00a0étoiles, 3\u00a0Ж"},
+      // Only a number before a word: marks, numbers, signs, words and other placeholders break as before.
+      {"chapitre 5 : 2 + 3 = 5 × [name] est", "chapitre 5 : 2 + 3 = 5 × [name] est"},
+      {"1 ", "1 "},
+  };
+  for (const auto& [text, kept] : cases) EXPECT_EQ(LocalizationUtils::KeepNumbersWithTheirWords(text), kept);
+}
+
+TEST_F(LocalizationUtilsTest, NumbersFilledInOrCountedAreWrittenAsTheLanguageWritesThem) {
+  LocalizationUtils::SelectLocale("German (de)");
+  EXPECT_THAT(LocalizeMisc("NextTarget", FormatScore(BigValue(1015.0))), testing::HasSubstr("1.015"));
+  EXPECT_EQ(FormatMult(BigValue(100019490.0)), "100.019.490,0");
+  EXPECT_EQ(FormatBadge(BigValue(12345.0), false), "12,3K");
+  EXPECT_EQ(Percent(0.5), "0,5%");
+  LocalizationUtils::SelectLocale("Francais (fr)");
+  EXPECT_EQ(Percent(2.5), "2,5\u00a0%");
+  EXPECT_EQ(LocalizeMisc("TurnsLeft", 1.5), Replaced(LocalizeMisc("TurnsLeft"), "[#]", "1,5"));
+  EXPECT_THAT(LocalizeMisc("TurnsLeft"), testing::Not(testing::HasSubstr("[#] ")));
+  LocalizationUtils::SelectLocale("English (en)");
+  EXPECT_EQ(FormatMult(BigValue(1015.0)), "1,015.0");
 }
 
 TEST_F(LocalizationUtilsTest, LabelsFollowTheLanguageAndNothingStaysCached) {
@@ -150,6 +207,7 @@ TEST_F(LocalizationUtilsTest, BadSpacingAndWordsInPiecesAreBlemishes) {
       {"KO ！", 0, "space beside a full-width mark: KO ！"},
       {"per level !", 0, "space before a mark: per level !"},
       {"par niveau\u00a0!", 0, ""},
+      {"+0.5X 1,015 1.235e9", 0, ""},
       {"<mspace=10>ピッチフォーク", 60, ""},
       {"<mspace=10>アイ", 15, "one character of a word on a line: アイ"},
       {"<mspace=10>一二、三", 30, "one character alone on the last line: 一二、三"},
@@ -164,8 +222,30 @@ TEST_F(LocalizationUtilsTest, BadSpacingAndWordsInPiecesAreBlemishes) {
     Step();
   }
   LocalizationUtils::SelectLocale("Korean (ko)");
-  scene.Add<Label>("원턴 KO !");
+  auto& korean = scene.Add<Label>("원턴 KO !");
   EXPECT_THAT(FindBlemishes(), testing::ElementsAre("space before a mark: 원턴 KO !"));
+  korean.Destroy();
+  Step();
+  // A number written the English way, where the language writes its marks otherwise.
+  const std::tuple<std::string_view, std::string_view, bool> numbers[] = {
+      {"German (de)", "+0.5X", true},
+      {"German (de)", "1,015 Punkte", true},
+      {"German (de)", "1.015 / 1,235e9", false},
+      {"German (de)", "1.235e9", true},
+      {"Francais (fr)", "1.015", true},
+      {"Francais (fr)", "1,5 et 1\u202f015, 2", false},
+      {"Espagnol (la)", "1,015.5", false},
+      {"Russian (ru)", "1,015", true},
+  };
+  for (const auto& [language, text, isEnglish] : numbers) {
+    LocalizationUtils::SelectLocale(language);
+    auto& label = scene.Add<Label>(std::string(text));
+    EXPECT_EQ(FindBlemishes(), isEnglish ? std::vector{"number written the English way: " + std::string(text)}
+                                         : std::vector<std::string>{})
+        << language << " " << text;
+    label.Destroy();
+    Step();
+  }
 }
 
 TEST_F(LocalizationUtilsTest, ABadgeWithTextOverItsBorderOrUnderItsCardIsABlemish) {

@@ -146,6 +146,25 @@ TEST_F(AssetsTest, EveryTextOfEveryLanguageHasAGlyphForEachOfItsCharacters) {
   }
 }
 
+// The texts write their own numbers with the marks that the game writes its numbers with, in every language.
+TEST_F(AssetsTest, EveryLanguageWritesTheNumbersOfItsTextsWithItsOwnMarks) {
+  static const std::regex tag("<[^>]*>");
+  // A mark between digits, and the digits after it: a group of three is a thousand, and fewer are decimals.
+  static const std::regex mark("[0-9](,|\\.| |\u00a0|\u202f)([0-9]+)(e?)");
+  for (const Locale& locale : LocalizationUtils::AvailableLocales()) {
+    for (const auto& [key, text] : TextsOf(locale)) {
+      const std::string shown = std::regex_replace(text, tag, "");
+      for (auto it = std::sregex_iterator(shown.begin(), shown.end(), mark); it != std::sregex_iterator(); ++it) {
+        const std::smatch& match = *it;
+        const bool isThousand = match[2].length() == 3 && match[3].length() == 0;
+        if (match[1] == " " && !isThousand) continue;
+        EXPECT_EQ(match[1].str(), isThousand ? locale.ThousandsMark : locale.DecimalMark)
+            << locale.Code << " " << key << ": " << match.str();
+      }
+    }
+  }
+}
+
 TEST_F(AssetsTest, EveryLanguageOfThePickerHasItsTexts) {
   for (const Locale& locale : KnownLocales) {
     EXPECT_TRUE(std::filesystem::is_directory(ResourceHolders::AssetFolder() / "text" / locale.Folder))

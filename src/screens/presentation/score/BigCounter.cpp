@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "rules/core/BigDoubleFormatter.h"
+#include "screens/common/LocalizationUtils.h"
 
 namespace Trovane {
 namespace {
@@ -25,16 +26,18 @@ double Tenths(const BigValue& value) {
 
 }  // namespace
 
+void BigCounter::Show(std::string_view english) const { _write(LocalNumber(english)); }
+
 void BigCounter::Time(float seconds) const {
   if (Timed) Timed(seconds);
 }
 
 void BigCounter::Whole(double value) const {
-  _write(BigDoubleFormatter::AddCommasToNum(BigValue(Round(value)).ToFixed(0)));
+  Show(BigDoubleFormatter::AddCommasToNum(BigValue(Round(value)).ToFixed(0)));
 }
 
 void BigCounter::Mantissa(double mantissa, std::int64_t exponent) const {
-  _write(BigDoubleFormatter::Format(BigValue(mantissa, exponent)));
+  Show(BigDoubleFormatter::Format(BigValue(mantissa, exponent)));
 }
 
 Routine BigCounter::Count(BigValue target) {
@@ -48,11 +51,11 @@ bool BigCounter::Rests(const BigValue& target) {
   switch (_rules.Rest) {
     case CountRules::RestAt::TargetZero:
       if (!(target == 0)) return false;
-      _write("0");
+      Show("0");
       break;
     case CountRules::RestAt::TargetOne:
       if (!(target == 1)) return false;
-      _write("1.0");
+      Show("1.0");
       break;
     case CountRules::RestAt::ShownZero:
       // Nothing to drain: the text stays as it is.
@@ -78,7 +81,7 @@ void BigCounter::CountDirectly(const BigValue& target) {
   if (_rules.DirectInTenths) {
     Time(1);
     _owner.TweenValue(Tenths(_shown), Tenths(target), _rules.DirectSeconds,
-                      [this](double value) { _write(BigDoubleFormatter::FormatWithDecimal(value)); });
+                      [this](double value) { Show(BigDoubleFormatter::FormatWithDecimal(value)); });
   } else {
     // Nothing to count down from: the shown value stays.
     if (_rules.Rest == CountRules::RestAt::ShownZero && Trovane::Whole(_shown) == 0) return;
@@ -103,11 +106,11 @@ Routine BigCounter::CountThroughPowers(BigValue target) {
     } else if (target.Exponent() >= 1) {
       // Below the powers of ten a fall that is not to a single digit goes straight to its target.
       co_await FallWhole(at.Exponent, Trovane::Whole(target));
-      _write(BigDoubleFormatter::Format(target));
+      Show(BigDoubleFormatter::Format(target));
       co_return Settle(target);
     } else {
       co_await FallWhole(at.Exponent, 0);
-      _write("0");
+      Show("0");
       at = {.Exponent = 0, .Mantissa = 0};
     }
   }
@@ -159,7 +162,7 @@ Routine BigCounter::Sweep(BigValue target, Power at) const {
                              [this, sign, isAbsolute, exponent = at.Exponent](double value) {
                                Mantissa(isAbsolute ? sign * std::abs(value) : value, exponent);
                              });
-  _write(BigDoubleFormatter::Format(target));
+  Show(BigDoubleFormatter::Format(target));
 }
 
 void BigCounter::Settle(const BigValue& target) {
@@ -169,7 +172,7 @@ void BigCounter::Settle(const BigValue& target) {
 
 void BigCounter::Cap(const BigValue& target) {
   const int sign = _rules.Signs == CountRules::SignsIn::AllSteps ? ClimbSign(target) : 1;
-  _write(std::string(sign > 0 ? _rules.Infinity : _rules.NegativeInfinity));
+  Show(std::string(sign > 0 ? _rules.Infinity : _rules.NegativeInfinity));
   _shown = BigValue(sign, INFINITY_EXPONENT);
   if (Capped) Capped();
 }
@@ -185,18 +188,18 @@ double BigCounter::MantissaOf(const BigValue& value) const {
 int BigCounter::ClimbSign(const BigValue& target) const { return _shown.Sign() != 0 ? _shown.Sign() : target.Sign(); }
 
 std::string FormatScore(const BigValue& score, std::string_view infinity) {
-  if (!score.IsInfinite()) return BigDoubleFormatter::Format(score);
+  if (!score.IsInfinite()) return LocalNumber(BigDoubleFormatter::Format(score));
   return std::string(score.Sign() > 0 ? infinity : "-INFINITY");
 }
 
 std::string FormatMult(const BigValue& mult) {
-  if (!mult.IsInfinite()) return BigDoubleFormatter::FormatWithDecimal(mult);
+  if (!mult.IsInfinite()) return LocalNumber(BigDoubleFormatter::FormatWithDecimal(mult));
   return mult.Sign() > 0 ? "INFINITY" : "-INFINITY";
 }
 
 // Past the largest figure that it can write, a badge says so in words.
 std::string FormatBadge(const BigValue& value, bool withDecimal) {
-  if (!value.IsInfinite()) return BigDoubleFormatter::FormatK(value, withDecimal);
+  if (!value.IsInfinite()) return LocalNumber(BigDoubleFormatter::FormatK(value, withDecimal));
   return value.Sign() > 0 ? "INFINITY" : "-INFINITY";
 }
 

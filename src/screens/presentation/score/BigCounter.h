@@ -90,6 +90,8 @@ class BigCounter {
   /// write 0 all the way up and end on "-INFINITY" for a positive target.
   int ClimbSign(const BigValue& target) const;
   void Time(float seconds) const;
+  /// Writes a number of the rules with the marks of the selected language.
+  void Show(std::string_view english) const;
   void Whole(double value) const;
   void Mantissa(double mantissa, std::int64_t exponent) const;
 
@@ -100,6 +102,7 @@ class BigCounter {
   Write _write;
 };
 
+/// These three write their numbers with the marks of the selected language.
 /// A score as the boards write it; at the cap it is `infinity`, or "-INFINITY".
 std::string FormatScore(const BigValue& score, std::string_view infinity = "INFINITY");
 /// A multiplier with its tenths, as the score board shows it, so that a record of the turn shows the same figure.

@@ -46,16 +46,22 @@ FlapNumber::FlapNumber(Color color) {
 }
 
 void FlapNumber::AnimateText(std::string_view text) {
-  const auto takeLast = [&](bool isWanted) {
-    std::string last(text.substr(text.size() - (isWanted ? 1 : 0)));
-    text.remove_suffix(last.size());
+  const auto takeLast = [&](std::size_t length) {
+    std::string last(text.substr(text.size() - length));
+    text.remove_suffix(length);
     return last;
+  };
+  // The marks of every language: a space that parts the thousands shows as the gap between the flaps.
+  constexpr std::string_view Marks[] = {",", ".", "\u00a0", "\u202f"};
+  const auto markLength = [&] {
+    const auto mark = std::ranges::find_if(Marks, [&](std::string_view each) { return text.ends_with(each); });
+    return mark == std::end(Marks) ? 0 : mark->size();
   };
   for (std::size_t place = _flaps.size(); place-- > 0;) {
     const auto& [digit, separator] = _flaps[place];
-    separator->SetText(takeLast(text.ends_with(',') || text.ends_with('.')));
+    separator->SetText(takeLast(markLength()));
     // A number too long for the flaps keeps its head on the first one.
-    std::string character = place == 0 ? std::string(std::exchange(text, {})) : takeLast(!text.empty());
+    std::string character = place == 0 ? std::string(std::exchange(text, {})) : takeLast(text.empty() ? 0 : 1);
     if (character == digit->Text()) continue;
     digit->SetText(std::move(character));
     if (digit->IsTweening()) continue;
@@ -137,7 +143,7 @@ void ScorePanel::UpdateFlames() {
 void ScorePanel::CheckUpdateScore() {
   const auto snap = [](BigCounter& number, FlapNumber& text, const BigValue& value) {
     if (number.Shown() == value) return;
-    text.AnimateText(BigDoubleFormatter::Format(value));
+    text.AnimateText(LocalNumber(BigDoubleFormatter::Format(value)));
     number.Take(value);
   };
   snap(_attack, _attackText, _model.GetBigDoubleValue(EncounterValue::TotalScore));
