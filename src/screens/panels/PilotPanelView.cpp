@@ -100,6 +100,7 @@ PilotDangerCanvas::PilotDangerCanvas(PilotName pilot, std::string ability) {
       .Wait(0.5F)
       .Call([] { SoundPlayer::PlaySound(SoundName::P_EnterBossFight); })
       .Append(TweenAlpha(1, 1))
+      // The fade-in runs within the 2.5 s hold that follows the sound, so the fade-out starts 3 s in.
       .Wait(1.5F)
       .Append(TweenAlpha(0, 1))
       .Call([this] { Destroy(); });
