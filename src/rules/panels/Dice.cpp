@@ -150,6 +150,8 @@ void Dice::StartTumbling(bool isBaseDice) {
 }
 
 void Dice::StopTumbling(int roll) {
+  // A die put away while it tumbled stays hidden: its empty face, its dust and its sound would be a ghost. The roll's
+  // task is queued all the same.
   if (roll == _rollCount && std::exchange(_isRolling, false) && IsActive()) {
     View().OnRollEnded();
     UpdateDicePreview();

@@ -230,6 +230,8 @@ void DiceView::OnDeactivated(bool isRolling) {
   _tumble.Stop();
   _rollSprite.SetActive(false);
   _isLaunching = _trail.IsEmitting = _isRibbonShown = false;
+  // A tween still running from a launch or a roll would undo this reset, so it goes first; the bouncer's hop and
+  // budge lean are finished for the same reason.
   if (!isRolling) _mediator.KillTweens();
   if (!isRolling) _mediator.At({0, 0});
   _mediator.Scaled(1).Hidden().Layer = 0;
@@ -311,6 +313,7 @@ void DiceView::OnLaunched(int column) {
   _isLaunching = _trail.IsEmitting = true;
   SetRibbon(false);
   _mediator.CompleteTweens();
+  // The die flies above the board, and its freeze prompt does not stay behind in the tray.
   _freezePrompt.SetActive(false);
   _mediator.Layer = Layers::Effects;
   SoundPlayer::PlaySound(SoundName::D_ThrowDice);

@@ -54,6 +54,8 @@ HalfHidePanel::HalfHidePanel()
 
 void HalfHidePanel::SetHalfHide(bool isHalfHidden) {
   if (std::exchange(_isHalfHidden, isHalfHidden) == isHalfHidden) return;
+  // The score board and the heat map watch the shown panel's half-hide themselves each frame (the board turns opaque,
+  // the heat map leaves its small mode), so the shop and the tray need not know them.
   SoundPlayer::PlaySound(isHalfHidden ? SoundName::D_DicePanelAppear : SoundName::D_DicePanelLeave);
   KillTweens();
   TweenMoveY(isHalfHidden ? -Drop : 0, 0.3F).Ease(CustomAnimCurves::BottomPanelShowCurve);

@@ -40,6 +40,8 @@ PilotPanelView::PilotPanelView(EncounterView& view)
 }
 
 void PilotPanelView::ShowPilot(PilotName pilot) {
+  // Each entry builds its own banner, which drops itself once faded: nothing of it shows after the fade, so one kept
+  // moving unseen for the whole scene would add nothing.
   _view.PanelArea().Add<PilotDangerCanvas>(pilot, LocalizeTextWithPilotUpdate(pilot, _view.Encounter().Model()));
 }
 
@@ -57,6 +59,8 @@ void PilotPanelView::OnContentChanged() {
                   Look::Caption.WithAlign(Align::Left))
       .Sized({138, 24})
       .At({48, 92});
+  // Our pilots' titles are their names set in text, so the name stands for a title picture; the ability card is the
+  // ability's own text below, widened while the card would show.
   _content.Add<Label>(Localize(pilot, "_Pilot_Name"), Look::Heading.WithSize(30).WithAlign(Align::Left))
       .Sized({138, 40})
       .At({48, 62});
@@ -87,6 +91,7 @@ PilotDangerCanvas::PilotDangerCanvas(PilotName pilot, std::string ability) {
         {.Direction = -1, .Shift = 10, .Away = 1700, .Margin = 90, .Reach = 500, .Crawl = 185, .Rush = 1800});
   Sweep(Add<Image>(PictureOf(pilot), 270).At({-320, 34}),
         {.Direction = -1, .Shift = 10, .Away = 1600, .Margin = 80, .Reach = 500, .Crawl = 180, .Rush = 1500});
+  // The name in text stands for the title picture here too, one label whatever the pilot's family.
   Sweep(Add<Label>(Localize(pilot, "_Pilot_Name"), Look::Title.WithSize(76)).At({130, 52}),
         {.Direction = +1, .Shift = -10, .Away = 1600, .Margin = 80, .Reach = 500, .Crawl = 180, .Rush = 1500});
   Sweep(Add<Label>(std::move(ability), Look::Body.WithSize(22)).Sized({520, 100}).At({130, -52}),
@@ -95,6 +100,7 @@ PilotDangerCanvas::PilotDangerCanvas(PilotName pilot, std::string ability) {
       .Wait(0.5F)
       .Call([] { SoundPlayer::PlaySound(SoundName::P_EnterBossFight); })
       .Append(TweenAlpha(1, 1))
+      // The fade-in runs within the 2.5 s hold that follows the sound, so the fade-out starts 3 s in.
       .Wait(1.5F)
       .Append(TweenAlpha(0, 1))
       .Call([this] { Destroy(); });

@@ -9,6 +9,8 @@ namespace Trovane {
 class GridView;
 
 /// The cover behind which Tippy hides one area of the screen. The player may peek, until the phase changes.
+/// One cover serves every area: only one is ever shown, so it moves and takes the area's shape instead of five covers
+/// that take turns, and it answers the clicks itself.
 class TippyController : public AViewItem, public ICoverItem, public ICovers, public HudPresenter {
  public:
   explicit TippyController(EncounterView& view);

@@ -51,6 +51,8 @@ class StellarVisScoreBoard : public Node, public HudPresenter {
   BigCounter _score;
   BigCounter _mult;
   BigCounter _total;
+  // The mini dice that wait on the board and fly from it are plain images kept here, one per place, rather than a
+  // spawner and a part component each: SpawnMiniDice readies them, LaunchMiniDice throws one.
   std::array<Handle<Node>, 3> _waitingMiniDice;
   Tween _slide;
   Tween _glowSpeedTween;
