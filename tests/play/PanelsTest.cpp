@@ -37,6 +37,7 @@
 #include "screens/presentation/ActionButtons.h"
 #include "screens/presentation/EncounterLayout.h"
 #include "screens/presentation/TooltipView.h"
+#include "screens/presentation/board/EntityFigure.h"
 #include "screens/presentation/board/GridView.h"
 #include "screens/presentation/board/TileView.h"
 #include "screens/presentation/score/BigCounter.h"
@@ -382,6 +383,15 @@ TEST_F(PanelsTest, AShopCardOpensItsSideBoxesAwayFromTheEdgeThatItIsNear) {
     ASSERT_NE(tooltip, nullptr);
     EXPECT_EQ(tooltip->IsRightNestedTooltip(), slot <= 2);
   }
+}
+
+TEST_F(PanelsTest, AnInvaderOnOfferStandsOnItsCardAsOnTheBoardAndASpellShowsAPicture) {
+  EncounterController& encounter = OpenShopWithAMigoFirst(*this);
+  encounter.Draft().GetChoice(1).Initialize({.Type = DraftType::Clone});
+  Advance(1);
+  EXPECT_EQ(Player::Find("Card0").FindAll<EntityFigure>().size(), 1U);
+  EXPECT_TRUE(Player::Find("Card1").FindAll<EntityFigure>().empty());
+  EXPECT_FALSE(Player::Find("Card1").FindAll<Image>().empty());
 }
 
 TEST_F(PanelsTest, ACardThatWaitsForItsTargetKeepsItsTooltipOffTheBoard) {

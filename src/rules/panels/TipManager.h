@@ -46,7 +46,9 @@ class TipPresenter {
   virtual void HighlightTargets(const std::vector<ID>& /*targets*/) {}
 };
 
-/// Shows one tip at a time, and keeps the others waiting. It lives and dies with its encounter.
+/// Shows one tip at a time, and keeps the others waiting. It lives and dies with its encounter: a request left waiting
+/// when the encounter ends belongs to that run and goes with it; it was not marked as seen, so it is asked for again
+/// the next time its moment comes.
 class TipManager final : public Presented<TipPresenter> {
  public:
   /// How long a box takes to open, during which it cannot be closed.

@@ -20,6 +20,7 @@
 #include "screens/panels/TippyController.h"
 #include "screens/presentation/EncounterLayout.h"
 #include "screens/presentation/Tooltip.h"
+#include "screens/presentation/board/EntityFigure.h"
 #include "stage/Image.h"
 #include "stage/Particles.h"
 
@@ -141,10 +142,13 @@ void DraftChoiceView::BuildFace() {
     _face.Add<Panel>(Look::Bordered({.Fill = Palette::Tile, .Radius = 8}, Palette::BrightBorder, 2))
         .Sized({84, 22})
         .At({0, -14});
-  auto& picture = _face.Add<Image>(PictureOf(card), 80).At({0, 18});
-  if (card.IsAstral()) picture.Glow = {Palette::Gold, 8};
-  // An invader on offer bobs as if it stood on the board already, which tells it from the still artifacts and spells.
-  if (card.Type == DraftType::Entity) Drift(picture, 4, 1.2F);
+  // An invader on offer is shown as it will stand on the board: it floats as its kind does and wears its marks.
+  if (card.Type == DraftType::Entity && card.Entity) {
+    _face.Add<EntityFigure>(*card.Entity, 80).At({0, 18});
+  } else {
+    auto& picture = _face.Add<Image>(PictureOf(card), 80).At({0, 18});
+    if (card.IsAstral()) picture.Glow = {Palette::Gold, 8};
+  }
   _face.Add<Label>(TitleOf(card), Look::Heading.WithSize(16).WithMinSize(11))
       .Sized({CardSize.x - 10, 38})
       .Dock(Align::Bottom, {0, 4});

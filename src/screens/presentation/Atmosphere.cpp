@@ -38,7 +38,8 @@ void Fade(Node& node, float alpha, float seconds) {
 
 }  // namespace
 
-// A target of nothing shows no blast.
+// A target of nothing shows no blast: a score over a target of 0 has no ratio to show, and such a target stands only
+// before the first tribute is set, when there is no blast to see.
 float GetBlastIntensity(const EncounterModel& model) {
   const float intensity = model.GetCurrentTributeRatio() / 2;
   return std::isnan(intensity) ? 0 : std::clamp(intensity, 0.0F, 1.0F);
@@ -55,6 +56,7 @@ Atmosphere::Atmosphere(EncounterView& view)
     arm = &shoulder.Add<Image>("encounter/BeastArm", 170).Pivoted(Align::Left).Scaled(0);
     side = 1;
   }
+  // A new pilot's tribute fades its aura in when it is set up; a run resumed in one gets no fade, so it starts lit.
   _pilotAura.Alpha = _model.IsPilotTribute() ? 1 : 0;
   view.AddHudPart(*this);
 }

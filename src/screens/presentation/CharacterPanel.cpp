@@ -89,6 +89,7 @@ void CharacterPanel::AddVitals() {
   _rage->SetActive(hasRage);
 }
 
+// The purse is ours: outside the shop nothing else tells the player how many tokens the next shop will have to spend.
 void CharacterPanel::AddPurse() {
   const auto [center, size] = EncounterLayout::ShopTokens;
   auto& purse = Add<TooltipTriggerView>([](AViewItem& owner) {

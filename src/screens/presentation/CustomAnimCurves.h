@@ -4,6 +4,7 @@
 
 /// How panels come and go: in with a small overshoot, out with a small wind-up.
 /// They are constants, so there is no shared instance to set up or to keep across scenes.
+/// There is no sharp out-back curve: nothing on our screens eases by one.
 namespace Trovane::CustomAnimCurves {
 
 inline const Curve BottomPanelShowCurve{{0, 0}, {0.3F, 0.75F}, {0.65F, 1.04F}, {1, 1}};

@@ -183,6 +183,7 @@ void EncounterView::ShakeScreen() {
 // Highlights and focus.
 
 void EncounterView::HighlightSelectionViews(std::vector<ID> targets) {
+  // A new set of picks replaces the last one, so the marks of an earlier selection never linger.
   UnhighlightSelectionViews();
   _selectionTargets = std::move(targets);
   for (const ID& target : _selectionTargets) {
@@ -200,6 +201,7 @@ void EncounterView::UnhighlightSelectionViews() {
 }
 
 void EncounterView::HighlightContextViews(const HighlightContext& context, Node& source) {
+  // One source at a time: moving straight from one hovered item to another never leaves both sets marked.
   UnhighlightContextViews();
   _contextSource = source;
   for (const ID& related : GetRelatedItems(_encounter.Model(), context)) {

@@ -59,7 +59,8 @@ class EncounterView : public Node, public HudPresenter, public SelectionPresente
   /// the tutorial's scripted buys mark theirs the same way.
   void HighlightSelectionViews(std::vector<ID> targets);
   bool IsSelectionHighlighted(const ID& item) const;
-  /// The highlights last until they are taken back or `source` is gone.
+  /// The highlights last until they are taken back or `source` is gone: a hovered card or invader can vanish without
+  /// a hover exit, and its marks must not stay behind.
   void HighlightContextViews(const HighlightContext& context, Node& source);
   void UnhighlightContextViews();
 

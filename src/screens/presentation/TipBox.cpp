@@ -19,6 +19,8 @@ constexpr Vec2 FrameMargin{7, 7};
 
 }  // namespace
 
+// Every tip is built here from its name, with no table of made boxes behind it, so no tip can lack one and there is
+// nothing to fail to load.
 TipBox::TipBox(TipName tip, Vec2 center, std::optional<Rect> subject, std::function<void()> onClick)
     : _onClick(std::move(onClick)) {
   BlockOtherViewItems = true;

@@ -16,7 +16,7 @@ class TipBox : public AViewItem, public IClickable {
   TipBox(TipName tip, Vec2 center, std::optional<Rect> subject, std::function<void()> onClick);
 
   void OnClick() override { _onClick(); }
-  /// Shrinks away, and takes no more presses meanwhile.
+  /// Shrinks away, and takes no more presses meanwhile: a second press would run the tip's closing tasks twice.
   void Close();
 
  private:

@@ -32,6 +32,9 @@ float LanguageScale() {
   return DataManager::IsChineseLanguageSelected() || IsLocale("es") || IsLocale("de") ? LocalizedTooltipScale : 1;
 }
 
+// Every number in these boxes takes the selected language's decimal and thousands marks, as every number on our
+// screens does, so that a German player reads 2,5 and not 2.5.
+
 /// To one decimal, a half going to the even digit.
 std::string Rounded(float value) { return ShownNumber(std::nearbyint(static_cast<double>(value) * 10) / 10); }
 
@@ -107,8 +110,12 @@ std::string WithModifier(std::string description, ArtifactName constellation) {
 std::string AttackOf(const EntityModel& entity, const EncounterModel* encounter) {
   if (encounter == nullptr) return std::to_string(entity.BaseValue);
   const BigValue attack = entity.GetCurrentValue(*encounter);
-  // Past a billion the attack reads like the score board's, not as a raw double such as "1e+20".
-  return (entity.IsNegative ? "-" : "") + (attack.Abs() >= 1e9 ? FormatScore(attack) : LocalNumber(attack.ToString()));
+  // Past a billion the attack reads like the score board's, not as a raw double such as "1e+20". An infinite one is
+  // the bare word, so that the sign in front is the only one.
+  const std::string shown = attack.IsInfinite()   ? std::string("INFINITY")
+                            : attack.Abs() >= 1e9 ? FormatScore(attack)
+                                                  : LocalNumber(attack.ToString());
+  return (entity.IsNegative ? "-" : "") + shown;
 }
 
 /// An invader's box without the preview of another, since two invaders may name each other.

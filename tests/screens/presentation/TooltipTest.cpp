@@ -287,7 +287,7 @@ TEST_F(TooltipTest, InvaderShowsItsAttackInTheRunAndExplainsItsShield) {
   // A huge attack reads as the score board writes it.
   for (const auto& [added, attack] :
        {std::pair{BigValue(2, 20), "-2.000e20"}, std::pair{BigValue(7, 150), "-7.000e150"},
-        std::pair{BigValue::Infinity(), "-INFINITY"}}) {
+        std::pair{BigValue::Infinity(), "-INFINITY"}, std::pair{-BigValue::Infinity(), "-INFINITY"}}) {
     invader.AddedValue = added;
     EXPECT_EQ(Tooltip::ForEntity(invader, &run).Stats->Attack, attack);
   }

@@ -46,7 +46,8 @@ Bullet::Bullet(BulletType type, Vec2 start, Vec2 end) {
   const Tween flight =
       look.IsMissile ? TweenJump(PositionFor(end), GetStage().CosmeticRandom(-WidestArc, WidestArc), 1, FlightTime)
                      : TweenMoveWorld(end, FlightTime);
-  // Its wind-up runs from the moment it is made; it does not first wait out the frame in which it was made.
+  // Its wind-up runs from the moment it is made; it does not first wait out the frame in which it was made, since it
+  // is set at its start in world space here and has no layout to wait for.
   flight.Delay(WindUpTime).OnComplete([this, &trail, &head] {
     // Its head flares and fades as its trail does, so that nothing is left standing at the end for the last second.
     trail.IsEmitting = false;

@@ -150,6 +150,7 @@ void EntityView::UpdateEntityTooltip() {
   if (TileView* tile = Tile()) tile->UpdateTooltip();
 }
 
+// A preview paints no ghost over an invader and plays it no clip, so there is no idle pose or ghost to put back here.
 void EntityView::ResetPreviews() {
   UpdateEntityTooltip();
   UpdateView();

@@ -187,6 +187,7 @@ void TileView::OnHoverEnter() {
 void TileView::OnHoverExit() {
   View().UnhighlightContextViews();
   ExitHoverVisuals();
+  // Lifts what the enter faded, even if the invader has since gone or changed, so the cover never stays dim.
   if (std::exchange(_isOverBlockedInvader, false)) _grid.BlockedInvaderHovered.Emit(false);
 }
 

@@ -102,6 +102,8 @@ void ArtifactSlotView::Bind(ArtifactID artifact) {
   SetItemID(artifact);
   _card.SetActive(Model().ArtifactName != ArtifactName::None);
   if (!IsEmpty()) _card.SetModel(Model());
+  // The level badge and the pilots' marks come with the card, so a card never pops in wearing its last occupant's
+  // marks, or none, until the task that made it ends.
   UpdateView();
 }
 
@@ -113,6 +115,7 @@ void ArtifactSlotView::OnCreate(ArtifactID artifact) {
   SetDiceIndicator();
 }
 
+// Only a column slot has a die face to count; no power carries a count.
 void ArtifactSlotView::SetDiceIndicator() {
   if (_slot < ColumnCount) _card.SetDiceIndicator(Model().DiceColumnIndicatorCount, _slot + 1);
 }
