@@ -31,9 +31,10 @@ namespace {
 /// A long chain of rules gives way to the next frame after this much work.
 constexpr std::chrono::milliseconds WorkSlice{30};
 
-/// Points the data hub at a game's surroundings for as long as that game lives. No culture is set: every number and
-/// date is written by fmt, which follows no locale and writes them as "en-US" does. There are no storefront objects
-/// to switch off, and touches are always tracked.
+/// Points the data hub at a game's surroundings for as long as that game lives. No culture is set: the rules and the
+/// saved files write every number and date by fmt, which follows no locale and writes them as "en-US" does; only the
+/// screens give a shown number its language's marks. There are no storefront objects to switch off, and touches are
+/// always tracked.
 struct DataScope {
   explicit DataScope(Environment environment) {
     environment.SelectedLocaleName = [] { return std::string(LocalizationUtils::SelectedLocale().Name); };
