@@ -46,8 +46,7 @@ const nlohmann::json& ConstellationShapeData::Table() {
     table = nlohmann::json::parse(text, [&names](int depth, nlohmann::json::parse_event_t event,
                                                  nlohmann::json& parsed) {
       if (event == nlohmann::json::parse_event_t::key && depth == 1 && !names.insert(parsed.get<std::string>()).second)
-        throw std::runtime_error(
-            fmt::format("ConstellationShapeDataListSO: {} is listed twice", parsed.get<std::string>()));
+        throw std::runtime_error(fmt::format("constellations: {} is listed twice", parsed.get<std::string>()));
       return true;
     });
     source = &text;
