@@ -137,6 +137,21 @@ TEST_F(BoardTest, EffectsAndGainsArePlacedFromTheirCell) {
   EXPECT_LT(glm::distance(tile.Children().back()->Position, Vec2{0, 140}), 0.5F);
 }
 
+TEST_F(BoardTest, StrikesSetOffAtTheEncountersPaceAndQuickenIt) {
+  OpenEncounter(*this);
+  AdvanceToPhase(*this, Phase::Player);
+  EncounterController& encounter = Board().Encounter();
+  const float pace = encounter.SpeedUp;
+  Advance(1);
+  ASSERT_EQ(encounter.SpeedUp, pace) << "Nothing else waits while the player is to move";
+
+  const int before = SoundPlayer::TimesPlayed(SoundName::P_StrikeTile);
+  for (int strike = 0; strike < 10; ++strike) Board().StartStrikeTile({2, 0}, /*hasAfterEffect=*/false);
+  Advance(0.5);
+  EXPECT_EQ(SoundPlayer::TimesPlayed(SoundName::P_StrikeTile), before + 10);
+  EXPECT_LT(encounter.SpeedUp, pace);
+}
+
 TEST_F(BoardTest, ABudgeOrChronoGainRisesFromATileAsOneIconAndMiniDiceAndShopTokensAsOneEach) {
   OpenEncounter(*this);
   constexpr Coord cell{2, 0};

@@ -497,6 +497,50 @@ TEST_F(PanelsTest, AConstellationDrawsEachStarOnceAndEachLineOnceHoweverItIsList
   }
 }
 
+TEST_F(PanelsTest, AConstellationGivenNoNameDrawsItsLastShapeAgain) {
+  auto& stars = OpenEncounter(*this).Add<ConstellationShapeVisualizer>().Sized({200, 200});
+  stars.Play(ArtifactName::None);
+  Advance(1);
+  EXPECT_TRUE(stars.FindAll<Image>().empty()) << "Never given a shape, it shows none";
+
+  stars.Play(ArtifactName::FaeMajor);
+  Advance(10);
+  const std::size_t drawn = stars.FindAll<Image>().size();
+  ASSERT_EQ(drawn, ConstellationShapeData::GetData(ArtifactName::FaeMajor).StarPositions.size());
+  stars.Play(ArtifactName::None);
+  Advance(10);
+  EXPECT_EQ(stars.FindAll<Image>().size(), drawn);
+
+  stars.Clear();
+  Advance(0.1);
+  EXPECT_TRUE(stars.FindAll<Image>().empty());
+}
+
+TEST_F(PanelsTest, AClosedConstellationScreenDropsItsStarsAndDrawsThemAgainWhenReopened) {
+  LoggerDataSO& progress = DataManager::LoggerDataSO();
+  progress.UnlockAllMode = progress.IsConstellationRevealed = true;
+  ConstellationController& sky = OpenEncounter(*this, {.HasConstellations = true}).Encounter().Constellations();
+  ASSERT_TRUE(AdvanceUntil([&] { return sky.IsShowing(); }));
+  const auto stars = [this] {
+    std::size_t count = 0;
+    for (Node* shape : Find<ConstellationScreen>().FindAll<ConstellationShapeVisualizer>())
+      count += shape->FindAll<Image>().size();
+    return count;
+  };
+  Advance(10);
+  const std::size_t shown = stars();
+  EXPECT_GT(shown, 0U);
+
+  Player player(*this, Hands::Keyboard);
+  for (int press = 0; press < 400 && sky.IsShowing(); ++press) player.Press(SDL_SCANCODE_SPACE);
+  ASSERT_FALSE(sky.IsShowing());
+  EXPECT_EQ(stars(), 0U);
+
+  sky.Show();
+  Advance(10);
+  EXPECT_EQ(stars(), shown);
+}
+
 TEST_F(PanelsTest, EveryPilotsAbilityFitsBesideTheDangerDie) {
   PilotPanel& panel = OpenEncounter(*this).Encounter().Pilot();
   panel.Show();

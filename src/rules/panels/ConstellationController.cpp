@@ -68,7 +68,8 @@ void ConstellationController::OnPressUnlockConstellation() {
 }
 
 void ConstellationController::Show(bool isFirstTime) {
-  // Once open, the screen stays as it is until the player leaves it: a second press does not start it over.
+  // Once open, the screen stays as it is until the player leaves it: a second press does not start it over, since
+  // that would lower the continue button and, at the start of a run, raise it again before every panel is uncovered.
   if (_isShowing || Encounter().Tips().Stage().AreMenusOpen()) return;
   _isShowing = _isTransitioning = true;
   View().OnShown();
@@ -91,6 +92,8 @@ void ConstellationController::RevealNextOrContinue() {
 
 void ConstellationController::OnPressReveal(int index) {
   ConstellationSlot& slot = _slots.at(static_cast<std::size_t>(index));
+  // Only a covered panel on an open screen is uncovered: a locked panel has no cover, and a press that comes in as the
+  // screen goes must not start a reveal out of sight.
   if (!_isShowing || slot.IsLocked || std::exchange(slot.IsRevealing, true)) return;
   Encounter().Routines().Start(Reveal(index));
 }

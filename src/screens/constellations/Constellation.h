@@ -19,6 +19,8 @@ class Constellation : public Panel {
 
   /// Shows the name and draws the stars; what it brings stays hidden until `ShowPanel`.
   void SetConstellationToArtifact(ArtifactName name);
+  /// Takes the stars away while the screen is out of sight; the next show draws them again.
+  void ClearStars() { _stars.Clear(); }
   void SetLocked(std::string reason);
   /// The cover that the player presses to learn what it brings.
   void AddCover(std::function<void()> onPress);

@@ -91,6 +91,7 @@ void ConstellationScreen::OnContentChanged() {
     previews.push_back(Abbreviated(title));
   }
   _previewText.SetText(fmt::format("{}", fmt::join(previews, "\n")));
+  // The initials beside the button are cryptic, so its tooltip spells out the names.
   _openButton.Tooltip = list;
   _openButton.SetActive(_controller.IsButtonShown());
   if (_unlockTip && !_controller.IsUnlockConstellationTipActive()) _unlockTip->Destroy();
@@ -143,9 +144,11 @@ void ConstellationScreen::OnHidden() {
     if (Constellation* panel = _panels[index++]; slot.IsRevealed) panel->HidePanel();
   }
   KillTweens();
+  // Once faded out the screen goes, and its panels drop their stars so that nothing twinkles on out of sight; the
+  // controller still holds the way out until its full second is over, so nothing can reopen it sooner.
   TweenAlpha(0, FadeTime).OnComplete([this] {
     SetActive(false);
-    for (Constellation* panel : _panels) panel->SetConstellationToArtifact(ArtifactName::None);
+    for (Constellation* panel : _panels) panel->ClearStars();
   });
 }
 

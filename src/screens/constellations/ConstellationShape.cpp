@@ -4,8 +4,10 @@
 #include <cmath>
 #include <deque>
 #include <numbers>
+#include <optional>
 #include <set>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include <fmt/format.h>
@@ -32,8 +34,30 @@ float InSine(float t) { return 1 - std::cos(t * std::numbers::pi_v<float> / 2); 
 
 }  // namespace
 
+// The shapes are one table keyed by name, read when a panel first needs one and kept; it is read again only when
+// another table has taken its place. A name listed twice is a slip in the table, and the parser would quietly keep the
+// last, so it is refused.
+const nlohmann::json& ConstellationShapeData::Table() {
+  static const std::string* source = nullptr;
+  static nlohmann::json table;
+  const std::string& text = ResourceHolders::Get("constellations");
+  if (source != &text) {
+    std::set<std::string> names;
+    table = nlohmann::json::parse(text, [&names](int depth, nlohmann::json::parse_event_t event,
+                                                 nlohmann::json& parsed) {
+      if (event == nlohmann::json::parse_event_t::key && depth == 1 && !names.insert(parsed.get<std::string>()).second)
+        throw std::runtime_error(fmt::format("constellations: {} is listed twice", parsed.get<std::string>()));
+      return true;
+    });
+    source = &text;
+  }
+  return table;
+}
+
+// Each shape is its constellation's own entry, so the constellation's name stands in every message for the drawing,
+// its record and its source alike.
 ConstellationShapeData ConstellationShapeData::GetData(ArtifactName name) {
-  const auto table = nlohmann::json::parse(ResourceHolders::Get("constellations"));
+  const nlohmann::json& table = Table();
   const auto entry = table.find(fmt::format("{}", name));
   if (entry == table.end()) throw std::runtime_error(fmt::format("ConstellationShapeDataListSO: {} not found", name));
 
@@ -42,40 +66,48 @@ ConstellationShapeData ConstellationShapeData::GetData(ArtifactName name) {
   if (stars.empty())
     throw std::runtime_error(fmt::format("{}: ImportSource '{}' has no stars or is malformed JSON.", name, name));
   for (const auto& star : stars) shape.StarPositions.emplace_back(star.at("x").get<float>(), star.at("y").get<float>());
-  const std::size_t count = shape.StarPositions.size();
-  shape.Adjacency.resize(count);
+  const auto count = static_cast<long long>(shape.StarPositions.size());
+  shape.Adjacency.resize(shape.StarPositions.size());
   for (const auto& connection : entry->value("connections", nlohmann::json::array())) {
-    const std::size_t a = connection.at("a");
-    const std::size_t b = connection.at("b");
-    if (a >= count || b >= count)
+    const auto a = connection.at("a").get<long long>();
+    const auto b = connection.at("b").get<long long>();
+    if (a < 0 || b < 0 || a >= count || b >= count)
       throw std::runtime_error(
           fmt::format("{}: connection ({}, {}) references a star index outside [0, {}].", name, a, b, count - 1));
     if (a == b) throw std::runtime_error(fmt::format("{}: connection ({}, {}) connects a star to itself.", name, a, b));
-    shape.Adjacency[a].push_back(b);
-    shape.Adjacency[b].push_back(a);
+    shape.Adjacency[static_cast<std::size_t>(a)].push_back(static_cast<std::size_t>(b));
+    shape.Adjacency[static_cast<std::size_t>(b)].push_back(static_cast<std::size_t>(a));
   }
   return shape;
 }
 
+// No name keeps the shape that was last given, and plays it again; a visualizer that was never given one shows none.
 void ConstellationShapeVisualizer::Play(ArtifactName name) {
-  if (name != ArtifactName::None) {
-    Play(ConstellationShapeData::GetData(name));
+  if (name != ArtifactName::None) _shape = ConstellationShapeData::GetData(name);
+  if (_shape) {
+    Play(*_shape);
   } else {
-    StopRoutines();
-    DestroyChildren();
+    Clear();
   }
 }
 
 void ConstellationShapeVisualizer::Play(ConstellationShapeData shape) {
+  Clear();
+  _shape = shape;
+  Start(Reveal(std::move(shape)));
+}
+
+void ConstellationShapeVisualizer::Clear() {
   StopRoutines();
   DestroyChildren();
-  Start(Reveal(std::move(shape)));
 }
 
 Routine ConstellationShapeVisualizer::Reveal(ConstellationShapeData shape) {
   const auto& [stars, adjacency] = shape;
   Stage& stage = GetStage();
-  // The reveal draws only from the stage's cosmetic random, so it never shifts a run's random sequence.
+  // The reveal draws only from the stage's cosmetic random, so it never shifts a run's random sequence; as nothing
+  // replays a reveal, its start stars need no generator of their own. Each star is spawned once and the frontier is
+  // never taken from when empty, as the loops below are written.
   const auto pickStart = [&](const std::vector<bool>& visited) {
     // Any star of a group is preferred to a lone one.
     std::vector<std::size_t> joined;
@@ -127,12 +159,18 @@ Routine ConstellationShapeVisualizer::Reveal(ConstellationShapeData shape) {
 
 void ConstellationShapeVisualizer::SpawnStar(Vec2 share) {
   Stage& stage = GetStage();
+  // The looks are drawn in a fixed order: size, delay, turn, then the spin's speed and way; the shimmer's period
+  // follows once the star has come in.
+  const float scale = stage.CosmeticRandom(0.6F, 1);
+  const float delay = stage.CosmeticRandom(0, 0.8F);
+  const float turn = stage.CosmeticRandom(0, 360);
+  const float spinSpeed = stage.CosmeticRandom(5, 10);
+  const float spin = stage.CosmeticRandom(0, 1) < 0.5F ? -360 : 360;
   SoundPlayer::PlaySound(SoundName::D_ConstellationStarTwinkle);
-  auto& star = Add<Image>("icons/Star", 28).At(LocalPos(share)).Scaled(0).Rotated(stage.CosmeticRandom(0, 360));
+  auto& star = Add<Image>("icons/Star", 28).At(LocalPos(share)).Scaled(0).Rotated(turn);
   star.Order = 1;
   star.Glow = {Palette::Gold.WithAlpha(0.6F), 8};
-  const float delay = stage.CosmeticRandom(0, 0.8F);
-  star.TweenScale(stage.CosmeticRandom(0.6F, 1), PulseInDuration).Ease(EaseInOut).Delay(delay);
+  star.TweenScale(scale, PulseInDuration).Ease(EaseInOut).Delay(delay);
   // Our pictures have no glow to turn up, so the star's flash stands in for it: a full flash while it scales in and
   // a shimmer of 0.4 after, where a glow would go to 0.4 and 0.1; a faint flash barely shows on a small star.
   star.TweenFlash(1, PulseInDuration / 2).Ease(OutSine).Delay(delay).OnComplete([&star] {
@@ -142,10 +180,7 @@ void ConstellationShapeVisualizer::SpawnStar(Vec2 share) {
           .Loops(Tween::Forever, LoopMode::Yoyo);
     });
   });
-  star.TweenRotation(star.Rotation + (stage.CosmeticRandom(0, 1) < 0.5F ? -360 : 360),
-                     360 / stage.CosmeticRandom(5, 10))
-      .Ease(Linear)
-      .Loops(Tween::Forever);
+  star.TweenRotation(star.Rotation + spin, 360 / spinSpeed).Ease(Linear).Loops(Tween::Forever);
 }
 
 void ConstellationShapeVisualizer::DrawConnection(Vec2 from, Vec2 to) {

@@ -210,6 +210,9 @@ Node& VictoryPanelView::AddButtons() {
 
 void VictoryPanelView::LightGems() {
   if (!IsActive() || !_gems) return;
+  // The gems' colours are for looks only, so they are shuffled with the stage's cosmetic random and not the shared
+  // generator: a run without a screen has no victory panel, and the seeds that the shared generator deals afterwards
+  // must come out the same either way.
   std::array colors = GemColors;
   for (std::size_t last = colors.size() - 1; last > 0; --last) {
     const auto pick = static_cast<std::size_t>(GetStage().CosmeticRandom(0, static_cast<float>(last + 1)));

@@ -180,7 +180,8 @@ void GridView::OnGridUpdated() {
 }
 
 // An invader's look is at hand from the start, so its view sets off at once and the task then waits out one frame.
-// Here and below, an invader without a view has nothing to show, and the routine ends at once.
+// Here and below, an invader without a view has nothing to show, and the routine ends at once: a view that is gone
+// must not stop the task that has already changed the board.
 Routine GridView::CreateEntityView(EntityID entity, Coord coord, std::optional<Coord> source) {
   AddEntityView(entity).OnCreate(coord, source);
   OnGridUpdated();
@@ -248,10 +249,11 @@ void GridView::EnableTargetTile(Coord coord) {
   if (TileView* tile = FindTileView(coord)) tile->EnableTargetTile();
 }
 
-// Every strike is a Strike effect, with Smoke after it when asked, so neither is an argument. A cell with no tile,
-// outside the board, is not struck.
+// Every strike is a Strike effect, with Smoke after it when asked, so neither is an argument. The strikes of one
+// blow set off a little apart, at the encounter's pace. A cell with no tile (a blow that reaches past the edge of the
+// board) has nothing to show it, so it is not struck.
 Routine GridView::StrikeTile(Coord coord, bool hasAfterEffect) {
-  co_await WaitForSeconds(GetStage().CosmeticRandom(0, 0.1F) * GridAnimSpeed() * Encounter().SpeedUp);
+  co_await Encounter().Engine().Wait(GetStage().CosmeticRandom(0, 0.1F) * GridAnimSpeed());
   const TileView* tile = FindTileView(coord);
   if (tile == nullptr) co_return;
 
@@ -284,7 +286,7 @@ void GridView::PlaySoundAtCoord(SoundName sound, Coord cell) const {
   SoundPlayer::PlaySound(sound, {GridCoordToPosition(cell) / SoundScale, 0});
 }
 
-// A cell outside the board shows no effect.
+// A cell outside the board (a neighbour past an edge) has no tile to show an effect on, so it shows none.
 void GridView::StartFXAtCoord(Coord coord, GridFX effect) {
   if (FindTileView(coord) != nullptr) PlayEffect(coord, effect);
 }

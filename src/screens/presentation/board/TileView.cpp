@@ -152,6 +152,7 @@ void TileView::MoveMediator(Tween motion) { std::exchange(_motion, std::move(mot
 
 void TileView::Ripple(float strength, Coord source) {
   // The board is flat: a wave that would push a tile into the screen and tip it from the source dips and leans it.
+  // A hovered tile settles back to the height that its hover lifted it to, not to the board.
   const float pace = DataManager::SettingsData().GridAnimationSpeed;
   const Vec2 offset = Position - _grid.GridCoordToPosition(source);
   const float away = _cell == source ? 0 : glm::normalize(offset).x;
