@@ -36,8 +36,9 @@ constexpr SoundName RollSounds[] = {SoundName::D_DiceRoll, SoundName::D_DiceRoll
 /// What a die reports of a press, or of a thaw, as the player hears it.
 enum class Heard { Budge, Freeze, Thaw, Refusal };
 
-/// The one place where a press on a die becomes a sound. The die only says what happened, through its presenter; every
-/// thaw is heard, that of a die that was not frozen too, and so is every die that leaves the tray.
+/// The one place where what a die reports becomes its sound. The die only says what happened, through its presenter;
+/// every thaw is heard, that of a die that was not frozen too, and so is every die that leaves the tray. A click is
+/// also heard through the input hub's click sound, as every click is, before the die's own.
 void Sound(Heard heard) {
   constexpr std::array Sounds{SoundName::D_BudgeDice, SoundName::P_FreezeCard, SoundName::P_HoverAnything,
                               SoundName::P_Error};

@@ -45,6 +45,31 @@ TEST(EncounterModelTest, TheGrandmasterBringsAFourthRow) {
   EXPECT_FALSE(EncounterModel({.Choice = choice}).HasModelItem(Coord{4, 3}));
 }
 
+// Rage and the Overseer's frame are asked of the choice by the views too, so a partner must count as the commander.
+TEST(EncounterModelTest, RageComesWithTheHemophageAloneOrAsTheOverseersPartner) {
+  struct Case {
+    RunChoice Choice;
+    bool HasRage;
+    bool IsOverseeing;
+  };
+  const std::vector<Case> cases{
+      {{.CurrentCommander = CommanderName::Hemophage}, true, false},
+      {{.CurrentCommander = CommanderName::Kraken}, false, false},
+      {OverseerWithGrandmaster, false, true},
+      {{.OverseerCommander1 = CommanderName::Hemophage,
+        .OverseerCommander2 = CommanderName::Hive,
+        .CurrentCommander = CommanderName::Overseer},
+       true,
+       true},
+      {{.OverseerCommander1 = CommanderName::Hemophage, .CurrentCommander = CommanderName::Kraken}, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.Choice.CurrentCommander));
+    EXPECT_EQ(c.Choice.HasRage(), c.HasRage);
+    EXPECT_EQ(c.Choice.IsOverseeing(), c.IsOverseeing);
+  }
+}
+
 TEST(EncounterModelTest, ItemsStayPutAndAreFoundByKindAndNumber) {
   EncounterModel model;
   const EntityModel& first = AddMigo(model);
