@@ -145,7 +145,10 @@ std::vector<Item> Measure(std::span<const RichCharacter> characters, Fonts& font
           previous.Code() == ' ' && items.size() > 1 ? items[items.size() - 2].Code() : previous.Code();
       const bool partsCounter =
           ((beforeSpace >= '0' && beforeSpace <= '9') || beforeSpace == '%') && IsChineseOrJapaneseLetter(item.Code());
-      const bool canBreak = !followsIcon && !partsCounter && CanBreakBetween(previous.Code(), item.Code());
+      // And "第", which makes a number an ordinal, keeps the number after it.
+      const bool partsOrdinal = beforeSpace == U'第' && item.Code() >= '0' && item.Code() <= '9';
+      const bool canBreak =
+          !followsIcon && !partsCounter && !partsOrdinal && CanBreakBetween(previous.Code(), item.Code());
       const bool isKeptTogether = previous.Character.Format.IsUnbroken && item.Character.Format.IsUnbroken;
       item.CanStartLine = canBreak && !isKeptTogether;
       item.CanStartCrowdedLine = canBreak && isKeptTogether;
