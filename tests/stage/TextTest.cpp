@@ -116,7 +116,7 @@ TEST_F(TextTest, JapaneseLeavesNoCharacterOfAWordOnItsOwn) {
 }
 
 // The last line of a paragraph takes a letter from the line before rather than hold one alone, unless that line would
-// be left as short; a number keeps its measure word.
+// be left as short; a number keeps its measure word and its ordinal mark.
 TEST_F(TextTest, ChineseAndJapaneseLeaveNoLetterAloneAtTheEndOfAParagraph) {
   const LineCase cases[] = {
       {"一二三四五六七。", 60, {"一二三四五", "六七。"}},
@@ -126,6 +126,9 @@ TEST_F(TextTest, ChineseAndJapaneseLeaveNoLetterAloneAtTheEndOfAParagraph) {
       {"一二三四五", 20, {"一二", "三四", "五"}},
       {"あいうえおか防備。", 70, {"あいうえおか", "防備。"}},
       {"一二三四五 1 点。", 70, {"一二三四五 ", "1 点。"}},
+      // Also with no space between, and "第" before a number keeps it: the chapter moves down whole.
+      {"一二三四第3章に勝つ。", 55, {"一二三四", "第3章に", "勝つ。"}},
+      {"一二三四五第 3 章。", 70, {"一二三四五", "第 3 章。"}},
   };
   ExpectLines(scene, cases);
 }

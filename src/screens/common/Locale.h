@@ -18,6 +18,8 @@ struct Locale {
   std::string_view DecimalMark = ".";
   /// Whether a number and the word after it are held on one line, as French typesetting asks.
   bool KeepsNumberWithWord = false;
+  /// Whether a word of one letter, such as a preposition, is held on one line with the word after it.
+  bool KeepsLetterWithWord = false;
 
   bool operator==(const Locale&) const = default;
 };
@@ -35,7 +37,7 @@ inline constexpr Locale KnownLocales[] = {
     {"Espagnol (la)", "es-419", "es-419", "Español (Latinoamérica)"},
     {"German (de)", "de", "de", "Deutsch", ".", ","},
     {"Portuguese (Brazil) (pt-BR)", "pt-BR", "pt-BR", "Português (Brasil)", ".", ","},
-    {"Russian (ru)", "ru", "ru", "Русский", "\u00a0", ","},
+    {"Russian (ru)", "ru", "ru", "Русский", "\u00a0", ",", false, true},
     {"Chinese (Traditional) (zh-TW)", "zh-TW", "zh-Hant", "繁體中文"},
 };
 

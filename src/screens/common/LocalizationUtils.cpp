@@ -112,6 +112,11 @@ bool IsWordLetter(char32_t code) {
   return code >= 0xc0 && code < 0x530 && code != U'×' && code != U'÷';
 }
 
+/// Whether a word or a number, with its sign or placeholder, may start with `code`.
+bool StartsWord(char32_t code) {
+  return IsWordLetter(code) || (code < 0x80 && (IsDigit(static_cast<char>(code)) || code == '+' || code == '['));
+}
+
 /// Whether `text` ends with a digit or a placeholder for a number, looking through tags.
 bool EndsWithNumber(std::string_view text) {
   const char32_t last = LastShown(text);
@@ -192,6 +197,7 @@ std::string LocalizationUtils::LocalizeAndProcess(const std::string& key) {
   }
   std::string text = ModifyForKeyBinds(found->second);
   if (self._locale.KeepsNumberWithWord) text = KeepNumbersWithTheirWords(text);
+  if (self._locale.KeepsLetterWithWord) text = KeepLettersWithTheirWords(text);
   return cache[key] = DataManager::IsAlternateLanguageSelected() ? WrapNumbersAndTextWithConditionalSpaces(text) : text;
 }
 
@@ -227,6 +233,31 @@ std::string LocalizationUtils::KeepNumbersWithTheirWords(std::string_view text) 
     const bool isJoint =
         text[index] == ' ' && EndsWithNumber(text.substr(0, index)) && IsWordLetter(FirstShown(text.substr(index + 1)));
     result += isJoint ? std::string_view("\u00a0") : text.substr(index, 1);
+  }
+  return result;
+}
+
+std::string LocalizationUtils::KeepLettersWithTheirWords(std::string_view text) {
+  std::string result;
+  // The character before the letter now looked at, and the one before that: 0 for the start of the text.
+  char32_t previous = 0;
+  char32_t beforePrevious = 0;
+  for (std::string_view rest = text; !rest.empty();) {
+    const std::size_t markup = MarkupLength(rest);
+    if (markup > 0) {
+      // A tag is not seen: the letters on either side of it stand together.
+      result += rest.substr(0, markup);
+      rest.remove_prefix(markup);
+      continue;
+    }
+    const std::string_view whole = rest;
+    const char32_t code = Utf8::PopFront(rest);
+    const bool isLoneLetter = code == ' ' && IsWordLetter(previous) && !IsWordLetter(beforePrevious) &&
+                              (beforePrevious >= 0x80 || !IsDigit(static_cast<char>(beforePrevious))) &&
+                              StartsWord(FirstShown(rest));
+    result += isLoneLetter ? std::string_view("\u00a0") : whole.substr(0, whole.size() - rest.size());
+    beforePrevious = previous;
+    previous = code;
   }
   return result;
 }

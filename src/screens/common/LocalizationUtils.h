@@ -49,6 +49,8 @@ class LocalizationUtils : public Ambient<LocalizationUtils> {
   static std::string WrapNumbersAndTextWithConditionalSpaces(std::string_view text);
   /// Joins a number, or a placeholder for one, to the word after it with a no-break space.
   static std::string KeepNumbersWithTheirWords(std::string_view text);
+  /// Joins a word of one letter to the word after it with a no-break space, as Russian typesetting asks of "к", "в".
+  static std::string KeepLettersWithTheirWords(std::string_view text);
 
  private:
   void Load(const Locale& locale);

@@ -48,7 +48,8 @@ void MissionPanel::Show(const Mission& mission) {
 
   const DifficultyName reward = mission.Reward;
   _content.Add<Panel>(Palette::Border).Sized({_content.Size().x, 2});
-  AddText(LocalizeMisc("SetupReward", Localize(reward, "_Title")), Look::Caption);
+  // A name, not a number, fills the text in: the spacing and the bold that set a number apart are not for it.
+  AddText(Replaced(LocalizeMisc("SetupReward"), "{Name}", Localize(reward, "_Title")), Look::Caption);
   _content.Add<Image>(PictureOf(reward), MarkSide);
 }
 

@@ -140,11 +140,15 @@ std::vector<Item> Measure(std::span<const RichCharacter> characters, Fonts& font
       Item& previous = items.back();
       // An icon stays with the word that follows it, even across a space.
       const bool followsIcon = previous.Code() == ' ' && items.size() > 1 && items[items.size() - 2].Character.Icon;
-      // A number keeps the measure word or counter after it ("10 点", "第 1 章"), across the space set between them.
-      const char32_t beforeSpace = previous.Code() == ' ' && items.size() > 1 ? items[items.size() - 2].Code() : 0;
+      // A number keeps the measure word or counter after it ("10 点", "第1章"), also across the space set between them.
+      const char32_t beforeSpace =
+          previous.Code() == ' ' && items.size() > 1 ? items[items.size() - 2].Code() : previous.Code();
       const bool partsCounter =
           ((beforeSpace >= '0' && beforeSpace <= '9') || beforeSpace == '%') && IsChineseOrJapaneseLetter(item.Code());
-      const bool canBreak = !followsIcon && !partsCounter && CanBreakBetween(previous.Code(), item.Code());
+      // And "第", which makes a number an ordinal, keeps the number after it.
+      const bool partsOrdinal = beforeSpace == U'第' && item.Code() >= '0' && item.Code() <= '9';
+      const bool canBreak =
+          !followsIcon && !partsCounter && !partsOrdinal && CanBreakBetween(previous.Code(), item.Code());
       const bool isKeptTogether = previous.Character.Format.IsUnbroken && item.Character.Format.IsUnbroken;
       item.CanStartLine = canBreak && !isKeptTogether;
       item.CanStartCrowdedLine = canBreak && isKeptTogether;

@@ -88,6 +88,18 @@ TEST(NumberTest, FrenchHoldsANumberOnTheLineOfTheWordAfterIt) {
   for (const auto& [text, kept] : cases) EXPECT_EQ(LocalizationUtils::KeepNumbersWithTheirWords(text), kept);
 }
 
+TEST(NumberTest, RussianHoldsALoneLetterOnTheLineOfTheWordAfterIt) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"получите +1 к множителю", "получите +1 к\u00a0множителю"},
+      {"В начале хода и в <k>конце</k>", "В\u00a0начале хода и\u00a0в\u00a0<k>конце</k>"},
+      {"с 2 щитами, у [X], о +5", "с\u00a02 щитами, у\u00a0[X], о\u00a0+5"},
+      // Only a word of one letter: longer words, a letter ending a word or a number, and a letter at the end stay.
+      {"из множителя, 3D к, 3к а", "из множителя, 3D к, 3к а"},
+      {"<g>к</g> атаке", "<g>к</g>\u00a0атаке"},
+  };
+  for (const auto& [text, kept] : cases) EXPECT_EQ(LocalizationUtils::KeepLettersWithTheirWords(text), kept);
+}
+
 TEST_F(LocalizationUtilsTest, NumbersFilledInOrCountedAreWrittenAsTheLanguageWritesThem) {
   LocalizationUtils::SelectLocale("German (de)");
   EXPECT_THAT(LocalizeMisc("NextTarget", FormatScore(BigValue(1015.0))), testing::HasSubstr("1.015"));

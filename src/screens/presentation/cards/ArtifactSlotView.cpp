@@ -47,13 +47,16 @@ ArtifactSlotView::ArtifactSlotView(EncounterView& view, int slot, Vec2 size)
       _contextFrame(Add<Panel>(Look::Ring(Palette::Attack, 15)).Sized(size + 8.0F).Hidden()),
       _contextRibbon(Add<Line>(std::vector<Vec2>{}, 2, Palette::Attack.WithAlpha(0)).Hidden()),
       _selectionFrame(Add<Panel>(Look::Ring(Palette::Gold, 15)).Sized(size + 8.0F).Hidden()),
-      _selectionMark(_selectionFrame.Add<Image>("", std::min(size.x / 2, 36.0F)).At({0, 10 - size.y / 2})),
+      _selectionMark(Add<Image>("", std::min(size.x / 2, 36.0F)).At({0, 10 - size.y / 2}).Hidden()),
       _details(Add<ColumnLayout>(0, Align::Center, Vec2{7, 3}).At({0, 12 - size.y / 2})),
       _multDetail(_details.Add<Label>("", DetailStyle.WithColor(Palette::Danger))),
       _triggerDetail(_details.Add<Label>("", DetailStyle.WithColor(Palette::Gold))) {
   Sized(size);
   Order = 1;
   _trail.IsEmitting = false;
+  // The chosen card's ring lies just outside it, behind it: drawn in front, it would cut across the level badge that
+  // stands over the card's top edge. The mark that says what choosing does stays in front.
+  _selectionFrame.Order = -1;
   _contextRibbon.EndWidth = 7;
   _contextRibbon.EndColor = Palette::Attack.WithAlpha(0.7F);
   _contextRibbon.Layer = Layers::Effects;
@@ -275,12 +278,14 @@ std::string_view ArtifactSlotView::SelectionMark() const {
 
 void ArtifactSlotView::SelectionHighlight() {
   _selectionFrame.SetActive(_mover.IsActive());
+  _selectionMark.SetActive(_mover.IsActive());
   _selectionMark.SetPicture(SelectionMark());
   _card.DiceIndicator().SetActive(false);
 }
 
 void ArtifactSlotView::SelectionUnhighlight() {
   _selectionFrame.SetActive(false);
+  _selectionMark.SetActive(false);
   _card.DiceIndicator().SetActive(true);
 }
 
