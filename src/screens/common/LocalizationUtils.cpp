@@ -90,8 +90,8 @@ char32_t FirstShown(std::string_view text) {
   return 0;
 }
 
-// The letters beside a run decide its space, not lists of marks, which double a space and space a number after "，".
-/// A run is set apart only from a letter or a picture right beside it: a space that the text already has is enough
+/// A run is set apart only from a letter or a picture right beside it, not by lists of marks, which would double a
+/// space and space a number after "，": a space that the text already has is enough
 /// (even with a tag between), punctuation keeps to its number, and a Korean particle or counter belongs to the number
 /// before it. A minus straight after a letter may be a dash that joins the two ("第1幕-2"), so it stays joined.
 bool NeedsSpaceAfter(std::string_view before, std::string_view run) {
