@@ -39,7 +39,7 @@ class DestroyArtifactTask final : public Task<DestroyArtifactTask> {
   bool _isShopBuy = false;
 };
 
-/// Fills the first free one of the three legendary slots, or else the position given, free or not.
+/// Fills the position given, free or not, if there is one; else the first free one of the three legendary slots.
 class CreateLegendaryArtifactTask final : public Task<CreateLegendaryArtifactTask> {
  public:
   using Task::Task;

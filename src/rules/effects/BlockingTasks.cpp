@@ -73,7 +73,8 @@ Routine UpdateTippyAreaTask::Execute() {
 
 Routine TippyTaskTask::Execute() {
   Model().TippyArea = NextTippyArea(Model().TippyArea);
-  // Not in a preview: the cover would then stand over an area that the run has not moved to.
+  // Not in a preview: the cover would then stand over an area that the run has not moved to, and her chime would
+  // announce a move that is never made.
   Hud().SetTippyAreaVisual(Model().TippyArea);
   Sound().PlaySound(SoundName::P_TutorialTip);
   co_await Run<SetAllArtifactsUnblockedTask>();

@@ -50,7 +50,8 @@ Routine GiveEntityAddedValueTask::Execute() {
   Model().GetEntity(*id).AddedValue += attack;
 
   Hud().UpdateDetails();
-  // A preview shows the gain as it would come: the bullet and the word rise on the live board.
+  // A preview shows the gain as it would come: the bullet and the word rise on the live board. The tooltip is left as
+  // it is, since it tells the live attack, which a preview does not change.
   if (const auto source = GetEffectSource(*this); source && TryGetArg<EntityID>(ArgKey::SourceCoord) != id) {
     ShownBoard().CreateBullet(*source, *id, BulletType::Attack);
   }

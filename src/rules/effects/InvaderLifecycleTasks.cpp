@@ -21,7 +21,9 @@ namespace {
 constexpr float TipDelay = 0.5F;
 constexpr int FallenAngelXP = 5;
 
-/// A constellation takes in its invader's kin too: Blob's also takes Warped Blob.
+/// A constellation takes in its invader's kin too: Blob's also takes Warped Blob. Kin is declared, not read from the
+/// letters of the names: the two agree on every constellation of the game, and so a new invader whose name holds
+/// another's is not swept into that one's constellation by chance.
 void ApplyConstellations(const EncounterModel& model, EntityModel& entity) {
   for (const ArtifactID id : model.Constellations) {
     const ArtifactModel& constellation = model.GetArtifact(id);
