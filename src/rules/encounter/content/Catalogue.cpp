@@ -205,6 +205,8 @@ const Model& Lookup(std::span<const Model> catalogue, Name name, auto nameOf) {
 
 }  // namespace
 
+// A definition holds nothing of a run, so a model built once answers as a fresh one would, and no deal has to build
+// some three hundred of them again.
 std::span<const ArtifactModel> ArtifactCatalogue() {
   static const auto models =
       BuildCatalogue<ArtifactName>([](ArtifactName name) { return ArtifactFactory().CreateArtifactModel(name); });
