@@ -68,7 +68,9 @@ bool IsBanned(const ArtifactModel& artifact, const EncounterModel& model) {
 // the word would.
 bool IsIncomeToken(ArtifactName name) { return FamilyOf(name) == ArtifactFamily::Income; }
 
-/// The kin that the definitions declare, and the warped twin. Only the catalogue holds a model's `Kin`.
+/// The kin that the definitions declare, and the warped twin. Only the catalogue holds a model's `Kin`. Kinship is
+/// declared rather than read from the names: it takes in the invaders whose names hold another's (Mini Blob, Blob Bomb
+/// and Warped Blob are Blob's), and no new invader joins a constellation by its name alone.
 bool IsDeclaredKin(EntityName invader, EntityName family) {
   if (invader == family || (family != EntityName::None && WarpedTwinOf(family) == invader)) return true;
   const std::span<const EntityModel> catalogue = EntityCatalogue();
