@@ -275,6 +275,8 @@ const ArtifactList& GetAllArtifactsOfType(ArtifactType type) {
   static const auto byType = Group(
       ArtifactCatalogue(),
       [](const ArtifactModel& artifact) {
+        // Locks go by their family, like the income tokens: the ten whose names hold "Locked", and never a new card
+        // merely because its name holds the word.
         return artifact.Family == ArtifactFamily::None && !Lists(SetupArtifacts, artifact.ArtifactName);
       },
       [](const ArtifactModel& artifact) { return artifact.ArtifactType; });
