@@ -68,7 +68,9 @@ bool IsBanned(const ArtifactModel& artifact, const EncounterModel& model) {
 // the word would.
 bool IsIncomeToken(ArtifactName name) { return FamilyOf(name) == ArtifactFamily::Income; }
 
-/// The kin that the definitions declare, and the warped twin. Only the catalogue holds a model's `Kin`.
+/// The kin that the definitions declare, and the warped twin. Only the catalogue holds a model's `Kin`. Kinship is
+/// declared rather than read from the names: it takes in the invaders whose names hold another's (Mini Blob, Blob Bomb
+/// and Warped Blob are Blob's), and no new invader joins a constellation by its name alone.
 bool IsDeclaredKin(EntityName invader, EntityName family) {
   if (invader == family || (family != EntityName::None && WarpedTwinOf(family) == invader)) return true;
   const std::span<const EntityModel> catalogue = EntityCatalogue();
@@ -205,6 +207,8 @@ const Model& Lookup(std::span<const Model> catalogue, Name name, auto nameOf) {
 
 }  // namespace
 
+// A definition holds nothing of a run, so a model built once answers as a fresh one would, and no deal has to build
+// some three hundred of them again.
 std::span<const ArtifactModel> ArtifactCatalogue() {
   static const auto models =
       BuildCatalogue<ArtifactName>([](ArtifactName name) { return ArtifactFactory().CreateArtifactModel(name); });
@@ -271,6 +275,8 @@ const ArtifactList& GetAllArtifactsOfType(ArtifactType type) {
   static const auto byType = Group(
       ArtifactCatalogue(),
       [](const ArtifactModel& artifact) {
+        // Locks go by their family, like the income tokens: the ten whose names hold "Locked", and never a new card
+        // merely because its name holds the word.
         return artifact.Family == ArtifactFamily::None && !Lists(SetupArtifacts, artifact.ArtifactName);
       },
       [](const ArtifactModel& artifact) { return artifact.ArtifactType; });

@@ -55,6 +55,7 @@ std::string GetCommanderUnlockReplacementText(CommanderName commander) {
 }
 
 int GetCommanderLevel(CommanderName commander) {
+  // A commander that the record does not hold yet has defeated no pilot: it stands at level 1 rather than failing.
   const int pilots = Progress().GetPilotsDefeated(commander);
   int level = 1;
   while (level < MaxCommanderLevel && GetPilotDefeatReqForLevel(level + 1) <= pilots) ++level;
