@@ -137,7 +137,8 @@ TEST_F(EncounterRoutingTest, KeysReachEverySlotAndBuiltTileAndAHeldOneStopsAtThe
     player.PointAt(Player::Find(name));
   for (const Coord cell : model.GridModel.BuiltCoords) player.PointAt(ViewOf(cell));
 
-  const auto [first, last] = std::ranges::minmax(model.GridModel.BuiltCoords);
+  const auto [first, last] =
+      std::ranges::minmax(model.GridModel.BuiltCoords, {}, [](Coord cell) { return std::pair(cell.x, cell.y); });
   player.PointAt(ViewOf(Coord{last.x, 0}));
   player.Send(InputEvents::Key(SDL_SCANCODE_LEFT, true));
   Advance(2);

@@ -48,6 +48,8 @@ class CloneableDict {
     const std::optional<Entry>* _end = nullptr;
   };
 
+  /// Keys compare by their own equality, as they must in a copy and in a map read back from a save, and a map grows
+  /// slot by slot: so there is no map with a rule of equality of its own, nor one made with room reserved.
   CloneableDict() = default;
   /// Like a map read from a save, a copy keeps the order and forgets the free places.
   CloneableDict(const CloneableDict& other) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <compare>
 #include <cstddef>
 #include <functional>
 #include <span>
@@ -23,7 +22,7 @@ struct Coord {
   int x = 0;
   int y = 0;
 
-  friend constexpr auto operator<=>(Coord, Coord) = default;
+  friend constexpr bool operator==(Coord, Coord) = default;
   friend constexpr Coord operator+(Coord a, Coord b) { return {a.x + b.x, a.y + b.y}; }
   friend constexpr Coord operator-(Coord a, Coord b) { return {a.x - b.x, a.y - b.y}; }
   friend constexpr Coord operator*(Coord coord, int factor) { return {coord.x * factor, coord.y * factor}; }

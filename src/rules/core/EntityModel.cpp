@@ -24,6 +24,8 @@ BigValue EntityModel::GetCurrentValue(const EncounterModel& encounter) const {
   // Looked up once: on the board, or else wherever `GetEntityCoord` says.
   const Coord* onGrid = grid.EntityCoordMap.Find(ID);
   const Coord coord = onGrid != nullptr ? *onGrid : grid.GetEntityCoord(ID, true);
+  // An invader set aside stands in column -1, and an artifact that has left the slots is at position 0: the two must
+  // not meet, or a bot in no slot would lend its value to an invader in no column.
   const auto isInMyColumn = [&](ArtifactName name) {
     return coord.x >= 0 && encounter.GetArtifactPosition(name) == coord.x + 1;
   };

@@ -14,6 +14,8 @@ class Archive;
 class EncounterModel;
 
 /// One invader: its definition, as the run has changed it, and its state. The model outlives the invader's death.
+/// It keeps the whole definition, its price too, so that a saved run and a frozen offer keep the numbers they were
+/// dealt when a definition changes.
 struct EntityModel : EntityDefinition {
   EntityModel() = default;
   EntityModel(EntityDefinition definition, EntityID id);
