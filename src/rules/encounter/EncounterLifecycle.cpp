@@ -66,6 +66,7 @@ void EncounterController::RecordVictoryOnce() {
   for (const EntityID entity : _model.GridModel.GetAllEntities()) progress.VictoryUnits.insert(entity.EntityName);
   if (IsVictoryRecorded()) return;
 
+  // The run's own choice: the menus' need not be the one that played a resumed run.
   const RunChoice& choice = _model.Choice;
   progress.SetVictory(choice.CurrentCommander, choice.CurrentDifficulty, choice.CurrentChallenge);
   _model.IsVictoryRecorded = true;
