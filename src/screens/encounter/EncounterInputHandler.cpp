@@ -336,6 +336,8 @@ bool EncounterInputHandler::TryToggleHoveredDraftFreeze() {
   return false;
 }
 
+// The reward screen and the star-card draft ask for a second tap just as the shop does, and a press elsewhere drops the
+// first tap on them the same way.
 void EncounterInputHandler::ResetMobileTapSelection() {
   if (ABottomPanelView* panel = _scene.View().ShownBottomPanel()) panel->ResetMobileTapSelection();
 }
