@@ -154,6 +154,8 @@ void EncounterInputHandler::OnPhaseChanged(Phase phase) {
 // Clicks.
 
 void EncounterInputHandler::ClickViewItems(const Items& items) {
+  // The pause menu and the tip's own box lie over the board and are pressed as they are: a pick running beneath them
+  // is left to the player's return.
   if (!items.empty() && IsExemptFromTips(*items.front())) {
     ProcessViewItemsOnClick(items);
     return;
@@ -305,6 +307,7 @@ bool EncounterInputHandler::IsAwaitingSecondTap(const AViewItem& item) const {
 // The secondary action.
 
 bool EncounterInputHandler::OnMoreInfo() {
+  // The pause menu lies over the board: a pick or a card beneath it is left as it is until the game goes on.
   if (_scene.IsPaused()) return false;
   if (TryToggleHoveredDraftFreeze()) return true;
   if (_encounter.Selection().IsSelecting()) {
