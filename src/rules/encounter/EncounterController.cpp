@@ -73,6 +73,7 @@ void EncounterController::ResetSpeedUp() {
 }
 
 void EncounterController::OnPressStopButton() {
+  // A press that arrives once the button is withdrawn, as the long task ended, must not cut the next task short.
   if (!IsStopOffered()) return;
   _watchdog.Stop();
   _engine.StopScoreProcess();

@@ -72,7 +72,8 @@ class EncounterController final : public EngineHost {
   int GetCurrentTribute() const;
   BigValue GetTributeRequirement(int tribute) const;
 
-  /// Queues the payment, if the run can afford it. The counter drops only when that task runs.
+  /// Queues the payment, if the run can afford it. The counter drops only when that task runs. Only whole counters
+  /// are ever paid for, so the big numbers have no form of this.
   bool TrySpendValue(EncounterValue counter, int amount);
   bool CanUndoBudge() const { return _canUndoBudge; }
   void SetCanUndoBudge(bool canUndo);

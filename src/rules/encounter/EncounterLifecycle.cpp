@@ -1,5 +1,6 @@
 // How a run begins, is won, and ends.
 
+#include "base/ScopeExit.h"
 #include "rules/core/DataManager.h"
 #include "rules/core/RunRecords.h"
 #include "rules/core/saves/SaveManager.h"
@@ -50,12 +51,13 @@ void EncounterController::RequestVictoryAction(bool enterEndless) {
 // The action lasts until the next act has opened, so that no second press can end the run that is going on.
 Routine EncounterController::EnterEndlessMode() {
   _isHandlingVictoryAction = true;
+  // Also when the routine is stopped on its way, as the run is given up or the scene closes.
+  const ScopeExit handled([this] { _isHandlingVictoryAction = false; });
   _model.IsEndlessMode = true;
   SaveManager::SaveGame();
   co_await Victory().HideAndWait();
   _engine.Queue<SetupNewTributeTask>(true);
   co_await WaitUntil([this] { return !IsWon(_phase); });
-  _isHandlingVictoryAction = false;
 }
 
 void EncounterController::RecordVictoryOnce() {
@@ -64,6 +66,7 @@ void EncounterController::RecordVictoryOnce() {
   for (const EntityID entity : _model.GridModel.GetAllEntities()) progress.VictoryUnits.insert(entity.EntityName);
   if (IsVictoryRecorded()) return;
 
+  // The run's own choice: the menus' need not be the one that played a resumed run.
   const RunChoice& choice = _model.Choice;
   progress.SetVictory(choice.CurrentCommander, choice.CurrentDifficulty, choice.CurrentChallenge);
   _model.IsVictoryRecorded = true;

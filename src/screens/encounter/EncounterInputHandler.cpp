@@ -154,6 +154,8 @@ void EncounterInputHandler::OnPhaseChanged(Phase phase) {
 // Clicks.
 
 void EncounterInputHandler::ClickViewItems(const Items& items) {
+  // The pause menu and the tip's own box lie over the board and are pressed as they are: a pick running beneath them
+  // is left to the player's return.
   if (!items.empty() && IsExemptFromTips(*items.front())) {
     ProcessViewItemsOnClick(items);
     return;
@@ -305,6 +307,7 @@ bool EncounterInputHandler::IsAwaitingSecondTap(const AViewItem& item) const {
 // The secondary action.
 
 bool EncounterInputHandler::OnMoreInfo() {
+  // The pause menu lies over the board: a pick or a card beneath it is left as it is until the game goes on.
   if (_scene.IsPaused()) return false;
   if (TryToggleHoveredDraftFreeze()) return true;
   if (_encounter.Selection().IsSelecting()) {
@@ -336,6 +339,8 @@ bool EncounterInputHandler::TryToggleHoveredDraftFreeze() {
   return false;
 }
 
+// The reward screen and the star-card draft ask for a second tap just as the shop does, and a press elsewhere drops the
+// first tap on them the same way.
 void EncounterInputHandler::ResetMobileTapSelection() {
   if (ABottomPanelView* panel = _scene.View().ShownBottomPanel()) panel->ResetMobileTapSelection();
 }

@@ -41,6 +41,7 @@ void AddRunModIcons(Node& parent, const EncounterModel& model) {
   const float side = size.x / static_cast<float>(columns);
   auto& grid = parent.Add<GridLayout>(columns, Vec2{side, side}).Sized(size).At(center);
   grid.Alignment = Align::TopLeft;
+  // The run's own difficulty: the menus' need not be the one that played a resumed run.
   grid.Add<RunModIcon>(model.Choice.CurrentDifficulty, side);
   for (const RunModName runMod : model.CurrentRunMods) grid.Add<RunModIcon>(runMod, side);
 }

@@ -195,6 +195,14 @@ TEST_F(WholeEncounter, AVictoryCountsOnceEvenIfItsLastTurnIsPlayedAgain) {
   EXPECT_THAT(Platform.Exits, ElementsAre(RunExit::CharacterSelection));
 }
 
+TEST_F(WholeEncounter, AnEndlessHandOverThatIsCutShortLeavesNoVictoryActionRunning) {
+  Open();
+  Win(true);
+  ASSERT_TRUE(Encounter->IsHandlingVictoryAction());  // It waits for the next act to open.
+  Encounter->AbandonRun();
+  EXPECT_FALSE(Encounter->IsHandlingVictoryAction());
+}
+
 TEST_F(WholeEncounter, OnlyTheFirstUltimateVictoryLeadsToTheCredits) {
   RunChoice::Current() = {.CurrentDifficulty = DifficultyName::Challenge,
                           .CurrentChallenge = ChallengeName::UltimateEnding};
