@@ -39,6 +39,7 @@ std::optional<ArtifactName> PickNewLegendary(const ATask& task) {
 Routine DeusExSwapTask::Execute() {
   const auto artifact = GetArg<ArtifactID>(ArgKey::ModelID);
   const int index = Model().GetArtifactIndex(artifact);
+  // One that no slot holds any more has no neighbour to move to, and must not pull the first slot's artifact off.
   if (index < 0 || index + 1 >= ColumnCount) return {};
   return Run<SwapArtifactTask>(artifact, Model().ArtifactSlots[index + 1]);
 }

@@ -40,6 +40,7 @@ Routine PandoraBoxTask::Execute() { return SpawnRandomInvader(*this, Rarity::Com
 Routine StrangePortalTask::Execute() { return SpawnRandomInvader(*this, Rarity::Warped); }
 
 Routine LandlordTask::Execute() {
+  // Those on the board, not all: one set aside in the middle of a swap has no cell to give up, and would throw.
   const std::vector<EntityID> tenants = Grid().GetEntitiesOnGrid();
   std::vector<Coord> homes;
   for (const EntityID tenant : tenants) {

@@ -15,6 +15,7 @@ class GiveEntitiesChargeTask final : public Task<GiveEntitiesChargeTask> {
   auto Fields() { return std::tie(_entityNames); }
 
  private:
+  // Beside the arguments rather than among them, since an argument holds no list; it is copied and saved the same.
   std::vector<EntityName> _entityNames;
 };
 
@@ -27,6 +28,7 @@ class GiveEntitiesShieldTask final : public Task<GiveEntitiesShieldTask> {
   auto Fields() { return std::tie(_entityNames); }
 
  private:
+  // As for the charge: an argument holds no list.
   std::vector<EntityName> _entityNames;
 };
 
