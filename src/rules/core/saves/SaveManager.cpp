@@ -315,7 +315,8 @@ void LoadGameAtIndex(int profileIndex) {
   if (!HasDataFolder()) return;
 
   // Nothing of the previous profile may stay behind, however the load ends.
-  LoggerDataSO& progress = DataManager::LoggerDataSO() = {};
+  DataManager::SetLoggerDataSO({});
+  LoggerDataSO& progress = DataManager::LoggerDataSO();
   std::string supersededRun;
   Guarded("", [&] {
     StoredProgress stored = LoadProgress();
