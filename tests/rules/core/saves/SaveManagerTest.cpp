@@ -158,6 +158,16 @@ TEST_F(Saving, BackupsAreRestoredOnlyWhenNoProfileIsLeft) {
   EXPECT_EQ(RunsPlayedIn(ProgressFile), 5);
 }
 
+TEST_F(Saving, ARestoreFromBlankBackupsAloneSaysWhichItTook) {
+  SaveGame();
+  fs::remove_all(Saves);
+  Data.Restart();
+  RestoreFromBackupsIfNeeded();
+  EXPECT_TRUE(fs::exists(ProgressFile));
+  EXPECT_THAT(Logged.Infos, testing::Contains("Found non-empty logger data in backup folder " + Backups.string() +
+                                              " with file name " + LatestBackup.string()));
+}
+
 TEST_F(Saving, ProfilesGoByTheLastCharacterOfTheirFolder) {
   for (const char* name : {"profile_12", "profile_x", "screenshots1"}) fs::create_directories(Saves / name);
   EXPECT_THAT(GetSaveProfileIndices(), ElementsAre(2));
