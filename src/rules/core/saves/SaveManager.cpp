@@ -253,6 +253,8 @@ bool SaveGame() {
   SettingsData().Version = GetEnvironment().Version;
   if (!HasDataFolder()) return true;
 
+  // Each file is tried even when one before it failed: settings that cannot be written must not cost the player the
+  // run or the progress, and a progress that cannot be written keeps its backup as the one copy of the newest.
   SaveAttempt attempt;
   for (const fs::path& folder : FoldersOfProfile(SettingsData().SaveProfileIndex)) {
     Guarded("Error setting a damaged folder aside: ", [&] { RepairFolder(folder, false); });
