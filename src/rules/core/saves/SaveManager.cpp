@@ -441,6 +441,7 @@ std::optional<std::string> GetZippedSavesAsBytes() {
   if (!HasDataFolder()) return bytes;
 
   const fs::path zipFile = GetEnvironment().DataFolder / SaveZipName;
+  // A failure is logged and gives nothing, so that the player's report still goes, only without its saves.
   Guarded("Error zipping the saves: ", [&] {
     const fs::path profile = CurrentProfilePath();
     WriteZip(zipFile, std::vector{profile / LoggerDataSaveName, profile / EncounterModelsSaveName});
