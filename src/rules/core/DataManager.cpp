@@ -60,6 +60,12 @@ Trovane::LoggerDataSO& LoggerDataSO() {
   return hub.Progress;
 }
 
+void SetLoggerDataSO(Trovane::LoggerDataSO record) {
+  Hub& hub = TheHub();
+  hub.Progress = std::move(record);
+  hub.HasProgress = true;
+}
+
 SavedRuns& EncounterModels() { return TheHub().Runs; }
 
 std::set<std::filesystem::path>& UnreadFiles() { return TheHub().UnreadFiles; }

@@ -27,8 +27,11 @@ int DayOfMonth();
 
 // Assign to a record to replace it. The references stay valid for the life of the process.
 SettingsDataSO& SettingsData();
-/// The progress of the profile that the settings select (it logs nothing: the name is the progress record's own).
+/// The progress of the profile that the settings select (the name is the progress record's own: it keeps no log). A
+/// read when none is held makes a blank one, and logs that it does.
 Trovane::LoggerDataSO& LoggerDataSO();
+/// Holds `record` as the progress, as a load does: nothing is made, so nothing is logged.
+void SetLoggerDataSO(Trovane::LoggerDataSO record);
 /// The saved states of the run in progress, one for each save point; empty when no run is in progress.
 SavedRuns& EncounterModels();
 /// Save files that could be neither read nor set aside. No save may overwrite them.

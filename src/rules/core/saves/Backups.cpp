@@ -5,6 +5,7 @@
 #include <exception>
 #include <functional>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "base/Log.h"
@@ -85,22 +86,25 @@ void WriteBackup(const fs::path& folder, std::string_view progressJson, Durabili
 }
 
 std::optional<std::string> ReadNewestBackup(const fs::path& folder, BackupChoice choice) {
-  std::optional<std::string> newest;
+  const auto found = [&folder](const fs::path& file, std::string text) {
+    Log::Info("Found non-empty logger data in backup folder {} with file name {}", folder.string(), file.string());
+    return text;
+  };
+  std::optional<std::pair<fs::path, std::string>> newestBlank;
   for (const fs::path& file : ListNewestFirst(folder)) {
     try {
       std::string text = ReadFile(file).value();
       const bool holdsProgress = HoldsProgress(ParseProgress(text));
       if (!holdsProgress && choice == BackupChoice::NewestWithProgress) {
-        if (!newest) newest = std::move(text);
+        if (!newestBlank) newestBlank.emplace(file, std::move(text));
         continue;
       }
-      Log::Info("Found non-empty logger data in backup folder {} with file name {}", folder.string(), file.string());
-      return text;
+      return found(file, std::move(text));
     } catch (const std::exception& error) {
       Log::Error("Error loading logger data from {}: {}", file.string(), Log::Escaped(error.what()));
     }
   }
-  if (newest) return newest;
+  if (newestBlank) return found(newestBlank->first, std::move(newestBlank->second));
   Log::Info("No non-empty logger data found in backup folder {}", folder.string());
   return std::nullopt;
 }

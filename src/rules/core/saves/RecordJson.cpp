@@ -261,6 +261,9 @@ std::string ParseSupersededRun(std::string_view text) {
   return stamp != json.end() && stamp->is_string() ? stamp->get<std::string>() : "";
 }
 
+// Here and in `Read`, what lies outside the game's own range is brought into it: the files are the player's to edit,
+// and such a value would reach the mixer, the board's pace, a profile that the settings cannot show or a speed past
+// the end of the pause menu's list.
 SettingsDataSO ParseSettings(std::string_view text) {
   auto settings = ReadRecord<SettingsDataSO>(text);
   for (float* volume : {&settings.MasterVolume, &settings.MusicVolume, &settings.SfxVolume}) {

@@ -253,6 +253,8 @@ bool SaveGame() {
   SettingsData().Version = GetEnvironment().Version;
   if (!HasDataFolder()) return true;
 
+  // Each file is tried even when one before it failed: settings that cannot be written must not cost the player the
+  // run or the progress, and a progress that cannot be written keeps its backup as the one copy of the newest.
   SaveAttempt attempt;
   for (const fs::path& folder : FoldersOfProfile(SettingsData().SaveProfileIndex)) {
     Guarded("Error setting a damaged folder aside: ", [&] { RepairFolder(folder, false); });
@@ -315,7 +317,8 @@ void LoadGameAtIndex(int profileIndex) {
   if (!HasDataFolder()) return;
 
   // Nothing of the previous profile may stay behind, however the load ends.
-  LoggerDataSO& progress = DataManager::LoggerDataSO() = {};
+  DataManager::SetLoggerDataSO({});
+  LoggerDataSO& progress = DataManager::LoggerDataSO();
   std::string supersededRun;
   Guarded("", [&] {
     StoredProgress stored = LoadProgress();
@@ -438,6 +441,7 @@ std::optional<std::string> GetZippedSavesAsBytes() {
   if (!HasDataFolder()) return bytes;
 
   const fs::path zipFile = GetEnvironment().DataFolder / SaveZipName;
+  // A failure is logged and gives nothing, so that the player's report still goes, only without its saves.
   Guarded("Error zipping the saves: ", [&] {
     const fs::path profile = CurrentProfilePath();
     WriteZip(zipFile, std::vector{profile / LoggerDataSaveName, profile / EncounterModelsSaveName});

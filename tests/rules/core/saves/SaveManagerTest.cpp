@@ -76,6 +76,20 @@ TEST_F(Saving, TheRunChoiceIsThatOfTheRunElseThatOfTheProgress) {
   EXPECT_EQ(Progress().GetRunChoice(), SampleRun().Choice);
 }
 
+// A loaded record is held, not made: only a read that finds none makes one, and says so, once.
+TEST_F(Saving, OnlyAProgressMadeOnAReadIsLoggedAsMade) {
+  SaveWithRunsPlayed(2);
+  Logged.Infos.clear();
+  Boot();
+  EXPECT_EQ(Progress().RunsPlayed, 2);
+  EXPECT_THAT(Logged.Infos, testing::Not(testing::Contains("Creating loggerdatasO")));
+
+  Data.Restart();
+  const LoggerDataSO* made = &Progress();
+  EXPECT_EQ(&Progress(), made);
+  EXPECT_THAT(Logged.Infos, testing::Contains("Creating loggerdatasO").Times(1));
+}
+
 TEST_F(Saving, TheDevelopersSavesAreKeptApart) {
   SaveWithRunsPlayed(5);
   Boot({.IsDevelopmentEditor = true});
@@ -142,6 +156,16 @@ TEST_F(Saving, BackupsAreRestoredOnlyWhenNoProfileIsLeft) {
   EXPECT_THAT(GetSaveProfileIndices(), ElementsAre(0, 1));
   EXPECT_EQ(Progress().RunsPlayed, 8);
   EXPECT_EQ(RunsPlayedIn(ProgressFile), 5);
+}
+
+TEST_F(Saving, ARestoreFromBlankBackupsAloneSaysWhichItTook) {
+  SaveGame();
+  fs::remove_all(Saves);
+  Data.Restart();
+  RestoreFromBackupsIfNeeded();
+  EXPECT_TRUE(fs::exists(ProgressFile));
+  EXPECT_THAT(Logged.Infos, testing::Contains("Found non-empty logger data in backup folder " + Backups.string() +
+                                              " with file name " + LatestBackup.string()));
 }
 
 TEST_F(Saving, ProfilesGoByTheLastCharacterOfTheirFolder) {
