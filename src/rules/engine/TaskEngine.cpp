@@ -52,6 +52,8 @@ Routine TaskEngine::Processor() {
     const RoutineHandle process = RunEnumeratorProcess(*this, ProcessHeadOfQueue());
     co_await process;
     if (process.HasFailed()) {
+      // An endless loop fails the process as an error does, and shows the same tip: either way the engine is stopped
+      // for good, and the player is told so rather than left before a board that no longer answers.
       // The engine runs nothing more in this scene, so it offers no stop button half a minute later either.
       _host.StopWaitForInfinite();
       _host.OnEngineCrashed();
