@@ -121,7 +121,8 @@ bool SelectionController::SelectOrOccupant(const ID& item) {
   return accepted && Select(*accepted);
 }
 
-// It picks for the running selection, whose own wait then ends it.
+// Only a running selection is ever picked for, so it picks for that one, whose own wait then ends it. The rules never
+// see the views, so the draw is among the candidates in the rules' own order.
 void SelectionController::SelectRandomTarget() {
   if (const auto candidates = Candidates(); candidates.empty()) {
     Cancel();
