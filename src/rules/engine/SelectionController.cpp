@@ -108,6 +108,8 @@ bool SelectionController::Select(const ID& item) {
   return true;
 }
 
+// An invader takes no pointer of its own: the tile that it stands on takes it for it, so a cell that cannot be picked
+// hands the pick on to its invader.
 std::optional<ID> SelectionController::AcceptedOrOccupant(const ID& item) const {
   if (IsSatisfied(item)) return item;
   const auto* cell = std::get_if<Coord>(&item);
