@@ -8,7 +8,8 @@
 namespace Trovane {
 
 /// The invader or artifact that a definition speaks of. It stands for its identifier wherever an operand goes, and the
-/// effects that are begun from it retire when it is destroyed.
+/// effects that are begun from it retire when it is destroyed. The factory makes each definition for the identifier
+/// that it has just taken, so that the identifier is known before any rule is built and nothing is bound later.
 template <class Derived, class Identifier>
 class Owner {
  public:

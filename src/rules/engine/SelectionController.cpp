@@ -108,6 +108,8 @@ bool SelectionController::Select(const ID& item) {
   return true;
 }
 
+// An invader takes no pointer of its own: the tile that it stands on takes it for it, so a cell that cannot be picked
+// hands the pick on to its invader.
 std::optional<ID> SelectionController::AcceptedOrOccupant(const ID& item) const {
   if (IsSatisfied(item)) return item;
   const auto* cell = std::get_if<Coord>(&item);
@@ -121,7 +123,8 @@ bool SelectionController::SelectOrOccupant(const ID& item) {
   return accepted && Select(*accepted);
 }
 
-// It picks for the running selection, whose own wait then ends it.
+// Only a running selection is ever picked for, so it picks for that one, whose own wait then ends it. The rules never
+// see the views, so the draw is among the candidates in the rules' own order.
 void SelectionController::SelectRandomTarget() {
   if (const auto candidates = Candidates(); candidates.empty()) {
     Cancel();

@@ -12,6 +12,8 @@ namespace Trovane {
 bool IsTypeCondition::IsSatisfied(TaskEngine& engine) const {
   const auto& [kind, value] = GetOperands();
   // The editor warns of a task that effects cannot watch, which needs the task itself; elsewhere its kind will do.
+  // The value is asked once: a type test reads what runs or what is picked, which draws nothing, so asking twice
+  // would tell no more.
   if (!DataManager::GetEnvironment().IsDevelopmentEditor) {
     const Kind* found = value->GetResultKind(engine);
     return found != nullptr && *found == *kind;

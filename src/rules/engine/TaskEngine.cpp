@@ -23,11 +23,14 @@ TaskEngine::TaskEngine(EngineHost& host, EncounterModel& model) : _host(host), _
   TaskEngineLogger::ClearLogHistory();
 }
 
+// A preview passes over the tasks that the encounter passes over. No rule of the game cancels a task, so a save, which
+// is of the model and not of the engine, has no such marks to keep.
 TaskEngine::TaskEngine(const TaskEngine& source, std::unique_ptr<EncounterModel> model)
     : _host(source._host),
       _previewModel(std::move(model)),
       _model(*_previewModel),
-      _runningStack(source._runningStack) {}
+      _runningStack(source._runningStack),
+      _cancelled(source._cancelled) {}
 
 TaskEngine::~TaskEngine() = default;
 
@@ -49,6 +52,8 @@ Routine TaskEngine::Processor() {
     const RoutineHandle process = RunEnumeratorProcess(*this, ProcessHeadOfQueue());
     co_await process;
     if (process.HasFailed()) {
+      // An endless loop fails the process as an error does, and shows the same tip: either way the engine is stopped
+      // for good, and the player is told so rather than left before a board that no longer answers.
       // The engine runs nothing more in this scene, so it offers no stop button half a minute later either.
       _host.StopWaitForInfinite();
       _host.OnEngineCrashed();

@@ -158,6 +158,14 @@ TEST_F(TaskEngineTest, QueuedPostponedAndCancelledTasksTakeTheirTurns) {
   EXPECT_THAT(TakeNotes(), ElementsAre("A", "B", "X", "C", "queued"));
 }
 
+TEST_F(TaskEngineTest, APreviewPassesOverACancelledTaskAsTheEncounterDoes) {
+  const TaskPtr doomed = Note("doomed");
+  Run<CancelTask>(doomed);
+  Encounter.Preview().RunPreview({doomed, Note("shown")});
+  Settle();
+  EXPECT_THAT(TakeNotes(), ElementsAre("shown"));
+}
+
 TEST_F(TaskEngineTest, AChildIsOnlyAChildUpToTheNearestTriggerEffect) {
   Arm(After<LeaveShopTask>().If(Make<IsChildOfTaskTypeCondition>(&KindOf<LoopTask>())).Run(Note("child")));
   Arm(After<CustomTask>()
