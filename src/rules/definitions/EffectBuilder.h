@@ -15,7 +15,8 @@ class [[nodiscard]] EffectBuilder {
   /// Adds a test to the latest moment. Tests are made in the order given.
   EffectBuilder If(ConditionPtr condition) &&;
   EffectBuilder Unless(ConditionPtr condition) && { return std::move(*this).If(Not(std::move(condition))); }
-  /// It also fires at the moments of `other`.
+  /// It also fires at the moments of `other`. An effect that answers to either of two kinds of task is given a moment
+  /// for each, not one that tests for both, since a moment that needs a kind of task is looked at only while one runs.
   EffectBuilder Or(const EffectBuilder& other) &&;
   /// It retires at the moments of `end`.
   EffectBuilder Until(const EffectBuilder& end) &&;

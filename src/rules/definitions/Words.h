@@ -35,7 +35,8 @@ TaskPtr GiveAttackToAll(Arg amount, Arg source);
 TaskPtr GiveAttackToRandom(Arg amount, Arg source);
 /// On a random free cell, launched from the cell `from` if that is one.
 TaskPtr Spawn(Arg invader, Arg from = {}, Arg addedAttack = {});
-/// Gives the invader that is about to score more passes.
+/// Gives the invader that is about to score more passes. It names that scoring task where a card may leave it to be
+/// found just below the repeat: both reach the same task, and saved runs hold the named one.
 TaskPtr ScoreAgain(Arg times);
 
 ValuePtr AttackOf(Arg invader);
