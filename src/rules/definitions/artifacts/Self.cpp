@@ -66,6 +66,7 @@ EffectBuilder Self::OnAnyTriple() const { return At(Trigger::MiddleOfTask, Make<
 
 EffectBuilder Self::OnAnyQuadruple() const { return At(Trigger::MiddleOfTask, Make<QuadrupleOfDiceCondition>(Arg())); }
 
+// Two end pairs at one moment retire it as one pair testing either would; saved runs and the digests hold this shape.
 TaskPtr Self::ArmForThisTurn(EffectBuilder moment) const {
   return Make<AddTriggerEffectTask>(std::move(moment)
                                         .Once()
