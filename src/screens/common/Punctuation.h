@@ -15,7 +15,7 @@ inline bool IsSpacedBeforeMarks() { return LocalizationUtils::SelectedLocale().C
 
 /// A number with a percent sign, written as the selected language writes it.
 std::string Percent(const auto& number) {
-  return fmt::format("{}{}%", ShownNumber(number), IsSpacedBeforeMarks() ? "\u00a0" : "");
+  return fmt::format("{}{}%", ShownNumber(number), LocalizationUtils::SelectedLocale().SpacesPercent ? "\u00a0" : "");
 }
 
 /// The text closed with an exclamation mark as the selected language writes one: Chinese uses its full-width mark.

@@ -105,7 +105,7 @@ TEST_F(LocalizationUtilsTest, NumbersFilledInOrCountedAreWrittenAsTheLanguageWri
   EXPECT_THAT(LocalizeMisc("NextTarget", FormatScore(BigValue(1015.0))), testing::HasSubstr("1.015"));
   EXPECT_EQ(FormatMult(BigValue(100019490.0)), "100.019.490,0");
   EXPECT_EQ(FormatBadge(BigValue(12345.0), false), "12,3K");
-  EXPECT_EQ(Percent(0.5), "0,5%");
+  EXPECT_EQ(Percent(0.5), "0,5\u00a0%");
   LocalizationUtils::SelectLocale("Francais (fr)");
   EXPECT_EQ(Percent(2.5), "2,5\u00a0%");
   EXPECT_EQ(LocalizeMisc("TurnsLeft", 1.5), Replaced(LocalizeMisc("TurnsLeft"), "[#]", "1,5"));
@@ -125,11 +125,22 @@ TEST_F(LocalizationUtilsTest, LabelsFollowTheLanguageAndNothingStaysCached) {
 }
 
 TEST_F(LocalizationUtilsTest, APercentSignIsSpacedAsTheLanguageWritesIt) {
-  EXPECT_EQ(Percent(12), "12%");
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"English (en)", "100%"},
+      {"Francais (fr)", "100\u00a0%"},
+      {"German (de)", "100\u00a0%"},
+      {"Espagnol (es)", "100\u00a0%"},
+      {"Espagnol (la)", "100%"},
+      {"Russian (ru)", "100\u00a0%"},
+      {"Portuguese (Brazil) (pt-BR)", "100%"},
+      {"Japanese (ja)", "100%"},
+  };
+  for (const auto& [name, shown] : cases) {
+    LocalizationUtils::SelectLocale(name);
+    EXPECT_EQ(Percent(100), shown) << name;
+  }
   LocalizationUtils::SelectLocale("Francais (fr)");
   EXPECT_EQ(Percent(-5), "-5\u00a0%");
-  LocalizationUtils::SelectLocale("German (de)");
-  EXPECT_EQ(Percent(100), "100%");
 }
 
 // "骨" is drawn differently in Chinese and in Japanese: the language decides whose font draws it.
