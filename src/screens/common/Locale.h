@@ -22,6 +22,8 @@ struct Locale {
   bool KeepsLetterWithWord = false;
   /// Whether a no-break space stands between a number and its percent sign: "50 %".
   bool SpacesPercent = false;
+  /// The fewest digits that a whole number has before its thousands are marked: Spain writes 1015 and 10.015.
+  int GroupsFromDigits = 4;
 
   bool operator==(const Locale&) const = default;
 };
@@ -34,7 +36,7 @@ inline constexpr Locale KnownLocales[] = {
     {"Simplified Chinese (zh)", "zh-Hans", "zh-Hans", "简体中文"},
     {"Japanese (ja)", "ja", "ja", "日本語"},
     {"Korean (ko)", "ko", "ko", "한국어"},
-    {"Espagnol (es)", "es", "es", "Español (España)", ".", ",", false, false, true},
+    {"Espagnol (es)", "es", "es", "Español (España)", ".", ",", false, false, true, 5},
     // Most of Latin America, led by Mexico, writes numbers as English does.
     {"Espagnol (la)", "es-419", "es-419", "Español (Latinoamérica)"},
     {"German (de)", "de", "de", "Deutsch", ".", ",", false, false, true},

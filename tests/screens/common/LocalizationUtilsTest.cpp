@@ -56,7 +56,8 @@ TEST(NumberTest, EachLanguageWritesTheNumbersOfTheRulesWithItsOwnMarks) {
        {"1\u202f015", "100\u202f019\u202f490 X 1,0", "+0,5X", "12,3K", "-1\u202f234,5", "1,235e9",
         "1, 2. Lv.3 [1\u202f2]."}},
       {"de", {"1.015", "100.019.490 X 1,0", "+0,5X", "12,3K", "-1.234,5", "1,235e9", "1, 2. Lv.3 [1.2]."}},
-      {"es", {"1.015", "100.019.490 X 1,0", "+0,5X", "12,3K", "-1.234,5", "1,235e9", "1, 2. Lv.3 [1.2]."}},
+      // Spain marks the thousands of a number from five digits on.
+      {"es", {"1015", "100.019.490 X 1,0", "+0,5X", "12,3K", "-1234,5", "1,235e9", "1, 2. Lv.3 [1.2]."}},
       {"pt-BR", {"1.015", "100.019.490 X 1,0", "+0,5X", "12,3K", "-1.234,5", "1,235e9", "1, 2. Lv.3 [1.2]."}},
       {"ru",
        {"1\u00a0015", "100\u00a0019\u00a0490 X 1,0", "+0,5X", "12,3K", "-1\u00a0234,5", "1,235e9",
@@ -74,6 +75,10 @@ TEST(NumberTest, EachLanguageWritesTheNumbersOfTheRulesWithItsOwnMarks) {
     ASSERT_NE(locale, std::end(KnownLocales)) << code;
     for (std::size_t i = 0; i < Count; ++i) EXPECT_EQ(LocalNumber(english[i], *locale), expected[i]) << code;
   }
+  const Locale& spain = *std::ranges::find(KnownLocales, "es", &Locale::Code);
+  const std::pair<std::string_view, std::string_view> spanish[] = {
+      {"9,999 and 10,000", "9999 and 10.000"}, {"1,234,567", "1.234.567"}, {"12,3456", "12.3456"}, {"1,2,3", "1.2.3"}};
+  for (const auto& [number, expected] : spanish) EXPECT_EQ(LocalNumber(number, spain), expected);
 }
 
 TEST(NumberTest, FrenchHoldsANumberOnTheLineOfTheWordAfterIt) {
