@@ -29,7 +29,8 @@ constexpr std::string_view WidthKey = "WindowWidth";
 constexpr std::string_view HeightKey = "WindowHeight";
 constexpr std::string_view BorderlessKey = "WindowBorderless";
 
-std::string Describe(PixelSize size) { return fmt::format("{} x {}", size.Width, size.Height); }
+// The multiplication sign, which every language of ours writes between a width and a height.
+std::string Describe(PixelSize size) { return fmt::format("{} × {}", size.Width, size.Height); }
 
 }  // namespace
 
