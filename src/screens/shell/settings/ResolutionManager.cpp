@@ -29,8 +29,7 @@ constexpr std::string_view WidthKey = "WindowWidth";
 constexpr std::string_view HeightKey = "WindowHeight";
 constexpr std::string_view BorderlessKey = "WindowBorderless";
 
-// The multiplication sign, which every language of ours writes between a width and a height.
-std::string Describe(PixelSize size) { return fmt::format("{} × {}", size.Width, size.Height); }
+std::string Describe(PixelSize size) { return fmt::format("{} x {}", size.Width, size.Height); }
 
 }  // namespace
 
