@@ -262,12 +262,35 @@ std::string LocalizationUtils::KeepLettersWithTheirWords(std::string_view text) 
   return result;
 }
 
+namespace {
+
+/// Whether the thousands mark at `at` stands in a whole number too short for the language to mark: its digits and
+/// marks around `at` read as groups of three after the first, and there are fewer digits than the language groups.
+bool IsInShortNumber(std::string_view english, std::size_t at, const Locale& locale) {
+  std::size_t start = at;
+  while (start > 0 && (IsDigit(english[start - 1]) || english[start - 1] == ',')) --start;
+  std::size_t end = at;
+  while (end < english.size() && (IsDigit(english[end]) || english[end] == ',')) ++end;
+  const std::string_view number = english.substr(start, end - start);
+  const std::size_t first = number.find(',');
+  if (first == 0 || first > 3) return false;
+  for (std::size_t mark = first; mark != std::string_view::npos; mark = number.find(',', mark + 1)) {
+    const std::size_t next = number.find(',', mark + 1);
+    if ((next == std::string_view::npos ? number.size() : next) - mark != 4) return false;
+  }
+  const auto digits = static_cast<int>(std::ranges::count_if(number, IsDigit));
+  return digits < locale.GroupsFromDigits;
+}
+
+}  // namespace
+
 std::string LocalNumber(std::string_view english, const Locale& locale) {
   std::string result;
   for (std::size_t index = 0; index < english.size(); ++index) {
     const char mark = english[index];
     const bool isMark = (mark == ',' || mark == '.') && index > 0 && index + 1 < english.size() &&
                         IsDigit(english[index - 1]) && IsDigit(english[index + 1]);
+    if (isMark && mark == ',' && IsInShortNumber(english, index, locale)) continue;
     if (isMark) {
       result += mark == ',' ? locale.ThousandsMark : locale.DecimalMark;
     } else {

@@ -39,9 +39,14 @@ class LocalizationUtils : public Ambient<LocalizationUtils> {
 
   /// A key without a text is logged, and gives a notice instead. A language's texts are read whole when it is chosen,
   /// so the text is returned at once instead of handed to a callback later.
-  /// Nothing asks for achievement or speech texts, or for a lookup past the processing and the cache: there are none.
+  /// Nothing asks for achievement or speech texts: there are none.
   static std::string LocalizeAndProcess(const std::string& key);
   static bool HasText(const std::string& key) { return Instance()._table.contains(key); }
+  /// The text as it is written, for a place that shows no markup, such as the name on a key; empty for an unknown key.
+  static std::string Unprocessed(const std::string& key) {
+    const auto found = Instance()._table.find(key);
+    return found == Instance()._table.end() ? std::string() : found->second;
+  }
 
   static std::string ModifyForKeyBinds(std::string text);
   /// Makes Latin letters and numbers bold and larger, and sets them apart with a space from the Chinese or Korean

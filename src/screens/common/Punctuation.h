@@ -15,7 +15,7 @@ inline bool IsSpacedBeforeMarks() { return LocalizationUtils::SelectedLocale().C
 
 /// A number with a percent sign, written as the selected language writes it.
 std::string Percent(const auto& number) {
-  return fmt::format("{}{}%", ShownNumber(number), IsSpacedBeforeMarks() ? "\u00a0" : "");
+  return fmt::format("{}{}%", ShownNumber(number), LocalizationUtils::SelectedLocale().SpacesPercent ? "\u00a0" : "");
 }
 
 /// The text closed with an exclamation mark as the selected language writes one: Chinese uses its full-width mark.
@@ -24,7 +24,14 @@ inline std::string Exclaimed(std::string_view text) {
   return fmt::format("{}{}!", text, IsSpacedBeforeMarks() ? "\u00a0" : "");
 }
 
-/// What stands between two words set apart, such as an item's kind and its rarity: Russian sets a dash, not a hyphen.
-inline std::string_view SpacedDash() { return LocalizationUtils::SelectedLocale().Code == "ru" ? " — " : " - "; }
+/// What stands between two words set apart, such as an item's kind and its rarity: German and French set their spaced
+/// dash, Russian its long one and Japanese its full-width slash; the others keep the spaced hyphen of English, which
+/// their screens read as a plain divider.
+inline std::string_view SpacedDash() {
+  const std::string_view code = LocalizationUtils::SelectedLocale().Code;
+  if (code == "ru") return " — ";
+  if (code == "de" || code == "fr") return " – ";
+  return code == "ja" ? "／" : " - ";
+}
 
 }  // namespace Trovane

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "rules/core/DataManager.h"
+#include "screens/common/LocalizationUtils.h"
 #include "screens/common/Theme.h"
 #include "screens/input/DeviceManager.h"
 #include "stage/Image.h"
@@ -61,6 +62,17 @@ std::string_view CaptionOf(const PadButton& button, const std::string& make) {
   return mentions("switch") || mentions("nintendo") ? button.Switch : button.Xbox;
 }
 
+/// What the player's keyboards call a key that bears a word, such as "Intro" in Spain; other keys keep their name.
+std::string CaptionOf(const InputControl& control) {
+  const std::string key = control.Device->Kind() != DeviceKind::Keyboard ? std::string()
+                          : control.Name == "backspace"                  ? "KeyBackspace_Misc"
+                          : control.Name == "enter"                      ? "KeyEnter_Misc"
+                          : control.Name == "space"                      ? "KeySpace_Misc"
+                                                                         : std::string();
+  const std::string caption = key.empty() ? std::string() : LocalizationUtils::Unprocessed(key);
+  return caption.empty() ? control.DisplayName() : caption;
+}
+
 /// The picture of a mouse button or of a finger, or nothing.
 std::string_view PointerPictureOf(const InputControl& control, bool isHold) {
   if (control.Device->Kind() == DeviceKind::Touchscreen) return isHold ? "prompts/Hold" : "prompts/Tap";
@@ -114,7 +126,7 @@ void KeyPrompt::Show(const Shown& shown) {
   }
   const auto* button = std::ranges::find(PadButtons, control.Name, &PadButton::Control);
   if (control.Device->Kind() != DeviceKind::Gamepad || button == std::end(PadButtons)) {
-    ShowCap(control.DisplayName(), Palette::Text, 6);
+    ShowCap(CaptionOf(control), Palette::Text, 6);
     return;
   }
   const std::string_view face = CaptionOf(*button, control.Device->RawPath());

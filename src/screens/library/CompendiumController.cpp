@@ -17,6 +17,7 @@
 #include "screens/constellations/Constellation.h"
 #include "screens/input/Button.h"
 #include "screens/input/InputHandler.h"
+#include "screens/input/KeyPrompt.h"
 #include "screens/library/CompendiumKeyInputController.h"
 #include "screens/library/CompendiumPages.h"
 #include "stage/Ui.h"
@@ -30,7 +31,9 @@ constexpr int ConstellationsPerPage = 3;
 
 AViewItem& AddExitButton(Node& parent, std::function<void()> exit) {
   auto& button = AddIconButton(parent, "Cross", std::move(exit));
-  button.WithPrompt("Cancel").At({582, HeaderY}).Named("Exit");
+  button.At({582, HeaderY}).Named("Exit");
+  // Beside the button rather than on its corner: a key named by a word would cover the button's top.
+  button.Add<KeyPrompt>("Cancel").Dock(Align::Left, {-10, 0}).Pivoted(Align::Right);
   return button;
 }
 

@@ -50,6 +50,8 @@ std::string Emphasised(std::string_view text) {
 std::string TitleLine(std::string title, int level, int xp, Rarity rarity) {
   const bool isChinese = DataManager::IsChineseLanguageSelected();
   if (level > 1) {
+    // The word carries its own spaces, a leading one after the hyphen and any that its language sets between the
+    // abbreviation and the number ("Comet - Lv12", "Comète - Niv. 3"), so that the badges can share it.
     const std::string word = LocalizeMisc("LevelShortened");
     title += isChinese ? fmt::format(" <color=#C7EDE0>- {}{}", Emphasised(std::to_string(level)), word)
                        : fmt::format(" <color=#C7EDE0>-{}{}", word, level);

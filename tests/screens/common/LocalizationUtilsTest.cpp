@@ -56,7 +56,8 @@ TEST(NumberTest, EachLanguageWritesTheNumbersOfTheRulesWithItsOwnMarks) {
        {"1\u202f015", "100\u202f019\u202f490 X 1,0", "+0,5X", "12,3K", "-1\u202f234,5", "1,235e9",
         "1, 2. Lv.3 [1\u202f2]."}},
       {"de", {"1.015", "100.019.490 X 1,0", "+0,5X", "12,3K", "-1.234,5", "1,235e9", "1, 2. Lv.3 [1.2]."}},
-      {"es", {"1.015", "100.019.490 X 1,0", "+0,5X", "12,3K", "-1.234,5", "1,235e9", "1, 2. Lv.3 [1.2]."}},
+      // Spain marks the thousands of a number from five digits on.
+      {"es", {"1015", "100.019.490 X 1,0", "+0,5X", "12,3K", "-1234,5", "1,235e9", "1, 2. Lv.3 [1.2]."}},
       {"pt-BR", {"1.015", "100.019.490 X 1,0", "+0,5X", "12,3K", "-1.234,5", "1,235e9", "1, 2. Lv.3 [1.2]."}},
       {"ru",
        {"1\u00a0015", "100\u00a0019\u00a0490 X 1,0", "+0,5X", "12,3K", "-1\u00a0234,5", "1,235e9",
@@ -74,6 +75,10 @@ TEST(NumberTest, EachLanguageWritesTheNumbersOfTheRulesWithItsOwnMarks) {
     ASSERT_NE(locale, std::end(KnownLocales)) << code;
     for (std::size_t i = 0; i < Count; ++i) EXPECT_EQ(LocalNumber(english[i], *locale), expected[i]) << code;
   }
+  const Locale& spain = *std::ranges::find(KnownLocales, "es", &Locale::Code);
+  const std::pair<std::string_view, std::string_view> spanish[] = {
+      {"9,999 and 10,000", "9999 and 10.000"}, {"1,234,567", "1.234.567"}, {"12,3456", "12.3456"}, {"1,2,3", "1.2.3"}};
+  for (const auto& [number, expected] : spanish) EXPECT_EQ(LocalNumber(number, spain), expected);
 }
 
 TEST(NumberTest, FrenchHoldsANumberOnTheLineOfTheWordAfterIt) {
@@ -105,7 +110,7 @@ TEST_F(LocalizationUtilsTest, NumbersFilledInOrCountedAreWrittenAsTheLanguageWri
   EXPECT_THAT(LocalizeMisc("NextTarget", FormatScore(BigValue(1015.0))), testing::HasSubstr("1.015"));
   EXPECT_EQ(FormatMult(BigValue(100019490.0)), "100.019.490,0");
   EXPECT_EQ(FormatBadge(BigValue(12345.0), false), "12,3K");
-  EXPECT_EQ(Percent(0.5), "0,5%");
+  EXPECT_EQ(Percent(0.5), "0,5\u00a0%");
   LocalizationUtils::SelectLocale("Francais (fr)");
   EXPECT_EQ(Percent(2.5), "2,5\u00a0%");
   EXPECT_EQ(LocalizeMisc("TurnsLeft", 1.5), Replaced(LocalizeMisc("TurnsLeft"), "[#]", "1,5"));
@@ -125,11 +130,22 @@ TEST_F(LocalizationUtilsTest, LabelsFollowTheLanguageAndNothingStaysCached) {
 }
 
 TEST_F(LocalizationUtilsTest, APercentSignIsSpacedAsTheLanguageWritesIt) {
-  EXPECT_EQ(Percent(12), "12%");
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"English (en)", "100%"},
+      {"Francais (fr)", "100\u00a0%"},
+      {"German (de)", "100\u00a0%"},
+      {"Espagnol (es)", "100\u00a0%"},
+      {"Espagnol (la)", "100%"},
+      {"Russian (ru)", "100\u00a0%"},
+      {"Portuguese (Brazil) (pt-BR)", "100%"},
+      {"Japanese (ja)", "100%"},
+  };
+  for (const auto& [name, shown] : cases) {
+    LocalizationUtils::SelectLocale(name);
+    EXPECT_EQ(Percent(100), shown) << name;
+  }
   LocalizationUtils::SelectLocale("Francais (fr)");
   EXPECT_EQ(Percent(-5), "-5\u00a0%");
-  LocalizationUtils::SelectLocale("German (de)");
-  EXPECT_EQ(Percent(100), "100%");
 }
 
 // "骨" is drawn differently in Chinese and in Japanese: the language decides whose font draws it.

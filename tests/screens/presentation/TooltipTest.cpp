@@ -228,12 +228,16 @@ TEST_F(TooltipTest, TitleTellsLevelAndExperienceUnlessCursed) {
   artifact.CurrentXP = 4;
   artifact.Rarity = Rarity::Astral;
   const Tooltip astral = Tooltip::ForArtifact(artifact, nullptr);
-  EXPECT_EQ(astral.Title, "<sprite name=Astral> Meteor Shower <color=#C7EDE0>-Lv3 [4/20 XP]");
+  EXPECT_EQ(astral.Title, "<sprite name=Astral> Meteor Shower <color=#C7EDE0>- Lv3 [4/20 XP]");
   EXPECT_EQ(astral.NestedTooltips.at(0), NestedTooltipName::Astral);
   EXPECT_THAT(astral.ScalingLine, testing::EndsWith("attack per level!"));
   LocalizationUtils::SelectLocale("Francais (fr)");
   EXPECT_THAT(Tooltip::ForArtifact(artifact, nullptr).ScalingLine, testing::EndsWith("par niveau\u00a0!"));
+  // The level word brings its language's spaces; the kind and the rarity are parted by the language's dash.
+  EXPECT_THAT(Tooltip::ForArtifact(artifact, nullptr).Title, HasSubstr("<color=#C7EDE0>- Niv.\u00a03 [4/20 XP]"));
+  EXPECT_THAT(Tooltip::ForArtifact(artifact, nullptr).RarityLine, HasSubstr(" \u2013 "));
   LocalizationUtils::SelectLocale("English (en)");
+  EXPECT_THAT(Tooltip::ForArtifact(artifact, nullptr).RarityLine, HasSubstr(" - "));
 
   artifact.Rarity = Rarity::Curse;
   EXPECT_EQ(Tooltip::ForArtifact(artifact, nullptr).Title, "Meteor Shower");

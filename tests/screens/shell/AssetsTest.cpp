@@ -165,6 +165,21 @@ TEST_F(AssetsTest, EveryLanguageWritesTheNumbersOfItsTextsWithItsOwnMarks) {
   }
 }
 
+// A percent sign after a number or its placeholder is spaced in the texts as the game spaces the ones it writes.
+TEST_F(AssetsTest, EveryLanguageSpacesThePercentSignsOfItsTextsAsItsNumbers) {
+  static const std::regex tag("<[^>]*>");
+  static const std::regex percent("([0-9]|\\[#\\])( |\u00a0|\u202f)?%");
+  for (const Locale& locale : LocalizationUtils::AvailableLocales()) {
+    for (const auto& [key, text] : TextsOf(locale)) {
+      const std::string shown = std::regex_replace(text, tag, "");
+      for (auto it = std::sregex_iterator(shown.begin(), shown.end(), percent); it != std::sregex_iterator(); ++it) {
+        EXPECT_EQ((*it)[2].str(), locale.SpacesPercent ? "\u00a0" : "")
+            << locale.Code << " " << key << ": " << it->str();
+      }
+    }
+  }
+}
+
 TEST_F(AssetsTest, EveryLanguageOfThePickerHasItsTexts) {
   for (const Locale& locale : KnownLocales) {
     EXPECT_TRUE(std::filesystem::is_directory(ResourceHolders::AssetFolder() / "text" / locale.Folder))

@@ -24,7 +24,9 @@ constexpr float BadgeHeight = 25;
 constexpr float ChineseLift = 3.5F;
 
 std::string LevelText(int level) {
-  const std::string word = LocalizeMisc("LevelShortened");
+  std::string word = LocalizeMisc("LevelShortened");
+  // The word brings the space that parts it from a title before it; a badge stands alone.
+  word.erase(0, word.find_first_not_of(' '));
   if (!DataManager::IsChineseLanguageSelected()) return fmt::format("{}{}", word, level);
   return fmt::format("<font-weight=700><size=130%><voffset=-4>{}</font-weight></size></voffset><size=80%>{}", level,
                      word);
