@@ -49,16 +49,19 @@ void GenericMouseInputController::RayCastPointerHover(Vec2 windowPosition) {
   _hub.Hover(ViewItemsAt(_hub.OwnScene(), _hub.GetStage().WindowToCanvas(windowPosition)));
 }
 
+bool GenericMouseInputController::IsInputDelayed() const {
+  return _hub.Clock().RealTime() - _lastClickTime < InputDelay;
+}
+
 void GenericMouseInputController::Click(const std::vector<AViewItem*>& items) {
-  const double now = _hub.Clock().RealTime();
-  if (now - _lastClickTime < InputDelay) return;
-  _lastClickTime = now;
+  if (IsInputDelayed()) return;
+  _lastClickTime = _hub.Clock().RealTime();
   _hub.ClickViewItems(items);
 }
 
 void GenericMouseInputController::OnMouseClick(const InputContext& context) {
   _hub.StopAllHolds();
-  if (context.IsFrom(DeviceKind::Touchscreen)) return;
+  if (context.IsFrom(DeviceKind::Touchscreen) || IsInputDelayed()) return;
   RayCastPointerHover(context.Control.Device->Position());
   Click(_hub.CurrentHoveredViewItems());
 }
