@@ -34,6 +34,9 @@ AViewItem* FirstThatIs(const std::vector<AViewItem*>& items) {
 
 void GenericMouseInputController::Update() {
   UpdateTouchGesture();
+  // Under keys or a pad the mouse hovers nothing until it has moved enough to take the game over: a nudged mouse would
+  // otherwise steal the focus from under the keys. No scene of ours makes the mouse play at being a finger, so a mouse
+  // that moves always hovers.
   const InputDevice& device = DeviceManager::CurrentDevice();
   if (device.Kind() != DeviceKind::Mouse || glm::length(device.Delta()) <= 0.01F) return;
   RayCastPointerHover(device.Position());
@@ -142,7 +145,9 @@ int GenericMouseInputController::GetBudgePreviewDirection(Vec2 offset) const {
   return GestureDie()->CanPreviewBudge(direction) && _hub.MayClick(*_gesture->Die) ? direction : 0;
 }
 
-// A gesture ends only when the finger lifts, so it is never still pressed here.
+// A gesture ends only when the finger lifts, so it is never still pressed here. The lift counts as the gesture's last
+// move: where and when the finger left can still end the hold, freeze the die or set the drag, as the player meant.
+// A touch that does not click keeps no log of why: the outcomes of gestures are pinned by tests instead.
 void GenericMouseInputController::OnTouchGestureEnded() {
   UpdateTouchGesture();
   if (!_gesture) return;
