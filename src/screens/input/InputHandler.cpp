@@ -47,6 +47,7 @@ void InputHandler::RegisterInputs() {
   InputSystem& input = GetStage().Input();
   const auto on = [this](Signal<const InputContext&>& signal, auto handler) {
     // A scene that has only just come to the top does not get the press that brought it there.
+    // Keys that type into a text field are words for it, not presses or moves of play.
     Listen(signal, [this, handler](const InputContext& context) {
       const bool isTyped = GetStage().KeyboardFocus && context.IsFrom(DeviceKind::Keyboard);
       if (_wasTakingInput && _scene.TakesInput() && !isTyped) handler(context);
@@ -98,6 +99,8 @@ void InputHandler::Update(float /*deltaTime*/) {
     LogRegistration("Registering");
     if (!_hovered.empty()) _pointer.RehoverUnderMouse();
   }
+  // An item that is hidden, disabled or gone leaves the hover at once, rather than when the pointer next moves or the
+  // focus next steps, so that neither its look nor its tooltip outlives it.
   for (const auto& item : std::vector(_hovered)) {
     if (item && !item->IsHoverable()) OnViewItemHoverExit(*item);
   }
@@ -182,7 +185,8 @@ void InputHandler::Hover(const std::vector<AViewItem*>& items) {
 }
 
 // A list that should follow the focus carries an `AutoScroll`; the hub scrolls none itself. No event tells of a new
-// focus or of a hover that ends: the cursors and the lists read the focus each frame.
+// focus or of a hover that ends: the cursors and the lists read the focus each frame. Focus moves are not logged: our
+// items carry no names to tell them apart by.
 void InputHandler::OnHoverViewItemByKey(AViewItem& item) { Hover({&item}); }
 
 // An item that is not hovered is not told that it is no longer, so that no item leaves twice.

@@ -34,6 +34,9 @@ AViewItem* FirstThatIs(const std::vector<AViewItem*>& items) {
 
 void GenericMouseInputController::Update() {
   UpdateTouchGesture();
+  // Under keys or a pad the mouse hovers nothing until it has moved enough to take the game over: a nudged mouse would
+  // otherwise steal the focus from under the keys. No scene of ours makes the mouse play at being a finger, so a mouse
+  // that moves always hovers.
   const InputDevice& device = DeviceManager::CurrentDevice();
   if (device.Kind() != DeviceKind::Mouse || glm::length(device.Delta()) <= 0.01F) return;
   RayCastPointerHover(device.Position());
@@ -49,16 +52,19 @@ void GenericMouseInputController::RayCastPointerHover(Vec2 windowPosition) {
   _hub.Hover(ViewItemsAt(_hub.OwnScene(), _hub.GetStage().WindowToCanvas(windowPosition)));
 }
 
+bool GenericMouseInputController::IsInputDelayed() const {
+  return _hub.Clock().RealTime() - _lastClickTime < InputDelay;
+}
+
 void GenericMouseInputController::Click(const std::vector<AViewItem*>& items) {
-  const double now = _hub.Clock().RealTime();
-  if (now - _lastClickTime < InputDelay) return;
-  _lastClickTime = now;
+  if (IsInputDelayed()) return;
+  _lastClickTime = _hub.Clock().RealTime();
   _hub.ClickViewItems(items);
 }
 
 void GenericMouseInputController::OnMouseClick(const InputContext& context) {
   _hub.StopAllHolds();
-  if (context.IsFrom(DeviceKind::Touchscreen)) return;
+  if (context.IsFrom(DeviceKind::Touchscreen) || IsInputDelayed()) return;
   RayCastPointerHover(context.Control.Device->Position());
   Click(_hub.CurrentHoveredViewItems());
 }
@@ -139,7 +145,9 @@ int GenericMouseInputController::GetBudgePreviewDirection(Vec2 offset) const {
   return GestureDie()->CanPreviewBudge(direction) && _hub.MayClick(*_gesture->Die) ? direction : 0;
 }
 
-// A gesture ends only when the finger lifts, so it is never still pressed here.
+// A gesture ends only when the finger lifts, so it is never still pressed here. The lift counts as the gesture's last
+// move: where and when the finger left can still end the hold, freeze the die or set the drag, as the player meant.
+// A touch that does not click keeps no log of why: the outcomes of gestures are pinned by tests instead.
 void GenericMouseInputController::OnTouchGestureEnded() {
   UpdateTouchGesture();
   if (!_gesture) return;

@@ -42,6 +42,8 @@ class GenericMouseInputController {
   };
 
   void RayCastPointerHover(Vec2 windowPosition);
+  /// For a tenth of a second after a click, so that a bouncing button clicks once.
+  bool IsInputDelayed() const;
   void Click(const std::vector<AViewItem*>& items);
   Vec2 TouchPosition() const;
   IBudgeable* GestureDie() const;
