@@ -18,7 +18,7 @@ class CustomQuad : public Mesh {
   CustomQuad() { Rebuild(); }
 
   /// Call it after changing the corners or the subdivisions. Throws for fewer than one subdivision. The indices are
-  /// always 32-bit, and each quad owns its own vertices, so no two ever share them.
+  /// always 32-bit, as our meshes hold only that width, and each quad owns its own vertices, so no two ever share them.
   void Rebuild();
 
  protected:

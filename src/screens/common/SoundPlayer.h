@@ -62,7 +62,8 @@ class SoundPlayer {
   static void IncrementParameter(std::string_view name, float delta);
 
   static void SetMasterVolume(float volume);
-  /// The ambience follows the music's volume too.
+  /// An ambient loop has no volume of its own but that of the bus its recipe names: the ship's air follows this one,
+  /// the score's hum the effects' volume.
   static void SetMusicVolume(float volume);
   static void SetSFXVolume(float volume);
   static float GetMusicVolume();

@@ -13,7 +13,7 @@ namespace Trovane {
 /// scroll view whose items the keys can reach: nothing else scrolls a list after the focus.
 class AutoScroll : public Node {
  public:
-  explicit AutoScroll(float padding, bool centerOnTarget = false)
+  explicit AutoScroll(float padding = 3, bool centerOnTarget = false)
       : TopPadding(padding),
         BottomPadding(padding),
         CenterOnTarget(centerOnTarget),

@@ -58,7 +58,7 @@ class OptionToggle : public OptionView, public IClickable {
   Toggle& _toggle;
 };
 
-/// A share from 0 to 1, which keys move by tenths.
+/// A share from 0 to 1, which keys move by tenths. Every slider of ours is a volume, so none steps by whole numbers.
 class OptionSlider : public OptionView {
  public:
   OptionSlider(std::string_view name, Vec2 size);

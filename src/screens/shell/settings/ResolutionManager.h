@@ -13,7 +13,8 @@ class Preferences;
 class Window;
 
 /// Fills the choosers of the window's size and mode, and carries out what they show. We build for desktops only, so
-/// changing them is always possible and nothing asks; nothing needs the display's height alone either.
+/// changing them is always possible and nothing asks; nothing needs the display's height alone either. It checks the
+/// size that the window reaches itself, so the scene needs no verifier beside it.
 class ResolutionManager : public Node {
  public:
   ResolutionManager(OptionChooser& resolutionChooser, OptionChooser& screenTypeChooser);
