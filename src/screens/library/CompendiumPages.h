@@ -8,7 +8,8 @@ namespace Trovane {
 
 struct EntityModel;
 
-/// An invader on its tile, starred once a run has been won with it.
+/// An invader on its tile, starred once a run has been won with it. The constellation panels show their invaders on
+/// cards of their own, so an entry only ever shows the catalogue's model that it was made with.
 class InvaderCompendiumEntry : public TooltipTriggerView {
  public:
   /// `invader` is the catalogue's model, which lasts for ever.

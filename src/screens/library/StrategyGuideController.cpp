@@ -37,6 +37,7 @@ class StrategyGuideKeyInputController : public KeyInputController {
     Hub().OnHoverViewItemByKey(_guide.GetCurrentPageButton());
   }
 
+  // The community button stands exactly when a link is configured, so the key asks for the link itself.
   void OnUINavigation() override {
     if (SceneLoader::HasDiscordLink()) {
       SceneLoader::OpenDiscordLink();

@@ -209,6 +209,7 @@ bool CharacterSelectionController::IsChapterUnlockButtonVisible() const {
 
 void CharacterSelectionController::OnPressCompleteMission() {
   const bool isTutorial = Missions::Current().What == Mission::Kind::Tutorial;
+  // A second press while a completion plays would climb the next rung unseen, before its mission had been shown.
   if (_completion.IsRunning() || !Missions::Complete()) return;
   if (!isTutorial) SoundPlayer::PlaySound(SoundName::P_GachaReward);
   _missionPanelMover.Hide();

@@ -14,7 +14,8 @@ class CommanderList : public Node {
 
   const std::vector<CommanderIconView*>& Icons() const { return _icons; }
 
-  /// Brings in those who have become visible. Unless `fast`, the others first glide aside.
+  /// Brings in those who have become visible. Unless `fast`, the others first glide aside. The row is placed by hand,
+  /// not by a layout pass that could leave an icon off its place, so it needs no snap besides `fast`.
   void Refresh(bool fast);
   void Select(int index);
   /// Marks who may run the gauntlet while that is the chosen challenge.

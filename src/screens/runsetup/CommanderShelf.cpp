@@ -49,6 +49,8 @@ CommanderShelf::CommanderShelf()
 void CommanderShelf::Show(CommanderName commander) {
   const CommanderName previous = std::exchange(_shown, commander);
   const bool involvesOverseer = previous == CommanderName::Overseer || commander == CommanderName::Overseer;
+  // At the opening there is nothing to swap out: whatever the shelf holds, the Overseer's partners too, comes in with
+  // the unfold as the panel slides in.
   if (previous == CommanderName::None || (!involvesOverseer && !_swap.IsRunning())) {
     Fill(commander);
     return;

@@ -20,6 +20,7 @@ class DifficultyNode : public ButtonView {
 
   DifficultyNode(std::string picture, bool isChallenge, std::function<void()> onChosen);
 
+  /// The maps set every node whole from the progress at each refresh, so a node needs no unlock of its own.
   void SetState(State state);
   void OnClick() override;
   void OnHoverEnter() override;
