@@ -48,6 +48,7 @@ bool Complete() {
   // The key that climbs the ladder reaches the button even while it is hidden, so the mission is asked again here.
   if (!Current().IsMet) return false;
   ++DataManager::LoggerDataSO().CurrentMaxUnlockedDifficulty;
+  // Checked on every rung, the last ones too: above the fifth no commander comes into view, so the check finds none.
   CheckCommanderUnlocks();
   // The rest of this screen leaves the progress to the next save, but a game killed before anything else saves would
   // lose the rung and the commanders that it opened, and the player would have to win the mission again: save now.
