@@ -48,8 +48,11 @@ void AddAttractMode(Node& screen) {
 }  // namespace
 
 BootupController::BootupController() : _canvas(Add()) {
+  // Only a press on the title itself counts: the bug-report form and the console open over it, and the keys that open,
+  // fill in or close them are theirs. The stage hands a press to them first, so the scene on top is asked both when
+  // the frame began and now.
   Listen(GetStage().EventReceived, [this](const SDL_Event& event) {
-    if (IsPress(event)) OnPressAnything();
+    if (IsPress(event) && _isOnTop && SceneLoader::GetActiveScene() == this) OnPressAnything();
   });
   _startUp = Start(StartUp());
 }
@@ -95,6 +98,7 @@ Routine BootupController::ShowMainScreen() {
 
 // The prompt joins its wave at a low point instead of jumping in, and after the press it only gets fainter.
 void BootupController::Update(float /*deltaTime*/) {
+  _isOnTop = SceneLoader::GetActiveScene() == this;
   if (!_isPulsing) return;
   const auto wave = static_cast<float>((std::sin(2 * Clock().Time()) + 1) / 2);
   if (_isEndingScene) {
