@@ -140,6 +140,8 @@ void Game::ApplySettings() {
   const SettingsDataSO& settings = DataManager::SettingsData();
   LocalizationUtils::SelectLocale(settings.Language);
   settings.ApplySettingsData();
+  // At start too, from the loaded settings rather than the defaults: frame sync that a player turned off stays off
+  // after a restart.
   GetStage().GetWindow().SetVSync(settings.VSYNC);
   GetStage().RunsInBackground = !settings.PauseInBackgroundToggle;
 }
