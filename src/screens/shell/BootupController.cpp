@@ -35,6 +35,7 @@ bool IsPress(const SDL_Event& event) {
 /// What the arcade machine plays while it waits for a player.
 void AddAttractMode(Node& screen) {
   screen.ClipsChildren = true;
+  // Pictures share no material here, so the turning vortex needs no copy of its own.
   screen.Add<Image>("title/Vortex", 580).TweenRotation(-360, 24).Ease(Linear).Loops(Tween::Forever);
   Node& swarm = screen.Add<GridLayout>(5, Vec2{68, 68}, Vec2{6, 4}).At({-32, 68});
   for (const EntityName kind : {EntityName::Oculus, EntityName::Martian}) {
