@@ -103,6 +103,8 @@ struct Game::Pieces {
   Connection PreferencesFailures = Preferences.WriteFailed.Connect(
       [](const std::exception& error) { SaveManager::ReportFailedWrite(SaveLoss::Settings, error); });
   Connection Volumes = DataManager::SettingsApplied().Connect(ApplyVolumes);
+  // One backdrop lies behind every scene, rather than one made with each, so it takes a new seed when the scenes
+  // change.
   Connection SceneChanges = SceneLoader::ScenesChanged().Connect([this] { Background.FollowSeed(); });
   Connection Frames = Stage.FrameStarted.Connect([this](float seconds) {
     Audio.Update(seconds);
