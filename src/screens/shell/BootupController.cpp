@@ -35,6 +35,7 @@ bool IsPress(const SDL_Event& event) {
 /// What the arcade machine plays while it waits for a player.
 void AddAttractMode(Node& screen) {
   screen.ClipsChildren = true;
+  // Pictures share no material here, so the turning vortex needs no copy of its own.
   screen.Add<Image>("title/Vortex", 580).TweenRotation(-360, 24).Ease(Linear).Loops(Tween::Forever);
   Node& swarm = screen.Add<GridLayout>(5, Vec2{68, 68}, Vec2{6, 4}).At({-32, 68});
   for (const EntityName kind : {EntityName::Oculus, EntityName::Martian}) {
@@ -48,8 +49,11 @@ void AddAttractMode(Node& screen) {
 }  // namespace
 
 BootupController::BootupController() : _canvas(Add()) {
+  // Only a press on the title itself counts: the bug-report form and the console open over it, and the keys that open,
+  // fill in or close them are theirs. The stage hands a press to them first, so the scene on top is asked both when
+  // the frame began and now.
   Listen(GetStage().EventReceived, [this](const SDL_Event& event) {
-    if (IsPress(event)) OnPressAnything();
+    if (IsPress(event) && _isOnTop && SceneLoader::GetActiveScene() == this) OnPressAnything();
   });
   _startUp = Start(StartUp());
 }
@@ -95,6 +99,7 @@ Routine BootupController::ShowMainScreen() {
 
 // The prompt joins its wave at a low point instead of jumping in, and after the press it only gets fainter.
 void BootupController::Update(float /*deltaTime*/) {
+  _isOnTop = SceneLoader::GetActiveScene() == this;
   if (!_isPulsing) return;
   const auto wave = static_cast<float>((std::sin(2 * Clock().Time()) + 1) / 2);
   if (_isEndingScene) {

@@ -26,6 +26,7 @@ class BootupController : public Scene {
   Node* _titleScreen = nullptr;
   Node* _prompt = nullptr;
   RoutineHandle _startUp;
+  bool _isOnTop = false;
   bool _isTitleShown = false;
   bool _isEndingScene = false;
   bool _isPulsing = false;

@@ -103,6 +103,8 @@ struct Game::Pieces {
   Connection PreferencesFailures = Preferences.WriteFailed.Connect(
       [](const std::exception& error) { SaveManager::ReportFailedWrite(SaveLoss::Settings, error); });
   Connection Volumes = DataManager::SettingsApplied().Connect(ApplyVolumes);
+  // One backdrop lies behind every scene, rather than one made with each, so it takes a new seed when the scenes
+  // change.
   Connection SceneChanges = SceneLoader::ScenesChanged().Connect([this] { Background.FollowSeed(); });
   Connection Frames = Stage.FrameStarted.Connect([this](float seconds) {
     Audio.Update(seconds);
@@ -140,6 +142,8 @@ void Game::ApplySettings() {
   const SettingsDataSO& settings = DataManager::SettingsData();
   LocalizationUtils::SelectLocale(settings.Language);
   settings.ApplySettingsData();
+  // At start too, from the loaded settings rather than the defaults: frame sync that a player turned off stays off
+  // after a restart.
   GetStage().GetWindow().SetVSync(settings.VSYNC);
   GetStage().RunsInBackground = !settings.PauseInBackgroundToggle;
 }

@@ -53,6 +53,8 @@ MobileAnalytics::MobileAnalytics(Preferences& preferences, AttributionClient& cl
 void MobileAnalytics::InitializeSdk(std::string_view key, std::string_view secret, bool hasFocus) {
   LogDiagnostic(fmt::format("Boot initialization entered: platform={}, editor={}, focused={}.", PlatformName(),
                             DataManager::GetEnvironment().IsDevelopmentEditor, hasFocus));
+  // Our SDK is a member that is always there, with no placeholder key, logging switch, log level or start-up flag to
+  // report; blank credentials are read as empty.
   LogDiagnostic(fmt::format(
       "SDK configuration: instanceFound={}, apiKeyConfigured={}, apiSecretConfigured={}, alreadyInitialized={}.", true,
       !key.empty(), !secret.empty(), _client.IsInitialized()));

@@ -11,7 +11,9 @@ using enum SceneName;
 class BootupTest : public PlayFixture {
  protected:
   BootupTest()
-      : PlayFixture({.Scenes = {{BootupScene, GameScenes().at(BootupScene)}, {MainMenuScene, SceneOf<Scene>()}}}) {}
+      : PlayFixture({.Scenes = {{BootupScene, GameScenes().at(BootupScene)},
+                                {MainMenuScene, SceneOf<Scene>()},
+                                {UserReportSceneAdditive, GameScenes().at(UserReportSceneAdditive)}}}) {}
 
   Player Someone{*this};
 };
@@ -33,6 +35,22 @@ TEST_F(BootupTest, TheLogosCannotBeSkippedAndOnlyTheFirstPressOnTheTitleCounts) 
   EXPECT_TRUE(SceneLoader::IsTransitioning());
   ASSERT_TRUE(AdvanceToScene(MainMenuScene));
   EXPECT_FALSE(SceneLoader::IsSceneLoaded(BootupScene));
+}
+
+// The keys that open, fill in and close the bug-report form are the form's, not the title's.
+TEST_F(BootupTest, TheTitleLeavesThePressesOfAFormOverItAlone) {
+  Open(BootupScene);
+  Advance(11.6);
+  Someone.Press(SDL_SCANCODE_F2);
+  ASSERT_TRUE(SceneLoader::IsSceneLoaded(UserReportSceneAdditive));
+  Someone.Press(SDL_SCANCODE_SPACE);
+  Someone.Click({0, 0});
+  Someone.Press(SDL_SCANCODE_F2);
+  ASSERT_FALSE(SceneLoader::IsSceneLoaded(UserReportSceneAdditive));
+  EXPECT_FALSE(SceneLoader::IsTransitioning());
+
+  Someone.Press(SDL_SCANCODE_SPACE);
+  EXPECT_TRUE(SceneLoader::IsTransitioning());
 }
 
 }  // namespace
