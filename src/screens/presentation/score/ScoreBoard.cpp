@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "rules/encounter/EncounterController.h"
+#include "screens/common/LocalizationUtils.h"
 #include "screens/common/SoundPlayer.h"
 #include "screens/common/Theme.h"
 #include "screens/presentation/BottomPanelView.h"
@@ -51,7 +52,8 @@ StellarVisScoreBoard::StellarVisScoreBoard(EncounterView& view)
       _mult(*this, MultCount, 1,
             [this](const std::string& text) {
               _multText.SetText("X " + text);
-              _multText.SetActive(text != "1.0");
+              // The text comes with the marks of the selected language, so a multiplier of one may read "1,0".
+              _multText.SetActive(text != LocalNumber("1.0"));
             }),
       _total(*this, TotalCount, 0, [this](const std::string& text) { _totalText.SetText(text); }) {
   for (BigCounter* counter : {&_score, &_mult, &_total})
