@@ -133,7 +133,8 @@ Routine StellarVisScoreBoard::CombineScore(BigValue total) {
   _combineGlow.Faded(0).SetActive(true);
   _combineGlow.TweenAlpha(1, 0.3F);
   if (_multText.IsActive()) {
-    // The row keeps the pair centred by their widths, so the two meet in its middle as its gap closes.
+    // The two stand in one centred row, not at marks of their own, so they fly together by closing its gap: they meet
+    // in its middle, where the total shows.
     _texts.TweenField(_texts.Gap, -(_scoreText.Size().x + _multText.Size().x) / 2, 0.3F).Ease(InBack);
   } else {
     _scoreText.ShakePosition(0.3F, 1);
