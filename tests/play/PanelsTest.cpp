@@ -41,6 +41,7 @@
 #include "screens/presentation/board/GridView.h"
 #include "screens/presentation/board/TileView.h"
 #include "screens/presentation/score/BigCounter.h"
+#include "screens/presentation/score/ScoreBoard.h"
 #include "screens/presentation/score/ScorePanel.h"
 #include "stage/Image.h"
 #include "stage/Shapes.h"
@@ -155,6 +156,32 @@ TEST_F(PanelsTest, AMultCountsInTenthsAndATotalDrainsOnlyWhatItHas) {
   Advance(20);
   EXPECT_EQ(written.back(), "0");
   EXPECT_EQ(total.Shown(), 0);
+}
+
+// A multiplier of one shows no text beside the score, in a language that writes its tenths after a comma too.
+TEST_F(PanelsTest, AMultiplierOfOneShowsNoMultTextInAnyLanguage) {
+  for (const auto& [language, twoAndAHalf] :
+       {std::pair{"English (en)", "X 2.5"}, {"German (de)", "X 2,5"}, {"Francais (fr)", "X 2,5"}}) {
+    SCOPED_TRACE(language);
+    LocalizationUtils::SelectLocale(language);
+    EncounterController& encounter = OpenEncounter(*this).Encounter();
+    auto& board = Find<StellarVisScoreBoard>();
+    const auto shownMults = [&] {
+      std::vector<std::string> shown;
+      for (const Label* label : board.FindAll<Label>()) {
+        if (label->IsActiveInHierarchy() && label->Text().starts_with("X ")) shown.push_back(label->Text());
+      }
+      return shown;
+    };
+    EXPECT_THAT(shownMults(), testing::IsEmpty());
+    for (const auto& [mult, expected] :
+         {std::pair{BigValue(2.5), std::vector<std::string>{twoAndAHalf}}, {BigValue(1), std::vector<std::string>{}}}) {
+      encounter.Model().SetValue(EncounterValue::GlobalMult, mult);
+      board.UpdateUI(EncounterValue::GlobalMult);
+      Advance(0.6);
+      EXPECT_EQ(shownMults(), expected) << mult;
+    }
+  }
 }
 
 TEST_F(PanelsTest, AFlapNumberFlipsEachChangedDigitWithItsOwnClick) {

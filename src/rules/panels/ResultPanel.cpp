@@ -43,6 +43,7 @@ BigValue ResultPanel::GetNextTarget() const {
 }
 
 void ResultPanel::Hide(bool isInstant) {
+  // The way on leaves with the panel at once, so that a press during its slide cannot reopen what is being left.
   _screen = ResultScreen::None;
   ABottomPanel::Hide(isInstant);
 }
@@ -109,6 +110,7 @@ Routine ResultPanel::PlayBack(Battle battle) {
   }
 }
 
+// The run's own commander, which a resumed run keeps whatever the menus hold.
 Routine ResultPanel::RunOTKO() {
   co_await View().PlayKnockout(Encounter().Model().Choice.CurrentCommander);
   co_await FinishSim(true);
@@ -168,6 +170,8 @@ void ResultPanel::MissTribute() {
   ShowScreen(ResultScreen::GameOver);
 }
 
+// A press that arrives once its screen has gone belongs to what was shown before: each way on is taken only from its
+// own screen, and only once.
 bool ResultPanel::TryLeave(ResultScreen screen) {
   if (_screen != screen || std::exchange(_isEndingScene, true)) return false;
   _areTurnsSkipped = false;
@@ -204,6 +208,7 @@ void ResultPanel::OnPressReturnToMenuButton(bool isVictory) {
 
 void ResultPanel::OnPressShowVictoryPanel() {
   EncounterController& encounter = Encounter();
+  // A press that comes as the run is being left, or as endless mode is being set up, must not open the panel over it.
   const bool isMovingOn =
       encounter.IsHandlingVictoryAction() || encounter.EncounterEnded || encounter.Engine().IsBusy();
   if (_screen != ResultScreen::Victory || isMovingOn) return;

@@ -37,7 +37,8 @@ void VictoryPanel::ShowPanel() {
   View().OnShown();
 }
 
-// A hide asked for while the panel is on its way in is ignored, but it still puts out the fireworks.
+// A hide asked for while the panel is on its way in is ignored, but it still puts out the fireworks. A panel that is
+// not shown has nothing to hide, and its hide would put the phase back to the victory screen's from wherever it stands.
 void VictoryPanel::HidePanel() {
   View().OnHideAsked();
   if (!_isShown || _isTransitioning) return;

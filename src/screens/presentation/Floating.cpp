@@ -84,8 +84,10 @@ Routine Trickle(Handle<Node> over, Vec2 start, EncounterValue token, int amount)
 
 Node& Icon(Node& over, std::string_view picture, Vec2 start) {
   Node& icon = over.Add<Image>(picture, 40).Scaled(0);
-  Throw(icon, start, {Spread(icon, 10), icon.GetStage().CosmeticRandom(25, 30)},
-        icon.GetStage().CosmeticRandom(140, 160));
+  // Drawn one by one, in this order: the arguments of a call could be drawn in any.
+  const Vec2 velocity{Spread(icon, 10), icon.GetStage().CosmeticRandom(25, 30)};
+  const float gravity = icon.GetStage().CosmeticRandom(140, 160);
+  Throw(icon, start, velocity, gravity);
   return DestroyAfter(icon, icon.Sequence()
                                 .Insert(0, icon.TweenScale(1, 0.1F).Ease(OutBack))
                                 .Insert(0, icon.TweenRotation(Spread(icon, 20), FadeTime))

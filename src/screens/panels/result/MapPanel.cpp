@@ -32,6 +32,7 @@ void MapPanel::UpdateTextEverywhere() {
 }
 
 void MapPanel::UpdateMap() {
+  // One strip stands for both maps: in the final boss's act the one who waits at its end is the boss, not a pilot.
   const PilotName pilot = _model.IsFinalBossAct(_shown.Act) ? PilotName::Star : _shown.Pilot;
   _content.DestroyChildren();
   _content

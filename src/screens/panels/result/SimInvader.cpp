@@ -31,6 +31,8 @@ float Whole(Stage& stage, int low, int high) {
 
 }  // namespace
 
+// Every draw of a sim invader is for looks, from the stage's cosmetic generator and not the shared one, so that a
+// playback on the screen leaves the shared generator as one without a screen does.
 SimInvader::SimInvader(SimInvaderKind kind, Vec2 position)
     : _picture(Add<Image>(PictureOf(LookOf(kind)), kind == SimInvaderKind::Bomber ? 62 : 46).Scaled(0)),
       _startY(position.y),

@@ -183,6 +183,7 @@ Node& VictoryPanelView::AddDetails() {
   auto& details = Add<Panel>(Look::Plate).Sized({SplashSize.x, 116}).At({0, -174});
   details.Add<Label>(LocalizeMisc("PilotsDefeated", _model.PilotsDefeatedCount), Look::Caption).At({0, 38});
   auto& row = details.Add<RowLayout>(6.0F).At({0, -14}).Scaled(_model.DefeatedPilots.size() > 6 ? 0.8F : 1);
+  // Each portrait tells whom it shows and what that pilot did, since the row of faces alone names no one.
   for (const PilotName pilot : _model.DefeatedPilots) {
     const Tooltip tooltip{.Title = Localize(pilot, "_Pilot_Name"),
                           .Description = LocalizeTextWithPilotUpdate(pilot, _model),
@@ -232,7 +233,8 @@ void VictoryPanelView::LightGems() {
   if (isAnyLit) SoundPlayer::PlaySound(SoundName::D_VictoryPanelLight);
 }
 
-// Each beat puts out the last pair and sets off one on each side, in two different colours.
+// Each beat puts out the last pair and sets off one on each side, in two different colours. Like the gems' colours
+// they are drawn from the stage's cosmetic generator, not the shared one, for the same reason.
 void VictoryPanelView::DoFirework() {
   if (!_isShowing) return;
   Stage& stage = GetStage();

@@ -31,6 +31,8 @@ class HeatMapPanel : public Node, public HudPresenter {
   void DisableScaleDownMode() { _isScalingDown = false; }
 
   void StartScoreboardGlow() override { DisableScaleDownMode(); }
+  /// The bars go down with the board's texts too: the tray has left and the next panel is not yet up, and they must
+  /// not stand up over the empty bottom of the screen meanwhile.
   void ResetScoreText() override { EnableScaleDownMode(); }
 
  protected:

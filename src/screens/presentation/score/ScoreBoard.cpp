@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "rules/encounter/EncounterController.h"
+#include "screens/common/LocalizationUtils.h"
 #include "screens/common/SoundPlayer.h"
 #include "screens/common/Theme.h"
 #include "screens/presentation/BottomPanelView.h"
@@ -51,7 +52,8 @@ StellarVisScoreBoard::StellarVisScoreBoard(EncounterView& view)
       _mult(*this, MultCount, 1,
             [this](const std::string& text) {
               _multText.SetText("X " + text);
-              _multText.SetActive(text != "1.0");
+              // The text comes with the marks of the selected language, so a multiplier of one may read "1,0".
+              _multText.SetActive(text != LocalNumber("1.0"));
             }),
       _total(*this, TotalCount, 0, [this](const std::string& text) { _totalText.SetText(text); }) {
   for (BigCounter* counter : {&_score, &_mult, &_total})
@@ -131,7 +133,8 @@ Routine StellarVisScoreBoard::CombineScore(BigValue total) {
   _combineGlow.Faded(0).SetActive(true);
   _combineGlow.TweenAlpha(1, 0.3F);
   if (_multText.IsActive()) {
-    // The row keeps the pair centred by their widths, so the two meet in its middle as its gap closes.
+    // The two stand in one centred row, not at marks of their own, so they fly together by closing its gap: they meet
+    // in its middle, where the total shows.
     _texts.TweenField(_texts.Gap, -(_scoreText.Size().x + _multText.Size().x) / 2, 0.3F).Ease(InBack);
   } else {
     _scoreText.ShakePosition(0.3F, 1);

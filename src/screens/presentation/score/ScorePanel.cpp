@@ -60,7 +60,8 @@ void FlapNumber::AnimateText(std::string_view text) {
   for (std::size_t place = _flaps.size(); place-- > 0;) {
     const auto& [digit, separator] = _flaps[place];
     separator->SetText(takeLast(markLength()));
-    // A number too long for the flaps keeps its head on the first one.
+    // A number too long for the flaps keeps its head on the first one: the flaps are the only text of the number, so
+    // none of it may be dropped.
     std::string character = place == 0 ? std::string(std::exchange(text, {})) : takeLast(text.empty() ? 0 : 1);
     if (character == digit->Text()) continue;
     digit->SetText(std::move(character));

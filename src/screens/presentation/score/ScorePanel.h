@@ -16,7 +16,8 @@ namespace Trovane {
 
 class ResultPanel;
 
-/// A number on nine flaps, which flip as their digits change.
+/// A number on nine flaps, which flip as their digits change. Each digit and each mark is a label of its own on its
+/// place, so the number needs no rich text to space its digits evenly and draw its marks small.
 class FlapNumber : public Node {
  public:
   explicit FlapNumber(Color color);
