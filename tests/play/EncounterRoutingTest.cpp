@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "harness/InputEvents.h"
 #include "harness/Player.h"
 #include "harness/StagedEncounter.h"
@@ -146,6 +148,12 @@ TEST_F(EncounterRoutingTest, KeysReachEverySlotAndBuiltTileAndAHeldOneStopsAtThe
   EXPECT_EQ(scene.Hub().Focus(), &ViewOf(first));
   player.Press(SDL_SCANCODE_LEFT);
   EXPECT_EQ(scene.Hub().Focus(), &ViewOf(model.ArtifactSlots[ColumnCount]));
+}
+
+TEST_F(EncounterRoutingTest, AStepOfNoLengthFromATileLeadsNowhereAndIsAnError) {
+  AViewItem& tile = ViewOf(encounter.Model().GridModel.BuiltCoords.front());
+  EXPECT_EQ(scene.Hub().Keys().TryGetNavItemOverride(tile, Coord{}), nullptr);
+  EXPECT_THAT(std::exchange(Errors, {}), testing::ElementsAre("Invalid navVec"));
 }
 
 TEST_F(EncounterRoutingTest, KeysLeaveTheBoardOnlyForWhatStandsThere) {

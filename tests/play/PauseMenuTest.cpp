@@ -4,6 +4,7 @@
 #include "harness/Player.h"
 #include "harness/StagedEncounter.h"
 #include "rules/core/DataManager.h"
+#include "rules/panels/DicePanel.h"
 #include "rules/panels/DraftPanel.h"
 #include "screens/encounter/pause/DetailsOverlay.h"
 #include "screens/library/StrategyGuideController.h"
@@ -113,6 +114,21 @@ TEST_F(PauseMenuTest, KeysCycleSpeedAndDetailsAndLeaveTheRunAlone) {
   EXPECT_EQ(DataManager::LoggerDataSO().GameSpeed, 0);
   EXPECT_EQ(Find<DetailsOverlay>().CurrentDetailType(), DetailType::TriggeredLastTurn);
   EXPECT_EQ(scene.Encounter().CurrentPhase(), Phase::Player);
+}
+
+// The menu takes the right click, opening or open: it resumes, and the budges under it stay.
+TEST_F(PauseMenuTest, ARightClickOverTheMenuResumesAndLeavesTheBudges) {
+  EncounterScene& scene = OpenEncounter(*this, {.Values = {{EncounterValue::BudgeToken, 3}}});
+  Dice& die = scene.Encounter().Tray().GetDiceAtIndex(0);
+  ASSERT_TRUE(die.CanBudgeUp() ? die.BudgeUp() : die.BudgeDown());
+  AdvanceToPhase(*this, Phase::Player);
+  Someone.Choose("Pause");
+  Someone.Click({0, 350}, SDL_BUTTON_RIGHT);  // Still opening.
+  Advance(0.6);
+  EXPECT_TRUE(scene.IsPaused());
+  Someone.Click({0, 350}, SDL_BUTTON_RIGHT);
+  EXPECT_FALSE(scene.IsPaused());
+  EXPECT_TRUE(scene.Encounter().CanUndoBudge());
 }
 
 TEST_F(PauseMenuTest, DetailsOnTheRunningBoardFollowTheScoring) {

@@ -209,8 +209,13 @@ AViewItem* EncounterKeyInputController::TryGetNavItemOverride(AViewItem& item, C
     if (start == &item) start = FirstOrNull(_panel.Items());
     return start != nullptr ? start : StepFreely(item, step);
   }
-  if (const Coord* cell = CellOf(&item))
+  if (const Coord* cell = CellOf(&item)) {
+    if (step == Coord{}) {
+      Log::Error("Invalid navVec");
+      return nullptr;
+    }
     return step.x != 0 ? StepAlongRow(*cell, step.x) : StepAlongColumn(item, *cell, step.y);
+  }
   const bool isTrayDie = dynamic_cast<IBudgeable*>(&item) != nullptr && std::ranges::count(_panel.Items(), &item) > 0;
   return isTrayDie ? StepFromDie(item, step) : StepFreely(item, step);
 }

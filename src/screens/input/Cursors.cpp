@@ -68,6 +68,8 @@ void CursorManager::UpdateHoverCursor(const InputHandler* hub) {
 
   _focusArrow.SetPicture(focus->CursorSpriteOverride.empty() ? FocusArrowSprite : focus->CursorSpriteOverride);
   _hoverCursor.Scale = Vec2(focus->CursorScaleMult);
+  // Our items are made in code: one that wants the arrow elsewhere names the place in `CursorPosition`, and no marker
+  // among its children stands in for it.
   const Rect rect = focus->WorldRect();
   _hoverCursor.Position =
       focus->CursorPosition ? focus->CursorPosition->WorldPosition() : rect.Min + rect.Size() * FocusArrowAnchor;

@@ -14,7 +14,8 @@ class InputHandler;
 TROVANE_ENUM(CursorType, Normal = 0, Clicker, Loop)
 
 /// The two cursors, above every scene: the system's, which turns into a hand over what can be clicked, and the arrow
-/// that marks the focus of keys and pads.
+/// that marks the focus of keys and pads. Both are set afresh each frame from what is hovered and focused, so no
+/// change of cursor waits in a queue, and nothing holds the cursor still while input is off.
 class CursorManager : public Node {
  public:
   CursorManager();

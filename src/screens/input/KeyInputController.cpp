@@ -27,6 +27,8 @@ void KeyInputController::OnMoveHoverTowards(Coord step) {
   if (AViewItem* focus = Hub().Focus()) {
     if (AViewItem* target = TryGetNavItemOverride(*focus, step)) Hub().OnHoverViewItemByKey(*target);
   } else {
+    // With no focus a step takes the start item, or, where none is up (as between the encounter's panels), the first
+    // item in reach, so that a press of a direction is never lost.
     Hub().FocusSomething();
   }
 }

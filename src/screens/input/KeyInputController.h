@@ -48,7 +48,9 @@ class KeyInputController {
   InputHandler* _hub = nullptr;
 };
 
-/// A key controller for a scene with only a few keys of its own.
+/// A key controller for a scene with only a few keys of its own. It has events for a few keys only, and the other keys
+/// keep the base's meaning: no scene of ours gives them one. The right click is among the few, since the credits, which
+/// are made of it, are left by it as by cancel.
 class GenericKeyInputController : public KeyInputController {
  public:
   struct Events {

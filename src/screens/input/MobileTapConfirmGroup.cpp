@@ -12,8 +12,10 @@ constexpr float TransitionDuration = 0.2F;
 
 }  // namespace
 
+bool MobileTapConfirmGroup::RequiresTouchConfirmation() { return DeviceManager::IsTouchscreen(); }
+
 bool MobileTapConfirmGroup::TryConfirm(AViewItem& button) {
-  if (!DeviceManager::IsTouchscreen()) return true;
+  if (!RequiresTouchConfirmation()) return true;
   if (IsInformational(button) && !_informationalButtonsRequireConfirmation) return true;
   const bool isEntry = std::ranges::any_of(_entries, [&](const Entry& entry) { return entry.Button == &button; });
   if (!isEntry || IsSelected(button)) return true;
@@ -27,7 +29,7 @@ bool MobileTapConfirmGroup::IsInformational(const AViewItem& button) {
 }
 
 bool MobileTapConfirmGroup::KeepTooltipOpenAfterClick(const AViewItem& button) const {
-  return DeviceManager::IsTouchscreen() && !_informationalButtonsRequireConfirmation && IsInformational(button);
+  return RequiresTouchConfirmation() && !_informationalButtonsRequireConfirmation && IsInformational(button);
 }
 
 void MobileTapConfirmGroup::SetInformationalButtonsRequireConfirmation(bool isRequired) {
@@ -41,7 +43,7 @@ void MobileTapConfirmGroup::OnButtonConfirmed(const AViewItem& button) {
 }
 
 void MobileTapConfirmGroup::OnButtonHoverExit(const AViewItem& button) {
-  if (DeviceManager::IsTouchscreen() && IsSelected(button)) ResetSelection();
+  if (RequiresTouchConfirmation() && IsSelected(button)) ResetSelection();
 }
 
 // Only the entry that rises and the one that was up move: a shop card that waits for its target is raised on the same

@@ -15,6 +15,8 @@ class MobileTapConfirmGroup : public Node {
   /// put back.
   void AddEntry(AViewItem& button, Node& mover) { _entries.push_back({button, mover}); }
 
+  /// Only a finger takes two taps: it has no hover that would show first what a card is.
+  static bool RequiresTouchConfirmation();
   /// False if the tap has only selected the button.
   bool TryConfirm(AViewItem& button);
   bool IsSelected(const AViewItem& button) const { return _selectedButton == &button; }

@@ -13,6 +13,8 @@ void RebindOperation::Cancel() {
   if (const auto onCanceled = std::move(_options.OnCanceled)) onCanceled();  // Moved out: it may drop the operation.
 }
 
+// Keys and buttons are all pressed alike, so no later one matches better: the first is kept, and the pause only lets it
+// settle. The arrows, the pad's cross and its sticks also report as one combined control, which is never taken either.
 void RebindOperation::Offer(const InputControl& pressed) {
   const auto matches = [&pressed](const std::string& pattern) { return pressed.Matches(pattern); };
   const bool isDirection = pressed.Name == "arrows" || pressed.Name == "dpad" || pressed.Name.ends_with("Stick");

@@ -57,7 +57,8 @@ OptionKeybind::OptionKeybind(std::string_view actionName, Vec2 size, std::string
   HideIfGamepad();
 }
 
-// A row is hidden for a pad exactly when the pad has no button for its action.
+// A row is hidden for a pad exactly when the pad has no button for its action: the rows are made from the actions, so
+// the pad's own bindings tell it, and no flag of the row can fall out of step with them.
 void OptionKeybind::HideIfGamepad() {
   SetActive(!DeviceManager::IsGamepad() || DeviceManager::FindBinding(_action, ControlSchemes::Gamepad));
 }

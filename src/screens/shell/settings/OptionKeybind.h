@@ -11,6 +11,8 @@ namespace Trovane {
 
 /// The key or pad button of one action. Chosen, it waits for a new one; an action that had that one gets the old one in
 /// exchange, so no two ever share a key. An action that the pad cannot perform is hidden while a pad is in use.
+/// The rows stand on the controls page of the settings rather than on a screen of their own: leaving the settings
+/// saves them, and resetting the settings resets them.
 class OptionKeybind : public OptionView, public IClickable {
  public:
   /// The row's name is the action's; its title is the interface text `actionLocKey`, or the action's name without one.
