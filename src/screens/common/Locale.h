@@ -16,7 +16,7 @@ struct Locale {
   /// The marks that part a number's thousands and its decimals.
   std::string_view ThousandsMark = ",";
   std::string_view DecimalMark = ".";
-  /// Whether a number and the word after it are held on one line, as French typesetting asks.
+  /// Whether a number and the word after it are held on one line, as French and Russian typesetting ask.
   bool KeepsNumberWithWord = false;
   /// Whether a word of one letter, such as a preposition, is held on one line with the word after it.
   bool KeepsLetterWithWord = false;
@@ -41,7 +41,7 @@ inline constexpr Locale KnownLocales[] = {
     {"Espagnol (la)", "es-419", "es-419", "Español (Latinoamérica)"},
     {"German (de)", "de", "de", "Deutsch", ".", ",", false, false, true},
     {"Portuguese (Brazil) (pt-BR)", "pt-BR", "pt-BR", "Português (Brasil)", ".", ","},
-    {"Russian (ru)", "ru", "ru", "Русский", "\u00a0", ",", false, true, true},
+    {"Russian (ru)", "ru", "ru", "Русский", "\u00a0", ",", true, true, true},
     {"Chinese (Traditional) (zh-TW)", "zh-TW", "zh-Hant", "繁體中文"},
 };
 
