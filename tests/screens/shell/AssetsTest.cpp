@@ -33,6 +33,19 @@ class AssetsTest : public PlayFixture {
   static LocalizationUtils::Table TextsOf(const Locale& locale) {
     return LocalizationUtils::ReadTable(ResourceHolders::AssetFolder() / "text" / locale.Folder);
   }
+
+  /// Calls `check` with every match of `pattern` in every text of every language, read as shown: without its tags.
+  static void ForEachMatchInShownTexts(const std::regex& pattern, const auto& check) {
+    static const std::regex tag("<[^>]*>");
+    for (const Locale& locale : LocalizationUtils::AvailableLocales()) {
+      for (const auto& [key, text] : TextsOf(locale)) {
+        const std::string shown = std::regex_replace(text, tag, "");
+        for (auto it = std::sregex_iterator(shown.begin(), shown.end(), pattern); it != std::sregex_iterator(); ++it) {
+          check(locale, key, *it);
+        }
+      }
+    }
+  }
 };
 
 std::set<std::string> PlaceholdersIn(const std::string& text) {
@@ -148,36 +161,22 @@ TEST_F(AssetsTest, EveryTextOfEveryLanguageHasAGlyphForEachOfItsCharacters) {
 
 // The texts write their own numbers with the marks that the game writes its numbers with, in every language.
 TEST_F(AssetsTest, EveryLanguageWritesTheNumbersOfItsTextsWithItsOwnMarks) {
-  static const std::regex tag("<[^>]*>");
   // A mark between digits, and the digits after it: a group of three is a thousand, and fewer are decimals.
   static const std::regex mark("[0-9](,|\\.| |\u00a0|\u202f)([0-9]+)(e?)");
-  for (const Locale& locale : LocalizationUtils::AvailableLocales()) {
-    for (const auto& [key, text] : TextsOf(locale)) {
-      const std::string shown = std::regex_replace(text, tag, "");
-      for (auto it = std::sregex_iterator(shown.begin(), shown.end(), mark); it != std::sregex_iterator(); ++it) {
-        const std::smatch& match = *it;
-        const bool isThousand = match[2].length() == 3 && match[3].length() == 0;
-        if (match[1] == " " && !isThousand) continue;
-        EXPECT_EQ(match[1].str(), isThousand ? locale.ThousandsMark : locale.DecimalMark)
-            << locale.Code << " " << key << ": " << match.str();
-      }
-    }
-  }
+  ForEachMatchInShownTexts(mark, [](const Locale& locale, const std::string& key, const std::smatch& match) {
+    const bool isThousand = match[2].length() == 3 && match[3].length() == 0;
+    if (match[1] == " " && !isThousand) return;
+    EXPECT_EQ(match[1].str(), isThousand ? locale.ThousandsMark : locale.DecimalMark)
+        << locale.Code << " " << key << ": " << match.str();
+  });
 }
 
 // A percent sign after a number or its placeholder is spaced in the texts as the game spaces the ones it writes.
 TEST_F(AssetsTest, EveryLanguageSpacesThePercentSignsOfItsTextsAsItsNumbers) {
-  static const std::regex tag("<[^>]*>");
   static const std::regex percent("([0-9]|\\[#\\])( |\u00a0|\u202f)?%");
-  for (const Locale& locale : LocalizationUtils::AvailableLocales()) {
-    for (const auto& [key, text] : TextsOf(locale)) {
-      const std::string shown = std::regex_replace(text, tag, "");
-      for (auto it = std::sregex_iterator(shown.begin(), shown.end(), percent); it != std::sregex_iterator(); ++it) {
-        EXPECT_EQ((*it)[2].str(), locale.SpacesPercent ? "\u00a0" : "")
-            << locale.Code << " " << key << ": " << it->str();
-      }
-    }
-  }
+  ForEachMatchInShownTexts(percent, [](const Locale& locale, const std::string& key, const std::smatch& match) {
+    EXPECT_EQ(match[2].str(), locale.SpacesPercent ? "\u00a0" : "") << locale.Code << " " << key << ": " << match.str();
+  });
 }
 
 TEST_F(AssetsTest, EveryLanguageOfThePickerHasItsTexts) {
