@@ -10,8 +10,8 @@
 
 namespace Trovane {
 
-/// Whether the selected language sets a no-break space before % ! ? : and ;, as French does.
-inline bool IsSpacedBeforeMarks() { return LocalizationUtils::SelectedLocale().Code == "fr"; }
+/// Whether the selected language sets a no-break space before ! ? : and ;, as French does.
+inline bool IsSpacedBeforeMarks() { return LocalizationUtils::SelectedLocale().SpacesBeforeMarks; }
 
 /// A number with a percent sign, written as the selected language writes it.
 std::string Percent(const auto& number) {
@@ -24,14 +24,7 @@ inline std::string Exclaimed(std::string_view text) {
   return fmt::format("{}{}!", text, IsSpacedBeforeMarks() ? "\u00a0" : "");
 }
 
-/// What stands between two words set apart, such as an item's kind and its rarity: German and French set their spaced
-/// dash, Russian its long one and Japanese its full-width slash; the others keep the spaced hyphen of English, which
-/// their screens read as a plain divider.
-inline std::string_view SpacedDash() {
-  const std::string_view code = LocalizationUtils::SelectedLocale().Code;
-  if (code == "ru") return " — ";
-  if (code == "de" || code == "fr") return " – ";
-  return code == "ja" ? "／" : " - ";
-}
+/// What stands between two words set apart, such as an item's kind and its rarity, in the selected language.
+inline std::string_view SpacedDash() { return LocalizationUtils::SelectedLocale().KindDash; }
 
 }  // namespace Trovane
