@@ -4,6 +4,8 @@
 #include <cctype>
 #include <initializer_list>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "rules/core/DataManager.h"
 #include "screens/common/LocalizationUtils.h"
@@ -62,14 +64,15 @@ std::string_view CaptionOf(const PadButton& button, const std::string& make) {
   return mentions("switch") || mentions("nintendo") ? button.Switch : button.Xbox;
 }
 
-/// What the player's keyboards call a key that bears a word, such as "Intro" in Spain; other keys keep their name.
+/// The keys that bear a word, and the texts that name them as the player's keyboards do, such as "Intro" in Spain.
+constexpr std::pair<std::string_view, std::string_view> WordKeys[] = {
+    {"backspace", "KeyBackspace_Misc"}, {"enter", "KeyEnter_Misc"}, {"space", "KeySpace_Misc"}};
+
+/// What the player's keyboards call a key; a key without a word of its own, or a text, keeps its name.
 std::string CaptionOf(const InputControl& control) {
-  const std::string key = control.Device->Kind() != DeviceKind::Keyboard ? std::string()
-                          : control.Name == "backspace"                  ? "KeyBackspace_Misc"
-                          : control.Name == "enter"                      ? "KeyEnter_Misc"
-                          : control.Name == "space"                      ? "KeySpace_Misc"
-                                                                         : std::string();
-  const std::string caption = key.empty() ? std::string() : LocalizationUtils::Unprocessed(key);
+  const auto* word = std::ranges::find(WordKeys, control.Name, &std::pair<std::string_view, std::string_view>::first);
+  if (control.Device->Kind() != DeviceKind::Keyboard || word == std::end(WordKeys)) return control.DisplayName();
+  const std::string caption = LocalizationUtils::Unprocessed(std::string(word->second));
   return caption.empty() ? control.DisplayName() : caption;
 }
 
